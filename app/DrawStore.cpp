@@ -1,0 +1,135 @@
+#include "app/DrawStore.h"
+
+#include "platform/AppError.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <atomic>
+
+namespace {
+std::atomic<int> g_connectionSerial{0};
+}
+
+DrawDatabase::DrawDatabase()
+    : connection_(QStringLiteral("corvane-draws-%1").arg(++g_connectionSerial))
+{
+}
+
+DrawDatabase::~DrawDatabase()
+{
+    close();
+}
+
+void DrawDatabase::open(const QString& path)
+{
+    close();
+    if (!QFileInfo::exists(path))
+        throw AppError(QStringLiteral("找不到数据库文件：%1").arg(path));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            const QString err = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connection_);
+            throw AppError(QStringLiteral("无法打开数据库 %1：%2").arg(path, err));
+        }
+    }
+    path_ = path;
+}
+
+void DrawDatabase::close()
+{
+    if (!QSqlDatabase::contains(connection_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+    path_.clear();
+}
+
+bool DrawDatabase::isOpen() const
+{
+    return QSqlDatabase::contains(connection_) && QSqlDatabase::database(connection_, false).isOpen();
+}
+
+QSqlQuery DrawDatabase::exec(const QString& sql, const QVariantList& values)
+{
+    if (!isOpen())
+        throw AppError(QStringLiteral("数据库未打开"));
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw AppError(QStringLiteral("数据库错误：%1").arg(q.lastError().text()));
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    if (!q.exec())
+        throw AppError(QStringLiteral("数据库错误：%1").arg(q.lastError().text()));
+    return q;
+}
+
+int DrawDatabase::countDraws()
+{
+    QSqlQuery q = exec(QStringLiteral("select count(*) from balls"));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+bool IsValidDrawRow(const BallRow& row)
+{
+    if (row[0] < 1000000 || row[0] > 9999999)
+        return false;
+    unsigned long long seen = 0;
+    for (int j = 1; j <= 6; ++j) {
+        const int r = row[j];
+        if (r < 1 || r > 33)
+            return false;
+        if (seen & (1ULL << r))
+            return false;
+        seen |= 1ULL << r;
+    }
+    return row[7] >= 1 && row[7] <= 16;
+}
+
+DrawLoad BuildDrawLoad(const std::vector<BallRow>& rows)
+{
+    DrawLoad load;
+    load.tables.Balls.reserve(rows.size());
+    load.issues.reserve(static_cast<int>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const BallRow& row = rows[i];
+        if (!IsValidDrawRow(row)) {
+            load.skippedRows << (row[0] != 0 ? QString::number(row[0]) : QStringLiteral("#%1").arg(i + 1));
+            continue;
+        }
+        load.tables.Balls.push_back(row);
+        load.issues << QString::number(row[0]);
+    }
+    BuildStateTables(load.tables);
+    return load;
+}
+
+DrawLoad LoadDraws(DrawDatabase& db)
+{
+    QSqlQuery q = db.exec(QString::fromUtf8("select * from balls order by 期号"));
+    const int issueCol = q.record().indexOf(QString::fromUtf8("期号"));
+    if (issueCol < 0 || q.record().count() < 8)
+        throw AppError(QStringLiteral("数据库有误：表 balls 的结构不对"));
+    std::vector<BallRow> rows;
+    while (q.next()) {
+        BallRow row{};
+        bool ok = true;
+        row[0] = q.value(issueCol).toInt(&ok);
+        if (!ok)
+            row[0] = 0;
+        for (int c = 1; c <= 7; ++c) {
+            row[c] = q.value(c).toInt(&ok);
+            if (!ok)
+                row[c] = 0;
+        }
+        rows.push_back(row);
+    }
+    return BuildDrawLoad(rows);
+}

@@ -1,0 +1,473 @@
+#include "app/MainFrm.h"
+
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+TMainFrm* MainFrm = nullptr;
+
+namespace {
+
+const char* const kTabCaptions[8] = {"投注过滤", "红球分布", "号码概率", "号码趋势", "号码分析", "号码伴随", "号码关联", "捕蓝特区"};
+
+QComboBox* rangeCombo(QWidget* parent)
+{
+    auto* cb = new QComboBox(parent);
+    cb->setEditable(false);
+    cb->setMinimumWidth(90);
+    return cb;
+}
+
+} // namespace
+
+QString TMainFrm::MainCaption()
+{
+    return QStringLiteral("Corvane - ") + QString::fromUtf8(CORVANE_SITE_NAME);
+}
+
+TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
+    : QMainWindow(parent)
+{
+    MainFrm = this;
+    AppDir = QDir::fromNativeSeparators(appDir);
+    if (!AppDir.endsWith('/'))
+        AppDir += '/';
+    setWindowTitle(MainCaption());
+    setMinimumSize(1000, 740);
+    Timer1.setInterval(200000);
+    Timer2.setInterval(100);
+    Timer2.setSingleShot(true);
+    Timer_Filter.setInterval(30000);
+    Timer_Filter.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    buildControls();
+    buildMenus();
+}
+
+TMainFrm::~TMainFrm()
+{
+    if (MainFrm == this)
+        MainFrm = nullptr;
+}
+
+void TMainFrm::buildControls()
+{
+    PageCtr_Main = new QTabWidget(this);
+    setCentralWidget(PageCtr_Main);
+    for (int i = 1; i <= 8; ++i) {
+        TabS_Main[i] = new QWidget;
+        TabS_Main[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
+        PageCtr_Main->addTab(TabS_Main[i], QString::fromUtf8(kTabCaptions[i - 1]));
+    }
+
+    // First tab: the shown draw and the issue list on the left, then the pads, the bet list
+    // and the filter panel, which their own folders fill.
+    auto* tab1 = new QHBoxLayout(TabS_Main[1]);
+    tab1->setContentsMargins(2, 2, 2, 2);
+    auto* left = new QVBoxLayout;
+    LB_termNo = new QLabel(TabS_Main[1]);
+    LB_termNo->setAlignment(Qt::AlignCenter);
+    QFont f = LB_termNo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    LB_termNo->setFont(f);
+    left->addWidget(LB_termNo);
+    auto* balls = new QHBoxLayout;
+    balls->setSpacing(1);
+    for (int j = 1; j <= 6; ++j) {
+        Rball[j] = new QLabel(TabS_Main[1]);
+        Rball[j]->setFixedSize(32, 32);
+        balls->addWidget(Rball[j]);
+    }
+    BBall = new QLabel(TabS_Main[1]);
+    BBall->setFixedSize(32, 32);
+    balls->addWidget(BBall);
+    left->addLayout(balls);
+    TermList = new QListWidget(TabS_Main[1]);
+    TermList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TermList->setUniformItemSizes(true);
+    left->addWidget(TermList, 1);
+    Btn_Update = new QPushButton(QStringLiteral("刷新"), TabS_Main[1]);
+    Btn_Update->setToolTip(QStringLiteral("刷新列表"));
+    left->addWidget(Btn_Update);
+    tab1->addLayout(left);
+    Panel16 = new QWidget(TabS_Main[1]);
+    Panel16->setObjectName(QStringLiteral("Panel16"));
+    new QVBoxLayout(Panel16);
+    tab1->addWidget(Panel16, 1);
+    PN_Filter = new QWidget(TabS_Main[1]);
+    PN_Filter->setObjectName(QStringLiteral("PN_Filter"));
+    new QVBoxLayout(PN_Filter);
+    tab1->addWidget(PN_Filter, 2);
+    connect(TermList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
+    connect(Btn_Update, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
+
+    // Issue-range combos of the other tabs; their tabs put them in place.
+    CB_glStarTerm = rangeCombo(TabS_Main[3]);
+    CB_glEndTerm = rangeCombo(TabS_Main[3]);
+    CB_Analysis_Start = rangeCombo(TabS_Main[5]);
+    CB_Analysis_end = rangeCombo(TabS_Main[5]);
+    CB_FollowStart = rangeCombo(TabS_Main[6]);
+    CB_FollowEnd = rangeCombo(TabS_Main[6]);
+    CB_BlueStart = rangeCombo(TabS_Main[8]);
+    CB_BlueEnd = rangeCombo(TabS_Main[8]);
+
+    StatusPanel0 = new QLabel(this);
+    statusBar()->addWidget(StatusPanel0, 1);
+}
+
+void TMainFrm::buildMenus()
+{
+    QMenuBar* mm = menuBar();
+    mm->setObjectName(QStringLiteral("MM"));
+    Menu_System = mm->addMenu(QStringLiteral("增强功能(&M)"));
+    Menu_Balls = mm->addMenu(QStringLiteral("开奖号码(&B)"));
+    Menu_CastList = mm->addMenu(QStringLiteral("投注管理(&L)"));
+    Menu_Analysis = mm->addMenu(QStringLiteral("分析菜单(&A)"));
+    Menu_NextTerm = mm->addMenu(QStringLiteral("下期统计(&N)"));
+    Menu_Help = mm->addMenu(QStringLiteral("帮助(&H)"));
+    QAction* online = mm->addAction(QStringLiteral("投注合买(&O)"));
+    QAction* n12 = mm->addAction(QStringLiteral("下期推荐(&Q)"));
+
+    QAction* n30 = Menu_System->addAction(QStringLiteral("退出软件"));
+    connect(n30, &QAction::triggered, this, [this] { guarded([this] { N30Click(); }); });
+    for (int j = 1; j <= 6; ++j)
+        Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
+    Menu_NextTermBlue = Menu_NextTerm->addAction(QString());
+    QAction* about = Menu_Help->addAction(QStringLiteral("关于..."));
+    QAction* home = Menu_Help->addAction(QStringLiteral("访问网站"));
+    QAction* help = Menu_Help->addAction(QStringLiteral("帮助文档"));
+    connect(about, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpAboutClick(); }); });
+    connect(home, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpHomeClick(); }); });
+    connect(help, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpHelpClick(); }); });
+    connect(online, &QAction::triggered, this, [this] { guarded([this] { Menu_OnlineClick(); }); });
+    connect(n12, &QAction::triggered, this, [this] { guarded([this] { N12Click(); }); });
+}
+
+void TMainFrm::SetStatusText(const QString& text)
+{
+    StatusPanel0->setText(text);
+}
+
+void TMainFrm::layoutForScreen()
+{
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(1280, 1024);
+    if (size.width() < 1000 || size.height() < 700) {
+        auto* extra = new QWidget;
+        auto* lay = new QHBoxLayout(extra);
+        lay->setContentsMargins(2, 2, 2, 2);
+        Panel16->setParent(extra);
+        PN_Filter->setParent(extra);
+        lay->addWidget(Panel16, 1);
+        lay->addWidget(PN_Filter, 2);
+        PageCtr_Main->addTab(extra, QStringLiteral("投注&&过滤"));
+        PageCtr_Main->setTabText(0, QStringLiteral("选号&&开奖号码"));
+        Panel16->setFixedWidth(170);
+        setMinimumSize(0, 0);
+        SetStatusText(QStringLiteral("推荐调整屏幕分辨率至1024*768再使用本程序，否则某些数据可能无法正常显示!"));
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (size.width() <= 1024 || size.height() <= 768) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        setMinimumSize(1024, 733);
+        resize(std::max(width(), 1024), 733);
+        const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, size.width(), size.height());
+        move(avail.center() - rect().center());
+    }
+}
+
+void TMainFrm::CopySettingsToFields()
+{
+    RedColor1 = Settings.RedColor1;
+    RedColor2 = Settings.RedColor2;
+    BlueColor1 = Settings.BlueColor1;
+    BlueColor2 = Settings.BlueColor2;
+    Urls = Settings.Urls;
+    ExitBoxShow = Settings.ExitBoxShow;
+    BallPadLayout = Settings.BallPadLayout;
+    RedSchemeIndex = Settings.RedSchemeIndex;
+}
+
+bool TMainFrm::FormCreate()
+{
+    StartingUp = 1;
+    QToolTip::setPalette(QToolTip::palette());
+    layoutForScreen();
+    ExpressionNames.clear();
+    Expressions.clear();
+    Urls = {};
+    // The settings file is read only when it exists; the design values stand otherwise.
+    Settings = ReadMainSettings(AppDir + QStringLiteral("DrenloSet.ini"));
+    CopySettingsToFields();
+    QDir().mkpath(AppDir + QStringLiteral("temp"));
+    QDir().mkpath(AppDir + QStringLiteral("UserSet"));
+    ShownDraw.fill(0);
+    WriteVersionFile(AppDir + QStringLiteral("update.ini"));
+
+    const QString dbPath = AppDir + QStringLiteral("DB/ball.mdb");
+    if (!QFileInfo::exists(dbPath)) {
+        showMessage(QStringLiteral("程序结构不完整,请重新安装!"), QStringLiteral("Corvane"), MsgIcon::Warning);
+        terminate();
+        return false;
+    }
+    db_.open(dbPath);
+    if (db_.countDraws() == 0) {
+        showMessage(QStringLiteral("数据库有误，请重新安装!"), QStringLiteral("Corvane"), MsgIcon::Warning);
+        terminate();
+        return false;
+    }
+    InputReds.fill(0);
+    InputBlue = 0;
+    PageCtr_Main->setCurrentIndex(0);
+    LoadBallsFromDB();
+    if (Terminated)
+        return false;
+    FormResize();
+    return true;
+}
+
+void TMainFrm::FormShow()
+{
+    Timer2.start();
+    Timer1.start();
+    StartingUp = 0;
+}
+
+void TMainFrm::terminate()
+{
+    Terminated = true;
+    QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
+}
+
+QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
+{
+    SqlText = text;
+    return db_.exec(text, values);
+}
+
+void TMainFrm::LoadBallsFromDB()
+{
+    DrawLoad load = LoadDraws(db_);
+    Draws = std::move(load.tables);
+    Issues = std::move(load.issues);
+    TermList->clear();
+    TermList->addItems(Issues);
+    if (!load.skippedRows.isEmpty())
+        showMessage(QStringLiteral("数据库中以下记录的号码无效，已跳过：\n%1").arg(load.skippedRows.join(QStringLiteral(", "))),
+                    QStringLiteral("Corvane"), MsgIcon::Warning);
+
+    Btn_UpdateClick();
+    if (Terminated)
+        return;
+    FillRedGrid();
+    FillBlueGrid();
+    for (int n = 1; n <= 33; ++n)
+        MarkRedBall(RedPadSelected(n) ? 1 : 0, n, RedGridRowCount() - 5);
+    for (int b = 1; b <= 16; ++b)
+        MarkBlueBall(BluePadSelected(b) ? 1 : 0, b, BlueGridRowCount() - 5);
+    DrawLineCharts();
+    FillTermRanges();
+    if (Terminated)
+        return;
+    if (CB_BlueStart->count() > 0) {
+        CB_BlueStart->setCurrentIndex(CB_BlueStart->count() < 16 ? 0 : CB_BlueStart->count() - 16);
+        CB_BlueEnd->setCurrentIndex(CB_BlueEnd->count() - 1);
+    }
+    CB_BlueStartChange();
+    InitLinkGrid();
+    if (CB_glEndTerm->count() > 0) {
+        CB_glEndTerm->setCurrentIndex(CB_glEndTerm->count() - 1);
+        CB_glStarTerm->setCurrentIndex(0);
+    }
+    CB_glStarTermChange();
+    CB_LinkBall1Click();
+    emit drawsReloaded();
+}
+
+void TMainFrm::FillTermRanges()
+{
+    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
+                          CB_Analysis_Start, CB_Analysis_end}) {
+        cb->clear();
+        cb->addItems(Issues);
+    }
+    if (TermList->count() > 0) {
+        TermList->clearSelection();
+        TermList->setCurrentRow(TermList->count() - 1);
+        TermList->currentItem()->setSelected(true);
+        TermListDblClick();
+        if (Terminated)
+            return;
+    }
+    if (CB_FollowStart->count() > 0) {
+        CB_FollowStart->setCurrentIndex(0);
+        CB_FollowEnd->setCurrentIndex(CB_FollowEnd->count() - 1);
+    }
+    CB_FollowStartChange();
+    if (CB_Analysis_Start->count() > 0) {
+        CB_Analysis_Start->setCurrentIndex(0);
+        CB_Analysis_end->setCurrentIndex(CB_Analysis_end->count() - 1);
+    }
+    CB_Analysis_StartChange();
+}
+
+void TMainFrm::TermListDblClick()
+{
+    const int i = TermList->currentRow();
+    if (i < 0 || i >= Draws.drawCount())
+        return;
+    ShownTerm = TermList->currentItem()->text().toInt();
+    LB_termNo->setText(QStringLiteral("第") + TermList->currentItem()->text() + QStringLiteral("期"));
+    const BallRow& draw = Draws.Balls[i];
+    for (int j = 1; j <= 6; ++j)
+        ShownDraw[j] = draw[j];
+    ShownDraw[7] = draw[7];
+    bool ok = true;
+    for (int j = 1; j <= 6 && ok; ++j) {
+        QPixmap pm;
+        ok = pm.load(AppDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
+        Rball[j]->setPixmap(pm);
+        Menu_NextTermRed[j]->setText(QString::number(draw[j]));
+    }
+    if (ok) {
+        QPixmap pm;
+        ok = pm.load(AppDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
+        BBall->setPixmap(pm);
+        Menu_NextTermBlue->setText(QString::number(draw[7]));
+    }
+    if (!ok) {
+        showMessage(QStringLiteral("程序结构已被破坏，请重新安装！"), QStringLiteral("提示"), MsgIcon::Warning);
+        terminate();
+    }
+}
+
+void TMainFrm::Btn_UpdateClick()
+{
+    if (TermList->count() == 0)
+        return;
+    TermList->clearSelection();
+    TermList->setCurrentRow(TermList->count() - 1);
+    TermList->currentItem()->setSelected(true);
+    TermListDblClick();
+}
+
+void TMainFrm::FormResize()
+{
+    SetStatusText(QStringLiteral("建议在1024*768的分辨率下最大化使用!"));
+}
+
+void TMainFrm::Timer1Timer()
+{
+    trimWorkingSet();
+}
+
+bool TMainFrm::FormCloseQuery()
+{
+    if (BusyDepth > 0)
+        return false;
+    if (ExitBoxShow == QLatin1String("1"))
+        return true;
+    const QString text = QStringLiteral("是否退出《Corvane》软件？\n\n"
+                                        "【  是  】——直接退出软件\n"
+                                        "【  否  】——继续使用软件\n"
+                                        "【取消】——退出且不再弹出这个对话框！");
+    const int answer = showMessage(text, QStringLiteral("退出确认"), MsgIcon::Question, BtnYes | BtnNo | BtnCancel, BtnYes);
+    if (answer == BtnYes)
+        return true;
+    if (answer == BtnCancel) {
+        ExitBoxShow = QStringLiteral("1");
+        return true;
+    }
+    return false;
+}
+
+void TMainFrm::FormClose()
+{
+    Settings.RedColor1 = RedColor1;
+    Settings.RedColor2 = RedColor2;
+    Settings.BlueColor1 = BlueColor1;
+    Settings.BlueColor2 = BlueColor2;
+    Settings.ExitBoxShow = ExitBoxShow;
+    Settings.BallPadLayout = BallPadLayout;
+    Settings.RedSchemeIndex = RedSchemeIndex;
+    WriteMainSettings(AppDir + QStringLiteral("DrenloSet.ini"), Settings);
+}
+
+void TMainFrm::closeEvent(QCloseEvent* e)
+{
+    if (Terminated || ClosedOnce) {
+        e->accept();
+        return;
+    }
+    bool mayClose = false;
+    guarded([&] { mayClose = FormCloseQuery(); });
+    if (!mayClose) {
+        e->ignore();
+        return;
+    }
+    ClosedOnce = true;
+    guarded([this] { FormClose(); });
+    e->accept();
+}
+
+void TMainFrm::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (StatusPanel0)
+        FormResize();
+}
+
+void TMainFrm::keyPressEvent(QKeyEvent* e)
+{
+    QMainWindow::keyPressEvent(e);
+}
+
+void TMainFrm::N30Click()
+{
+    close();
+}
+
+void TMainFrm::Menu_HelpHomeClick()
+{
+    shellOpenUrl(QStringLiteral(CORVANE_URL_HOME));
+}
+
+void TMainFrm::Menu_HelpHelpClick()
+{
+    shellOpenUrl(QStringLiteral(CORVANE_URL_HELP));
+}
+
+void TMainFrm::Menu_OnlineClick()
+{
+    shellOpenUrl(QStringLiteral(CORVANE_URL_ONLINE));
+}
+
+void TMainFrm::N12Click()
+{
+    shellOpenUrl(QStringLiteral(CORVANE_URL_FORECAST));
+}
+
+void TMainFrm::Menu_HelpAboutClick()
+{
+    showMessage(QStringLiteral("Corvane %1").arg(GetVersionText()), QStringLiteral("关于"), MsgIcon::Information);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The main window: owns the shared state (draw tables, issue lists, settings fields) and
+// composes the tab sheets. Tab sheets of the other folders plug into TabS_Main1..8.
+#include "app/DrawStore.h"
+#include "app/DrawTables.h"
+#include "app/Settings.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QAction;
+class QPushButton;
+class QTabWidget;
+class QFrame;
+
+class TMainFrm : public QMainWindow {
+    Q_OBJECT
+public:
+    // appDir: the program folder (the folder of the running executable in the program).
+    explicit TMainFrm(const QString& appDir, QWidget* parent = nullptr);
+    ~TMainFrm() override;
+
+    // Runs the start-up in its fixed order. Returns false when the program must end
+    // (missing or empty draw database, broken pictures); a message has been shown then.
+    bool FormCreate();
+    void FormShow();
+    bool terminated() const { return Terminated; }
+
+    // The main caption: product name, " - " and the site name.
+    static QString MainCaption();
+
+    // --- shared state --------------------------------------------------------------
+    int StartingUp = 0;
+    QString AppDir;                       // ends with "/"
+    QStringList ExpressionNames, Expressions;
+    quint32 RedColor1 = 0x00F4EEFF, RedColor2 = 0x00F2D9FF, BlueColor1 = 0x00FBF4DB, BlueColor2 = 0x00FEDDC5;
+    std::array<QString, 9> Urls;
+    QString ExitBoxShow;
+    int BallPadLayout = 0;
+    int RedSchemeIndex = 0;
+    std::array<int, 8> ShownDraw{};       // [1..7]
+    int ShownTerm = 0;
+    std::array<int, 7> InputReds{};       // [1..6]
+    int InputBlue = 0;
+    DrawTables Draws;                     // Balls, BallYL, EndYL
+    const std::vector<BallRow>& Balls() const { return Draws.Balls; }
+    QStringList Issues;                   // the issue texts of TermList and the range combos
+    QString SqlText;
+    MainSettings Settings;                // the values read at start, written back at close
+    int BusyDepth = 0;                    // > 0 while long work runs: closing and list commands wait
+
+    DrawDatabase& Db() { return db_; }
+
+    // --- draw store ----------------------------------------------------------------
+    QSqlQuery ExecMainSQL(const QString& text, const QVariantList& values = {});
+    void LoadBallsFromDB();
+    void FillTermRanges();
+    void TermListDblClick();
+    void Btn_UpdateClick();
+
+    // --- hooks of the tabs built elsewhere (each does nothing until its tab lands) ----
+    std::function<void()> DrawLineCharts = [] {};
+    std::function<void()> CB_BlueStartChange = [] {};
+    std::function<void(int, int, int)> MarkRedBall = [](int, int, int) {};
+    std::function<void(int, int, int)> MarkBlueBall = [](int, int, int) {};
+    std::function<void()> CB_glStarTermChange = [] {};
+    std::function<void()> CB_Analysis_StartChange = [] {};
+    std::function<void()> InitLinkGrid = [] {};
+    std::function<void()> CB_LinkBall1Click = [] {};
+    std::function<void()> FillRedGrid = [] {};
+    std::function<void()> FillBlueGrid = [] {};
+    std::function<void()> CB_FollowStartChange = [] {};
+    std::function<int()> RedGridRowCount = [] { return 0; };
+    std::function<int()> BlueGridRowCount = [] { return 0; };
+    std::function<bool(int)> RedPadSelected = [](int) { return false; };
+    std::function<bool(int)> BluePadSelected = [](int) { return false; };
+
+    // --- controls ----------------------------------------------------------------
+    QTabWidget* PageCtr_Main = nullptr;
+    std::array<QWidget*, 9> TabS_Main{};  // [1..8]
+    QListWidget* TermList = nullptr;
+    QPushButton* Btn_Update = nullptr;
+    QLabel* LB_termNo = nullptr;
+    std::array<QLabel*, 7> Rball{};       // [1..6]
+    QLabel* BBall = nullptr;
+    QWidget* Panel16 = nullptr;           // bet-list panel
+    QWidget* PN_Filter = nullptr;         // filter panel
+    QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
+    QComboBox *CB_glStarTerm = nullptr, *CB_glEndTerm = nullptr, *CB_BlueStart = nullptr, *CB_BlueEnd = nullptr,
+              *CB_FollowStart = nullptr, *CB_FollowEnd = nullptr, *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;
+    std::array<QAction*, 7> Menu_NextTermRed{};  // [1..6]
+    QAction* Menu_NextTermBlue = nullptr;
+    QMenu *Menu_System = nullptr, *Menu_Balls = nullptr, *Menu_CastList = nullptr, *Menu_Analysis = nullptr,
+          *Menu_NextTerm = nullptr, *Menu_Help = nullptr;
+    QTimer Timer1, Timer2, Timer_Filter;
+
+    void SetStatusText(const QString& text);
+
+    // --- life cycle handlers -------------------------------------------------------
+    void FormResize();
+    void Timer1Timer();
+    // Answers the close question; true when the window may close.
+    bool FormCloseQuery();
+    void FormClose();
+
+    void N30Click();
+    void Menu_HelpHomeClick();
+    void Menu_HelpHelpClick();
+    void Menu_OnlineClick();
+    void N12Click();
+    void Menu_HelpAboutClick();
+
+signals:
+    void drawsReloaded();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void layoutForScreen();
+    void terminate();
+    void CopySettingsToFields();
+
+    DrawDatabase db_;
+    bool Terminated = false;
+    bool ClosedOnce = false;
+};
+
+extern TMainFrm* MainFrm;

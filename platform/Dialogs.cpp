@@ -1,0 +1,196 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::StandardButton toQt(int b)
+{
+    switch (b) {
+    case BtnOk: return QMessageBox::Ok;
+    case BtnCancel: return QMessageBox::Cancel;
+    case BtnYes: return QMessageBox::Yes;
+    case BtnNo: return QMessageBox::No;
+    case BtnAbort: return QMessageBox::Abort;
+    case BtnRetry: return QMessageBox::Retry;
+    case BtnIgnore: return QMessageBox::Ignore;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+int fromQt(int b)
+{
+    switch (b) {
+    case QMessageBox::Ok: return BtnOk;
+    case QMessageBox::Cancel: return BtnCancel;
+    case QMessageBox::Yes: return BtnYes;
+    case QMessageBox::No: return BtnNo;
+    case QMessageBox::Abort: return BtnAbort;
+    case QMessageBox::Retry: return BtnRetry;
+    case QMessageBox::Ignore: return BtnIgnore;
+    default: return BtnCancel;
+    }
+}
+
+// Real Qt dialogs, parented to the active window.
+class QtDialogs : public DialogBackend {
+public:
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(caption);
+        box.setText(text);
+        switch (icon) {
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        if (buttons == BtnNone)
+            buttons = BtnOk;
+        static const char* const yes = "是(&Y)";
+        static const char* const no = "否(&N)";
+        for (int b : {BtnYes, BtnNo, BtnOk, BtnCancel, BtnAbort, BtnRetry, BtnIgnore}) {
+            if (!(buttons & b))
+                continue;
+            QPushButton* pb = box.addButton(toQt(b));
+            if (b == BtnYes)
+                pb->setText(QString::fromUtf8(yes));
+            else if (b == BtnNo)
+                pb->setText(QString::fromUtf8(no));
+            else if (b == BtnOk)
+                pb->setText(QStringLiteral("确定"));
+            else if (b == BtnCancel)
+                pb->setText(QStringLiteral("取消"));
+            if (b == defaultButton)
+                box.setDefaultButton(pb);
+        }
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        if (!clicked)
+            return (buttons & BtnCancel) ? BtnCancel : (buttons & BtnNo) ? BtnNo : BtnOk;
+        return fromQt(box.standardButton(clicked));
+    }
+
+    FileDialogResult openFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir) override
+    {
+        return run(QFileDialog::AcceptOpen, title, filters, filterIndex, dir, QString());
+    }
+
+    FileDialogResult saveFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir,
+                              const QString& defaultName) override
+    {
+        return run(QFileDialog::AcceptSave, title, filters, filterIndex, dir, defaultName);
+    }
+
+    bool chooseColor(QColor& colour) override
+    {
+        QColor c = QColorDialog::getColor(colour, QApplication::activeWindow());
+        if (!c.isValid())
+            return false;
+        colour = c;
+        return true;
+    }
+
+private:
+    static FileDialogResult run(QFileDialog::AcceptMode mode, const QString& title, const QStringList& filters,
+                                int filterIndex, const QString& dir, const QString& defaultName)
+    {
+        QFileDialog dlg(QApplication::activeWindow(), title, dir);
+        dlg.setAcceptMode(mode);
+        dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, false);
+        if (!filters.isEmpty()) {
+            dlg.setNameFilters(filters);
+            if (filterIndex >= 1 && filterIndex <= filters.size())
+                dlg.selectNameFilter(filters.at(filterIndex - 1));
+        }
+        if (!defaultName.isEmpty())
+            dlg.selectFile(defaultName);
+        FileDialogResult r;
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return r;
+        r.accepted = true;
+        r.path = dlg.selectedFiles().first();
+        r.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+        return r;
+    }
+};
+
+std::unique_ptr<DialogBackend>& backendSlot()
+{
+    static std::unique_ptr<DialogBackend> slot = std::make_unique<QtDialogs>();
+    return slot;
+}
+
+} // namespace
+
+DialogBackend& dialogs() { return *backendSlot(); }
+
+void setDialogBackend(std::unique_ptr<DialogBackend> backend)
+{
+    backendSlot() = backend ? std::move(backend) : std::make_unique<QtDialogs>();
+}
+
+int showMessage(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton)
+{
+    return dialogs().messageBox(text, caption, icon, buttons, defaultButton);
+}
+
+int ScriptedDialogs::messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton)
+{
+    shown.push_back({text, caption, icon, buttons});
+    if (!messageAnswers.empty()) {
+        int a = messageAnswers.front();
+        messageAnswers.pop_front();
+        return a;
+    }
+    if (defaultButton != BtnNone)
+        return defaultButton;
+    for (int b : {BtnOk, BtnYes, BtnCancel, BtnNo})
+        if (buttons & b)
+            return b;
+    return BtnOk;
+}
+
+FileDialogResult ScriptedDialogs::openFile(const QString&, const QStringList&, int, const QString&)
+{
+    ++fileDialogsShown;
+    if (fileAnswers.empty())
+        return {};
+    FileDialogResult r = fileAnswers.front();
+    fileAnswers.pop_front();
+    return r;
+}
+
+FileDialogResult ScriptedDialogs::saveFile(const QString& title, const QStringList& filters, int filterIndex,
+                                           const QString& dir, const QString&)
+{
+    return openFile(title, filters, filterIndex, dir);
+}
+
+bool ScriptedDialogs::chooseColor(QColor& colour)
+{
+    if (colourAnswers.empty())
+        return false;
+    QColor c = colourAnswers.front();
+    colourAnswers.pop_front();
+    if (!c.isValid())
+        return false;
+    colour = c;
+    return true;
+}
+
+ScriptedDialogsGuard::ScriptedDialogsGuard()
+{
+    auto s = std::make_unique<ScriptedDialogs>();
+    scripted_ = s.get();
+    setDialogBackend(std::move(s));
+}
+
+ScriptedDialogsGuard::~ScriptedDialogsGuard() { setDialogBackend(nullptr); }

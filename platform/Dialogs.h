@@ -1,0 +1,78 @@
+#pragma once
+// The one dialog layer: every message box and file/colour dialog of the program goes
+// through it. The program uses real Qt dialogs; tests install scripted answers and
+// read the record of every message shown.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+#include <vector>
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+
+// Buttons as bit flags; the answer is one of them.
+enum MsgButton : int {
+    BtnNone = 0, BtnOk = 1, BtnCancel = 2, BtnYes = 4, BtnNo = 8, BtnAbort = 16, BtnRetry = 32, BtnIgnore = 64
+};
+
+struct FileDialogResult {
+    bool accepted = false;
+    QString path;
+    int filterIndex = 1;   // 1-based, as the original's file dialogs count filters
+};
+
+struct ShownMessage {
+    QString text;
+    QString caption;
+    MsgIcon icon = MsgIcon::None;
+    int buttons = BtnOk;
+};
+
+class DialogBackend {
+public:
+    virtual ~DialogBackend() = default;
+    virtual int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) = 0;
+    // filters: "文本文件 (*.txt *.TXT)" style entries; filterIndex is 1-based.
+    virtual FileDialogResult openFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir) = 0;
+    virtual FileDialogResult saveFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir,
+                                      const QString& defaultName) = 0;
+    virtual bool chooseColor(QColor& colour) = 0;
+};
+
+// The backend in use (real Qt dialogs unless a test installed another).
+DialogBackend& dialogs();
+void setDialogBackend(std::unique_ptr<DialogBackend> backend);
+
+// Convenience wrappers.
+int showMessage(const QString& text, const QString& caption, MsgIcon icon = MsgIcon::Information, int buttons = BtnOk,
+                int defaultButton = BtnNone);
+
+// Scripted answers for tests: each queue is consumed in order; when a queue is empty the
+// default answer is given (the default button, or Ok; a cancelled file or colour dialog).
+class ScriptedDialogs : public DialogBackend {
+public:
+    std::deque<int> messageAnswers;
+    std::deque<FileDialogResult> fileAnswers;
+    std::deque<QColor> colourAnswers;     // an invalid colour means "cancelled"
+    std::vector<ShownMessage> shown;      // every message box shown
+    int fileDialogsShown = 0;
+
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override;
+    FileDialogResult openFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir) override;
+    FileDialogResult saveFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir,
+                              const QString& defaultName) override;
+    bool chooseColor(QColor& colour) override;
+};
+
+// Installs a ScriptedDialogs for the life of the guard and restores the real dialogs after.
+class ScriptedDialogsGuard {
+public:
+    ScriptedDialogsGuard();
+    ~ScriptedDialogsGuard();
+    ScriptedDialogs& operator*() { return *scripted_; }
+    ScriptedDialogs* operator->() { return scripted_; }
+
+private:
+    ScriptedDialogs* scripted_;
+};

@@ -1,0 +1,350 @@
+// Start-up, settings, draw store and close of the main window, on fresh temporary program folders.
+#include "app/DrawStore.h"
+#include "app/MainFrm.h"
+#include "app/Settings.h"
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "platform/TextFile.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with a draw database holding the given rows, and the ball pictures.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + "/"; }
+
+    void makeDatabase(const std::vector<BallRow>& rows)
+    {
+        QDir().mkpath(path() + "DB");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+            db.setDatabaseName(path() + "DB/ball.mdb");
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER, 红球1 INTEGER, 红球2 INTEGER, 红球3 INTEGER, "
+                                                 "红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)")));
+            q.prepare("INSERT INTO balls VALUES (?,?,?,?,?,?,?,?)");
+            for (const BallRow& r : rows) {
+                for (int i = 0; i < 8; ++i)
+                    q.bindValue(i, r[i]);
+                ASSERT_TRUE(q.exec());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("fixture");
+    }
+
+    void makePictures()
+    {
+        QDir().mkpath(path() + "balls");
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        for (int n = 1; n <= 33; ++n)
+            img.save(path() + QString("balls/r%1.bmp").arg(n), "BMP");
+        for (int n = 1; n <= 16; ++n)
+            img.save(path() + QString("balls/b%1.bmp").arg(n), "BMP");
+    }
+};
+
+const std::vector<BallRow> kThreeDraws = {
+    {2005003, 5, 9, 14, 20, 27, 33, 8},
+    {2005001, 1, 2, 3, 4, 5, 6, 7},
+    {2005002, 10, 20, 30, 11, 12, 13, 7},
+};
+
+} // namespace
+
+TEST(StartUp, MissingDatabaseEndsAfterMessageAndWritesOnlyTheVersionFile)
+{
+    ProgramFolder folder;
+    ScriptedDialogsGuard dlg;
+    {
+        TMainFrm w(folder.path());
+        EXPECT_FALSE(w.FormCreate());
+        EXPECT_TRUE(w.terminated());
+        w.close();
+    }
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8("程序结构不完整,请重新安装!"));
+    EXPECT_EQ(dlg->shown[0].caption, "Corvane");
+    EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(IniFile(folder.path() + "update.ini").readString(QString::fromUtf8("程序信息"), QString::fromUtf8("版本"), ""),
+              GetVersionText());
+    EXPECT_FALSE(QFile::exists(folder.path() + "DrenloSet.ini"));
+    EXPECT_TRUE(QDir(folder.path() + "temp").exists());
+    EXPECT_TRUE(QDir(folder.path() + "UserSet").exists());
+}
+
+TEST(StartUp, EmptyTableEndsAfterMessage)
+{
+    ProgramFolder folder;
+    folder.makeDatabase({});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    EXPECT_FALSE(w.FormCreate());
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8("数据库有误，请重新安装!"));
+    EXPECT_EQ(dlg->shown[0].caption, "Corvane");
+}
+
+TEST(StartUp, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
+{
+    ProgramFolder folder;
+    folder.makeDatabase(kThreeDraws);
+    folder.makePictures();
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    EXPECT_TRUE(dlg->shown.empty());
+    ASSERT_EQ(w.Draws.drawCount(), 3);
+    EXPECT_EQ(w.Draws.Balls[0][0], 2005001);
+    EXPECT_EQ(w.Draws.Balls[2][0], 2005003);
+    // The reds stay in their stored order.
+    EXPECT_EQ(w.Draws.Balls[1][1], 10);
+    EXPECT_EQ(w.TermList->count(), 3);
+    EXPECT_EQ(w.TermList->item(0)->text(), "2005001");
+    EXPECT_EQ(w.LB_termNo->text(), QString::fromUtf8("第2005003期"));
+    EXPECT_EQ(w.ShownTerm, 2005003);
+    EXPECT_EQ(w.ShownDraw[1], 5);
+    EXPECT_EQ(w.ShownDraw[7], 8);
+    EXPECT_FALSE(w.BBall->pixmap().isNull());
+    EXPECT_EQ(w.CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
+    EXPECT_EQ(w.CB_glEndTerm->currentIndex(), 2);
+    EXPECT_EQ(w.CB_Analysis_Start->count(), 3);
+}
+
+TEST(StartUp, InvalidRowsAreSkippedAndReportedOnce)
+{
+    ProgramFolder folder;
+    std::vector<BallRow> rows = kThreeDraws;
+    rows.push_back({2005004, 1, 1, 2, 3, 4, 5, 6});     // repeated red
+    rows.push_back({2005005, 1, 2, 3, 4, 5, 34, 6});    // red out of range
+    rows.push_back({2005006, 1, 2, 3, 4, 5, 6, 17});    // blue out of range
+    rows.push_back({12345, 1, 2, 3, 4, 5, 6, 7});       // issue not seven digits
+    folder.makeDatabase(rows);
+    folder.makePictures();
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    EXPECT_EQ(w.Draws.drawCount(), 3);
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    for (const char* issue : {"2005004", "2005005", "2005006", "12345"})
+        EXPECT_TRUE(dlg->shown[0].text.contains(issue)) << issue;
+}
+
+TEST(StartUp, MissingPictureEndsAfterMessage)
+{
+    ProgramFolder folder;
+    folder.makeDatabase(kThreeDraws);
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    EXPECT_FALSE(w.FormCreate());
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8("程序结构已被破坏，请重新安装！"));
+    EXPECT_EQ(dlg->shown[0].caption, QString::fromUtf8("提示"));
+}
+
+// --- state tables -------------------------------------------------------------------
+
+TEST(DrawTablesBuild, SingleDraw)
+{
+    DrawLoad load = BuildDrawLoad({{2005001, 1, 2, 3, 4, 5, 6, 7}});
+    const auto& yl = load.tables.BallYL;
+    const auto& end = load.tables.EndYL;
+    ASSERT_EQ(yl.size(), 2u);
+    for (int c = 1; c < 99; ++c)
+        EXPECT_EQ(yl[0][c], 0) << c;
+    EXPECT_EQ(yl[0][0], 2005001);
+    EXPECT_EQ(yl[1][0], 2005001);
+    for (int n = 1; n <= 33; ++n) {
+        EXPECT_EQ(yl[1][n], n <= 6 ? 0 : 1) << n;
+        EXPECT_EQ(yl[1][33 + n], n <= 6 ? 1 : 0) << n;
+    }
+    for (int b = 1; b <= 16; ++b) {
+        EXPECT_EQ(yl[1][66 + b], b == 7 ? 0 : 1) << b;
+        EXPECT_EQ(yl[1][82 + b], b == 7 ? 1 : 0) << b;
+    }
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(end[1][1 + d], (d >= 1 && d <= 6) ? 0 : 1) << d;
+}
+
+TEST(DrawTablesBuild, OmissionsCountsAndEndDigits)
+{
+    const std::vector<BallRow> rows = {
+        {2005001, 10, 20, 30, 1, 2, 3, 5},
+        {2005002, 11, 21, 4, 5, 6, 7, 5},
+        {2005003, 12, 22, 8, 9, 13, 14, 5},
+    };
+    const DrawLoad load = BuildDrawLoad(rows);
+    const auto& yl = load.tables.BallYL;
+    const auto& end = load.tables.EndYL;
+    struct Case { int row, cell, want; const char* what; };
+    const Case cases[] = {
+        {3, 33, 3, "red never drawn: omission = rows"},
+        {3, 33 + 33, 0, "red never drawn: count 0"},
+        {3, 66 + 5, 0, "blue every draw: omission 0"},
+        {3, 82 + 5, 3, "blue every draw: count 3"},
+        {3, 10, 2, "red 10 two draws ago"},
+        {3, 33 + 10, 1, "red 10 count"},
+        {3, 66 + 1, 3, "blue never drawn"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(yl[c.row][c.cell], c.want) << c.what;
+    // 10, 20 and 30 in one draw reset digit 0 once; then it grows again.
+    EXPECT_EQ(end[1][1 + 0], 0);
+    EXPECT_EQ(end[2][1 + 0], 1);
+    EXPECT_EQ(end[3][1 + 0], 2);
+    EXPECT_EQ(end[2][1 + 1], 0);   // 11 and 21 share digit 1
+    EXPECT_EQ(end[3][1 + 1], 1);
+}
+
+// --- settings -------------------------------------------------------------------------
+
+TEST(SettingsFile, MissingFileGivesDesignValues)
+{
+    QTemporaryDir dir;
+    const MainSettings s = ReadMainSettings(dir.path() + "/DrenloSet.ini");
+    EXPECT_EQ(s.fbRed, 1);
+    EXPECT_EQ(s.fbBlue, 0);
+    EXPECT_EQ(s.frqIssues, "8");
+    EXPECT_EQ(s.RedColor1, 0x00F4EEFFu);
+    EXPECT_TRUE(s.ExitBoxShow.isEmpty());
+}
+
+TEST(SettingsFile, RoundTripKeepsOtherSectionsAndWritesTheOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/DrenloSet.ini";
+    writeTextLines(path, {"[MyPos]", "Left=5", "[URLs]", "U1=http://a.example/"});
+    MainSettings s;
+    s.fbRed = 4;
+    s.fbBlue = 2;
+    s.redOrder = 6;
+    s.RedSchemeIndex = 3;
+    s.selfSort = "  1 2 3  ";
+    s.RedColor2 = 0x00FFFFFF;
+    s.BlueColor1 = 0x00123456;
+    s.hot1 = "9";
+    s.frqIssues = "12";
+    s.linePointCount = 8;
+    s.ExitBoxShow = "1";
+    s.BallPadLayout = 3;
+    WriteMainSettings(path, s);
+    const MainSettings r = ReadMainSettings(path);
+    EXPECT_EQ(r.fbRed, 4);
+    EXPECT_EQ(r.fbBlue, 2);
+    EXPECT_EQ(r.redOrder, 6);
+    EXPECT_EQ(r.RedSchemeIndex, 3);
+    EXPECT_EQ(r.selfSort, "1 2 3");
+    EXPECT_EQ(r.RedColor2, 0x00FFFFFFu);
+    EXPECT_EQ(r.BlueColor1, 0x00123456u);
+    EXPECT_EQ(r.hot1, "9");
+    EXPECT_EQ(r.frqIssues, "12");
+    EXPECT_EQ(r.linePointCount, 8);
+    EXPECT_EQ(r.ExitBoxShow, "1");
+    EXPECT_EQ(r.BallPadLayout, 3);
+    EXPECT_EQ(r.Urls[0], "http://a.example/");
+    const QStringList lines = readTextLines(path);
+    QStringList sections;
+    for (const QString& l : lines)
+        if (l.startsWith('['))
+            sections << l;
+    EXPECT_EQ(sections, QStringList({"[MyPos]", "[URLs]", "[FB]", "[HC]", "[FT]", "[CT]", "[ExitBox]", "[Rtype]"}));
+    EXPECT_TRUE(lines.contains("RedColor2=clWhite"));
+    EXPECT_TRUE(lines.contains("blueColor1=$00123456"));
+}
+
+TEST(SettingsFile, BadColourResetsTheFirstBlockButKeepsSchemeAndPointCount)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/DrenloSet.ini";
+    writeTextLines(path, {"[FB]", "Red=5", "Blue=3", "ST=2", "SA=4", "SS=1 2", "RedColor1=nonsense", "blueColor2=$00000000",
+                          "[CT]", "PC=7", "[HC]", "H1=  ", "H2=3"});
+    const MainSettings s = ReadMainSettings(path);
+    EXPECT_EQ(s.fbRed, 1);
+    EXPECT_EQ(s.fbBlue, 0);
+    EXPECT_EQ(s.redOrder, 0);
+    EXPECT_TRUE(s.selfSort.isEmpty());
+    EXPECT_EQ(s.RedColor1, 0x00F4EEFFu);
+    EXPECT_EQ(s.BlueColor2, 0x00FEDDC5u);
+    EXPECT_EQ(s.RedSchemeIndex, 4);
+    EXPECT_EQ(s.linePointCount, 7);
+    EXPECT_EQ(s.hot1, "6");      // blank edit refilled with its default
+    EXPECT_EQ(s.hot2, "3");
+    EXPECT_EQ(s.frqIssues, "10");
+    EXPECT_EQ(s.ExitBoxShow, "0");
+}
+
+TEST(SettingsFile, IndexesOutsideTheirListsFallBackToDefaults)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/DrenloSet.ini";
+    writeTextLines(path, {"[FB]", "Red=10", "Blue=-1", "ST=8", "[CT]", "PC=abc", "[Rtype]", "atype=9"});
+    const MainSettings s = ReadMainSettings(path);
+    EXPECT_EQ(s.fbRed, 1);
+    EXPECT_EQ(s.fbBlue, 0);
+    EXPECT_EQ(s.redOrder, 0);
+    EXPECT_EQ(s.linePointCount, 0);
+    EXPECT_EQ(s.BallPadLayout, 0);
+}
+
+// --- close ----------------------------------------------------------------------------
+
+TEST(CloseQuestion, ThreeAnswers)
+{
+    struct Case { int answer; bool closes; QString exitBox; };
+    const Case cases[] = {{BtnYes, true, ""}, {BtnNo, false, ""}, {BtnCancel, true, "1"}};
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        folder.makeDatabase(kThreeDraws);
+        folder.makePictures();
+        ScriptedDialogsGuard dlg;
+        TMainFrm w(folder.path());
+        ASSERT_TRUE(w.FormCreate());
+        w.show();
+        w.FormShow();
+        dlg->messageAnswers.push_back(c.answer);
+        const bool closed = w.close();
+        EXPECT_EQ(closed, c.closes);
+        ASSERT_EQ(dlg->shown.size(), 1u);
+        EXPECT_EQ(dlg->shown[0].caption, QString::fromUtf8("退出确认"));
+        EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Question);
+        EXPECT_TRUE(dlg->shown[0].text.startsWith(QString::fromUtf8("是否退出《Corvane》软件？")));
+        EXPECT_EQ(QFile::exists(folder.path() + "DrenloSet.ini"), c.closes);
+        if (c.closes) {
+            const MainSettings s = ReadMainSettings(folder.path() + "DrenloSet.ini");
+            EXPECT_EQ(s.ExitBoxShow, c.exitBox.isEmpty() ? QString() : c.exitBox);
+        }
+        if (!closed) {
+            dlg->messageAnswers.push_back(BtnYes);
+            w.close();
+        }
+    }
+}
+
+TEST(CloseQuestion, ExitBoxShowOneClosesWithoutAsking)
+{
+    ProgramFolder folder;
+    folder.makeDatabase(kThreeDraws);
+    folder.makePictures();
+    writeTextLines(folder.path() + "DrenloSet.ini", {"[ExitBox]", "Show=1"});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.show();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(dlg->shown.empty());
+    const QStringList lines = readTextLines(folder.path() + "DrenloSet.ini");
+    EXPECT_TRUE(lines.contains("[FB]"));
+}
