@@ -1,0 +1,475 @@
+#include "app/Metrics.h"
+
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/ExParser.h"
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A difference of two 32-bit values, computed wide and clamped back into 32 bits.
+int clampInt(long long v)
+{
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+long long absDiff(int a, int b)
+{
+    return std::llabs(static_cast<long long>(a) - static_cast<long long>(b));
+}
+
+// Red omission of number n at BallYL row `row`; 0 outside the table.
+int redOmission(const DrawTables& t, int row, int n)
+{
+    if (row < 0 || row >= static_cast<int>(t.BallYL.size()) || n < 1 || n > 33)
+        return 0;
+    return t.BallYL[static_cast<size_t>(row)][static_cast<size_t>(n)];
+}
+
+int blueOmission(const DrawTables& t, int row, int b)
+{
+    if (row < 0 || row >= static_cast<int>(t.BallYL.size()) || b < 1 || b > 16)
+        return 0;
+    return t.BallYL[static_cast<size_t>(row)][static_cast<size_t>(66 + b)];
+}
+
+// The index of the draw before Issue: Issue's index - 1, or the last draw when Issue is not stored.
+int drawBefore(const DrawTables& t, int32_t issue)
+{
+    const int idx = t.indexOfIssue(issue);
+    return idx < 0 ? t.drawCount() - 1 : idx - 1;
+}
+
+bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+} // namespace
+
+// ---- differences and spacing ------------------------------------------------------------
+
+int CalcAC(std::span<const int> values)
+{
+    // Differences of reds lie in 0..32; a fixed table marks them. Any wider difference (values
+    // outside the red range) is counted when no earlier pair had the same difference.
+    constexpr int TableSize = 64;
+    bool seen[TableSize] = {};
+    const size_t n = values.size();
+    int distinct = 0;
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            const long long d = absDiff(values[j], values[i]);
+            if (d < TableSize) {
+                if (!seen[d]) {
+                    seen[d] = true;
+                    ++distinct;
+                }
+                continue;
+            }
+            bool earlier = false;
+            for (size_t a = 0; a <= i && !earlier; ++a) {
+                const size_t bEnd = (a == i) ? j : n;
+                for (size_t b = a + 1; b < bEnd; ++b) {
+                    if (absDiff(values[b], values[a]) == d) {
+                        earlier = true;
+                        break;
+                    }
+                }
+            }
+            if (!earlier)
+                ++distinct;
+        }
+    }
+    return distinct - 5;
+}
+
+int CalcDispersion1(std::span<const int> values)
+{
+    int result = 0;
+    for (int k = 1; k <= 33; ++k) {
+        long long m = 33;
+        for (int v : values) {
+            const long long d = absDiff(k, v);
+            if (d < m)
+                m = d;
+        }
+        if (m > result)
+            result = static_cast<int>(m);
+    }
+    return result;
+}
+
+int CalcDispersion2(std::span<const int> values)
+{
+    long long result = 0;
+    const size_t n = values.size();
+    for (size_t i = 0; i < n; ++i) {
+        long long m = 33;
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i)
+                continue;
+            const long long d = absDiff(values[j], values[i]);
+            if (d < m)
+                m = d;
+        }
+        if (m > result)
+            result = m;
+    }
+    return static_cast<int>(result);
+}
+
+int CalcSetover(const DrawTables& tables, int32_t issue, std::span<const int> values)
+{
+    const int count = tables.drawCount();
+    int k = tables.indexOfIssue(issue);
+    if (k < 0)
+        k = count;
+    if (k == 0)
+        k = 1;
+    const BallRow* ref = (k - 1 < count) ? &tables.Balls[static_cast<size_t>(k - 1)] : nullptr;
+    long long result = 0;
+    for (int v : values) {
+        long long m = 33;
+        if (ref) {
+            for (int r = 1; r <= 6; ++r) {
+                const long long d = absDiff(v, (*ref)[static_cast<size_t>(r)]);
+                if (d < m)
+                    m = d;
+            }
+        }
+        if (m > result)
+            result = m;
+    }
+    return static_cast<int>(result);
+}
+
+int CalcSpaceSum(std::span<const int> values)
+{
+    if (values.size() < 2)
+        return 0;
+    return clampInt(static_cast<long long>(values.back()) - values.front());
+}
+
+int CalcMinSpace(std::span<const int> values)
+{
+    long long result = 33;
+    for (size_t i = 1; i < values.size(); ++i) {
+        const long long d = static_cast<long long>(values[i]) - values[i - 1];
+        if (d < result)
+            result = d;
+    }
+    return clampInt(result);
+}
+
+int CalcMaxSpace(std::span<const int> values)
+{
+    long long result = 0;
+    for (size_t i = 1; i < values.size(); ++i) {
+        const long long d = static_cast<long long>(values[i]) - values[i - 1];
+        if (d > result)
+            result = d;
+    }
+    return clampInt(result);
+}
+
+bool IsPrime(int n)
+{
+    const long long a = std::llabs(static_cast<long long>(n));
+    if (a <= 1)
+        return false;
+    for (long long d = 2; d * d <= a; ++d)
+        if (a % d == 0)
+            return false;
+    return true;
+}
+
+int GetAreaNo(int a, int b, int k)
+{
+    if (k < 1 || b < 1 || b > a)
+        return 0;
+    const int d = a / k;
+    const int r = a % k;
+    const int small = k - r;        // zones of d numbers, then r zones of d + 1
+    const int boundary = small * d;  // last number of the small zones
+    if (b <= boundary)
+        return (b - 1) / d + 1;      // boundary > 0 implies d > 0
+    return small + (b - boundary - 1) / (d + 1) + 1;
+}
+
+int MaxOfInts(std::span<const int> values)
+{
+    int result = 0;
+    for (int v : values)
+        if (v > result)
+            result = v;
+    return result;
+}
+
+int MinNonNegative(std::span<const int> values)
+{
+    int result = INT_MAX;
+    for (int v : values)
+        if (v >= 0 && v < result)
+            result = v;
+    return result;
+}
+
+// ---- number lists -------------------------------------------------------------------------
+
+MyStrToInt StrToNumbers(const QString& text, int bound1, int bound2)
+{
+    const int lo = bound1 < bound2 ? bound1 : bound2;
+    const int hi = bound1 < bound2 ? bound2 : bound1;
+    MyStrToInt result;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (!isDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        long long value = 0;
+        bool tooLarge = false;
+        for (; i < n && isDigit(text[i]); ++i) {
+            if (!tooLarge) {
+                value = value * 10 + (text[i].unicode() - u'0');
+                if (value > INT_MAX)
+                    tooLarge = true;
+            }
+        }
+        if (tooLarge)
+            throw AppError(QStringLiteral("“%1”不是有效的整数").arg(text.mid(start, i - start)));
+        if (value >= lo && value <= hi) {
+            result.Numbers.push_back(static_cast<int32_t>(value));
+            ++result.Count;
+        }
+    }
+    return result;
+}
+
+bool NumberInList(int key, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    const MyStrToInt list = StrToNumbers(text, 27, 0);
+    for (int v : list.Numbers)
+        if (v == key)
+            return true;
+    return false;
+}
+
+// ---- draw check -------------------------------------------------------------------------
+
+bool CheckDrawNumbers(std::array<int, 7>& InputReds, int InputBlue)
+{
+    const QString caption = QStringLiteral("Corvane");
+    for (int i = 1; i <= 6; ++i) {
+        if (InputReds[static_cast<size_t>(i)] < 1 || InputReds[static_cast<size_t>(i)] > 33) {
+            showMessage(QStringLiteral("未先给开奖号码赋值!"), caption, MsgIcon::Error);
+            return false;
+        }
+    }
+    if (InputBlue < 1 || InputBlue > 16) {
+        showMessage(QStringLiteral("蓝色球的号码超出范围!"), caption, MsgIcon::Error);
+        return false;
+    }
+    for (size_t i = 1; i <= 5; ++i) {
+        for (size_t j = i + 1; j <= 6; ++j) {
+            if (InputReds[j] == InputReds[i]) {
+                showMessage(QStringLiteral("红色球的号码中有重复!"), caption, MsgIcon::Error);
+                return false;
+            }
+            if (InputReds[j] < InputReds[i])
+                std::swap(InputReds[i], InputReds[j]);
+        }
+    }
+    return true;
+}
+
+// ---- rankings and classes ------------------------------------------------------------
+
+void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> TieGroup)
+{
+    const size_t n = TieGroup.size();
+    if (n < 2)
+        return;
+    std::vector<std::string> texts(n);
+    size_t longest = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int number = TieGroup[i];
+        std::string s = std::to_string(redOmission(tables, step, number));
+        int c = step;
+        for (;;) {
+            c = c - redOmission(tables, c, number) - 1;
+            if (c <= 0)
+                break;
+            const int gap = redOmission(tables, c, number);
+            if (gap >= 0 && gap < 10)
+                s += '0';
+            s += std::to_string(gap);
+        }
+        if (s.size() > longest)
+            longest = s.size();
+        texts[i] = std::move(s);
+    }
+    for (std::string& s : texts)
+        s.append(longest - s.size(), '0');
+    for (size_t i = 0; i + 1 < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if (texts[j] < texts[i]) {
+                std::swap(texts[i], texts[j]);
+                std::swap(TieGroup[i], TieGroup[j]);
+            }
+        }
+    }
+}
+
+RedOrder RankByFrequency(const DrawTables& tables, int32_t issue, int n)
+{
+    RedOrder order{};
+    std::array<int, 34> count{};
+    for (int k = 1; k <= 33; ++k)
+        order[static_cast<size_t>(k)] = k;
+
+    const int m = drawBefore(tables, issue);
+    int taken = 0;
+    for (int d = m; d >= 0 && taken < n; --d, ++taken) {
+        const BallRow& row = tables.Balls[static_cast<size_t>(d)];
+        for (int j = 1; j <= 6; ++j) {
+            const int r = row[static_cast<size_t>(j)];
+            if (r >= 1 && r <= 33)
+                ++count[static_cast<size_t>(r)];
+        }
+    }
+    const int step = m + 1;
+    auto om = [&](size_t pos) { return redOmission(tables, step, order[pos]); };
+
+    // Exchange sort by count, largest first (numbers and counts move together).
+    for (size_t i = 1; i <= 32; ++i) {
+        for (size_t j = i + 1; j <= 33; ++j) {
+            if (count[j] > count[i]) {
+                std::swap(order[i], order[j]);
+                std::swap(count[i], count[j]);
+            }
+        }
+    }
+    // Within each run of equal count: exchange sort by omission, smallest first.
+    for (size_t start = 1; start <= 33;) {
+        size_t end = start;
+        while (end + 1 <= 33 && count[end + 1] == count[start])
+            ++end;
+        for (size_t i = start; i < end; ++i)
+            for (size_t j = i + 1; j <= end; ++j)
+                if (om(j) < om(i))
+                    std::swap(order[i], order[j]);
+        start = end + 1;
+    }
+    // Within each run of equal count and equal omission: the gap history decides.
+    for (size_t start = 1; start <= 33;) {
+        size_t end = start;
+        while (end + 1 <= 33 && count[end + 1] == count[start] && om(end + 1) == om(start))
+            ++end;
+        if (end > start) {
+            std::vector<int> TieGroup(order.begin() + static_cast<std::ptrdiff_t>(start),
+                                      order.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+            SortByOmissionHistory(tables, step, TieGroup);
+            for (size_t p = start; p <= end; ++p)
+                order[p] = TieGroup[p - start];
+        }
+        start = end + 1;
+    }
+    return order;
+}
+
+BlueOrder RankBlueByFrequency(const DrawTables& tables, int32_t issue)
+{
+    BlueOrder order{};
+    std::array<int, 17> count{};
+    for (int b = 1; b <= 16; ++b)
+        order[static_cast<size_t>(b)] = b;
+
+    const int draws = tables.drawCount();
+    int stop = 0;
+    for (; stop < draws; ++stop) {
+        const BallRow& row = tables.Balls[static_cast<size_t>(stop)];
+        if (row[0] == issue)
+            break;
+        const int b = row[7];
+        if (b >= 1 && b <= 16)
+            ++count[static_cast<size_t>(b)];
+    }
+    auto om = [&](size_t pos) { return blueOmission(tables, stop, order[pos]); };
+
+    for (size_t i = 1; i <= 15; ++i) {
+        for (size_t j = i + 1; j <= 16; ++j) {
+            if (count[j] > count[i]) {
+                std::swap(order[i], order[j]);
+                std::swap(count[i], count[j]);
+            }
+        }
+    }
+    for (size_t start = 1; start <= 16;) {
+        size_t end = start;
+        while (end + 1 <= 16 && count[end + 1] == count[start])
+            ++end;
+        for (size_t i = start; i < end; ++i)
+            for (size_t j = i + 1; j <= end; ++j)
+                if (om(j) < om(i))
+                    std::swap(order[i], order[j]);
+        start = end + 1;
+    }
+    for (size_t start = 1; start <= 16;) {
+        size_t end = start;
+        while (end + 1 <= 16 && count[end + 1] == count[start] && om(end + 1) == om(start))
+            ++end;
+        for (size_t i = start; i < end; ++i)
+            for (size_t j = i + 1; j <= end; ++j)
+                if (order[j] < order[i])
+                    std::swap(order[i], order[j]);
+        start = end + 1;
+    }
+    return order;
+}
+
+RedClasses ClassifyHotCold(const DrawTables& tables, int32_t issue, int h1, int h2, int h3)
+{
+    RedClasses cls{};   // every red warm
+    const int b = drawBefore(tables, issue);
+    std::array<int, 34> hot{};
+    std::array<int, 34> cold{};
+    auto countBack = [&](std::array<int, 34>& counts, int howMany) {
+        int taken = 0;
+        for (int d = b; d >= 0 && taken < howMany; --d, ++taken) {
+            const BallRow& row = tables.Balls[static_cast<size_t>(d)];
+            for (int j = 1; j <= 6; ++j) {
+                const int r = row[static_cast<size_t>(j)];
+                if (r >= 1 && r <= 33)
+                    ++counts[static_cast<size_t>(r)];
+            }
+        }
+    };
+    countBack(hot, h1);
+    countBack(cold, h3);
+    if (b + 1 >= h1)
+        for (size_t k = 1; k <= 33; ++k)
+            if (hot[k] >= h2)
+                cls[k] = HotColdHot;
+    if (b + 1 >= h3)
+        for (size_t k = 1; k <= 33; ++k)
+            if (cold[k] == 0)
+                cls[k] = HotColdCold;
+    return cls;
+}
+
+// ---- expressions ---------------------------------------------------------------------------
+
+QString EvalExpression(const QString& text)
+{
+    return ExEvaluateText(text);
+}
