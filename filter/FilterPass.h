@@ -1,0 +1,65 @@
+#pragma once
+// The test pass of the bet filter: for one bet, which of the ticked conditions it fails, in the
+// fixed order of the pass, in strict mode (stop at the first failure) or tolerant mode (count
+// every failure). The per-position conditions 红球一 … 红球六 run first.
+//
+// `FilterPlan` is the snapshot compiled for the workers: the settings plus per-number lookup
+// tables and the sub-set bitmaps of the draw history used by 最多重号. It is built on the GUI
+// thread before any worker starts and only read afterwards, so any number of workers may share it.
+#include "app/DrawTables.h"
+#include "bets/CastItems.h"
+#include "filter/FilterSettings.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Marks of the run: start values, and the mark of a bet that failed in strict mode or could not
+// be tested (a red outside 1..33).
+enum : int32_t { FilterMarkStrictStart = 2, FilterMarkTolerantStart = 0, FilterMarkFailed = 1 };
+
+class FilterPlan {
+public:
+    // Throws AppError when a divisor or zone count of a ticked condition is below 2 (or a zone
+    // count above 33), which ReadFilterSettings never lets through.
+    FilterPlan(const FilterSettings& settings, const DrawTables& tables);
+
+    const FilterSettings& settings() const { return s_; }
+    bool tolerant() const { return s_.Checks.ck_Filter_CanError; }
+
+    // 号码偏度 of six reds: for each red, the distance to the nearest red of the latest draw
+    // (from 33); the largest of them (from 0).
+    int CalcSkew(const std::array<int, 6>& reds) const;
+    // 最多重号: the largest number of reds the bet shares with one past draw.
+    int MaxLike(const std::array<int, 6>& reds) const;
+
+private:
+    template <bool Tolerant>
+    friend int32_t RunPass(const FilterPlan& plan, const Bet& bet);
+
+    FilterSettings s_;
+    std::array<uint8_t, 34> omissionZero_{};   // current omission 0 (重号)
+    std::array<uint8_t, 34> hot_{};            // current omission 0..4
+    std::array<uint8_t, 34> xbh_{};            // one away from a red of the latest draw
+    std::array<uint8_t, 34> selfYL_{};         // omission equal to SelfYLValue
+    std::array<uint8_t, 34> cfilter1_{};       // omission below CFilter1Issues
+    std::array<uint8_t, 34> skew_{};           // distance to the nearest latest red
+    std::array<uint8_t, 34> divRem_{};         // red mod DivRSumDivisor
+    std::array<uint8_t, 34> divYLClass_{};     // red mod DivRYLSumDivisor
+    std::array<int32_t, 34> divYLOmission_{};  // omission of each residue class
+    std::array<uint8_t, 34> zone_{};           // zone of the red among ZoneCount zones
+    std::array<int32_t, 34> zoneOmission_{};   // omission of each zone
+    std::array<std::array<uint8_t, 34>, 4> residueHit_{};   // 余数一 … 三: red mod d = r
+    uint16_t comEndsMask_ = 0;                 // 自定义尾数个数 digits
+
+    // 最多重号: bit rank(S) of subsetBits_[k] is set when the k-set S of reds lies in some draw.
+    std::array<std::vector<uint64_t>, 7> subsetBits_;
+    std::vector<BallRow> irregularDraws_;      // draws with repeated or out-of-range reds, scanned one by one
+    std::array<int, 6> latestReds_{};
+    bool haveLatest_ = false;
+};
+
+// Runs the pass for one bet and returns its mark: strict gives 1 (failed) or 2 (passed);
+// tolerant gives the number of failed tests. A red outside 1..33 gives 1 in either mode.
+int32_t FilterStrict(const FilterPlan& plan, const Bet& bet);
+int32_t FilterTolerant(const FilterPlan& plan, const Bet& bet);
