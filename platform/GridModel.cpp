@@ -1,0 +1,455 @@
+#include "platform/GridModel.h"
+
+#include <algorithm>
+
+GridModel::GridModel(QObject* parent) : QObject(parent) {}
+
+GridModel::~GridModel() = default;
+
+void GridModel::touch()
+{
+    if (updateDepth_ > 0) {
+        dirty_ = true;
+        return;
+    }
+    emit changed();
+}
+
+void GridModel::beginUpdate() { ++updateDepth_; }
+
+void GridModel::endUpdate()
+{
+    if (updateDepth_ <= 0)
+        return;
+    if (--updateDepth_ == 0 && dirty_) {
+        dirty_ = false;
+        emit changed();
+    }
+}
+
+GridModel::Column GridModel::makeColumn(const QString& title) const
+{
+    Column c;
+    c.title = title;
+    c.cells.resize(static_cast<size_t>(rows_));
+    c.width = defaultWidth_;
+    c.color = GridColors::window();
+    c.fontColor = GridColors::windowText();
+    return c;
+}
+
+// --- size -------------------------------------------------------------------------
+
+void GridModel::setRowCount(int rows)
+{
+    rows = std::max(0, rows);
+    if (rows == rows_)
+        return;
+    rows_ = rows;
+    for (Column& c : cols_) {
+        c.cells.resize(static_cast<size_t>(rows));
+        if (!c.styles.empty())
+            c.styles.resize(static_cast<size_t>(rows));
+    }
+    // Merges that no longer fit are dropped; the selection is cut to the grid.
+    merges_.erase(std::remove_if(merges_.begin(), merges_.end(), [&](const QRect& r) { return r.bottom() >= rows_; }),
+                  merges_.end());
+    if (selection_.isValid() && selection_.bottom() >= rows_)
+        selection_ = QRect();
+    touch();
+}
+
+void GridModel::setColCount(int cols)
+{
+    cols = std::max(0, cols);
+    if (cols == colCount())
+        return;
+    if (cols < colCount()) {
+        cols_.resize(static_cast<size_t>(cols));
+    } else {
+        cols_.reserve(static_cast<size_t>(cols));
+        while (colCount() < cols)
+            cols_.push_back(makeColumn(QString()));
+    }
+    merges_.erase(std::remove_if(merges_.begin(), merges_.end(), [&](const QRect& r) { return r.right() >= cols; }),
+                  merges_.end());
+    if (selection_.isValid() && selection_.right() >= cols)
+        selection_ = QRect();
+    touch();
+}
+
+void GridModel::setSize(int rows, int cols)
+{
+    UpdateGuard g(*this);
+    setColCount(cols);
+    setRowCount(rows);
+}
+
+void GridModel::setFixedRows(int n)
+{
+    fixedRows_ = std::max(0, n);
+    touch();
+}
+
+void GridModel::setFixedCols(int n)
+{
+    fixedCols_ = std::max(0, n);
+    touch();
+}
+
+void GridModel::setTitleRow(bool on)
+{
+    titleRow_ = on;
+    touch();
+}
+
+void GridModel::setTitleBold(bool on)
+{
+    titleBold_ = on;
+    touch();
+}
+
+void GridModel::clearCells()
+{
+    for (Column& c : cols_) {
+        std::fill(c.cells.begin(), c.cells.end(), QString());
+        c.styles.clear();
+        c.styles.shrink_to_fit();
+    }
+    merges_.clear();
+    touch();
+}
+
+void GridModel::reset()
+{
+    cols_.clear();
+    rows_ = 0;
+    fixedRows_ = fixedCols_ = 0;
+    titleRow_ = false;
+    titleBold_ = false;
+    rowSelect_ = false;
+    merges_.clear();
+    selection_ = QRect();
+    touch();
+}
+
+// --- cells ------------------------------------------------------------------------
+
+QString GridModel::cell(int row, int col) const
+{
+    if (!valid(row, col))
+        return QString();
+    return cols_[static_cast<size_t>(col)].cells[static_cast<size_t>(row)];
+}
+
+void GridModel::setCell(int row, int col, const QString& text)
+{
+    if (!valid(row, col))
+        return;
+    cols_[static_cast<size_t>(col)].cells[static_cast<size_t>(row)] = text;
+    touch();
+}
+
+QStringList GridModel::rowTexts(int row) const
+{
+    QStringList out;
+    if (row < 0 || row >= rows_)
+        return out;
+    out.reserve(colCount());
+    for (const Column& c : cols_)
+        out << c.cells[static_cast<size_t>(row)];
+    return out;
+}
+
+// --- columns ----------------------------------------------------------------------
+
+QString GridModel::columnTitle(int col) const
+{
+    return (col >= 0 && col < colCount()) ? cols_[static_cast<size_t>(col)].title : QString();
+}
+
+void GridModel::setColumnTitle(int col, const QString& title)
+{
+    if (col < 0 || col >= colCount())
+        return;
+    cols_[static_cast<size_t>(col)].title = title;
+    touch();
+}
+
+QString GridModel::lastTitleLevel(const QString& title)
+{
+    const int bar = title.lastIndexOf(QLatin1Char('|'));
+    return bar < 0 ? title : title.mid(bar + 1);
+}
+
+int GridModel::titleDepth() const
+{
+    int depth = 1;
+    for (const Column& c : cols_)
+        if (c.visible)
+            depth = std::max(depth, static_cast<int>(c.title.count(QLatin1Char('|'))) + 1);
+    return depth;
+}
+
+int GridModel::columnWidth(int col) const
+{
+    return (col >= 0 && col < colCount()) ? cols_[static_cast<size_t>(col)].width : 0;
+}
+
+void GridModel::setColumnWidth(int col, int width)
+{
+    if (col < 0 || col >= colCount())
+        return;
+    cols_[static_cast<size_t>(col)].width = std::max(0, width);
+    touch();
+}
+
+void GridModel::setDefaultColumnWidth(int width) { defaultWidth_ = std::max(0, width); }
+
+QColor GridModel::columnColor(int col) const
+{
+    return (col >= 0 && col < colCount()) ? cols_[static_cast<size_t>(col)].color : GridColors::window();
+}
+
+void GridModel::setColumnColor(int col, const QColor& c)
+{
+    if (col < 0 || col >= colCount())
+        return;
+    cols_[static_cast<size_t>(col)].color = c;
+    touch();
+}
+
+QColor GridModel::columnFontColor(int col) const
+{
+    return (col >= 0 && col < colCount()) ? cols_[static_cast<size_t>(col)].fontColor : GridColors::windowText();
+}
+
+void GridModel::setColumnFontColor(int col, const QColor& c)
+{
+    if (col < 0 || col >= colCount())
+        return;
+    cols_[static_cast<size_t>(col)].fontColor = c;
+    touch();
+}
+
+bool GridModel::columnBold(int col) const
+{
+    return (col >= 0 && col < colCount()) && cols_[static_cast<size_t>(col)].bold;
+}
+
+void GridModel::setColumnBold(int col, bool bold)
+{
+    if (col < 0 || col >= colCount())
+        return;
+    cols_[static_cast<size_t>(col)].bold = bold;
+    touch();
+}
+
+Qt::Alignment GridModel::columnAlignment(int col) const
+{
+    return (col >= 0 && col < colCount()) ? cols_[static_cast<size_t>(col)].align : Qt::Alignment(Qt::AlignCenter);
+}
+
+void GridModel::setColumnAlignment(int col, Qt::Alignment a)
+{
+    if (col < 0 || col >= colCount())
+        return;
+    cols_[static_cast<size_t>(col)].align = a;
+    touch();
+}
+
+bool GridModel::isColumnVisible(int col) const
+{
+    return (col >= 0 && col < colCount()) && cols_[static_cast<size_t>(col)].visible;
+}
+
+void GridModel::setColumnVisible(int col, bool visible)
+{
+    if (col < 0 || col >= colCount())
+        return;
+    cols_[static_cast<size_t>(col)].visible = visible;
+    touch();
+}
+
+int GridModel::appendColumn(const QString& title)
+{
+    cols_.push_back(makeColumn(title));
+    touch();
+    return colCount() - 1;
+}
+
+int GridModel::appendColumns(const QStringList& titles)
+{
+    const int first = colCount();
+    cols_.reserve(cols_.size() + static_cast<size_t>(titles.size()));
+    for (const QString& t : titles)
+        cols_.push_back(makeColumn(t));
+    touch();
+    return first;
+}
+
+int GridModel::findColumn(const QString& fullTitle) const
+{
+    for (int c = 0; c < colCount(); ++c)
+        if (cols_[static_cast<size_t>(c)].title == fullTitle)
+            return c;
+    return -1;
+}
+
+int GridModel::findColumnByPrefix(const QString& prefix) const
+{
+    for (int c = 0; c < colCount(); ++c)
+        if (cols_[static_cast<size_t>(c)].title.startsWith(prefix))
+            return c;
+    return -1;
+}
+
+// --- per-cell style ---------------------------------------------------------------
+
+const GridModel::CellStyle* GridModel::styleAt(int row, int col) const
+{
+    if (!valid(row, col))
+        return nullptr;
+    const Column& c = cols_[static_cast<size_t>(col)];
+    if (c.styles.empty())
+        return nullptr;
+    const CellStyle& s = c.styles[static_cast<size_t>(row)];
+    return s.flags ? &s : nullptr;
+}
+
+GridModel::CellStyle* GridModel::styleFor(int row, int col)
+{
+    if (!valid(row, col))
+        return nullptr;
+    Column& c = cols_[static_cast<size_t>(col)];
+    if (c.styles.empty())
+        c.styles.resize(static_cast<size_t>(rows_));
+    return &c.styles[static_cast<size_t>(row)];
+}
+
+QColor GridModel::cellBackground(int row, int col) const
+{
+    const CellStyle* s = styleAt(row, col);
+    if (s && (s->flags & HasBg))
+        return QColor::fromRgb(s->bg);
+    return columnColor(col);
+}
+
+QColor GridModel::cellFontColor(int row, int col) const
+{
+    const CellStyle* s = styleAt(row, col);
+    if (s && (s->flags & HasFg))
+        return QColor::fromRgb(s->fg);
+    return columnFontColor(col);
+}
+
+bool GridModel::cellBold(int row, int col) const
+{
+    const CellStyle* s = styleAt(row, col);
+    if (s && (s->flags & HasBold))
+        return (s->flags & Bold) != 0;
+    return columnBold(col);
+}
+
+bool GridModel::hasCellStyle(int row, int col) const { return styleAt(row, col) != nullptr; }
+
+bool GridModel::hasCellBackground(int row, int col) const
+{
+    const CellStyle* s = styleAt(row, col);
+    return s && (s->flags & HasBg);
+}
+
+void GridModel::setCellBackground(int row, int col, const QColor& c)
+{
+    if (CellStyle* s = styleFor(row, col)) {
+        s->bg = c.rgb() & 0xFFFFFFu;
+        s->flags |= HasBg;
+        touch();
+    }
+}
+
+void GridModel::setCellFontColor(int row, int col, const QColor& c)
+{
+    if (CellStyle* s = styleFor(row, col)) {
+        s->fg = c.rgb() & 0xFFFFFFu;
+        s->flags |= HasFg;
+        touch();
+    }
+}
+
+void GridModel::setCellBold(int row, int col, bool bold)
+{
+    if (CellStyle* s = styleFor(row, col)) {
+        s->flags = quint8((s->flags & ~Bold) | HasBold | (bold ? Bold : 0));
+        touch();
+    }
+}
+
+void GridModel::setCellStyle(int row, int col, const QColor& background, const QColor& font, bool bold)
+{
+    if (CellStyle* s = styleFor(row, col)) {
+        s->bg = background.rgb() & 0xFFFFFFu;
+        s->fg = font.rgb() & 0xFFFFFFu;
+        s->flags = quint8(HasBg | HasFg | HasBold | (bold ? Bold : 0));
+        touch();
+    }
+}
+
+void GridModel::clearCellStyle(int row, int col)
+{
+    if (!valid(row, col))
+        return;
+    Column& c = cols_[static_cast<size_t>(col)];
+    if (!c.styles.empty()) {
+        c.styles[static_cast<size_t>(row)] = CellStyle{};
+        touch();
+    }
+}
+
+// --- merged cells -----------------------------------------------------------------
+
+void GridModel::mergeCells(const QRect& cells)
+{
+    const QRect r = cells.intersected(QRect(0, 0, colCount(), rows_));
+    if (r.isEmpty() || (r.width() == 1 && r.height() == 1))
+        return;
+    // A new merge replaces any it overlaps.
+    merges_.erase(std::remove_if(merges_.begin(), merges_.end(), [&](const QRect& m) { return m.intersects(r); }),
+                  merges_.end());
+    merges_.push_back(r);
+    touch();
+}
+
+void GridModel::clearMerges()
+{
+    merges_.clear();
+    touch();
+}
+
+QRect GridModel::spanAt(int row, int col) const
+{
+    for (const QRect& m : merges_)
+        if (m.contains(col, row))
+            return m;
+    return QRect(col, row, 1, 1);
+}
+
+// --- selection --------------------------------------------------------------------
+
+void GridModel::setSelection(const QRect& cells)
+{
+    QRect r = cells.isValid() ? cells.intersected(QRect(0, 0, colCount(), rows_)) : QRect();
+    if (r.isValid() && rowSelect_)
+        r = QRect(0, r.top(), colCount(), r.height());
+    if (r == selection_)
+        return;
+    selection_ = r;
+    emit selectionChanged();
+}
+
+void GridModel::setRowSelect(bool on)
+{
+    rowSelect_ = on;
+    if (on && selection_.isValid())
+        selection_ = QRect(0, selection_.top(), colCount(), selection_.height());
+}

@@ -1,0 +1,199 @@
+#pragma once
+// GridModel: the data behind every result grid (the extended string grid).
+//
+// A plain model that logic fills and tests read; GridView (platform/GridView.h) shows it.
+//
+//  - size: rowCount() x colCount(); fixedRows()/fixedCols() are drawn as fixed (grey) cells
+//    and stay in place while the rest scrolls.
+//  - cells: cell(row, col) / setCell(row, col, text). Stored per column, one QString per row.
+//  - title row: with setTitleRow(true) row 0 is the title row. It shows the column titles
+//    (columnTitle(col)), which may have several levels joined by "|" from the top level
+//    down ("统计数据|红球分析|和值分析|和"); equal upper levels of neighbouring columns are
+//    drawn as one merged band. Cell texts of row 0 are not shown then.
+//  - per column: width, background colour, font colour, bold, alignment, visibility, title.
+//  - per cell (optional overrides of the column's values): background, font colour, bold.
+//    cellBackground()/cellFontColor()/cellBold() answer the effective values.
+//  - merged cells: mergeCells(QRect) - the top-left cell's text and style cover the rect.
+//  - selection: a rect of cells (left..right columns, top..bottom rows), kept here so logic
+//    (the grid export) can read what the user selected.
+//  - changes: every mutator emits changed() unless inside beginUpdate()/endUpdate(), which
+//    emits one changed() at the outermost endUpdate(). UpdateGuard does this RAII-style.
+//
+// Indexes out of range are ignored by setters and answered with empty/default values by
+// getters, so a short history can never make a fill write outside the grid.
+#include <QColor>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// A Windows colour value $00BBGGRR as a QColor.
+inline QColor tcolor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+// A QColor as a Windows colour value $00BBGGRR.
+inline quint32 toTColor(const QColor& c)
+{
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+namespace GridColors {
+inline QColor window() { return QColor(255, 255, 255); }     // clWindow
+inline QColor btnFace() { return QColor(240, 240, 240); }    // clBtnFace
+inline QColor windowText() { return QColor(0, 0, 0); }       // clWindowText
+}
+
+class GridModel : public QObject {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+    ~GridModel() override;
+
+    // --- size -------------------------------------------------------------------
+    int rowCount() const { return rows_; }
+    int colCount() const { return static_cast<int>(cols_.size()); }
+    void setRowCount(int rows);                 // new rows are empty
+    void setColCount(int cols);                 // new columns take the defaults
+    void setSize(int rows, int cols);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+    bool hasTitleRow() const { return titleRow_; }
+    void setTitleRow(bool on);
+    bool titleBold() const { return titleBold_; }
+    void setTitleBold(bool on);              // titles drawn bold
+    // Empties every cell text and per-cell style and removes the merges; sizes, column
+    // attributes and titles stay.
+    void clearCells();
+    // Everything back to an empty 0 x 0 grid with default settings.
+    void reset();
+
+    // --- cells ------------------------------------------------------------------
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString& text);
+    void setCell(int row, int col, int value) { setCell(row, col, QString::number(value)); }
+    // All texts of one row (hidden columns included).
+    QStringList rowTexts(int row) const;
+
+    // --- columns ----------------------------------------------------------------
+    QString columnTitle(int col) const;
+    void setColumnTitle(int col, const QString& title);
+    // The last level of a title: the text after its last "|", or the whole title.
+    static QString lastTitleLevel(const QString& title);
+    QStringList titleLevels(int col) const { return columnTitle(col).split(QLatin1Char('|')); }
+    // The largest number of title levels among the visible columns (at least 1).
+    int titleDepth() const;
+
+    int columnWidth(int col) const;
+    void setColumnWidth(int col, int width);
+    int defaultColumnWidth() const { return defaultWidth_; }
+    void setDefaultColumnWidth(int width);      // for columns added later
+    QColor columnColor(int col) const;
+    void setColumnColor(int col, const QColor& c);
+    QColor columnFontColor(int col) const;
+    void setColumnFontColor(int col, const QColor& c);
+    bool columnBold(int col) const;
+    void setColumnBold(int col, bool bold);
+    Qt::Alignment columnAlignment(int col) const;
+    void setColumnAlignment(int col, Qt::Alignment a);
+    bool isColumnVisible(int col) const;
+    void setColumnVisible(int col, bool visible);
+
+    // Appends one column (title, defaults) and returns its index.
+    int appendColumn(const QString& title = QString());
+    // Appends several columns and returns the index of the first.
+    int appendColumns(const QStringList& titles);
+    // The first column whose full title equals / starts with the text, or -1.
+    int findColumn(const QString& fullTitle) const;
+    int findColumnByPrefix(const QString& prefix) const;
+
+    // --- per-cell style ---------------------------------------------------------
+    QColor cellBackground(int row, int col) const;   // override, else the column's
+    QColor cellFontColor(int row, int col) const;
+    bool cellBold(int row, int col) const;
+    bool hasCellStyle(int row, int col) const;
+    bool hasCellBackground(int row, int col) const;
+    void setCellBackground(int row, int col, const QColor& c);
+    void setCellFontColor(int row, int col, const QColor& c);
+    void setCellBold(int row, int col, bool bold);
+    // Background, font colour and bold in one go.
+    void setCellStyle(int row, int col, const QColor& background, const QColor& font, bool bold);
+    void clearCellStyle(int row, int col);
+
+    // --- merged cells -----------------------------------------------------------
+    void mergeCells(const QRect& cells);        // x = column, y = row
+    void clearMerges();
+    const std::vector<QRect>& merges() const { return merges_; }
+    // The merge holding the cell, or a 1x1 rect of the cell itself.
+    QRect spanAt(int row, int col) const;
+
+    // --- selection --------------------------------------------------------------
+    // left() / right() are columns, top() / bottom() rows; an invalid rect is no selection.
+    QRect selection() const { return selection_; }
+    void setSelection(const QRect& cells);
+    bool rowSelect() const { return rowSelect_; }
+    void setRowSelect(bool on);                 // selections span every column
+
+    // --- change notification ----------------------------------------------------
+    void beginUpdate();
+    void endUpdate();
+    bool updating() const { return updateDepth_ > 0; }
+
+    class UpdateGuard {
+    public:
+        explicit UpdateGuard(GridModel& m) : m_(m) { m_.beginUpdate(); }
+        ~UpdateGuard() { m_.endUpdate(); }
+        UpdateGuard(const UpdateGuard&) = delete;
+        UpdateGuard& operator=(const UpdateGuard&) = delete;
+
+    private:
+        GridModel& m_;
+    };
+
+signals:
+    void changed();
+    void selectionChanged();
+
+private:
+    struct CellStyle {
+        quint32 bg = 0;       // 0x00RRGGBB
+        quint32 fg = 0;
+        quint8 flags = 0;     // HasBg | HasFg | HasBold | Bold
+    };
+    enum : quint8 { HasBg = 1, HasFg = 2, HasBold = 4, Bold = 8 };
+
+    struct Column {
+        QString title;
+        std::vector<QString> cells;
+        std::vector<CellStyle> styles;   // empty until the first per-cell override
+        int width = 64;
+        QColor color;
+        QColor fontColor;
+        bool bold = false;
+        bool visible = true;
+        Qt::Alignment align = Qt::AlignCenter;
+    };
+
+    bool valid(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < colCount(); }
+    Column makeColumn(const QString& title) const;
+    CellStyle* styleFor(int row, int col);          // creates the column's style vector
+    const CellStyle* styleAt(int row, int col) const;
+    void touch();
+
+    std::vector<Column> cols_;
+    int rows_ = 0;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    bool titleRow_ = false;
+    bool titleBold_ = false;
+    bool rowSelect_ = false;
+    int defaultWidth_ = 64;
+    std::vector<QRect> merges_;
+    QRect selection_;
+    int updateDepth_ = 0;
+    bool dirty_ = false;
+};

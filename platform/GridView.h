@@ -1,0 +1,104 @@
+#pragma once
+// GridView: the one Qt view of a GridModel (platform/GridModel.h).
+//
+// Draws only the cells in sight, so a 3,600 x 420 grid scrolls as fast as a small one.
+// Fixed rows and columns stay in place; with a title row, row 0 shows the column titles
+// as bands (equal upper levels of neighbouring columns merged). Hidden columns take no
+// room. Per-column and per-cell colours, font colours and bold are drawn as the model
+// holds them; fixed cells are drawn on the button face unless a cell has its own colour.
+// Merged cells draw the top-left cell's text over the whole rect.
+//
+// Input:
+//  - a click on a cell makes it current and selects it (drag or Shift+click extends the
+//    range); cellClicked / fixedCellClicked tell which; double clicks likewise.
+//  - arrows, Page Up/Down, Home/End (Ctrl: first/last row) move the current cell;
+//    with Shift they extend the selection; Ctrl+A selects every non-fixed cell.
+//  - every key press is reported by keyPressed(key, modifiers) before the view's own
+//    handling (the grid exports hang on Ctrl+C / Ctrl+S there).
+//  - mouseEntered / mouseLeft when the pointer enters or leaves the grid.
+// A disabled view is greyed and ignores input (QWidget::setEnabled).
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <vector>
+
+#include "platform/GridModel.h"
+
+class GridView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit GridView(GridModel* model, QWidget* parent = nullptr);
+    ~GridView() override;
+
+    GridModel* model() const { return model_; }
+    void setModel(GridModel* model);
+
+    int rowHeight() const { return rowHeight_; }
+    void setRowHeight(int h);
+
+    int currentRow() const { return curRow_; }
+    int currentCol() const { return curCol_; }
+    void setCurrentCell(int row, int col);
+
+    void scrollToRow(int row);
+    void scrollToBottom();
+    void ensureCellVisible(int row, int col);
+
+    // Cell under a point of the viewport, or (-1, -1).
+    QPoint cellAt(const QPoint& viewportPos) const;   // x = column, y = row
+    // Rect of a cell in viewport coordinates (empty when hidden).
+    QRect cellRect(int row, int col) const;
+
+signals:
+    void cellClicked(int row, int col);
+    void cellDoubleClicked(int row, int col);
+    void fixedCellClicked(int row, int col);
+    void fixedCellDoubleClicked(int row, int col);
+    void currentCellChanged(int row, int col);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void mouseEntered();
+    void mouseLeft();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QSize sizeHint() const override;
+
+private slots:
+    void modelChanged();
+    void modelSelectionChanged();
+
+private:
+    void relayout();
+    int effFixedRows() const;
+    int effFixedCols() const;
+    int titleHeight() const;
+    int rowTopAbs(int row) const;       // unscrolled
+    int rowHeightOf(int row) const;
+    int colLeftAbs(int col) const;      // unscrolled
+    int fixedWidth() const;
+    int fixedHeight() const;
+    int rowAtY(int y) const;
+    int colAtX(int x) const;
+    void paintRegion(QPainter& p, int r0, int r1, int c0, int c1, std::vector<char>& mergesDrawn);
+    void paintCell(QPainter& p, const QRect& rect, int row, int col, const QRect& span);
+    void paintTitles(QPainter& p, int c0, int c1, bool fixedPart);
+    void selectTo(int row, int col, bool extend);
+    int nextVisibleCol(int col, int step) const;
+
+    QPointer<GridModel> model_;
+    std::vector<int> colX_;      // colX_[c] = left of column c (unscrolled), colX_[n] = total
+    int rowHeight_ = 20;
+    int curRow_ = -1;
+    int curCol_ = -1;
+    int anchorRow_ = -1;
+    int anchorCol_ = -1;
+    bool dragging_ = false;
+};

@@ -1,0 +1,254 @@
+// The grid model and its view.
+#include "platform/GridModel.h"
+#include "platform/GridView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+TEST(GridModel, CellsOutOfRangeAreIgnored)
+{
+    GridModel m;
+    m.setSize(3, 2);
+    m.setCell(2, 1, QStringLiteral("x"));
+    m.setCell(3, 0, QStringLiteral("out"));
+    m.setCell(0, -1, QStringLiteral("out"));
+    EXPECT_EQ(m.cell(2, 1), "x");
+    EXPECT_EQ(m.cell(3, 0), "");
+    EXPECT_EQ(m.cell(-1, 0), "");
+    m.setRowCount(2);   // shrinking drops the row
+    m.setRowCount(3);
+    EXPECT_EQ(m.cell(2, 1), "");
+}
+
+TEST(GridModel, TitlesAndFindByTitle)
+{
+    GridModel m;
+    m.setSize(2, 1);
+    m.setTitleRow(true);
+    m.setColumnTitle(0, QStringLiteral("期号"));
+    const int first = m.appendColumns({QStringLiteral("统计数据|红球分析|和值分析|和"), QStringLiteral("统计数据|红球分析|和值分析|均")});
+    const int one = m.appendColumn(QStringLiteral("统计数据|蓝球分析|大小"));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(one, 3);
+    EXPECT_EQ(m.colCount(), 4);
+    EXPECT_EQ(m.rowCount(), 2);                     // appended columns have every row
+    EXPECT_EQ(m.cell(1, 3), "");
+    EXPECT_EQ(m.findColumn(QStringLiteral("统计数据|红球分析|和值分析|均")), 2);
+    EXPECT_EQ(m.findColumn(QStringLiteral("统计数据|红球分析")), -1);
+    EXPECT_EQ(m.findColumnByPrefix(QStringLiteral("统计数据|红球分析|")), 1);
+    EXPECT_EQ(m.findColumnByPrefix(QStringLiteral("统计数据|蓝")), 3);
+    EXPECT_EQ(m.findColumnByPrefix(QStringLiteral("无")), -1);
+    EXPECT_EQ(GridModel::lastTitleLevel(m.columnTitle(1)), "和");
+    EXPECT_EQ(GridModel::lastTitleLevel(QStringLiteral("期号")), "期号");
+    EXPECT_EQ(m.titleDepth(), 4);
+    m.setColumnVisible(1, false);
+    m.setColumnVisible(2, false);
+    EXPECT_EQ(m.titleDepth(), 3);                   // only visible columns count
+    EXPECT_FALSE(m.isColumnVisible(1));
+    EXPECT_TRUE(m.isColumnVisible(3));
+}
+
+TEST(GridModel, PerCellStyleOverridesTheColumn)
+{
+    GridModel m;
+    m.setSize(4, 3);
+    m.setColumnColor(1, tcolor(0x00F4EEFF));
+    m.setColumnFontColor(1, Qt::black);
+    EXPECT_EQ(m.cellBackground(2, 1), QColor(0xFF, 0xEE, 0xF4));   // $00BBGGRR
+    EXPECT_FALSE(m.hasCellStyle(2, 1));
+    m.setCellStyle(2, 1, tcolor(0x0000FF), Qt::yellow, true);
+    EXPECT_EQ(m.cellBackground(2, 1), QColor(Qt::red));
+    EXPECT_EQ(m.cellFontColor(2, 1), QColor(Qt::yellow));
+    EXPECT_TRUE(m.cellBold(2, 1));
+    EXPECT_EQ(m.cellBackground(3, 1), QColor(0xFF, 0xEE, 0xF4));   // neighbours keep the column's
+    m.setCellFontColor(0, 2, Qt::white);
+    EXPECT_FALSE(m.hasCellBackground(0, 2));
+    EXPECT_EQ(m.cellBackground(0, 2), GridColors::window());
+    m.clearCellStyle(2, 1);
+    EXPECT_FALSE(m.cellBold(2, 1));
+    EXPECT_EQ(toTColor(tcolor(0x00FEDDC5)), 0x00FEDDC5u);
+    m.setCellBackground(1, 0, Qt::green);
+    m.clearCells();
+    EXPECT_FALSE(m.hasCellStyle(1, 0));
+}
+
+TEST(GridModel, MergesAndSelection)
+{
+    GridModel m;
+    m.setSize(5, 4);
+    m.mergeCells(QRect(0, 1, 1, 2));   // column 0, rows 1..2
+    EXPECT_EQ(m.spanAt(2, 0), QRect(0, 1, 1, 2));
+    EXPECT_EQ(m.spanAt(3, 0), QRect(0, 3, 1, 1));
+    m.mergeCells(QRect(0, 2, 2, 1));   // overlaps: replaces the first
+    ASSERT_EQ(m.merges().size(), 1u);
+    EXPECT_EQ(m.spanAt(1, 0), QRect(0, 1, 1, 1));
+
+    m.setSelection(QRect(QPoint(1, 2), QPoint(3, 4)));
+    EXPECT_EQ(m.selection(), QRect(QPoint(1, 2), QPoint(3, 4)));
+    m.setSelection(QRect(QPoint(2, 3), QPoint(9, 9)));   // cut to the grid
+    EXPECT_EQ(m.selection(), QRect(QPoint(2, 3), QPoint(3, 4)));
+    m.setRowSelect(true);
+    EXPECT_EQ(m.selection(), QRect(QPoint(0, 3), QPoint(3, 4)));
+}
+
+TEST(GridModel, BatchedUpdatesNotifyOnce)
+{
+    GridModel m;
+    int changes = 0;
+    QObject::connect(&m, &GridModel::changed, [&] { ++changes; });
+    {
+        GridModel::UpdateGuard g(m);
+        m.setSize(100, 10);
+        for (int r = 0; r < 100; ++r)
+            for (int c = 0; c < 10; ++c)
+                m.setCell(r, c, r * c);
+        m.beginUpdate();   // nesting
+        m.setCell(0, 0, QStringLiteral("a"));
+        m.endUpdate();
+        EXPECT_EQ(changes, 0);
+    }
+    EXPECT_EQ(changes, 1);
+    m.setCell(1, 1, QStringLiteral("b"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(GridModel, HoldsTheLargestAnalysisGrid)
+{
+    GridModel m;
+    {
+        GridModel::UpdateGuard g(m);
+        m.setSize(3600, 1);
+        QStringList titles;
+        for (int c = 1; c < 420; ++c)
+            titles << QStringLiteral("统计数据|第%1").arg(c);
+        m.appendColumns(titles);
+        for (int c = 0; c < 420; ++c)
+            for (int r = 0; r < 3600; r += 7)
+                m.setCell(r, c, r + c);
+    }
+    EXPECT_EQ(m.colCount(), 420);
+    EXPECT_EQ(m.rowCount(), 3600);
+    EXPECT_EQ(m.cell(3598, 419), QString::number(3598 + 419));
+    EXPECT_EQ(m.findColumn(QStringLiteral("统计数据|第419")), 419);
+}
+
+namespace {
+// Records the (row, col) pairs of a view signal.
+struct Spy {
+    std::vector<std::pair<int, int>> calls;
+    template <typename Signal>
+    Spy(GridView* v, Signal s)
+    {
+        QObject::connect(v, s, [this](int r, int c) { calls.emplace_back(r, c); });
+    }
+    int count() const { return static_cast<int>(calls.size()); }
+};
+
+struct ViewFixture : ::testing::Test {
+    GridModel model;
+    std::unique_ptr<GridView> view;
+    void SetUp() override
+    {
+        model.setSize(50, 6);
+        model.setFixedRows(1);
+        model.setFixedCols(1);
+        model.setTitleRow(true);
+        for (int c = 0; c < 6; ++c) {
+            model.setColumnWidth(c, 40);
+            model.setColumnTitle(c, c == 0 ? QStringLiteral("期 号") : QStringLiteral("组|") + QString::number(c));
+        }
+        view = std::make_unique<GridView>(&model);
+        view->resize(300, 200);
+        view->show();
+    }
+    void click(const QPoint& p, Qt::KeyboardModifiers mods = Qt::NoModifier, bool dbl = false)
+    {
+        QWidget* vp = view->viewport();
+        const QPointF lp(p);
+        const QPointF gp(vp->mapToGlobal(p));
+        if (dbl) {
+            QMouseEvent d(QEvent::MouseButtonDblClick, lp, gp, Qt::LeftButton, Qt::LeftButton, mods);
+            QApplication::sendEvent(vp, &d);
+            return;
+        }
+        QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(vp, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, mods);
+        QApplication::sendEvent(vp, &release);
+    }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, mods);
+        QApplication::sendEvent(view.get(), &e);
+    }
+};
+}
+
+TEST_F(ViewFixture, FixedCellClickEmitsItsCell)
+{
+    Spy fixed(view.get(), &GridView::fixedCellClicked);
+    Spy body(view.get(), &GridView::cellClicked);
+    const QRect title = view->cellRect(0, 2);
+    ASSERT_TRUE(title.isValid());
+    EXPECT_EQ(title.height(), 2 * view->rowHeight());   // two title levels
+    click(title.center());
+    ASSERT_EQ(fixed.count(), 1);
+    EXPECT_EQ(fixed.calls[0], std::make_pair(0, 2));
+    click(view->cellRect(3, 0).center());
+    ASSERT_EQ(fixed.count(), 2);
+    EXPECT_EQ(fixed.calls[1], std::make_pair(3, 0));
+    EXPECT_EQ(body.count(), 0);
+}
+
+TEST_F(ViewFixture, ClicksSelectAndDoubleClicksReport)
+{
+    Spy body(view.get(), &GridView::cellClicked);
+    Spy dbl(view.get(), &GridView::cellDoubleClicked);
+    click(view->cellRect(2, 1).center());
+    click(view->cellRect(4, 3).center(), Qt::ShiftModifier);
+    EXPECT_EQ(body.count(), 2);
+    EXPECT_EQ(model.selection(), QRect(QPoint(1, 2), QPoint(3, 4)));
+    EXPECT_EQ(view->currentRow(), 4);
+    EXPECT_EQ(view->currentCol(), 3);
+    click(view->cellRect(4, 3).center(), Qt::NoModifier, true);
+    ASSERT_EQ(dbl.count(), 1);
+    EXPECT_EQ(dbl.calls[0], std::make_pair(4, 3));
+}
+
+TEST_F(ViewFixture, HiddenColumnsTakeNoRoomAndKeysMoveAndReport)
+{
+    model.setColumnVisible(2, false);
+    EXPECT_EQ(view->cellRect(1, 2).width(), 0);
+    EXPECT_EQ(view->cellAt(view->cellRect(1, 3).center()), QPoint(3, 1));
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+    QObject::connect(view.get(), &GridView::keyPressed,
+                     [&](int k, Qt::KeyboardModifiers m) { keys.emplace_back(k, m); });
+    click(view->cellRect(1, 1).center());
+    key(Qt::Key_Right, Qt::ShiftModifier);        // skips the hidden column
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(model.selection(), QRect(QPoint(1, 1), QPoint(3, 2)));
+    key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[2].first, int(Qt::Key_C));
+    EXPECT_EQ(keys[2].second, Qt::KeyboardModifiers(Qt::ControlModifier));
+    key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view->currentRow(), 49);
+}
+
+TEST_F(ViewFixture, PaintsALargeGridAndMergedCells)
+{
+    model.setSize(3600, 420);
+    model.mergeCells(QRect(0, 1, 1, 2));
+    model.setCell(1, 0, QStringLiteral("7"));
+    model.setCellStyle(5, 5, Qt::red, Qt::yellow, true);
+    view->scrollToBottom();
+    QImage img(view->viewport()->size(), QImage::Format_ARGB32);
+    view->viewport()->render(&img);
+    view->scrollToRow(2);
+    view->viewport()->render(&img);
+    view->setEnabled(false);
+    view->viewport()->render(&img);
+    SUCCEED();
+}
