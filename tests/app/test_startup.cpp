@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
