@@ -1,0 +1,256 @@
+#include "platform/Shell.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+#include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+// ---------------------------------------------------------------------------------------
+// Shell open and process start
+
+bool isOpenableUrl(const QString& url)
+{
+    const QString text = url.trimmed();
+    if (text.isEmpty())
+        return false;
+    const QUrl u(text, QUrl::StrictMode);
+    if (!u.isValid() || u.isRelative())
+        return false;
+    const QString scheme = u.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !u.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return !u.path().isEmpty();
+    return false;
+}
+
+bool shellOpenUrl(const QString& url)
+{
+    if (!isOpenableUrl(url))
+        return false;
+    return QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::StrictMode));
+}
+
+bool startDetached(const QString& program, const QString& workDir)
+{
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, QStringList(), workDir);
+}
+
+// ---------------------------------------------------------------------------------------
+// Clock
+
+namespace {
+
+QMutex& clockMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::function<QDateTime()>& clockOverride()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+}   // namespace
+
+QDateTime nowClock()
+{
+    std::function<QDateTime()> clock;
+    {
+        QMutexLocker lock(&clockMutex());
+        clock = clockOverride();
+    }
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+void setClockForTests(std::function<QDateTime()> clock)
+{
+    QMutexLocker lock(&clockMutex());
+    clockOverride() = std::move(clock);
+}
+
+// ---------------------------------------------------------------------------------------
+// Working set
+
+void trimWorkingSet()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// ---------------------------------------------------------------------------------------
+// Single instance
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 1000;
+constexpr qint64 kMaxRequestBytes = 256;
+
+bool someoneListens(const QString& name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    socket.disconnectFromServer();
+    return true;
+}
+
+}   // namespace
+
+SingleInstance::SingleInstance(const QString& caption, QObject* parent)
+    : QObject(parent), name_(serverName(caption))
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (server_)
+        server_->close();
+}
+
+QString SingleInstance::serverName(const QString& caption)
+{
+    QByteArray key = caption.toUtf8();
+    key += '\n';
+    key += QByteArray::number(static_cast<qulonglong>(::getuid()));
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(24);
+    return QStringLiteral("single-%1-%2").arg(static_cast<qulonglong>(::getuid())).arg(QString::fromLatin1(hash));
+}
+
+bool SingleInstance::isPrimary() const
+{
+    return server_ && server_->isListening();
+}
+
+bool SingleInstance::tryBecomePrimary()
+{
+    if (isPrimary())
+        return true;
+
+    // Two starts at the same moment: the lock lets one of them check and listen at a time.
+    QLockFile lock(QDir::tempPath() + QLatin1Char('/') + name_ + QLatin1String(".lock"));
+    lock.tryLock(3000);
+
+    if (someoneListens(name_))
+        return false;
+
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    bool listening = server->listen(name_);
+    if (!listening && server->serverError() == QAbstractSocket::AddressInUseError) {
+        // A socket file remains but nobody answers on it: an instance that ended abnormally.
+        QLocalServer::removeServer(name_);
+        listening = server->listen(name_);
+    }
+    if (!listening) {
+        // No other instance answers, but the guard cannot be set up: run unguarded.
+        delete server;
+        return true;
+    }
+    server_ = server;
+    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    return true;
+}
+
+void SingleInstance::onNewConnection()
+{
+    while (server_ && server_->hasPendingConnections()) {
+        QLocalSocket* socket = server_->nextPendingConnection();
+        if (!socket)
+            break;
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { handleSocket(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            handleSocket(socket);
+            socket->deleteLater();
+        });
+        handleSocket(socket);
+    }
+}
+
+void SingleInstance::handleSocket(QLocalSocket* socket)
+{
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine(kMaxRequestBytes).trimmed();
+        if (line == "activate") {
+            emit activateRequested();
+        } else if (line == "ping") {
+            if (socket->state() == QLocalSocket::ConnectedState) {
+                socket->write("pong\n");
+                socket->flush();
+            }
+        }
+    }
+    if (socket->bytesAvailable() > kMaxRequestBytes)
+        socket->abort();   // not one of our requests
+}
+
+bool SingleInstance::sendActivate()
+{
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    socket.write("activate\n");
+    socket.flush();
+    if (socket.bytesToWrite() > 0)
+        socket.waitForBytesWritten(kConnectTimeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(kConnectTimeoutMs);
+    return true;
+}
+
+bool SingleInstance::isRunning(const QString& caption, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName(caption));
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    socket.write("ping\n");
+    socket.flush();
+
+    // Wait for the answer with a local event loop, so that an instance living in this very
+    // process (or thread) can answer too.
+    bool answered = false;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    auto check = [&] {
+        while (socket.canReadLine()) {
+            if (socket.readLine(kMaxRequestBytes).trimmed() == "pong") {
+                answered = true;
+                loop.quit();
+                return;
+            }
+        }
+    };
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, check);
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    check();
+    if (!answered) {
+        timer.start(timeoutMs);
+        loop.exec();
+    }
+    socket.abort();
+    return answered;
+}

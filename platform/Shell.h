@@ -1,0 +1,64 @@
+#pragma once
+// Shell open, process start, the clock, working-set trim and the single-instance guard.
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+// True for an address the shell may open: an absolute http or https address with a host,
+// or a mailto address. Everything else (file:, javascript:, relative paths, ...) is refused.
+bool isOpenableUrl(const QString& url);
+
+// Opens the address in the user's browser or mail program. Refuses (returns false, opens
+// nothing) every address isOpenableUrl refuses; false also when the desktop cannot open it.
+bool shellOpenUrl(const QString& url);
+
+// Starts the program on its own, without arguments, in workDir. False when it cannot start.
+bool startDetached(const QString& program, const QString& workDir);
+
+// The current local date and time; tests may replace the clock (an empty function restores
+// the real one).
+QDateTime nowClock();
+void setClockForTests(std::function<QDateTime()> clock);
+
+// Hands memory the process no longer uses back to the system.
+void trimWorkingSet();
+
+// One instance per user: the first instance listens on a local socket whose name is derived
+// from the main window's caption and the user; a later start finds it, asks it to come to
+// the front and ends. The protocol is one line per request: "activate\n" (no answer) and
+// "ping\n" (answered with "pong\n").
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString& caption, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // The socket name for a caption: safe characters only, different per user.
+    static QString serverName(const QString& caption);
+
+    // Becomes the primary instance (listening) unless another instance answers. A socket
+    // file left behind by an instance that ended abnormally is removed and taken over.
+    bool tryBecomePrimary();
+    bool isPrimary() const;
+
+    // Asks the primary instance to come to the front. False when none could be reached.
+    bool sendActivate();
+
+    // Whether an instance with this caption is running and answers "ping".
+    static bool isRunning(const QString& caption, int timeoutMs = 2000);
+
+signals:
+    void activateRequested();
+
+private:
+    void onNewConnection();
+    void handleSocket(QLocalSocket* socket);
+
+    QString name_;
+    QLocalServer* server_ = nullptr;
+};

@@ -1,0 +1,110 @@
+#include "platform/AppError.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void putBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+}   // namespace
+
+TEST(TextFile, SplitLinesLikeAStringList)
+{
+    struct Case {
+        const char* text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+}
+
+TEST(TextFile, GbkRoundTripAndReplacements)
+{
+    const QString chinese = QStringLiteral("双色球 红球01-33，蓝球：16 €");
+    const QByteArray gbk = toGbk(chinese);
+    EXPECT_EQ(gbk.left(4), QByteArray("\xCB\xAB\xC9\xAB"));   // 双色
+    EXPECT_EQ(fromGbk(gbk), chinese);
+
+    // Characters GBK cannot hold become '?'; ASCII passes unchanged.
+    EXPECT_EQ(toGbk(QStringLiteral("a😀b")), QByteArray("a?b"));
+    EXPECT_EQ(toGbk(QStringLiteral("plain 123")), QByteArray("plain 123"));
+
+    // Bytes that are not GBK decode as U+FFFD, the rest survives.
+    EXPECT_EQ(fromGbk(QByteArray("A\xFF" "B")), QStringLiteral("A\uFFFDB"));
+    EXPECT_EQ(fromGbk(QByteArray("\xCB\xAB\xC9")), QStringLiteral("双\uFFFD"));   // cut at the end
+}
+
+TEST(TextFile, WriteLinesAsGbkWithCrLfAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    writeTextLines(path, {QStringLiteral("第一行"), QString(), QStringLiteral("end")});
+    EXPECT_EQ(fileBytes(path), toGbk(QStringLiteral("第一行\r\n\r\nend\r\n")));
+    EXPECT_EQ(readTextLines(path), (QStringList{QStringLiteral("第一行"), QString(), QStringLiteral("end")}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.txt"});   // no temporary left
+
+    writeText(path, QStringLiteral("整段\n文字"));
+    EXPECT_EQ(readText(path), QStringLiteral("整段\n文字"));
+
+    writeTextLines(path, {});
+    EXPECT_EQ(fileBytes(path), QByteArray());
+    EXPECT_TRUE(readTextLines(path).isEmpty());
+
+    // LF-only files are read as well.
+    putBytes(path, "x\ny\n");
+    EXPECT_EQ(readTextLines(path), (QStringList{"x", "y"}));
+}
+
+TEST(TextFile, FailuresThrowNamingTheFile)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("nope.txt");
+    try {
+        readTextLines(missing);
+        FAIL() << "no error";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().contains(missing));
+    }
+
+    const QString inMissingFolder = dir.filePath("no/such/folder/out.txt");
+    EXPECT_THROW(writeTextLines(inMissingFolder, {"a"}), AppError);
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+
+    // A target that cannot be replaced (here a folder) throws and leaves nothing behind.
+    const QString folder = dir.filePath("folder.txt");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
+    EXPECT_THROW(writeTextLines(folder, {"new"}), AppError);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
