@@ -1,0 +1,72 @@
+#pragma once
+// The number selection without its pads: the selected state of reds 1..33 and blues 1..16, the
+// texts UpdateSelectionInfo derives from it, typed selections, the group toggles and the
+// selected-numbers file.
+//
+// API
+//   PadSelection                 red[1..33], blue[1..16] selected flags; selectedReds()/selectedBlues()
+//                                ascending (what the cast reads).
+//   SelectionInfoTexts(sel)      memo texts ("01 05 12"), counts, bet count b*C(r,6), cost, PN_info
+//                                text and whether 投注 may be used.
+//   ParseTypedSelection(text, max)  the numbers of a memo text (line breaks as spaces) within 1..max;
+//                                an empty result means "no change".
+//   GroupMembers(group, max)     members of 全/奇/偶/质/合 on a pad of 1..max.
+//   ToggleGroup / InvertPad      the group toggles and 反.
+//   SelectedNumbersLines(sel)    the file's lines; ParseSelectedNumbers(lines) reads them back,
+//                                keeping the numbers taken before a bad line, with its error text.
+//   Menu_SelectedBallSaveClick / Menu_SelectedBallLoadClick: the two commands through the dialog layer.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+struct PadSelection {
+    std::array<bool, 34> red{};    // [1..33]
+    std::array<bool, 17> blue{};   // [1..16]
+
+    std::vector<int> selectedReds() const;
+    std::vector<int> selectedBlues() const;
+    void clear()
+    {
+        red.fill(false);
+        blue.fill(false);
+    }
+};
+
+struct SelectionInfo {
+    QString redMemo;    // selected reds, two digits, single spaces
+    QString blueMemo;
+    int redCount = 0;
+    int blueCount = 0;
+    bool castEnabled = false;   // Btn_Cast
+    qint64 bets = 0;            // b * C(r, 6) when castEnabled
+    QString info;               // PN_info caption
+};
+SelectionInfo SelectionInfoTexts(const PadSelection& sel);
+
+std::vector<int> ParseTypedSelection(const QString& memoText, int maxNumber);
+
+enum class NumberGroup { All, Odd, Even, Prime, NonPrime };
+std::vector<int> GroupMembers(NumberGroup group, int maxNumber);
+// A group toggle: when `groupOn` it turns off and unselects the members, else it turns on and
+// selects them. Numbers outside the group stay as they are.
+void ToggleGroup(PadSelection& sel, bool redPad, NumberGroup group, bool& groupOn);
+// 反: every number of the pad changes state.
+void InvertPad(PadSelection& sel, bool redPad);
+
+// ---- selected-numbers file ----
+QStringList SelectedNumbersLines(const PadSelection& sel);
+struct SelectedNumbersRead {
+    PadSelection selection;   // the numbers taken (before an error, if any)
+    QString error;            // empty, "文件格式不正确!" or "文件格式可能不正确!请检查。"
+};
+SelectedNumbersRead ParseSelectedNumbers(const QStringList& lines);
+
+// Save command: save dialog (filter "文本文件(*.txt)"), ".txt" appended unless the name ends in
+// it (any case), "是否覆盖已经存在的文件？" when the file exists, then the file and
+// "选号结果保存成功!". Throws AppError when the file cannot be written.
+void Menu_SelectedBallSaveClick(const PadSelection& sel);
+// Load command: open dialog; cancelled -> false and `sel` unchanged. Otherwise every number is
+// unselected, the file is read and its numbers selected; a format error is shown (caption
+// "Corvane", error icon). Returns true when the pads changed (UpdateSelectionInfo is due).
+bool Menu_SelectedBallLoadClick(PadSelection& sel);

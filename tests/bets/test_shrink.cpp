@@ -1,0 +1,140 @@
+// 6-keep-4 / 6-keep-5 reduction.
+#include "bets/CastGen.h"
+#include "bets/Shrink.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+Bet bet(std::initializer_list<int> reds, int blue = 0) { return Bet::make(reds, blue); }
+
+std::vector<Bet> combos(int reds, size_t take)
+{
+    std::vector<int> sel(static_cast<size_t>(reds));
+    std::iota(sel.begin(), sel.end(), 1);
+    std::vector<Bet> all = CombineReds(sel);
+    all.resize(std::min(take, all.size()));
+    return all;
+}
+
+std::vector<Bet> concat(const std::vector<Bet>& a, const std::vector<Bet>& b)
+{
+    std::vector<Bet> out = a;
+    out.insert(out.end(), b.begin(), b.end());
+    return out;
+}
+
+} // namespace
+
+TEST(ShrinkTest, ExaminationOrderStartsAtTheMiddle)
+{
+    const std::vector<Bet> lines = {bet({1, 2, 3, 4, 5, 6}), bet({7, 8, 9, 10, 11, 12}), bet({13, 14, 15, 16, 17, 18}),
+                                    bet({19, 20, 21, 22, 23, 24}), bet({25, 26, 27, 28, 29, 30})};
+    // Nothing shares reds: every line is kept, in the order examined: L2 (seed), L1, L0, L3, L4.
+    const std::vector<Bet> kept = ShrinkPass(lines, 4);
+    ASSERT_EQ(kept.size(), 5u);
+    const int order[] = {2, 1, 0, 3, 4};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(kept[i], lines[size_t(order[i])]) << i;
+    EXPECT_EQ(ShrinkPass({lines[3]}, 5), std::vector<Bet>{lines[3]});
+    EXPECT_TRUE(ShrinkPass({}, 4).empty());
+}
+
+TEST(ShrinkTest, SharedRedsDecide)
+{
+    struct Case {
+        Bet first, later;
+        int K;
+        bool laterKept;
+    };
+    const Case cases[] = {
+        {bet({1, 2, 3, 4, 5, 6}, 1), bet({1, 2, 3, 10, 11, 12}, 1), 4, true},    // K-1 shared
+        {bet({1, 2, 3, 4, 5, 6}, 1), bet({1, 2, 3, 4, 11, 12}, 1), 4, false},    // K shared
+        {bet({1, 2, 3, 4, 5, 6}, 1), bet({1, 2, 3, 4, 11, 12}, 1), 5, true},
+        {bet({1, 2, 3, 4, 5, 6}, 1), bet({1, 2, 3, 4, 5, 12}, 1), 5, false},
+        {bet({1, 2, 3, 4, 5, 6}, 1), bet({6, 5, 4, 3, 2, 1}, 9), 5, false},      // same reds, other blue and order
+        // A kept line with a repeated red (a loaded file) counts it each time it occurs.
+        {bet({5, 5, 7, 8, 20, 21}, 1), bet({5, 7, 8, 30, 31, 32}, 1), 4, false},
+    };
+    for (const Case& c : cases) {
+        // Two lines: the seed is line 1 (the later one), so put the later-examined line at 0.
+        const std::vector<Bet> kept = ShrinkPass({c.later, c.first}, c.K);
+        EXPECT_EQ(kept.size(), c.laterKept ? 2u : 1u) << CastLine(c.later).toStdString();
+        EXPECT_EQ(kept[0], c.first);
+    }
+}
+
+TEST(ShrinkTest, ChunkBoundaries)
+{
+    using R = std::vector<std::pair<size_t, size_t>>;
+    struct Case {
+        size_t n;
+        int K;
+        R ranges;
+    };
+    const Case cases[] = {
+        {8000, 4, {}},
+        {8001, 4, {{0, 8001}}},
+        {16000, 4, {{0, 8000}, {8000, 16000}}},
+        {16001, 4, {{0, 8000}, {8000, 16001}}},
+        {23999, 4, {{0, 8000}, {8000, 23999}}},
+        {4000, 5, {}},
+        {4001, 5, {{0, 4001}}},
+        {8000, 5, {{0, 4000}, {4000, 8000}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShrinkChunkRanges(c.n, c.K), c.ranges) << c.n << " K=" << c.K;
+}
+
+TEST(ShrinkTest, WholeReductionIsChunkPassesThenFinalPass)
+{
+    struct Case {
+        size_t n;
+        int K;
+    };
+    for (const Case& c : {Case{8000, 4}, Case{8001, 4}, Case{16001, 4}, Case{4001, 5}, Case{12000, 5}}) {
+        const std::vector<Bet> list = combos(22, c.n);
+        std::vector<Bet> expected;
+        for (const auto& [from, to] : ShrinkChunkRanges(c.n, c.K))
+            expected = concat(expected, ShrinkPass(std::vector<Bet>(list.begin() + long(from), list.begin() + long(to)), c.K));
+        expected = ShrinkPass(expected.empty() ? list : expected, c.K);
+
+        std::vector<Bet> got = list;
+        QStringList seen;
+        ShrinkCombinations(got, c.K, [&](const QString& s) { seen << s; });
+        EXPECT_EQ(got, expected) << c.n;
+        EXPECT_EQ(seen.contains(QStringLiteral("多线程缩水中...有%1个线程在进行保%2缩水")
+                                    .arg(ShrinkChunkRanges(c.n, c.K).size())
+                                    .arg(c.K)),
+                  !ShrinkChunkRanges(c.n, c.K).empty());
+        EXPECT_EQ(seen.value(seen.size() - 2), QStringLiteral("线程缩水结果合并校验中...请稍候"));
+        EXPECT_EQ(seen.last(), QStringLiteral("正在重新整理投注列表..."));
+    }
+}
+
+TEST(ShrinkTest, ListCommandPushesAStageOnlyWhenShorter)
+{
+    EXPECT_FALSE(ListShrinkNeedsWarning(150000));
+    EXPECT_TRUE(ListShrinkNeedsWarning(150001));
+
+    CastHistories h;
+    CastItems items(std::vector<Bet>{bet({1, 2, 3, 4, 5, 6}, 1), bet({7, 8, 9, 10, 11, 12}, 2)});
+    h.StartCastHistory(items);
+    QStringList seen;
+    EXPECT_FALSE(ShrinkCastItems(items, h, 4, {}, [&](const QString& s) { seen << s; }));
+    EXPECT_EQ(h.stageCount(), 1u);
+    EXPECT_FALSE(h.UndoEnabled);
+    EXPECT_EQ(seen.first(), QStringLiteral("中6保4缩水中..."));
+    EXPECT_EQ(seen.last(), QStringLiteral("缩水完成"));
+
+    items.append(bet({1, 2, 3, 4, 5, 7}, 3));
+    const CastSnapshot before = items.snapshot();
+    EXPECT_TRUE(ShrinkCastItems(items, h, 5, [] { return QStringLiteral("cond"); }));
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(h.stageCount(), 2u);
+    EXPECT_EQ(h.ConditionHistory[1], QStringLiteral("cond"));
+    EXPECT_TRUE(h.UndoEnabled);
+    EXPECT_EQ(before.size(), 3u);   // the earlier snapshot is untouched
+}
