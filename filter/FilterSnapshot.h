@@ -1,0 +1,34 @@
+#pragma once
+// ReadFilterSettings: copies the ticked conditions of the filter tab into a FilterSettings
+// snapshot before a filter run (GUI thread). On the way it writes the default bounds into empty
+// bound edits, clears the boxes of conditions whose lists hold no usable number (with the
+// tab's messages), and precomputes the omission of residue classes and zones and the state after
+// the latest draw.
+//
+// A number that cannot be read (a pasted or loaded text that is not an integer, a digit run too
+// long for 32 bits, a divisor or zone count below 2) stops the snapshot: FilterSettingsError is
+// thrown with a message naming the condition, and the run must not start.
+#include "app/DrawTables.h"
+#include "filter/FilterModel.h"
+#include "filter/FilterSettings.h"
+#include "platform/AppError.h"
+
+#include <QStringList>
+#include <optional>
+
+class FilterSettingsError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// The message of an unreadable number in condition `section`.
+QString UnreadableConditionText(const QString& section);
+
+// `Expressions` are the formulas of the user expressions, in the order of CB_Filter_Expression.
+// Conditions whose tests are not part of the pass yet (matrix and zone schemes, groups, spacing
+// lists, patterns, containment and exclusion) are left off in the snapshot.
+FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, const QStringList& Expressions);
+
+// The integer of a text as the tab reads it: leading blanks, an optional sign, decimal digits,
+// nothing after them; nullopt when it is not such a text or does not fit 32 bits.
+std::optional<int32_t> ParseFilterInt(const QString& text);
