@@ -1,5 +1,7 @@
 #include "app/MainFrm.h"
 
+#include "bets/PadsPanel.h"
+
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -110,6 +112,10 @@ void TMainFrm::buildControls()
     Btn_Update->setToolTip(QStringLiteral("刷新列表"));
     left->addWidget(Btn_Update);
     tab1->addLayout(left);
+    Pads = new TPadsPanel(*this, TabS_Main[1]);
+    tab1->addWidget(Pads);
+    RedPadSelected = [this](int n) { return Pads->Selection.red[n]; };
+    BluePadSelected = [this](int b) { return Pads->Selection.blue[b]; };
     Panel16 = new QWidget(TabS_Main[1]);
     Panel16->setObjectName(QStringLiteral("Panel16"));
     new QVBoxLayout(Panel16);
@@ -239,6 +245,7 @@ bool TMainFrm::FormCreate()
     InputReds.fill(0);
     InputBlue = 0;
     PageCtr_Main->setCurrentIndex(0);
+    Pads->ArrangeBallPad(BallPadLayout);
     LoadBallsFromDB();
     if (Terminated)
         return false;

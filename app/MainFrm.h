@@ -19,6 +19,7 @@ class QAction;
 class QPushButton;
 class QTabWidget;
 class QFrame;
+class TPadsPanel;
 
 class TMainFrm : public QMainWindow {
     Q_OBJECT
@@ -90,6 +91,7 @@ public:
     QLabel* LB_termNo = nullptr;
     std::array<QLabel*, 7> Rball{};       // [1..6]
     QLabel* BBall = nullptr;
+    TPadsPanel* Pads = nullptr;           // number pads and selection
     QWidget* Panel16 = nullptr;           // bet-list panel
     QWidget* PN_Filter = nullptr;         // filter panel
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1

@@ -1,0 +1,302 @@
+#include "bets/PadsPanel.h"
+
+#include "app/MainFrm.h"
+#include "platform/AppError.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QColor GridColorsBtnFace();
+
+namespace {
+
+const QColor kSelectedRedFont(0xFF, 0, 0);      // $0000FF
+const QColor kSelectedBlueFont(0, 0, 0xFF);     // $FF0000
+const QColor kRedSelectedBack(0xFF, 0xC4, 0xC4);  // $C4C4FF
+const QColor kBlueSelectedBack(0xB3, 0xD9, 0xFF); // $FFD9B3
+
+const char* const kToggleCaptions[6] = {"全", "奇", "偶", "质", "合", "反"};
+const NumberGroup kGroups[5] = {NumberGroup::All, NumberGroup::Odd, NumberGroup::Even, NumberGroup::Prime,
+                                NumberGroup::NonPrime};
+
+struct PadLayout { int columns, x0, dx, y0, dy; };
+const PadLayout kLayouts[5] = {{7, 20, 38, 20, 26}, {6, 20, 45, 16, 22}, {8, 20, 30, 20, 26}, {10, 20, 26, 20, 30},
+                               {11, 10, 25, 30, 35}};
+const char* const kLayoutCaptions[5] = {"排列一( 5 x 7 )", "排列二( 6 x 6 )", "排列三( 5 x 8 )", "排列四( 4 x 10 )",
+                                        "排列五( 3 x 11 )"};
+
+void stylePanel(QLabel* p, const QColor& back, const QColor& font, bool bold, int pointSize)
+{
+    p->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;font-weight:%3;font-size:%4pt;border:1px solid #a0a0a0;}")
+                         .arg(back.name(), font.name(), bold ? QStringLiteral("bold") : QStringLiteral("normal"))
+                         .arg(pointSize));
+}
+
+} // namespace
+
+BallPanel::BallPanel(const QString& caption, int tag, QWidget* parent)
+    : QLabel(caption, parent), Tag(tag)
+{
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void BallPanel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+    else
+        QLabel::mousePressEvent(e);
+}
+
+TPadsPanel::TPadsPanel(TMainFrm& main, QWidget* parent)
+    : QWidget(parent), main_(main)
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+
+    GB_RedBalls = new QGroupBox(QStringLiteral("选择红球(右键选择红球排列方式)"), this);
+    GB_RedBalls->setMinimumSize(300, 190);
+    GB_RedBalls->setContextMenuPolicy(Qt::CustomContextMenu);
+    PM_RedBall = new QMenu(this);
+    QAction* title = PM_RedBall->addAction(QStringLiteral("红球排列方式选择"));
+    title->setEnabled(false);
+    PM_RedBall->addSeparator();
+    for (int t = 0; t < 5; ++t) {
+        QAction* a = PM_RedBall->addAction(QString::fromUtf8(kLayoutCaptions[t]));
+        connect(a, &QAction::triggered, this, [this, t] { guarded([this, t] { N7x51Click(t); }); });
+    }
+    connect(GB_RedBalls, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PM_RedBall->popup(GB_RedBalls->mapToGlobal(pos)); });
+    for (int n = 1; n <= 33; ++n) {
+        auto* p = new BallPanel(QString::number(n), 1, GB_RedBalls);
+        p->setToolTip(QStringLiteral("红色球号码：%1").arg(n));
+        p->setFixedSize(23, 22);
+        connect(p, &BallPanel::clicked, this, [this, p] { guarded([this, p] { BallPanelClick(p); }); });
+        RedBallPanels[n] = p;
+    }
+    lay->addWidget(GB_RedBalls);
+
+    auto* redToggles = new QHBoxLayout;
+    auto* blueToggles = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        for (bool red : {true, false}) {
+            auto* t = new BallPanel(QString::fromUtf8(kToggleCaptions[i]), red ? 1 : 2, this);
+            t->setFixedSize(26, 20);
+            stylePanel(t, GridColorsBtnFace(), QColor(Qt::black), false, 9);
+            connect(t, &BallPanel::clicked, this, [this, red, i] {
+                guarded([this, red, i] {
+                    if (i == 5)
+                        InvertClick(red);
+                    else
+                        GroupToggleClick(red, i);
+                });
+            });
+            (red ? RedToggles : BlueToggles)[i] = t;
+            (red ? redToggles : blueToggles)->addWidget(t);
+        }
+    }
+    redToggles->addStretch();
+    blueToggles->addStretch();
+    lay->addLayout(redToggles);
+
+    GB_BlueBalls = new QGroupBox(QStringLiteral("选择蓝球"), this);
+    GB_BlueBalls->setMinimumSize(160, 150);
+    for (int n = 1; n <= 16; ++n) {
+        auto* p = new BallPanel(QString::number(n), 2, GB_BlueBalls);
+        p->setToolTip(QStringLiteral("蓝色球号码：%1").arg(n));
+        p->setFixedSize(23, 22);
+        p->move(20 + 35 * ((n - 1) / 4), 20 + 32 * ((n - 1) % 4));
+        connect(p, &BallPanel::clicked, this, [this, p] { guarded([this, p] { BallPanelClick(p); }); });
+        BlueBallPanels[n] = p;
+    }
+    auto* blueRow = new QHBoxLayout;
+    blueRow->addWidget(GB_BlueBalls);
+    auto* memos = new QVBoxLayout;
+    const QString memoHint = QStringLiteral("手工输入号码后按【Enter/回车】键可自动读取号码");
+    Memo_SelectRed = new QPlainTextEdit(this);
+    Memo_SelectRed->setToolTip(memoHint);
+    Memo_SelectRed->setStyleSheet(QStringLiteral("QPlainTextEdit{color:#ff0000;font-weight:bold;}"));
+    Memo_SelectBlue = new QPlainTextEdit(this);
+    Memo_SelectBlue->setToolTip(memoHint);
+    Memo_SelectBlue->setStyleSheet(QStringLiteral("QPlainTextEdit{color:#0000ff;font-weight:bold;}"));
+    Memo_SelectRed->installEventFilter(this);
+    Memo_SelectBlue->installEventFilter(this);
+    Memo_SelectRed->viewport()->installEventFilter(this);
+    Memo_SelectBlue->viewport()->installEventFilter(this);
+    memos->addWidget(Memo_SelectRed);
+    memos->addWidget(Memo_SelectBlue);
+    blueRow->addLayout(memos, 1);
+    lay->addLayout(blueRow);
+    lay->addLayout(blueToggles);
+
+    PN_info = new QLabel(QStringLiteral("提示：至少选择6红和1蓝后，『投注』按钮才能使用！"), this);
+    PN_info->setWordWrap(true);
+    lay->addWidget(PN_info);
+    auto* buttons = new QHBoxLayout;
+    Btn_Cast = new QPushButton(QStringLiteral("投注"), this);
+    Btn_Cast->setEnabled(false);
+    Btn_SaveSelectedBall = new QPushButton(QStringLiteral("保存选号结果"), this);
+    Btn_LoadSelectedBall = new QPushButton(QStringLiteral("载入选号结果"), this);
+    buttons->addWidget(Btn_Cast);
+    buttons->addWidget(Btn_SaveSelectedBall);
+    buttons->addWidget(Btn_LoadSelectedBall);
+    lay->addLayout(buttons);
+    lay->addStretch();
+    connect(Btn_SaveSelectedBall, &QPushButton::clicked, this, [this] { guarded([this] { Menu_SelectedBallSaveClick(); }); });
+    connect(Btn_LoadSelectedBall, &QPushButton::clicked, this, [this] { guarded([this] { Menu_SelectedBallLoadClick(); }); });
+
+    for (int n = 1; n <= 33; ++n)
+        stylePanel(RedBallPanels[n], GridColorsBtnFace(), QColor(Qt::black), false, 8);
+    for (int n = 1; n <= 16; ++n)
+        stylePanel(BlueBallPanels[n], GridColorsBtnFace(), QColor(Qt::black), false, 8);
+}
+
+QColor GridColorsBtnFace()
+{
+    return QColor(240, 240, 240);
+}
+
+void TPadsPanel::ArrangeBallPad(int type)
+{
+    const PadLayout& l = kLayouts[(type >= 0 && type < 5) ? type : 0];
+    for (int n = 1; n <= 33; ++n) {
+        const int c = (n - 1) % l.columns;
+        const int r = (n - 1) / l.columns;
+        RedBallPanels[n]->move(l.x0 + l.dx * c, l.y0 + l.dy * r);
+        RedBallPanels[n]->show();
+    }
+}
+
+void TPadsPanel::N7x51Click(int tag)
+{
+    main_.BallPadLayout = tag;
+    ArrangeBallPad(tag);
+}
+
+void TPadsPanel::BallPanelClick(BallPanel* panel)
+{
+    if (panel->Tag == 1) {
+        const int n = panel->text().toInt();
+        Selection.red[n] = !Selection.red[n];
+    } else {
+        const int b = panel->text().toInt();
+        Selection.blue[b] = !Selection.blue[b];
+    }
+    UpdateSelectionInfo();
+}
+
+void TPadsPanel::SetRed(int n, bool selected)
+{
+    if (n >= 1 && n <= 33)
+        Selection.red[n] = selected;
+}
+
+void TPadsPanel::SetBlue(int b, bool selected)
+{
+    if (b >= 1 && b <= 16)
+        Selection.blue[b] = selected;
+}
+
+void TPadsPanel::paintPanels()
+{
+    for (int n = 1; n <= 33; ++n) {
+        const bool on = Selection.red[n];
+        stylePanel(RedBallPanels[n], on ? kRedSelectedBack : GridColorsBtnFace(), on ? kSelectedRedFont : QColor(Qt::black),
+                   on, on ? 10 : 8);
+    }
+    for (int b = 1; b <= 16; ++b) {
+        const bool on = Selection.blue[b];
+        stylePanel(BlueBallPanels[b], on ? kBlueSelectedBack : GridColorsBtnFace(), on ? kSelectedBlueFont : QColor(Qt::black),
+                   on, on ? 10 : 8);
+    }
+}
+
+void TPadsPanel::UpdateSelectionInfo()
+{
+    const SelectionInfo info = SelectionInfoTexts(Selection);
+    const int redRow = main_.RedGridRowCount() - 5;
+    const int blueRow = main_.BlueGridRowCount() - 5;
+    for (int n = 1; n <= 33; ++n)
+        main_.MarkRedBall(Selection.red[n] ? 1 : 0, n, redRow);
+    for (int b = 1; b <= 16; ++b)
+        main_.MarkBlueBall(Selection.blue[b] ? 1 : 0, b, blueRow);
+    paintPanels();
+    Memo_SelectRed->setPlainText(info.redMemo);
+    Memo_SelectBlue->setPlainText(info.blueMemo);
+    Btn_Cast->setEnabled(info.castEnabled);
+    PN_info->setText(info.info);
+}
+
+void TPadsPanel::GroupToggleClick(bool redPad, int which)
+{
+    bool& on = (redPad ? RedToggleOn : BlueToggleOn)[which];
+    ToggleGroup(Selection, redPad, kGroups[which], on);
+    BallPanel* t = (redPad ? RedToggles : BlueToggles)[which];
+    stylePanel(t, on ? (redPad ? QColor(Qt::red) : QColor(Qt::blue)) : GridColorsBtnFace(),
+               on ? QColor(Qt::white) : QColor(Qt::black), on, 9);
+    UpdateSelectionInfo();
+}
+
+void TPadsPanel::InvertClick(bool redPad)
+{
+    InvertPad(Selection, redPad);
+    UpdateSelectionInfo();
+}
+
+bool TPadsPanel::MemoEnter(bool redPad)
+{
+    QPlainTextEdit* memo = redPad ? Memo_SelectRed : Memo_SelectBlue;
+    const std::vector<int> numbers = ParseTypedSelection(memo->toPlainText(), redPad ? 33 : 16);
+    if (numbers.empty())
+        return false;
+    if (redPad)
+        Selection.red.fill(false);
+    else
+        Selection.blue.fill(false);
+    for (int n : numbers) {
+        if (redPad)
+            Selection.red[n] = true;
+        else
+            Selection.blue[n] = true;
+    }
+    UpdateSelectionInfo();
+    return true;
+}
+
+bool TPadsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool red = watched == Memo_SelectRed || watched == Memo_SelectRed->viewport();
+    const bool blue = watched == Memo_SelectBlue || watched == Memo_SelectBlue->viewport();
+    if (red || blue) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                bool used = false;
+                guarded([&] { used = MemoEnter(red); });
+                return used;
+            }
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            (red ? Memo_SelectRed : Memo_SelectBlue)->selectAll();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPadsPanel::Menu_SelectedBallSaveClick()
+{
+    ::Menu_SelectedBallSaveClick(Selection);
+}
+
+void TPadsPanel::Menu_SelectedBallLoadClick()
+{
+    if (::Menu_SelectedBallLoadClick(Selection))
+        UpdateSelectionInfo();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The number pads of the first tab: 33 red and 16 blue panels, the group toggles, the two
+// selection memos, the info line with 投注 and the save/load buttons of the selection.
+// The selection itself lives in `Selection`; the panels only show it.
+#include "bets/Selection.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class TMainFrm;
+
+// A small clickable panel (the pad balls and the group toggles).
+class BallPanel : public QLabel {
+    Q_OBJECT
+public:
+    BallPanel(const QString& caption, int tag, QWidget* parent);
+    int Tag;
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+class TPadsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPadsPanel(TMainFrm& main, QWidget* parent = nullptr);
+
+    PadSelection Selection;
+    std::array<BallPanel*, 34> RedBallPanels{};   // [1..33]
+    std::array<BallPanel*, 17> BlueBallPanels{};  // [1..16]
+    QGroupBox* GB_RedBalls = nullptr;
+    QGroupBox* GB_BlueBalls = nullptr;
+    QPlainTextEdit* Memo_SelectRed = nullptr;
+    QPlainTextEdit* Memo_SelectBlue = nullptr;
+    QLabel* PN_info = nullptr;
+    QPushButton* Btn_Cast = nullptr;
+    QPushButton* Btn_SaveSelectedBall = nullptr;
+    QPushButton* Btn_LoadSelectedBall = nullptr;
+    QMenu* PM_RedBall = nullptr;
+    // Group toggles: [0] 全 [1] 奇 [2] 偶 [3] 质 [4] 合 [5] 反
+    std::array<BallPanel*, 6> RedToggles{};
+    std::array<BallPanel*, 6> BlueToggles{};
+    std::array<bool, 5> RedToggleOn{};
+    std::array<bool, 5> BlueToggleOn{};
+
+    void ArrangeBallPad(int type);
+    void N7x51Click(int tag);
+    void BallPanelClick(BallPanel* panel);
+    void UpdateSelectionInfo();
+    void GroupToggleClick(bool redPad, int which);
+    void InvertClick(bool redPad);
+    // Enter in a memo: true when the key was used (numbers were read).
+    bool MemoEnter(bool redPad);
+    void Menu_SelectedBallSaveClick();
+    void Menu_SelectedBallLoadClick();
+    // Pick-row clicks of the distribution grids select or unselect a pad number.
+    void SetRed(int n, bool selected);
+    void SetBlue(int b, bool selected);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void paintPanels();
+    TMainFrm& main_;
+};

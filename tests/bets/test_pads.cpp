@@ -1,0 +1,86 @@
+// The number pads on the main window: clicks, toggles, memo entry and layouts.
+#include "app/MainFrm.h"
+#include "bets/PadsPanel.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PadsFixture : ::testing::Test {
+    QTemporaryDir dir;
+    TMainFrm main{dir.path()};
+    TPadsPanel& pads = *main.Pads;
+    std::vector<std::array<int, 3>> redMarks;
+
+    void SetUp() override
+    {
+        main.MarkRedBall = [this](int sel, int n, int row) { redMarks.push_back({sel, n, row}); };
+        main.RedGridRowCount = [] { return 20; };
+    }
+    void clickRed(int n) { emit pads.RedBallPanels[n]->clicked(); }
+    void clickBlue(int n) { emit pads.BlueBallPanels[n]->clicked(); }
+};
+
+} // namespace
+
+TEST_F(PadsFixture, ClicksSelectAndCountBets)
+{
+    for (int n : {1, 2, 3, 4, 5})
+        clickRed(n);
+    clickBlue(7);
+    EXPECT_FALSE(pads.Btn_Cast->isEnabled());
+    EXPECT_TRUE(pads.PN_info->text().contains(QString::fromUtf8("不足以组成1注")));
+    clickRed(6);
+    EXPECT_TRUE(pads.Btn_Cast->isEnabled());
+    EXPECT_EQ(pads.PN_info->text(), QString::fromUtf8("红球 6 个　　蓝球 1 个　　可组成 1 注　　需投入 2 元"));
+    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "01 02 03 04 05 06");
+    EXPECT_EQ(pads.Memo_SelectBlue->toPlainText(), "07");
+    // The pick-row marks follow the pads, in the pick row of the grid.
+    ASSERT_FALSE(redMarks.empty());
+    EXPECT_EQ(redMarks.back(), (std::array<int, 3>{0, 33, 15}));
+    clickRed(6);
+    EXPECT_FALSE(pads.Selection.red[6]);
+    EXPECT_FALSE(pads.Btn_Cast->isEnabled());
+}
+
+TEST_F(PadsFixture, GroupTogglesAndInvert)
+{
+    emit pads.RedToggles[0]->clicked();   // 全
+    EXPECT_EQ(pads.Selection.selectedReds().size(), 33u);
+    emit pads.RedToggles[0]->clicked();
+    EXPECT_TRUE(pads.Selection.selectedReds().empty());
+    emit pads.BlueToggles[4]->clicked();  // 合
+    EXPECT_EQ(pads.Selection.selectedBlues(), (std::vector<int>{1, 4, 6, 8, 9, 10, 12, 14, 15, 16}));
+    emit pads.BlueToggles[5]->clicked();  // 反
+    EXPECT_EQ(pads.Selection.selectedBlues(), (std::vector<int>{2, 3, 5, 7, 11, 13}));
+}
+
+TEST_F(PadsFixture, MemoEnterReadsNumbersOrLetsTheKeyThrough)
+{
+    pads.Memo_SelectRed->setPlainText(QString::fromUtf8("3 12 33 40"));
+    QTest::keyClick(pads.Memo_SelectRed, Qt::Key_Return);
+    EXPECT_EQ(pads.Selection.selectedReds(), (std::vector<int>{3, 12, 33}));
+    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "03 12 33");
+
+    pads.Memo_SelectRed->setPlainText("abc");
+    pads.Memo_SelectRed->moveCursor(QTextCursor::End);
+    QTest::keyClick(pads.Memo_SelectRed, Qt::Key_Return);
+    EXPECT_EQ(pads.Selection.selectedReds(), (std::vector<int>{3, 12, 33}));
+    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "abc\n");
+}
+
+TEST_F(PadsFixture, LayoutsPlaceThePanels)
+{
+    pads.N7x51Click(4);
+    EXPECT_EQ(main.BallPadLayout, 4);
+    EXPECT_EQ(pads.RedBallPanels[11]->pos(), QPoint(10 + 25 * 10, 30));
+    EXPECT_EQ(pads.RedBallPanels[12]->pos(), QPoint(10, 30 + 35));
+    EXPECT_EQ(pads.RedBallPanels[33]->pos(), QPoint(10 + 25 * 10, 30 + 70));
+    pads.ArrangeBallPad(9);   // unknown layouts fall back to the first
+    EXPECT_EQ(pads.RedBallPanels[8]->pos(), QPoint(20, 20 + 26));
+}
