@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -26,7 +27,7 @@ bool isOpenableUrl(const QString& url)
     const QString text = url.trimmed();
     if (text.isEmpty())
         return false;
-    const QUrl u(text, QUrl::StrictMode);
+    const QUrl u(text, QUrl::TolerantMode);
     if (!u.isValid() || u.isRelative())
         return false;
     const QString scheme = u.scheme().toLower();
@@ -41,7 +42,7 @@ bool shellOpenUrl(const QString& url)
 {
     if (!isOpenableUrl(url))
         return false;
-    return QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::StrictMode));
+    return QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::TolerantMode));
 }
 
 bool startDetached(const QString& program, const QString& workDir)
@@ -104,8 +105,24 @@ namespace {
 constexpr int kConnectTimeoutMs = 1000;
 constexpr qint64 kMaxRequestBytes = 256;
 
+// The folder of the socket: the temporary folder (TMPDIR when set).
+QString socketFolder()
+{
+    return QDir::cleanPath(QDir::tempPath());
+}
+
+// Only a socket file of this user is ever trusted (another user could place one in a
+// shared temporary folder to keep the program from starting).
+bool ownedByAnotherUser(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.ownerId() != ::getuid();
+}
+
 bool someoneListens(const QString& name)
 {
+    if (ownedByAnotherUser(name))
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(kConnectTimeoutMs))
@@ -133,7 +150,9 @@ QString SingleInstance::serverName(const QString& caption)
     key += '\n';
     key += QByteArray::number(static_cast<qulonglong>(::getuid()));
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(24);
-    return QStringLiteral("single-%1-%2").arg(static_cast<qulonglong>(::getuid())).arg(QString::fromLatin1(hash));
+    return socketFolder() + QStringLiteral("/single-%1-%2")
+                                .arg(static_cast<qulonglong>(::getuid()))
+                                .arg(QString::fromLatin1(hash));
 }
 
 bool SingleInstance::isPrimary() const
@@ -147,7 +166,7 @@ bool SingleInstance::tryBecomePrimary()
         return true;
 
     // Two starts at the same moment: the lock lets one of them check and listen at a time.
-    QLockFile lock(QDir::tempPath() + QLatin1Char('/') + name_ + QLatin1String(".lock"));
+    QLockFile lock(name_ + QLatin1String(".lock"));
     lock.tryLock(3000);
 
     if (someoneListens(name_))
@@ -156,7 +175,7 @@ bool SingleInstance::tryBecomePrimary()
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     bool listening = server->listen(name_);
-    if (!listening && server->serverError() == QAbstractSocket::AddressInUseError) {
+    if (!listening && server->serverError() == QAbstractSocket::AddressInUseError && !ownedByAnotherUser(name_)) {
         // A socket file remains but nobody answers on it: an instance that ended abnormally.
         QLocalServer::removeServer(name_);
         listening = server->listen(name_);
@@ -205,6 +224,8 @@ void SingleInstance::handleSocket(QLocalSocket* socket)
 
 bool SingleInstance::sendActivate()
 {
+    if (ownedByAnotherUser(name_))
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(kConnectTimeoutMs))
@@ -221,8 +242,11 @@ bool SingleInstance::sendActivate()
 
 bool SingleInstance::isRunning(const QString& caption, int timeoutMs)
 {
+    const QString name = serverName(caption);
+    if (ownedByAnotherUser(name))
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(serverName(caption));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
     socket.write("ping\n");

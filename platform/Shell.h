@@ -38,7 +38,9 @@ public:
     explicit SingleInstance(const QString& caption, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The socket name for a caption: safe characters only, different per user.
+    // The socket for a caption: a full path in the temporary folder (TMPDIR when set), its
+    // file name made of safe characters only and different per user. A socket file owned by
+    // another user is never trusted nor removed.
     static QString serverName(const QString& caption);
 
     // Becomes the primary instance (listening) unless another instance answers. A socket

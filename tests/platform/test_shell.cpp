@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ TEST(Shell, OnlyWebAndMailAddressesAreOpened)
         {"/usr/bin/xterm", false},
         {"ftp://example.com/x", false},
         {"http://", false},
+        {"http://www.example.com/下载 页.html", true},
+        {"mailto:", false},
         {"", false},
     };
     for (const auto& c : cases)
@@ -91,13 +94,14 @@ TEST(SingleInstance, SecondInstanceActivatesTheFirst)
     EXPECT_TRUE(SingleInstance::isRunning(caption));
     EXPECT_FALSE(SingleInstance::isRunning(uniqueCaption("other")));
     EXPECT_NE(SingleInstance::serverName(caption), SingleInstance::serverName(uniqueCaption("other")));
-    EXPECT_FALSE(SingleInstance::serverName("a/b\\c:*?").contains('/'));
+    EXPECT_FALSE(QFileInfo(SingleInstance::serverName("a/b\\c:*?")).fileName().contains('\\'));
+    EXPECT_EQ(QFileInfo(SingleInstance::serverName("a/b")).path(), QFileInfo(SingleInstance::serverName("c")).path());
 }
 
 TEST(SingleInstance, StaleSocketFileIsTakenOver)
 {
     const QString caption = uniqueCaption("stale");
-    const QString socketPath = QDir::temp().filePath(SingleInstance::serverName(caption));
+    const QString socketPath = SingleInstance::serverName(caption);
     QFile::remove(socketPath);
 
     // A socket file that nobody listens on, as an instance that crashed leaves it.
