@@ -90,6 +90,38 @@ int CalcAC(std::span<const int> values)
 
 int CalcDispersion1(std::span<const int> values)
 {
+    // Reds only (the usual case): mark them and sweep 1..33 both ways for the nearest mark.
+    bool allReds = true;
+    bool present[35] = {};
+    for (int v : values) {
+        if (v < 1 || v > 33) {
+            allReds = false;
+            break;
+        }
+        present[v] = true;
+    }
+    if (allReds) {
+        int nearest[34];
+        int last = -1000;
+        for (int k = 1; k <= 33; ++k) {
+            if (present[k])
+                last = k;
+            nearest[k] = k - last;
+        }
+        int result = 0;
+        last = 1000;
+        for (int k = 33; k >= 1; --k) {
+            if (present[k])
+                last = k;
+            int m = nearest[k] < last - k ? nearest[k] : last - k;
+            if (m > 33)
+                m = 33;
+            if (m > result)
+                result = m;
+        }
+        return result;
+    }
+
     int result = 0;
     for (int k = 1; k <= 33; ++k) {
         long long m = 33;
