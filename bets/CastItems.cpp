@@ -223,15 +223,26 @@ size_t CastItems::DeleteFirstOccurrences(const std::vector<Bet>& toDelete)
     if (toDelete.empty() || total_ == 0)
         return 0;
     std::unordered_map<uint64_t, size_t> pending;
-    for (const Bet& b : toDelete)
+    // A bit per hash bucket lets the scan skip almost every bet with one test.
+    constexpr uint64_t FilterBits = uint64_t(1) << 16;
+    std::vector<uint64_t> filter(FilterBits / 64, 0);
+    auto bucket = [](uint64_t k) { return (k * 0x9E3779B97F4A7C15ull) >> 48; };
+    for (const Bet& b : toDelete) {
         ++pending[b.key()];
+        const uint64_t h = bucket(b.key());
+        filter[h >> 6] |= uint64_t(1) << (h & 63);
+    }
     size_t left = toDelete.size();
     size_t removed = 0;
     for (size_t c = 0; c < chunks_.size() && left > 0; ++c) {
         const auto& v = *chunks_[c];
         std::vector<size_t> hits;
         for (size_t i = 0; i < v.size() && left > 0; ++i) {
-            auto it = pending.find(v[i].key());
+            const uint64_t k = v[i].key();
+            const uint64_t h = bucket(k);
+            if (!((filter[h >> 6] >> (h & 63)) & 1))
+                continue;
+            auto it = pending.find(k);
             if (it != pending.end() && it->second > 0) {
                 --it->second;
                 --left;

@@ -75,7 +75,8 @@ private:
 
 class CastItems {
 public:
-    static constexpr size_t ChunkSize = size_t(1) << 16;
+    // 8 MB chunks: few allocations, large enough for huge pages, cheap enough to copy on a change.
+    static constexpr size_t ChunkSize = size_t(1) << 20;
     using Chunk = CastSnapshot::Chunk;
 
     CastItems() = default;

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,7 +28,9 @@ void RunTasks(size_t count, const std::function<void(size_t)>& task, const std::
 
     QCoreApplication* app = QCoreApplication::instance();
     const bool useLoop = app && QThread::currentThread() == app->thread();
-    QEventLoop loop;
+    std::optional<QEventLoop> loop;   // only with a running application on this thread
+    if (useLoop)
+        loop.emplace();
     QObject context;    // lives on this thread; the ends are queued to it
     size_t left = count;  // changed only on this thread
 
@@ -40,7 +43,7 @@ void RunTasks(size_t count, const std::function<void(size_t)>& task, const std::
                     if (onEnd)
                         onEnd(left);
                     if (left == 0)
-                        loop.quit();
+                        loop->quit();
                 },
                 Qt::QueuedConnection);
         } else {
@@ -79,7 +82,7 @@ void RunTasks(size_t count, const std::function<void(size_t)>& task, const std::
 
     if (useLoop) {
         if (left > 0)
-            loop.exec();
+            loop->exec();
     } else {
         size_t seen = 0;
         while (seen < count) {
