@@ -152,37 +152,55 @@ QStringList readTextLines(const QString& path)
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes)
+[[noreturn]] void throwWriteError(const QString& path)
+{
+    throw AppError(QStringLiteral("无法写入文件：%1").arg(path));
+}
+
+// Writes through a QSaveFile: produce(file) writes the content and returns false on a
+// failed write; nothing replaces the target unless everything was written.
+template <typename Produce>
+void saveAtomically(const QString& path, Produce produce)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("无法写入文件：%1").arg(path));
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();   // discards the temporary file
-        throw AppError(QStringLiteral("无法写入文件：%1").arg(path));
+        throwWriteError(path);
+    if (!produce(file)) {
+        file.cancelWriting();   // the temporary file is discarded when `file` goes
+        throwWriteError(path);
     }
     if (!file.commit())
-        throw AppError(QStringLiteral("无法写入文件：%1").arg(path));
+        throwWriteError(path);
+}
+
+bool writeAll(QSaveFile& file, const QByteArray& bytes)
+{
+    return file.write(bytes) == bytes.size();
 }
 
 }   // namespace
 
 void writeTextLines(const QString& path, const QStringList& lines)
 {
-    QString text;
-    qsizetype size = 0;
-    for (const QString& line : lines)
-        size += line.size() + 2;
-    text.reserve(size);
-    for (const QString& line : lines) {
-        text += line;
-        text += QLatin1String("\r\n");
-    }
-    writeBytes(path, toGbk(text));
+    // Encoded in chunks, so a long list never needs one text of the whole file.
+    constexpr qsizetype kChunkChars = 1 << 20;
+    saveAtomically(path, [&lines](QSaveFile& file) {
+        QString chunk;
+        chunk.reserve(kChunkChars + 256);
+        for (const QString& line : lines) {
+            chunk += line;
+            chunk += QLatin1String("\r\n");
+            if (chunk.size() >= kChunkChars) {
+                if (!writeAll(file, toGbk(chunk)))
+                    return false;
+                chunk.resize(0);   // keeps the capacity
+            }
+        }
+        return chunk.isEmpty() || writeAll(file, toGbk(chunk));
+    });
 }
 
 void writeText(const QString& path, const QString& text)
 {
-    writeBytes(path, toGbk(text));
+    saveAtomically(path, [&text](QSaveFile& file) { return writeAll(file, toGbk(text)); });
 }

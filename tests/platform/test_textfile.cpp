@@ -81,6 +81,14 @@ TEST(TextFile, WriteLinesAsGbkWithCrLfAndReadBack)
     EXPECT_EQ(fileBytes(path), QByteArray());
     EXPECT_TRUE(readTextLines(path).isEmpty());
 
+    // A list longer than one encoding chunk comes out whole and in order.
+    QStringList many;
+    for (int i = 0; i < 100000; ++i)
+        many.append(QStringLiteral("%1 红").arg(i, 18, 10, QLatin1Char('0')));
+    writeTextLines(path, many);
+    EXPECT_EQ(QFileInfo(path).size(), 100000 * (18 + 1 + 2 + 2));
+    EXPECT_EQ(readTextLines(path), many);
+
     // LF-only files are read as well.
     putBytes(path, "x\ny\n");
     EXPECT_EQ(readTextLines(path), (QStringList{"x", "y"}));
