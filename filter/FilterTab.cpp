@@ -1,0 +1,360 @@
+// The widgets of the bet-filter panel, bound to the filter model.
+#include "filter/FilterTab.h"
+
+#include "filter/ConditionFile.h"
+#include "platform/AppError.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kControlName = "filterControl";
+
+const char* const pageCaptions[8] = {"基本过滤", "高级过滤", "红球1-3", "红球4-6", "自定义一", "自定义二", "自定义三", "增强过滤"};
+const char* const pageNames[8] = {"TabS_Filter1", "TabS_Filter2", "TabS_Filter3", "TabS_Filter4",
+                                  "TabS_Filter5", "TabS_Filter6", "TabS_Filter8", "TabS_Filter7"};
+const char* const panelNames[8] = {"PN_1", "PN_2", "PN_8", "PN_9", "PN_7", "PN_15", "", "PN_Add"};
+
+}   // namespace
+
+FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), model_(model)
+{
+    setObjectName("PN_Filter");
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    pageCtrl_ = new QTabWidget(this);
+    pageCtrl_->setObjectName("PageCtrl_Filter");
+    outer->addWidget(pageCtrl_, 1);
+
+    for (int i = 0; i < 8; ++i) {
+        auto* pageWidget = new QWidget;
+        pageWidget->setObjectName(pageNames[i]);
+        auto* pageLayout = new QVBoxLayout(pageWidget);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        auto* panel = new QWidget;
+        panel->setObjectName(QString(panelNames[i]).isEmpty() ? QString(pageNames[i]) + "_Panel" : QString(panelNames[i]));
+        pageLayout->addWidget(panel);
+        pageLayout->addStretch(1);
+        pageCtrl_->addTab(pageWidget, QString::fromUtf8(pageCaptions[i]));
+    }
+    buildRangePage(page(FilterPage::Basic), FilterPage::Basic);
+    buildRangePage(page(FilterPage::Advanced), FilterPage::Advanced);
+    buildPositionPage(page(FilterPage::Red13), 1);
+    buildPositionPage(page(FilterPage::Red46), 4);
+    {   // the tolerance on 自定义一
+        QWidget* p = page(FilterPage::Custom1);
+        auto* l = new QVBoxLayout(p);
+        l->setContentsMargins(6, 6, 6, 6);
+        l->addWidget(sectionRow("允许错误", p));
+        l->addStretch(1);
+    }
+    pageCtrl_->setCurrentIndex(0);
+
+    auto* column = new QFrame(this);
+    column->setObjectName("PN_3");
+    auto* columnLayout = new QVBoxLayout(column);
+    buildButtons(columnLayout);
+    outer->addWidget(column);
+
+    model_.setListener([this](const QString& name) { refresh(name); });
+    refreshAll();
+}
+
+FilterTab::~FilterTab() { model_.setListener(nullptr); }
+
+QWidget* FilterTab::page(FilterPage p) const
+{
+    QWidget* pageWidget = pageCtrl_->widget(int(p));
+    if (!pageWidget) return nullptr;
+    return pageWidget->layout()->itemAt(0)->widget();
+}
+
+QPushButton* FilterTab::button(const QString& name) const { return buttons_.value(name); }
+
+QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
+{
+    const ControlDef* def = FilterCatalogue::control(name);
+    if (!def) return nullptr;
+    QWidget* w = nullptr;
+    switch (def->kind) {
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(def->caption, parent);
+        connect(box, &QCheckBox::clicked, this, [this, name](bool on) { guarded([&] { model_.setChecked(name, on); }); });
+        w = box;
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) { guarded([&] { model_.setText(name, t); }); });
+        w = edit;
+        break;
+    }
+    case ControlKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(def->typeable);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        connect(combo, &QComboBox::activated, this, [this, name](int i) { guarded([&] { model_.choose(name, i); }); });
+        if (def->typeable)
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                    [this, name](const QString& t) { guarded([&] { model_.setText(name, t); }); });
+        w = combo;
+        break;
+    }
+    case ControlKind::Radio: {
+        auto* group = new QGroupBox(def->caption, parent);
+        auto* layout = new QHBoxLayout(group);
+        layout->setContentsMargins(4, 2, 4, 2);
+        auto* buttons = new QButtonGroup(group);
+        for (int i = 0; i < def->items.size(); ++i) {
+            auto* rb = new QRadioButton(def->items[i], group);
+            buttons->addButton(rb, i);
+            layout->addWidget(rb);
+        }
+        connect(buttons, &QButtonGroup::idClicked, this, [this, name](int i) { guarded([&] { model_.setIndex(name, i); }); });
+        w = group;
+        break;
+    }
+    case ControlKind::Label:
+        w = new QLabel(def->caption, parent);
+        break;
+    case ControlKind::Button: {
+        auto* b = new QToolButton(parent);
+        b->setText(def->caption);
+        w = b;
+        break;
+    }
+    case ControlKind::Panel: {
+        auto* f = new QFrame(parent);
+        f->setFrameShape(QFrame::StyledPanel);
+        w = f;
+        break;
+    }
+    }
+    w->setObjectName(name);
+    w->setProperty(kControlName, name);
+    if (!def->hint.isEmpty()) w->setToolTip(def->hint);
+    widgets_.insert(name, w);
+    refresh(name);
+    return w;
+}
+
+void FilterTab::refresh(const QString& name)
+{
+    QWidget* w = widgets_.value(name);
+    if (!w) return;
+    const ControlDef* def = FilterCatalogue::control(name);
+    if (!def) return;
+    refreshing_ = true;
+    w->setEnabled(model_.enabled(name));
+    switch (def->kind) {
+    case ControlKind::CheckBox: {
+        auto* box = static_cast<QCheckBox*>(w);
+        box->setChecked(model_.checked(name));
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        const QString t = model_.text(name);
+        if (edit->text() != t) edit->setText(t);
+        break;
+    }
+    case ControlKind::Combo: {
+        auto* combo = static_cast<QComboBox*>(w);
+        QSignalBlocker block(combo);
+        const QStringList items = model_.items(name);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        if (shown != items) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        combo->setCurrentIndex(model_.index(name));
+        if (combo->isEditable() && combo->currentText() != model_.text(name)) combo->setEditText(model_.text(name));
+        break;
+    }
+    case ControlKind::Radio: {
+        auto* buttons = w->findChild<QButtonGroup*>();
+        if (QAbstractButton* b = buttons ? buttons->button(model_.index(name)) : nullptr) b->setChecked(true);
+        break;
+    }
+    case ControlKind::Label:
+        static_cast<QLabel*>(w)->setText(model_.text(name));
+        break;
+    default:
+        break;
+    }
+    refreshing_ = false;
+}
+
+void FilterTab::refreshAll()
+{
+    for (auto it = widgets_.constBegin(); it != widgets_.constEnd(); ++it) refresh(it.key());
+}
+
+// One condition as a row of its controls, in reading order.
+QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    for (const ControlDef* c : FilterCatalogue::controlsOf(section)) {
+        QWidget* w = makeControl(c->name, row);
+        if (c->kind == ControlKind::Edit && c->maxLength > 0) w->setFixedWidth(14 + 9 * std::max(c->maxLength, 2));
+        else if (c->kind == ControlKind::Edit) w->setMinimumWidth(36);
+        layout->addWidget(w);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+void FilterTab::buildRangePage(QWidget* panel, FilterPage p)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(16);
+    std::vector<QString> sections;
+    for (const ControlDef& c : FilterCatalogue::controls()) {
+        if (c.kind != ControlKind::CheckBox || c.section.isEmpty()) continue;
+        const SectionDef* s = FilterCatalogue::section(c.section);
+        if (s && s->page == p && s->box == c.name) sections.push_back(s->name);
+    }
+    const int half = int(sections.size() + 1) / 2;
+    for (int i = 0; i < int(sections.size()); ++i)
+        grid->addWidget(sectionRow(sections[size_t(i)], panel), i % half, i / half);
+    grid->setRowStretch(half, 1);
+}
+
+void FilterTab::buildPositionPage(QWidget* panel, int first)
+{
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    const char* const sections[6] = {"红球一", "红球二", "红球三", "红球四", "红球五", "红球六"};
+    for (int k = first; k < first + 3; ++k) {
+        const auto controls = FilterCatalogue::controlsOf(QString::fromUtf8(sections[k - 1]));
+        auto* row = new QWidget(panel);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->addWidget(makeControl(controls[0]->name, row), 0, Qt::AlignTop);
+        auto* frame = static_cast<QFrame*>(makeControl(controls[1]->name, row));
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(4, 2, 4, 2);
+        int line = -1, col = 0;
+        for (size_t i = 2; i < controls.size(); ++i) {
+            const ControlDef* c = controls[i];
+            // each sub-box starts a line; the lines stand in two columns
+            if (c->kind == ControlKind::CheckBox) {
+                ++line;
+                col = 0;
+            }
+            QWidget* w = makeControl(c->name, frame);
+            if (c->kind == ControlKind::Edit && c->maxLength > 0) w->setFixedWidth(34);
+            grid->addWidget(w, line % 4, (line / 4) * 6 + col++);
+        }
+        rowLayout->addWidget(frame, 1);
+        layout->addWidget(row);
+    }
+    layout->addStretch(1);
+}
+
+void FilterTab::buildButtons(QVBoxLayout* column)
+{
+    struct B {
+        const char *name, *caption, *hint;
+        void (FilterTab::*signal)();
+    };
+    const B list[] = {
+        {"Btn_autoSelectNo", "智能选号", "", &FilterTab::autoSelectRequested},
+        {"Btn_SaveSelectedBall", "保存选号结果", "", &FilterTab::saveSelectedBallRequested},
+        {"Btn_LoadSelectedBall", "载入选号结果", "", &FilterTab::loadSelectedBallRequested},
+        {"Btn_Cast", "投注", "", &FilterTab::castRequested},
+        {"Btn_Shrin", "投注列表缩水", "", &FilterTab::shrinkRequested},
+        {"Btn_Filter", "过滤", "", &FilterTab::filterRequested},
+        {"Btn_UndoFilter", "撤销过滤操作", "返回某次过滤操作前的结果", &FilterTab::undoFilterRequested},
+        {"Btn_SaveFilter", "保存过滤条件", "将当前的过滤条件保存为一个文件", nullptr},
+        {"Btn_LoadFilter", "载入过滤条件", "载入之前保存的过滤条件", nullptr},
+        {"Btn_filterChk", "过滤条件验证", "验证过滤条件的准确性", &FilterTab::filterCheckRequested},
+    };
+    for (const B& b : list) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption));
+        button->setObjectName(b.name);
+        if (*b.hint) button->setToolTip(QString::fromUtf8(b.hint));
+        column->addWidget(button);
+        buttons_.insert(b.name, button);
+        if (b.signal) {
+            auto signal = b.signal;
+            connect(button, &QPushButton::clicked, this, [this, signal] { emit(this->*signal)(); });
+        }
+    }
+    connect(buttons_.value("Btn_SaveFilter"), &QPushButton::clicked, this, [this] { Btn_SaveFilterClick(); });
+    connect(buttons_.value("Btn_LoadFilter"), &QPushButton::clicked, this, [this] { Btn_LoadFilterClick(); });
+    column->addStretch(1);
+}
+
+void FilterTab::Btn_SaveFilterClick()
+{
+    guarded([&] { ::Btn_SaveFilterClick(model_, dialogDir_); });
+}
+
+void FilterTab::Btn_LoadFilterClick()
+{
+    guarded([&] {
+        bool cursorSet = false;
+        const bool loaded = ::Btn_LoadFilterClick(model_, dialogDir_, [&](const QString& text) {
+            emit statusText(text);
+            if (!cursorSet) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                cursorSet = true;
+            } else {
+                QApplication::restoreOverrideCursor();
+                cursorSet = false;
+            }
+        });
+        if (cursorSet) QApplication::restoreOverrideCursor();
+        if (loaded) emit conditionsLoaded();
+    });
+}
+
+// The key filters act on typed characters only: pasted text and text set by code stand as
+// they are, and so does the length limit.
+bool FilterTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const ControlDef* def = edit ? FilterCatalogue::control(edit->property(kControlName).toString()) : nullptr;
+    if (!def) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    QChar ch;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ch = QChar('\r');
+    else if (key->key() == Qt::Key_Backspace) ch = QChar('\b');
+    else if (key->text().size() == 1) ch = key->text().at(0);
+    else return QWidget::eventFilter(watched, event);
+    // Control characters other than Enter and Backspace (copy, paste, select all) pass.
+    if (ch.unicode() < 0x20 && ch != QChar('\r') && ch != QChar('\b')) return QWidget::eventFilter(watched, event);
+
+    if (filterKey(def->keys, ch).isNull()) return true;   // discarded
+    if (ch == QChar('\r')) {
+        if (def->keys == KeyFilter::Digits) emit analysisFrequencyRequested();
+        return def->keys != KeyFilter::None;
+    }
+    if (ch != QChar('\b') && def->maxLength > 0 && edit->text().size() - edit->selectedText().size() >= def->maxLength)
+        return true;   // the edit is full
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The bet-filter panel of the main window's first tab (投注过滤): the page control with the
+// pages 基本过滤, 高级过滤, 红球1-3, 红球4-6 (and the pages of the custom and scheme conditions,
+// whose controls their own windows code adds), the tolerance 允许错误, and the button column.
+// Every control is built from the condition catalogue and bound to a FilterModel: user
+// actions go to the model (clicked, activated, textEdited), the model's changes come back
+// to the widgets.
+#include "filter/FilterModel.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+class FilterTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit FilterTab(FilterModel& model, QWidget* parent = nullptr);
+    ~FilterTab() override;
+
+    FilterModel& model() { return model_; }
+    QTabWidget* pages() const { return pageCtrl_; }
+    QWidget* page(FilterPage p) const;
+    // The widget of a control, by its component name (nullptr when not built yet).
+    QWidget* control(const QString& name) const { return widgets_.value(name); }
+    // The buttons of the button column, by name (Btn_Filter, Btn_Cast, …).
+    QPushButton* button(const QString& name) const;
+    // Builds the widget of a catalogue control, bound to the model; used by the pages whose
+    // controls are added later.
+    QWidget* makeControl(const QString& name, QWidget* parent);
+
+    // The folder the condition-file dialogs open in.
+    void setDialogDir(const QString& dir) { dialogDir_ = dir; }
+
+    // Refreshes every widget from the model.
+    void refreshAll();
+
+    // Handlers of the condition-file buttons (and the menu items of the same captions).
+    void Btn_SaveFilterClick();
+    void Btn_LoadFilterClick();
+
+signals:
+    // Buttons whose actions live elsewhere; they do nothing until connected.
+    void autoSelectRequested();         // Btn_autoSelectNo 智能选号
+    void saveSelectedBallRequested();   // Btn_SaveSelectedBall 保存选号结果
+    void loadSelectedBallRequested();   // Btn_LoadSelectedBall 载入选号结果
+    void castRequested();               // Btn_Cast 投注
+    void shrinkRequested();             // Btn_Shrin 投注列表缩水
+    void filterRequested();             // Btn_Filter 过滤
+    void undoFilterRequested();         // Btn_UndoFilter 撤销过滤操作
+    void filterCheckRequested();        // Btn_filterChk 过滤条件验证
+    // Enter in an edit with the digits key filter: the analysis tab recomputes its
+    // frequency-distribution columns (ck_Analysis_frqClick).
+    void analysisFrequencyRequested();
+    // A text for panel 0 of the status bar.
+    void statusText(const QString& text);
+    // A condition file was loaded into the tab.
+    void conditionsLoaded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildRangePage(QWidget* page, FilterPage p);
+    void buildPositionPage(QWidget* page, int first);
+    QWidget* sectionRow(const QString& section, QWidget* parent);
+    void buildButtons(QVBoxLayout* column);
+    void refresh(const QString& name);
+
+    FilterModel& model_;
+    QTabWidget* pageCtrl_ = nullptr;
+    QHash<QString, QWidget*> widgets_;
+    QHash<QString, QPushButton*> buttons_;
+    QString dialogDir_;
+    bool refreshing_ = false;
+};

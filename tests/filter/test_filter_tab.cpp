@@ -1,0 +1,103 @@
+// The filter tab's widgets: built from the catalogue, bound to the model, key filters on
+// typed input only.
+#include "filter/FilterTab.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void type(QWidget* w, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+TEST(FilterTab, BuildsItsPagesAndBindsTheModel)
+{
+    FilterModel m;
+    FilterTab tab(m);
+    ASSERT_EQ(tab.pages()->count(), 8);
+    EXPECT_EQ(tab.pages()->tabText(0), "基本过滤");
+    EXPECT_EQ(tab.pages()->tabText(3), "红球4-6");
+    EXPECT_EQ(tab.pages()->currentIndex(), 0);
+    for (const SectionDef& s : FilterCatalogue::sections()) {
+        const bool built = s.page <= FilterPage::Red46 || s.name == "允许错误";
+        if (!built) continue;
+        for (const ControlDef* c : FilterCatalogue::controlsOf(s.name))
+            EXPECT_NE(tab.control(c->name), nullptr) << c->name.toStdString();
+    }
+    EXPECT_EQ(tab.control("ck_Sum")->toolTip(), "如2,4,12,13,15,17中，红球和值为63....");
+    EXPECT_EQ(tab.button("Btn_SaveFilter")->toolTip(), "将当前的过滤条件保存为一个文件");
+
+    auto* box = static_cast<QCheckBox*>(tab.control("ck_Sum"));
+    EXPECT_FALSE(tab.control("ED_minSum")->isEnabled());
+    box->click();
+    EXPECT_TRUE(m.on("红球和值"));
+    EXPECT_TRUE(tab.control("ED_minSum")->isEnabled());
+    EXPECT_TRUE(tab.control("LB_Sum")->isEnabled());
+
+    // Model changes reach the widgets: a position unchecked from code unchecks its sub-boxes.
+    m.setChecked("ck_ball2", true);
+    m.setChecked("ck_R2F_YL", true);
+    EXPECT_TRUE(static_cast<QCheckBox*>(tab.control("ck_R2F_YL"))->isChecked());
+    EXPECT_TRUE(tab.control("ED_R2F_minYL")->isEnabled());
+    static_cast<QCheckBox*>(tab.control("ck_ball2"))->click();
+    EXPECT_FALSE(m.checked("ck_R2F_YL"));
+    EXPECT_FALSE(static_cast<QCheckBox*>(tab.control("ck_R2F_YL"))->isChecked());
+
+    // The user's divisor choice runs the change handler.
+    auto* div = static_cast<QComboBox*>(tab.control("CB_R1F_div"));
+    m.setChecked("ck_ball1", true);
+    m.setChecked("ck_R1F_div", true);
+    emit div->activated(div->findText("3"));
+    EXPECT_EQ(static_cast<QComboBox*>(tab.control("CB_R1F_divR"))->count(), 3);
+
+    m.choose("CB_Comends", 4);
+    EXPECT_EQ(static_cast<QLabel*>(tab.control("LB_Comends"))->text(), "≤尾数4个数≤");
+}
+
+TEST(FilterTab, KeyFiltersActOnTypedInputOnly)
+{
+    FilterModel m;
+    FilterTab tab(m);
+    int enters = 0;
+    QObject::connect(&tab, &FilterTab::analysisFrequencyRequested, [&] { ++enters; });
+    m.setChecked("ck_Odd", true);
+    m.setChecked("ck_link2", true);
+    m.setChecked("ck_Sum", true);
+    auto* odd = static_cast<QLineEdit*>(tab.control("ED_MinOdd"));
+    type(odd, Qt::Key_7, "7");
+    EXPECT_EQ(odd->text(), "");
+    type(odd, Qt::Key_5, "5");
+    EXPECT_EQ(odd->text(), "5");
+    EXPECT_EQ(m.text("ED_MinOdd"), "5");
+    type(odd, Qt::Key_3, "3");   // one character at most
+    EXPECT_EQ(odd->text(), "5");
+    type(odd, Qt::Key_Return, "\r");
+    EXPECT_EQ(enters, 0);
+
+    auto* link2 = static_cast<QLineEdit*>(tab.control("ED_minLink2"));
+    type(link2, Qt::Key_9, "9");
+    EXPECT_EQ(link2->text(), "9");
+
+    auto* sum = static_cast<QLineEdit*>(tab.control("ED_minSum"));
+    type(sum, Qt::Key_A, "a");
+    type(sum, Qt::Key_8, "8");
+    type(sum, Qt::Key_Return, "\r");
+    EXPECT_EQ(sum->text(), "8");
+    EXPECT_EQ(enters, 1);
+
+    // A loaded value stands as loaded, whatever the filters of typed input say.
+    m.setText("ED_MaxOdd", "99");
+    EXPECT_EQ(static_cast<QLineEdit*>(tab.control("ED_MaxOdd"))->text(), "99");
+}
+
+} // namespace
