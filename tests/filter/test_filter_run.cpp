@@ -1,0 +1,294 @@
+// The filter run: slices, snapshot reading, the whole run with its texts, undo step and
+// removed-bet file, the time-out path, an unreadable number, and the expression pass.
+#include "filter/FilterRun.h"
+#include "filter/FilterSnapshot.h"
+#include "platform/Dialogs.h"
+#include "test_filter_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace filterfix;
+
+TEST(FilterRun, WorkerCountsAndSlices)
+{
+    struct C {
+        size_t n;
+        std::vector<size_t> sizes;
+    };
+    const C cases[] = {
+        {1, {1}},
+        {1000, {1000}},
+        {1001, {200, 200, 200, 200, 201}},
+        {30000, {6000, 6000, 6000, 6000, 6000}},
+        {30001, {3750, 3750, 3750, 3750, 3750, 3750, 3750, 3751}},
+        {60001, {6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6001}},
+    };
+    for (const C& c : cases) {
+        const auto slices = FilterSlices(c.n);
+        ASSERT_EQ(slices.size(), c.sizes.size()) << c.n;
+        EXPECT_EQ(size_t(FilterWorkerCount(c.n)), c.sizes.size());
+        size_t next = 0;
+        for (size_t i = 0; i < slices.size(); ++i) {
+            EXPECT_EQ(slices[i].first, next);
+            EXPECT_EQ(slices[i].second - slices[i].first + 1, c.sizes[i]) << c.n << " slice " << i;
+            next = slices[i].second + 1;
+        }
+        EXPECT_EQ(next, c.n);
+    }
+}
+
+TEST(FilterRun, TextsAndToleranceBounds)
+{
+    EXPECT_EQ(FilterDoneText(120, 1000), QStringLiteral("过滤完成...剩余：120注,共需：240元。过滤后/前比例：120/1000"));
+    EXPECT_EQ(FilterWaitingText(3), QStringLiteral("过滤中...3个过滤线程正在工作中...注数越多时间越长"));
+    EXPECT_EQ(ToleranceBounds(" 0 ", "1"), std::make_pair(0, 1));
+    EXPECT_EQ(ToleranceBounds("2", "1"), std::make_pair(1, 2));
+    EXPECT_EQ(ToleranceBounds("x", "3"), std::make_pair(0, 0));
+    EXPECT_EQ(ToleranceBounds("", ""), std::make_pair(0, 0));
+}
+
+namespace {
+
+// A host that records what the run did to the main window.
+struct Recorder {
+    QTemporaryDir dir;
+    QStringList statuses;
+    int enables = 0, disables = 0, shows = 0, listDisabled = 0, filterDisabled = 0, undoEnabled = 0;
+    bool enabled = true;
+    FilterRunHost host()
+    {
+        FilterRunHost h;
+        h.AppDir = dir.path() + QStringLiteral("/");
+        h.setStatus = [this](const QString& s) { statuses << s; };
+        h.setMainEnabled = [this](bool on) {
+            enabled = on;
+            (on ? enables : disables)++;
+        };
+        h.setBusyCursor = [](bool) {};
+        h.processEvents = [] {};
+        h.ShowCastList = [this] { ++shows; };
+        h.disableFilterButton = [this] { ++filterDisabled; };
+        h.disableListCommands = [this] { ++listDisabled; };
+        h.enableUndoButton = [this] { ++undoEnabled; };
+        h.conditionText = [] { return QStringLiteral("[红球和值]\r\n"); };
+        return h;
+    }
+    QByteArray killed() const
+    {
+        QFile f(dir.path() + QStringLiteral("/temp/Killed.txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+struct RunFixture {
+    DrawTables tables = threeDraws();
+    FilterModel model;
+    CastItems items{bets28()};
+    CastHistories history;
+    Recorder rec;
+    RunFixture() { history.StartCastHistory(items); }
+    FilterRunOutcome run(const QStringList& expressions = {})
+    {
+        return Btn_FilterClick(model, tables, expressions, items, history, rec.host());
+    }
+};
+
+}  // namespace
+
+TEST(FilterRun, NoConditionKeepsEveryBetAndWritesAnEmptyFile)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    const auto out = f.run();
+    EXPECT_TRUE(out.ran);
+    EXPECT_EQ(f.items.size(), 28u);
+    EXPECT_EQ(f.history.stageCount(), 1u);
+    EXPECT_EQ(f.rec.undoEnabled, 0);
+    EXPECT_EQ(f.rec.killed(), QByteArray());
+    EXPECT_EQ(f.rec.statuses.last(), FilterDoneText(28, 28));
+    EXPECT_TRUE(f.rec.enabled);
+    EXPECT_FALSE(FilterRunInProgress());
+}
+
+TEST(FilterRun, StrictRunKeepsPassingBetsPushesOneStageAndWritesTheRemoved)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    f.model.setChecked("ck_Sum", true);
+    f.model.setText("ED_minSum", "30");
+    f.model.setText("ED_MaxSum", "36");
+    const auto out = f.run();
+    EXPECT_EQ(out.after, 6u);
+    EXPECT_EQ(f.items.size(), 6u);
+    for (size_t i = 0; i < f.items.size(); ++i) {
+        const Bet b = f.items.at(i);
+        int sum = 0;
+        for (uint8_t r : b.reds)
+            sum += r;
+        EXPECT_GE(sum, 30);
+    }
+    EXPECT_EQ(f.history.stageCount(), 2u);
+    EXPECT_EQ(f.history.ConditionHistory.back(), QStringLiteral("[红球和值]\r\n"));
+    EXPECT_EQ(f.rec.undoEnabled, 1);
+    const QByteArray killed = f.rec.killed();
+    EXPECT_EQ(killed.count("\r\n"), 22);
+    EXPECT_TRUE(killed.startsWith("02-03-04-05-07-08+01\r\n"));   // first removed bet in list order (1 and 6 left out)
+    EXPECT_EQ(f.rec.statuses.last(), FilterDoneText(6, 28));
+    EXPECT_TRUE(f.rec.statuses.contains(QStringLiteral("剩余符合条件的投注：6")));
+    EXPECT_TRUE(f.rec.enabled);
+}
+
+TEST(FilterRun, EverythingRemovedDisablesTheListCommandsWithoutAStage)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    f.model.setChecked("ck_Sum", true);   // empty edits: 60 and 140 are written and applied
+    f.run();
+    EXPECT_EQ(f.model.text("ED_minSum"), QStringLiteral("60"));
+    EXPECT_EQ(f.model.text("ED_MaxSum"), QStringLiteral("140"));
+    EXPECT_EQ(f.items.size(), 0u);
+    EXPECT_EQ(f.rec.listDisabled, 1);
+    EXPECT_EQ(f.history.stageCount(), 1u);
+    EXPECT_EQ(f.rec.killed().count("\r\n"), 28);
+}
+
+TEST(FilterRun, TolerantRunKeepsBetsWithinTheAllowedFailures)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    // 奇数个数 3..3 (16 pass) and 首尾和值 9..9 (16 pass): bets failing at most one of them.
+    f.model.setChecked("ck_Odd", true);
+    f.model.setText("ED_MinOdd", "3");
+    f.model.setText("ED_MaxOdd", "3");
+    f.model.setChecked("ck_sum16", true);
+    f.model.setText("ed_minSum16", "9");
+    f.model.setText("ed_maxSum16", "9");
+    f.model.setChecked("ck_Filter_CanError", true);
+    f.model.setText("ed_filter_Canerror", "1");   // swapped to 0..1
+    f.model.setText("ed_filter_Canerror2", "0");
+    const std::vector<Bet> all = bets28();
+    size_t expect = 0;
+    for (const Bet& b : all) {
+        int odd = 0;
+        for (uint8_t r : b.reds)
+            odd += r & 1;
+        const int fails = (odd != 3) + (b.reds[0] + b.reds[5] != 9);
+        expect += fails <= 1;
+    }
+    f.run();
+    EXPECT_EQ(f.items.size(), expect);
+    EXPECT_LT(expect, 28u);
+}
+
+TEST(FilterRun, UnreadableNumberStopsTheRunBeforeAnyWorker)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    std::atomic<int> tested{0};
+    filterRunHooks().beforeBet = [&](int, size_t) { ++tested; };
+    f.model.setChecked("ck_AC", true);
+    f.model.setText("ED_MinAC", "4");
+    f.model.setText("ED_MaxAC", "99999999999");   // too long for 32 bits
+    const auto out = f.run();
+    filterRunHooks().beforeBet = nullptr;
+    EXPECT_FALSE(out.ran);
+    EXPECT_EQ(tested.load(), 0);
+    EXPECT_EQ(f.items.size(), 28u);
+    EXPECT_EQ(f.history.stageCount(), 1u);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_TRUE(dialogs->shown[0].text.contains(QStringLiteral("AC值")));
+    EXPECT_TRUE(f.rec.enabled);
+    EXPECT_FALSE(FilterRunInProgress());
+    EXPECT_EQ(f.rec.killed(), QByteArray("<missing>"));
+}
+
+TEST(FilterRun, EmptyListOnlyDisablesTheButton)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    f.items.clear();
+    const auto out = f.run();
+    EXPECT_FALSE(out.ran);
+    EXPECT_EQ(f.rec.filterDisabled, 1);
+    EXPECT_EQ(f.rec.disables, 0);
+}
+
+TEST(FilterRun, TimeOutStopsTheSlowWorkerAndKeepsItsUnreachedBets)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    std::vector<Bet> many;
+    for (int i = 0; i < 1001; ++i)
+        many.push_back(bets28()[size_t(i % 28)]);
+    f.items.assign(many);
+    f.model.setChecked("ck_Sum", true);   // 60..140 removes every bet that is tested
+    filterRunHooks().timeoutMs = 150;
+    filterRunHooks().beforeBet = [](int thread, size_t) {
+        if (thread == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    const auto out = f.run();
+    filterRunHooks() = FilterRunHooks{};
+    EXPECT_GE(out.timedOutWorkers, 1);
+    ASSERT_FALSE(dialogs->shown.empty());
+    EXPECT_TRUE(dialogs->shown[0].text.endsWith(QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！")));
+    EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("Corvane - 抱歉"));
+    // Worker 0's bets that it never reached keep their start mark, so they stay.
+    EXPECT_GT(f.items.size(), 0u);
+    EXPECT_LT(f.items.size(), 200u);
+    EXPECT_TRUE(f.rec.enabled);
+    // A run right after gets its own full deadline.
+    f.items.assign(many);
+    const auto again = f.run();
+    EXPECT_EQ(again.timedOutWorkers, 0);
+    EXPECT_EQ(f.items.size(), 0u);
+}
+
+TEST(FilterRun, ExpressionPassRemovesByParityAlsoInTolerantMode)
+{
+    for (bool tolerant : {false, true}) {
+        ScriptedDialogsGuard dialogs;
+        RunFixture f;
+        f.model.setItems("CB_Filter_Expression", {QStringLiteral("前二和")});
+        f.model.setIndex("CB_Filter_Expression", 0);
+        f.model.setChecked("ck_Filter_Expression", true);
+        f.model.setChecked("ck_filter_Expression_OE", true);
+        f.model.setIndex("RG_Filter_Expression_OE", 0);   // 奇: even values are removed
+        if (tolerant) {
+            f.model.setChecked("ck_Filter_CanError", true);
+            f.model.setText("ed_filter_Canerror", "0");
+            f.model.setText("ed_filter_Canerror2", "0");
+        }
+        f.run({QStringLiteral("①+②")});
+        size_t expect = 0;
+        for (const Bet& b : bets28())
+            expect += (b.reds[0] + b.reds[1]) % 2 == 1;
+        EXPECT_EQ(f.items.size(), expect) << tolerant;
+        for (size_t i = 0; i < f.items.size(); ++i)
+            EXPECT_EQ((f.items.at(i).reds[0] + f.items.at(i).reds[1]) % 2, 1);
+        EXPECT_EQ(f.rec.killed().count("\r\n"), int(28 - expect));
+    }
+}
+
+TEST(FilterRun, ExpressionValuesRoundHalfToEvenAndErrorsKeepTheBet)
+{
+    DrawTables t = threeDraws();
+    struct C {
+        const char* formula;
+        bool removed;   // with 介于 2..2
+    };
+    const C cases[] = {{"5/2", false}, {"7/2", true}, {"1/0", false}, {"①+", false}, {"<T>-2024002", false}};
+    for (const C& c : cases) {
+        FilterSettings s;
+        s.Expression = QString::fromUtf8(c.formula);
+        s.Checks.ck_Filter_Expression = s.Checks.ck_filter_Expression_between = true;
+        s.ExpressionMin = 2;
+        s.ExpressionMax = 2;
+        const ExpressionFilter e(s, t);
+        // 2.5 rounds to 2 (kept); 3.5 to 4 (removed); <T> is the next issue 2024004, so 2.
+        EXPECT_EQ(e.removes(bet({1, 2, 3, 4, 5, 6})), c.removed) << c.formula;
+    }
+}

@@ -1,0 +1,130 @@
+// ReadFilterSettings: defaults written into empty edits, lists and their messages, swaps,
+// omission tables, and an unreadable number naming its condition.
+#include "filter/FilterSnapshot.h"
+#include "platform/Dialogs.h"
+#include "test_filter_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace filterfix;
+
+TEST(FilterSnapshot, DefaultsAreWrittenIntoEmptyEditsOnly)
+{
+    ScriptedDialogsGuard dialogs;
+    const DrawTables t = threeDraws();
+    FilterModel m;
+    m.setChecked("ck_Sum", true);
+    m.setChecked("CK_DivRYLSUM", true);
+    m.choose("CB_DivRYLSum", m.items("CB_DivRYLSum").indexOf("11"));
+    m.setChecked("ck_ball6", true);
+    m.setChecked("ck_R6F_position", true);
+    m.setText("ED_MaxBall6", "30");
+    const FilterSettings s = ReadFilterSettings(m, t, {});
+    EXPECT_EQ(m.text("ED_minSum"), QStringLiteral("60"));
+    EXPECT_EQ(m.text("ED_MaxSum"), QStringLiteral("140"));
+    EXPECT_EQ(s.SumMin, 60);
+    EXPECT_EQ(s.SumMax, 140);
+    EXPECT_EQ(m.text("ED_minDivRylSum"), QStringLiteral("1"));
+    EXPECT_EQ(m.text("ED_maxDivRylSUm"), QStringLiteral("13"));
+    EXPECT_EQ(s.DivRYLSumDivisor, 11);
+    EXPECT_EQ(m.text("ED_MinBall6"), QStringLiteral("20"));
+    EXPECT_EQ(s.RedPosMin[6], 20);
+    EXPECT_EQ(s.RedPosMax[6], 30);
+    EXPECT_TRUE(s.Checks.ck_Sum);
+    EXPECT_TRUE(s.Positions[6].ball && s.Positions[6].position);
+    EXPECT_FALSE(s.Checks.ck_Odd);
+    EXPECT_EQ(s.LastReds[1], 2);
+    EXPECT_EQ(s.LastOmission[3], 1);
+    EXPECT_TRUE(dialogs->shown.empty());
+}
+
+TEST(FilterSnapshot, ListsSwapsAndOmissionTables)
+{
+    ScriptedDialogsGuard dialogs;
+    const DrawTables t = threeDraws();
+    FilterModel m;
+    m.setChecked("ck_ComArea", true);
+    m.setIndex("CB_minComArea", 4);
+    m.setIndex("CB_MaxComArea", 2);
+    m.setChecked("ck_filter_ComEnds", true);
+    m.setText("ED_filter_Comends", "3 3 5 3");
+    m.setChecked("ck_ball2", true);
+    m.setChecked("Ck_R2F_Div", true);
+    m.setChecked("ck_R2F_Comster", true);
+    m.setText("ED_R2F_Comster", "01,5;12");
+    m.setChecked("ck_ComAreaYLSum", true);
+    m.choose("CB_ComArea", m.items("CB_ComArea").indexOf("3"));
+    const FilterSettings s = ReadFilterSettings(m, t, {});
+    EXPECT_EQ(s.ZoneHitMin, 2);
+    EXPECT_EQ(s.ZoneHitMax, 4);
+    EXPECT_EQ(s.ComEndsList, (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(s.RedSelfPosList[2], QStringLiteral(" 1 5 12 "));
+    EXPECT_EQ(s.RedSelfPosMask[2], (uint64_t(1) << 1) | (uint64_t(1) << 5) | (uint64_t(1) << 12));
+    EXPECT_EQ(s.RedDivisor[2], 6);
+    EXPECT_EQ(s.RedRemainder[2], 0);
+    // Zones of 3: 1–11, 12–22, 23–33; the last draw touches zones 1, 2 and 3.
+    EXPECT_EQ(s.ZoneCount, 3);
+    EXPECT_EQ(s.ZoneOmission[1], 0);
+    EXPECT_EQ(s.ZoneOmission[3], 0);
+    EXPECT_EQ(m.text("ED_MaxComAreaYLSUM"), QStringLiteral("2"));
+}
+
+TEST(FilterSnapshot, EmptyAllowedValuesShowTheMessageAndUncheck)
+{
+    ScriptedDialogsGuard dialogs;
+    const DrawTables t = threeDraws();
+    FilterModel m;
+    m.setChecked("ck_ball3", true);
+    m.setChecked("ck_R3F_Comster", true);
+    m.setText("ED_R3F_Comster", "  ;; ");
+    const FilterSettings s = ReadFilterSettings(m, t, {});
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("选择了号码三自定位过滤，但组合框中无法读取有效号码组合！"));
+    EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("Tessmar提示"));
+    EXPECT_FALSE(m.checked("ck_R3F_Comster"));
+    EXPECT_FALSE(s.Positions[3].Comster);
+}
+
+TEST(FilterSnapshot, ExpressionWithoutFormulaIsDroppedWithItsMessage)
+{
+    ScriptedDialogsGuard dialogs;
+    const DrawTables t = threeDraws();
+    FilterModel m;
+    m.setChecked("ck_Filter_Expression", true);
+    const FilterSettings s = ReadFilterSettings(m, t, {});
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("选择了表达式过滤，但无法读取表达式，本次过滤暂不使用此条件！"));
+    EXPECT_FALSE(m.checked("ck_Filter_Expression"));
+    EXPECT_FALSE(s.Checks.ck_Filter_Expression);
+}
+
+TEST(FilterSnapshot, UnreadableNumbersStopWithTheConditionsName)
+{
+    const DrawTables t = threeDraws();
+    struct C {
+        const char* box;
+        const char* control;
+        const char* text;
+        const char* section;
+    };
+    const C cases[] = {
+        {"ck_Sum", "ED_minSum", "abc", "红球和值"},
+        {"ck_Sum", "ED_MaxSum", "   ", "红球和值"},
+        {"ck_sum16", "ed_maxSum16", "12x", "首尾和值"},
+        {"ck_Odd", "ED_MinOdd", "99999999999", "奇数个数"},
+        {"ck_ball1", "ED_R1F_Comster", "1 99999999999", "红球一"},
+    };
+    for (const C& c : cases) {
+        FilterModel m;
+        m.setChecked(c.box, true);
+        if (QString(c.box) == "ck_ball1")
+            m.setChecked("ck_R1F_Comster", true);
+        m.setText(c.control, c.text);
+        try {
+            ReadFilterSettings(m, t, {});
+            ADD_FAILURE() << c.control;
+        } catch (const FilterSettingsError& e) {
+            EXPECT_EQ(e.message(), UnreadableConditionText(QString::fromUtf8(c.section)));
+        }
+    }
+}
