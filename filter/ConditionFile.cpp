@@ -519,18 +519,22 @@ bool Btn_SaveFilterClick(const FilterModel& model, const QString& dir)
     return true;
 }
 
-bool Btn_LoadFilterClick(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status)
+bool Btn_LoadFilterClick(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status,
+                         const std::function<void(bool)>& busy)
 {
     const FileDialogResult r =
         dialogs().openFile(QStringLiteral("载入过滤条件"), {QStringLiteral("投注列表 (*.txt *.TXT)")}, 1, dir);
     if (!r.accepted || r.path.isEmpty()) return false;
     if (status) status(QStringLiteral("载入过滤条件..."));
+    if (busy) busy(true);
     try {
         LoadFilterConditions(model, r.path);
     } catch (const std::exception&) {
+        if (busy) busy(false);
         showMessage(QStringLiteral("所选择的文件格式可能不正确，请检查!"), QStringLiteral("Corvane"), MsgIcon::Warning);
         return false;
     }
+    if (busy) busy(false);
     if (status) status(QStringLiteral("载入条件完成!"));
     return true;
 }

@@ -31,6 +31,7 @@ QString ConditionFileName(const QString& chosen);
 bool Btn_SaveFilterClick(const FilterModel& model, const QString& dir);
 
 // The user's load (载入过滤条件): open dialog, load, the format warning on any error.
-// status(text) shows a text in panel 0 of the status bar (may be empty).
-// Returns true when the load completed.
-bool Btn_LoadFilterClick(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status);
+// status(text) shows a text in panel 0 of the status bar; busy(true/false) shows and restores
+// the hourglass cursor (either may be empty). Returns true when the load completed.
+bool Btn_LoadFilterClick(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status,
+                         const std::function<void(bool)>& busy = {});

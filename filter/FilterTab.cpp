@@ -317,16 +317,13 @@ void FilterTab::Btn_LoadFilterClick()
 {
     guarded([&] {
         bool cursorSet = false;
-        const bool loaded = ::Btn_LoadFilterClick(model_, dialogDir_, [&](const QString& text) {
-            emit statusText(text);
-            if (!cursorSet) {
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-                cursorSet = true;
-            } else {
-                QApplication::restoreOverrideCursor();
-                cursorSet = false;
-            }
-        });
+        const bool loaded = ::Btn_LoadFilterClick(
+            model_, dialogDir_, [&](const QString& text) { emit statusText(text); },
+            [&](bool on) {
+                if (on && !cursorSet) QApplication::setOverrideCursor(Qt::WaitCursor);
+                if (!on && cursorSet) QApplication::restoreOverrideCursor();
+                cursorSet = on;
+            });
         if (cursorSet) QApplication::restoreOverrideCursor();
         if (loaded) emit conditionsLoaded();
     });
