@@ -329,7 +329,8 @@ bool CheckDrawNumbers(std::array<int, 7>& InputReds, int InputBlue)
 void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> TieGroup)
 {
     const size_t n = TieGroup.size();
-    if (n < 2)
+    // A step outside the table has no history to order by.
+    if (n < 2 || step < 0 || step >= static_cast<int>(tables.BallYL.size()))
         return;
     std::vector<std::string> texts(n);
     size_t longest = 0;

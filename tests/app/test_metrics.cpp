@@ -313,6 +313,22 @@ TEST(Metrics, SortByOmissionHistory)
     SortByOmissionHistory(t, 23, group);
     // Texts: 7 "3050905", 5 "30512" -> "3051200", 8 "3120" -> "3120000", 6 "318" -> "3180000".
     EXPECT_EQ(group, (Ints{7, 5, 8, 6}));
+
+    // Padding decides: at step 17 number 11 has gaps 3, 100 ("3100", padded "3100000") and
+    // number 12 has 3, 10, 0, 0 ("3100000"): equal texts, so the order stays.
+    t.BallYL[17][11] = 3;
+    t.BallYL[13][11] = 100;
+    t.BallYL[17][12] = 3;
+    t.BallYL[13][12] = 10;   // then rows 2 and 1 (omission 0), then row 0: stop
+    std::vector<int> padded{12, 11};
+    SortByOmissionHistory(t, 17, padded);
+    EXPECT_EQ(padded, (Ints{12, 11}));
+
+    // A step outside the table leaves the group as it was.
+    std::vector<int> outside{6, 5, 8, 7};
+    SortByOmissionHistory(t, 24, outside);
+    SortByOmissionHistory(t, -1, outside);
+    EXPECT_EQ(outside, (Ints{6, 5, 8, 7}));
 }
 
 TEST(Metrics, RankBlueByFrequency)
