@@ -1,6 +1,7 @@
 #include "app/MainFrm.h"
 
 #include "bets/PadsPanel.h"
+#include "filter/FilterTab.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -122,8 +123,17 @@ void TMainFrm::buildControls()
     tab1->addWidget(Panel16, 1);
     PN_Filter = new QWidget(TabS_Main[1]);
     PN_Filter->setObjectName(QStringLiteral("PN_Filter"));
-    new QVBoxLayout(PN_Filter);
+    auto* filterLay = new QVBoxLayout(PN_Filter);
+    filterLay->setContentsMargins(0, 0, 0, 0);
+    FilterPage = new FilterTab(FilterState, PN_Filter);
+    filterLay->addWidget(FilterPage);
     tab1->addWidget(PN_Filter, 2);
+    Pads->Btn_Cast = FilterPage->button(QStringLiteral("Btn_Cast"));
+    connect(FilterPage, &FilterTab::saveSelectedBallRequested, this,
+            [this] { guarded([this] { Pads->Menu_SelectedBallSaveClick(); }); });
+    connect(FilterPage, &FilterTab::loadSelectedBallRequested, this,
+            [this] { guarded([this] { Pads->Menu_SelectedBallLoadClick(); }); });
+    connect(FilterPage, &FilterTab::statusText, this, [this](const QString& t) { SetStatusText(t); });
     connect(TermList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
     connect(Btn_Update, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
 

@@ -4,6 +4,7 @@
 #include "app/DrawStore.h"
 #include "app/DrawTables.h"
 #include "app/Settings.h"
+#include "filter/FilterModel.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -20,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 class QFrame;
 class TPadsPanel;
+class FilterTab;
 
 class TMainFrm : public QMainWindow {
     Q_OBJECT
@@ -94,6 +96,8 @@ public:
     TPadsPanel* Pads = nullptr;           // number pads and selection
     QWidget* Panel16 = nullptr;           // bet-list panel
     QWidget* PN_Filter = nullptr;         // filter panel
+    FilterModel FilterState;              // the filter tab's conditions
+    FilterTab* FilterPage = nullptr;
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
     QComboBox *CB_glStarTerm = nullptr, *CB_glEndTerm = nullptr, *CB_BlueStart = nullptr, *CB_BlueEnd = nullptr,
               *CB_FollowStart = nullptr, *CB_FollowEnd = nullptr, *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;

@@ -139,18 +139,7 @@ TPadsPanel::TPadsPanel(TMainFrm& main, QWidget* parent)
     PN_info = new QLabel(QStringLiteral("提示：至少选择6红和1蓝后，『投注』按钮才能使用！"), this);
     PN_info->setWordWrap(true);
     lay->addWidget(PN_info);
-    auto* buttons = new QHBoxLayout;
-    Btn_Cast = new QPushButton(QStringLiteral("投注"), this);
-    Btn_Cast->setEnabled(false);
-    Btn_SaveSelectedBall = new QPushButton(QStringLiteral("保存选号结果"), this);
-    Btn_LoadSelectedBall = new QPushButton(QStringLiteral("载入选号结果"), this);
-    buttons->addWidget(Btn_Cast);
-    buttons->addWidget(Btn_SaveSelectedBall);
-    buttons->addWidget(Btn_LoadSelectedBall);
-    lay->addLayout(buttons);
     lay->addStretch();
-    connect(Btn_SaveSelectedBall, &QPushButton::clicked, this, [this] { guarded([this] { Menu_SelectedBallSaveClick(); }); });
-    connect(Btn_LoadSelectedBall, &QPushButton::clicked, this, [this] { guarded([this] { Menu_SelectedBallLoadClick(); }); });
 
     for (int n = 1; n <= 33; ++n)
         stylePanel(RedBallPanels[n], GridColorsBtnFace(), QColor(Qt::black), false, 8);
@@ -230,7 +219,8 @@ void TPadsPanel::UpdateSelectionInfo()
     paintPanels();
     Memo_SelectRed->setPlainText(info.redMemo);
     Memo_SelectBlue->setPlainText(info.blueMemo);
-    Btn_Cast->setEnabled(info.castEnabled);
+    if (Btn_Cast)
+        Btn_Cast->setEnabled(info.castEnabled);
     PN_info->setText(info.info);
 }
 

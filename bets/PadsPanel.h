@@ -1,6 +1,7 @@
 #pragma once
 // The number pads of the first tab: 33 red and 16 blue panels, the group toggles, the two
-// selection memos, the info line with 投注 and the save/load buttons of the selection.
+// selection memos and the info line. 投注 and the selection-file buttons stand in the filter
+// tab's button column and call in here.
 // The selection itself lives in `Selection`; the panels only show it.
 #include "bets/Selection.h"
 
@@ -41,9 +42,7 @@ public:
     QPlainTextEdit* Memo_SelectRed = nullptr;
     QPlainTextEdit* Memo_SelectBlue = nullptr;
     QLabel* PN_info = nullptr;
-    QPushButton* Btn_Cast = nullptr;
-    QPushButton* Btn_SaveSelectedBall = nullptr;
-    QPushButton* Btn_LoadSelectedBall = nullptr;
+    QPushButton* Btn_Cast = nullptr;   // in the filter tab's button column; enabled from here
     QMenu* PM_RedBall = nullptr;
     // Group toggles: [0] 全 [1] 奇 [2] 偶 [3] 质 [4] 合 [5] 反
     std::array<BallPanel*, 6> RedToggles{};

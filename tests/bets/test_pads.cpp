@@ -16,11 +16,13 @@ struct PadsFixture : ::testing::Test {
     TMainFrm main{dir.path()};
     TPadsPanel& pads = *main.Pads;
     std::vector<std::array<int, 3>> redMarks;
+    QPushButton cast;
 
     void SetUp() override
     {
         main.MarkRedBall = [this](int sel, int n, int row) { redMarks.push_back({sel, n, row}); };
         main.RedGridRowCount = [] { return 20; };
+        pads.Btn_Cast = &cast;
     }
     void clickRed(int n) { emit pads.RedBallPanels[n]->clicked(); }
     void clickBlue(int n) { emit pads.BlueBallPanels[n]->clicked(); }
