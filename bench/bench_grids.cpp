@@ -1,0 +1,85 @@
+// The distribution grids, the probability counts and the companion counts over the shipped
+// draw history.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "app/Companion.h"
+#include "app/DistributionGrids.h"
+#include "app/Probability.h"
+
+namespace {
+
+// "2003001:10-11-12-13-26-28-11" per line.
+const DrawTables& history()
+{
+    static const DrawTables tables = [] {
+        DrawTables t;
+        QFile f(QStringLiteral(BENCH_DATA_DIR "/draws.txt"));
+        if (f.open(QIODevice::ReadOnly)) {
+            static const QRegularExpression sep(QStringLiteral("[:\\-]"));
+            for (const QByteArray& raw : f.readAll().split('\n')) {
+                const QStringList parts = QString::fromLatin1(raw.trimmed()).split(sep);
+                if (parts.size() != 8)
+                    continue;
+                BallRow row{};
+                for (int k = 0; k < 8; ++k)
+                    row[static_cast<size_t>(k)] = parts[k].toInt();
+                t.Balls.push_back(row);
+            }
+        }
+        BuildStateTables(t);
+        return t;
+    }();
+    return tables;
+}
+
+void BM_FillRedAndBlueGrids(benchmark::State& state)
+{
+    const DrawTables& t = history();
+    GridModel red, blue;
+    RedColumnOrderArray order{};
+    RedGridOptions ro;
+    ro.orderType = static_cast<int>(state.range(0));
+    ro.picked[5] = true;
+    BlueGridOptions bo;
+    for (auto _ : state) {
+        FillRedGrid(red, t, ro, order);
+        FillBlueGrid(blue, t, bo);
+        benchmark::DoNotOptimize(red.cell(red.rowCount() - 1, 33));
+    }
+    state.counters["draws"] = t.drawCount();
+}
+BENCHMARK(BM_FillRedAndBlueGrids)->Arg(RedOrderNatural)->Arg(RedOrderCount)->Unit(benchmark::kMillisecond);
+
+void BM_CountBallRates(benchmark::State& state)
+{
+    const DrawTables& t = history();
+    BallRateArray rates{};
+    GridModel table;
+    for (auto _ : state) {
+        CountBallRates(t, 0, t.drawCount() - 1, true, rates);
+        FillRateTable(table, rates, false, t.drawCount());
+        benchmark::DoNotOptimize(rates[1].Count);
+    }
+}
+BENCHMARK(BM_CountBallRates)->Unit(benchmark::kMicrosecond);
+
+void BM_Companions(benchmark::State& state)
+{
+    const DrawTables& t = history();
+    GridModel follow, sort;
+    SetupFollowGrid(follow);
+    SetupFollowSortGrid(sort);
+    for (auto _ : state) {
+        FillFollowGrid(follow, t, 0, t.drawCount() - 1);
+        FillFollowSort(follow, 1, sort);
+        benchmark::DoNotOptimize(sort.cell(1, 2));
+    }
+}
+BENCHMARK(BM_Companions)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
