@@ -97,7 +97,7 @@ void layOut(GridModel& g, int draws, int numbers)
     g.setColumnTitle(0, QStringLiteral("期 号"));
     g.setColumnWidth(0, 64);
     for (int c = 1; c <= numbers; ++c) {
-        g.setColumnWidth(c, 24);
+        g.setColumnWidth(c, 28);
         g.setColumnFontColor(c, kBlack);
         g.setColumnBold(c, false);
         g.setColumnAlignment(c, Qt::AlignCenter);
