@@ -1,0 +1,409 @@
+#include "bets/CastListPanel.h"
+
+#include "bets/BetPickers.h"
+#include "bets/CastGen.h"
+#include "bets/Shrink.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+
+#include <QAbstractListModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The items "1" .. "P" of CB_ListPageCtrl, made on demand (a full combination has 177,211 pages).
+class PageNumbers : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setCount(int n)
+    {
+        beginResetModel();
+        count_ = n;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count_; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return QString::number(index.row() + 1);
+    }
+
+private:
+    int count_ = 0;
+};
+
+// Hourglass cursor for the life of the object.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(parent), host_(host)
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+
+    auto* buttons = new QHBoxLayout;
+    Btn_listDel = new QPushButton(QStringLiteral("删除选定"), this);
+    Btn_listClear = new QPushButton(QStringLiteral("清空列表"), this);
+    Btn_Shrin = new QPushButton(QStringLiteral("投注列表缩水"), this);
+    Btn_Shrin->setToolTip(QStringLiteral("对投注列表进行保五缩水"));
+    Btn_Shrin->setEnabled(false);
+    Btn_Shrin->installEventFilter(this);
+    buttons->addWidget(Btn_listDel);
+    buttons->addWidget(Btn_listClear);
+    buttons->addWidget(Btn_Shrin);
+    buttons->addStretch();
+    lay->addLayout(buttons);
+
+    CastList = new QListWidget(this);
+    CastList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    CastList->setUniformItemSizes(true);
+    CastList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    lay->addWidget(CastList, 1);
+
+    PN_ListCtrl = new QWidget(this);
+    auto* pl = new QHBoxLayout(PN_ListCtrl);
+    pl->setContentsMargins(0, 0, 0, 0);
+    CB_ListPageCtrl = new QComboBox(PN_ListCtrl);
+    CB_ListPageCtrl->setModel(new PageNumbers(CB_ListPageCtrl));
+    CB_ListPageCtrl->setToolTip(QStringLiteral("选择页号"));
+    CB_ListPageCtrl->setMaxVisibleItems(20);
+    auto tool = [&](const QString& hint, Qt::ArrowType arrow) {
+        auto* b = new QToolButton(PN_ListCtrl);
+        b->setToolTip(hint);
+        b->setArrowType(arrow);
+        b->setAutoRaise(true);
+        pl->addWidget(b);
+        return b;
+    };
+    SBT_Home = tool(QStringLiteral("首页"), Qt::UpArrow);
+    SBT_Pre = tool(QStringLiteral("上一页"), Qt::LeftArrow);
+    pl->addWidget(CB_ListPageCtrl, 1);
+    SBT_Next = tool(QStringLiteral("下一页"), Qt::RightArrow);
+    SBT_end = tool(QStringLiteral("末页"), Qt::DownArrow);
+    PN_ListCtrl->hide();
+    lay->addWidget(PN_ListCtrl);
+
+    StatusBar2 = new QLabel(this);
+    StatusBar2->setFrameShape(QFrame::StyledPanel);
+    lay->addWidget(StatusBar2);
+
+    auto act = [&](const QString& text, const QKeySequence& key) {
+        auto* a = new QAction(text, this);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        return a;
+    };
+    actDelete = act(QStringLiteral("删除"), QKeySequence(Qt::Key_Delete));
+    actClear = act(QStringLiteral("清空"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    actCopy = act(QStringLiteral("复制"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    actCopy->setEnabled(false);
+    actSelectAll = act(QStringLiteral("全选"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    actSelectOther = act(QStringLiteral("反选"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    actSS4 = act(QStringLiteral("中6保4缩水"), {});
+    actSS5 = act(QStringLiteral("中6保5缩水"), {});
+    PM_SS = new QMenu(this);
+    PM_SS->addAction(actSS4);
+    PM_SS->addAction(actSS5);
+    Btn_Shrin->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Btn_Shrin, &QWidget::customContextMenuRequested, this, [this] { PM_SS->popup(QCursor::pos()); });
+
+    auto wire = [this](auto* sender, auto signal, void (TCastListPanel::*handler)()) {
+        connect(sender, signal, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+    };
+    wire(actDelete, &QAction::triggered, &TCastListPanel::Btn_listDelClick);
+    wire(actClear, &QAction::triggered, &TCastListPanel::Btn_listClearClick);
+    wire(actCopy, &QAction::triggered, &TCastListPanel::Btn_ListAddClick);
+    wire(actSelectAll, &QAction::triggered, &TCastListPanel::PopM_ListSelectAllClick);
+    wire(actSelectOther, &QAction::triggered, &TCastListPanel::PopM_ListSelectOtherClick);
+    wire(actSS4, &QAction::triggered, &TCastListPanel::PM_SS4Click);
+    wire(actSS5, &QAction::triggered, &TCastListPanel::PM_SS5Click);
+    wire(Btn_listDel, &QPushButton::clicked, &TCastListPanel::Btn_listDelClick);
+    wire(Btn_listClear, &QPushButton::clicked, &TCastListPanel::Btn_listClearClick);
+    wire(Btn_Shrin, &QPushButton::clicked, &TCastListPanel::Btn_ShrinClick);
+    wire(SBT_Home, &QToolButton::clicked, &TCastListPanel::SBT_HomeClick);
+    wire(SBT_Pre, &QToolButton::clicked, &TCastListPanel::SBT_PreClick);
+    wire(SBT_Next, &QToolButton::clicked, &TCastListPanel::SBT_NextClick);
+    wire(SBT_end, &QToolButton::clicked, &TCastListPanel::SBT_endClick);
+    // Only a user's choice runs the handler; choosing an item from code runs nothing.
+    connect(CB_ListPageCtrl, &QComboBox::activated, this, [this] { guarded([&] { CB_ListPageCtrlChange(); }); });
+
+    CastList->addAction(actDelete);
+    CastList->addAction(actClear);
+    CastList->addAction(actCopy);
+    CastList->addAction(actSelectAll);
+    CastList->addAction(actSelectOther);
+    StatusBar2->setText(CastPaging::statusText(0, 0, 1));
+}
+
+bool TCastListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Btn_Shrin) {
+        if (event->type() == QEvent::Enter)
+            host_.setStatus(QStringLiteral("投注列表保五缩水，如果列表中有某注能中六红，缩水后至少保证一注能中五红。"));
+        else if (event->type() == QEvent::Leave)
+            host_.setStatus(QString());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCastListPanel::setCommandsEnabled(bool filterAndShrink, bool copy)
+{
+    host_.setFilterEnabled(filterAndShrink);
+    Btn_Shrin->setEnabled(filterAndShrink);
+    host_.setCopyEnabled(copy);
+    actCopy->setEnabled(copy);
+}
+
+void TCastListPanel::setBusy(bool b)
+{
+    busy_ = b;
+    host_.setBusy(b);
+}
+
+void TCastListPanel::ShowCastList()
+{
+    const size_t n = host_.castItems().size();
+    auto* model = static_cast<PageNumbers*>(CB_ListPageCtrl->model());
+    if (!CastPaging::pagingShown(n)) {
+        PN_ListCtrl->hide();
+        model->setCount(1);
+        CB_ListPageCtrl->setCurrentIndex(0);
+        ShowCastPage(0);
+    } else {
+        model->setCount(CastPaging::pageCount(n));
+        PN_ListCtrl->show();
+        CB_ListPageCtrl->setCurrentIndex(0);
+        ShowCastPage(1);
+    }
+    if (CastList->count() > 0) {
+        host_.setFilterEnabled(true);
+        Btn_Shrin->setEnabled(true);
+    }
+}
+
+void TCastListPanel::ShowCastPage(int page)
+{
+    const CastItems& items = host_.castItems();
+    const int pages = CB_ListPageCtrl->count();
+    const auto [from, to] = CastPaging::pageRange(items.size(), page, pages);
+    shown_.assign(to - from, Bet{});
+    items.copyRange(from, to, shown_.data());
+    QStringList rows;
+    rows.reserve(qsizetype(shown_.size()));
+    for (const Bet& b : shown_)
+        rows << CastLine(b);
+    CastList->clear();
+    CastList->addItems(rows);
+    StatusBar2->setText(CastPaging::statusText(items.size(), page, pages));
+}
+
+void TCastListPanel::CB_ListPageCtrlChange()
+{
+    ShowCastPage(CB_ListPageCtrl->currentIndex() + 1);
+}
+
+// Each button moves the page only when it can, and then shows it; at the edge it does nothing
+// (so the rows selected on the page stay selected).
+void TCastListPanel::SBT_HomeClick()
+{
+    if (CB_ListPageCtrl->currentIndex() != 0) {
+        CB_ListPageCtrl->setCurrentIndex(0);
+        CB_ListPageCtrlChange();
+    }
+}
+
+void TCastListPanel::SBT_PreClick()
+{
+    if (CB_ListPageCtrl->currentIndex() > 0) {
+        CB_ListPageCtrl->setCurrentIndex(CB_ListPageCtrl->currentIndex() - 1);
+        CB_ListPageCtrlChange();
+    }
+}
+
+void TCastListPanel::SBT_NextClick()
+{
+    if (CB_ListPageCtrl->currentIndex() < CB_ListPageCtrl->count() - 1) {
+        CB_ListPageCtrl->setCurrentIndex(CB_ListPageCtrl->currentIndex() + 1);
+        CB_ListPageCtrlChange();
+    }
+}
+
+void TCastListPanel::SBT_endClick()
+{
+    if (CB_ListPageCtrl->currentIndex() != CB_ListPageCtrl->count() - 1) {
+        CB_ListPageCtrl->setCurrentIndex(CB_ListPageCtrl->count() - 1);
+        CB_ListPageCtrlChange();
+    }
+}
+
+void TCastListPanel::Btn_listDelClick()
+{
+    if (busy_ || CastList->count() == 0)
+        return;
+    std::vector<Bet> selected;
+    for (int row = CastList->count() - 1; row >= 0; --row)
+        if (CastList->item(row)->isSelected() && size_t(row) < shown_.size())
+            selected.push_back(shown_[size_t(row)]);
+    CastItems& items = host_.castItems();
+    items.DeleteFirstOccurrences(selected);
+    if (items.empty())
+        setCommandsEnabled(false, false);
+    ShowCastList();
+}
+
+void TCastListPanel::Btn_listClearClick()
+{
+    if (busy_)
+        return;
+    CastItems& items = host_.castItems();
+    if (!items.empty())
+        items.clear();
+    ShowCastList();
+    setCommandsEnabled(false, false);
+}
+
+void TCastListPanel::Btn_ListAddClick()
+{
+    QStringList lines;
+    for (int row = 0; row < CastList->count(); ++row)
+        if (CastList->item(row)->isSelected())
+            lines << CastList->item(row)->text().trimmed();
+    QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
+}
+
+void TCastListPanel::PopM_ListSelectAllClick()
+{
+    for (int row = 0; row < CastList->count(); ++row)
+        CastList->item(row)->setSelected(true);
+}
+
+void TCastListPanel::PopM_ListSelectOtherClick()
+{
+    for (int row = 0; row < CastList->count(); ++row)
+        CastList->item(row)->setSelected(!CastList->item(row)->isSelected());
+}
+
+void TCastListPanel::Btn_ShrinClick()
+{
+    PM_SS->popup(QCursor::pos());
+}
+
+void TCastListPanel::shrinkCommand(int K)
+{
+    if (busy_)
+        return;
+    CastItems& items = host_.castItems();
+    if (items.empty()) {
+        Btn_Shrin->setEnabled(false);
+        return;
+    }
+    if (ListShrinkNeedsWarning(items.size()) &&
+        showMessage(QString::fromUtf16(ListShrinkWarning), QStringLiteral("警告"), MsgIcon::Warning, BtnYes | BtnNo,
+                    BtnYes) != BtnYes)
+        return;
+    WaitCursor wait;
+    setBusy(true);
+    try {
+        const bool shorter = ShrinkCastItems(items, host_.castHistories(), K, [this] { return host_.conditionText(); },
+                                             [this](const QString& s) { host_.setStatus(s); });
+        ShowCastList();
+        if (shorter)
+            host_.setUndoEnabled(true);
+    } catch (...) {
+        setBusy(false);
+        throw;
+    }
+    setBusy(false);
+}
+
+void TCastListPanel::Btn_CastClick()
+{
+    if (busy_)
+        return;
+    CastItems& items = host_.castItems();
+    // 1. Empty the list; read the pads.
+    items.clear();
+    const PadSelection sel = host_.selection();
+    CastInput in;
+    in.castType = host_.castType();
+    in.SelectedReds = sel.selectedReds();
+    in.SelectedBlues = sel.selectedBlues();
+    const int r = int(in.SelectedReds.size());
+    auto status = [this](const QString& s) { host_.setStatus(s); };
+
+    // 2. Large-selection warning.
+    if (CastNeedsLargeWarning(in.castType, r) &&
+        showMessage(QString::fromUtf16(LargeSelectionWarning), QStringLiteral("警告"), MsgIcon::Warning, BtnYes | BtnNo,
+                    BtnYes) != BtnYes) {
+        ShowCastList();
+        return;
+    }
+
+    // 3. Generate.
+    bool generate = true;
+    if (in.castType == 1) {
+        QStringList captions;
+        for (int n : in.SelectedReds)
+            captions << QString::number(n);
+        in.Bankers = TdragFrm::Pick(host_.mainWindow(), captions);
+    } else if (in.castType == 4) {
+        generate = false;
+        const QString db = host_.appDir() + QStringLiteral("DB/master.mdb");
+        auto askDownload = [&](const QString& question) {
+            if (showMessage(question, QStringLiteral("询问"), MsgIcon::Question, BtnYes | BtnNo, BtnYes) == BtnYes) {
+                host_.openDownloadPage();
+                host_.setStatus(QString::fromUtf16(DownloadStatus));
+            }
+        };
+        if (!QFileInfo::exists(db)) {
+            askDownload(MasterDbMissingQuestion(db));
+        } else if (!host_.pickDesign(r, in.MasterKey, in.designLines)) {
+            askDownload(NoDesignQuestion(r));
+        } else {
+            generate = true;
+        }
+    } else if (in.castType == 5) {
+        in.injection = TaffusionFrm::Pick(host_.mainWindow(), InjectableNumbers(in.SelectedReds));
+    }
+    if (generate) {
+        WaitCursor wait;
+        setBusy(true);
+        try {
+            CastResult res = GenerateCast(in, status);
+            items = std::move(res.items);
+            ShowCastList();
+            host_.setStatus(res.status);
+        } catch (...) {
+            setBusy(false);
+            ShowCastList();
+            throw;
+        }
+        setBusy(false);
+    } else {
+        ShowCastList();
+    }
+
+    // 4. A new undo history; 5. the list commands.
+    host_.castHistories().StartCastHistory(items, [this] { return host_.conditionText(); });
+    host_.setUndoEnabled(false);
+    setCommandsEnabled(true, true);
+}

@@ -1,0 +1,198 @@
+// The bet-list panel and the cast command, driven through a stand-in main window.
+#include "bets/BetPickers.h"
+#include "bets/CastListPanel.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeHost : BetListHost {
+    CastItems items;
+    CastHistories history;
+    PadSelection pads;
+    int type = 0;
+    QString dir;
+    QString status;
+    bool filterOn = false, undoOn = false, copyOn = false;
+    int downloads = 0;
+    QWidget window;
+
+    CastItems& castItems() override { return items; }
+    CastHistories& castHistories() override { return history; }
+    QString conditionText() override { return QStringLiteral("[允许错误]"); }
+    QWidget* mainWindow() override { return &window; }
+    void setStatus(const QString& t) override { status = t; }
+    void setFilterEnabled(bool on) override { filterOn = on; }
+    void setUndoEnabled(bool on) override { undoOn = on; }
+    void setCopyEnabled(bool on) override { copyOn = on; }
+    PadSelection selection() override { return pads; }
+    int castType() override { return type; }
+    QString appDir() override { return dir; }
+    void openDownloadPage() override { ++downloads; }
+};
+
+std::vector<Bet> distinct(size_t n)
+{
+    std::vector<Bet> v;
+    for (size_t i = 0; i < n; ++i)
+        v.push_back(Bet::make({1, 2, 3, int(4 + i / 28 % 28), int(5 + i % 28), 33}, 1));
+    return v;
+}
+
+void select(FakeHost& h, std::vector<int> reds, std::vector<int> blues)
+{
+    h.pads.clear();
+    for (int r : reds)
+        h.pads.red[size_t(r)] = true;
+    for (int b : blues)
+        h.pads.blue[size_t(b)] = true;
+}
+
+} // namespace
+
+TEST(CastListPanelTest, PagingControls)
+{
+    FakeHost h;
+    TCastListPanel p(h);
+    h.items.assign(distinct(100));
+    p.ShowCastList();
+    EXPECT_TRUE(p.PN_ListCtrl->isHidden());
+    EXPECT_EQ(p.CastList->count(), 100);
+    EXPECT_EQ(p.StatusBar2->text(), QStringLiteral("共100注"));
+    EXPECT_TRUE(h.filterOn);
+
+    h.items.assign(distinct(101));
+    p.ShowCastList();
+    EXPECT_FALSE(p.PN_ListCtrl->isHidden());
+    EXPECT_EQ(p.CB_ListPageCtrl->count(), 2);
+    EXPECT_EQ(p.CB_ListPageCtrl->itemText(1), QStringLiteral("2"));
+    EXPECT_EQ(p.StatusBar2->text(), QStringLiteral("共101注，第1页/共2页"));
+    p.SBT_PreClick();   // on the first page: nothing
+    EXPECT_EQ(p.CB_ListPageCtrl->currentIndex(), 0);
+    p.SBT_endClick();
+    EXPECT_EQ(p.CastList->count(), 1);
+    EXPECT_EQ(p.StatusBar2->text(), QStringLiteral("共101注，第2页/共2页"));
+    p.CastList->item(0)->setSelected(true);
+    p.SBT_NextClick();   // on the last page: nothing, the selection stays
+    EXPECT_TRUE(p.CastList->item(0)->isSelected());
+    p.SBT_HomeClick();
+    EXPECT_EQ(p.CastList->count(), 100);
+}
+
+TEST(CastListPanelTest, DeleteAndClear)
+{
+    FakeHost h;
+    TCastListPanel p(h);
+    const Bet a = Bet::make({1, 2, 3, 4, 5, 6}, 1), b = Bet::make({1, 2, 3, 4, 5, 7}, 1);
+    h.items.assign({a, b, a});
+    h.history.StartCastHistory(h.items);
+    h.history.PushCastStage(h.items);
+    h.history.PushCastStage(h.items);
+    p.ShowCastList();
+    p.CastList->item(2)->setSelected(true);   // the second "a": the first occurrence goes
+    p.Btn_listDelClick();
+    EXPECT_EQ(h.items.toVector(), (std::vector<Bet>{b, a}));
+    EXPECT_EQ(p.CastList->count(), 2);
+
+    p.PopM_ListSelectAllClick();
+    p.Btn_listDelClick();
+    EXPECT_TRUE(h.items.empty());
+    EXPECT_FALSE(h.filterOn);
+    EXPECT_FALSE(p.Btn_Shrin->isEnabled());
+    EXPECT_FALSE(p.actCopy->isEnabled());
+
+    h.items.assign({a, b});
+    p.ShowCastList();
+    p.Btn_listClearClick();
+    EXPECT_TRUE(h.items.empty());
+    EXPECT_EQ(h.history.stageCount(), 3u);   // the history stays
+    EXPECT_EQ(p.StatusBar2->text(), QStringLiteral("共0注"));
+}
+
+TEST(CastListPanelTest, CastTypesThroughTheCommand)
+{
+    QTemporaryDir dir;
+    FakeHost h;
+    h.dir = dir.path() + QStringLiteral("/");
+    TCastListPanel p(h);
+    ScriptedDialogsGuard guard;
+
+    // Type 0: one stage, undo disabled, commands enabled.
+    select(h, {1, 2, 3, 4, 5, 6, 7}, {5, 12});
+    h.undoOn = true;
+    p.Btn_CastClick();
+    EXPECT_EQ(h.items.size(), 14u);
+    EXPECT_EQ(h.status, QStringLiteral("完全组号投注共14注，需28元。"));
+    EXPECT_EQ(h.history.stageCount(), 1u);
+    EXPECT_EQ(h.history.ConditionHistory[0], QStringLiteral("[允许错误]"));
+    EXPECT_FALSE(h.undoOn);
+    EXPECT_TRUE(h.copyOn);
+
+    // Type 2 with 30 reds asks; 否 leaves an empty list and the old history.
+    h.history.PushCastStage(h.items);
+    h.type = 2;
+    std::vector<int> thirty(30);
+    for (int i = 0; i < 30; ++i)
+        thirty[size_t(i)] = i + 1;
+    select(h, thirty, {1});
+    guard->messageAnswers.push_back(BtnNo);
+    p.Btn_CastClick();
+    ASSERT_EQ(guard->shown.size(), 1u);
+    EXPECT_EQ(guard->shown[0].caption, QStringLiteral("警告"));
+    EXPECT_TRUE(h.items.empty());
+    EXPECT_EQ(h.history.stageCount(), 2u);
+
+    // Type 4 without DB/master.mdb: the download question; 是 opens the page; one stage.
+    h.type = 4;
+    select(h, {1, 2, 3, 4, 5, 6, 7}, {1});
+    guard->messageAnswers.push_back(BtnYes);
+    p.Btn_CastClick();
+    ASSERT_EQ(guard->shown.size(), 2u);
+    EXPECT_EQ(guard->shown[1].text, MasterDbMissingQuestion(h.dir + QStringLiteral("DB/master.mdb")));
+    EXPECT_EQ(h.downloads, 1);
+    EXPECT_EQ(h.status, QStringLiteral("转入“Tessmar彩票”网站下载页面..."));
+    EXPECT_TRUE(h.items.empty());
+    EXPECT_EQ(h.history.stageCount(), 1u);
+
+    // Type 1: the banker picker; two bankers checked.
+    h.type = 1;
+    select(h, {1, 2, 3, 4, 5, 6, 7, 8}, {1});
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TdragFrm*>(w)) {
+                d->RxCkL_drag->items[0]->setChecked(true);
+                d->RxCkL_drag->items[7]->setChecked(true);
+                d->close();
+            }
+    });
+    p.Btn_CastClick();
+    EXPECT_EQ(h.items.size(), 15u);   // C(6,4)
+    EXPECT_EQ(h.status, QStringLiteral("胆拖投注列表已经生成，共15注，需30元。"));
+
+    // Type 5: the injection window; Min 2 with one number checked leaves no bets.
+    h.type = 5;
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TaffusionFrm*>(w)) {
+                d->N2Click();
+                d->checklist->items[0]->setChecked(true);
+                d->CB_Min->setCurrentIndex(2);
+                d->close();
+            }
+    });
+    p.Btn_CastClick();
+    EXPECT_TRUE(h.items.empty());
+    EXPECT_EQ(h.status, QStringLiteral("冷号注水投注列表已经生成，共0注，需0元。"));
+    EXPECT_EQ(h.history.stageCount(), 1u);
+}
