@@ -104,7 +104,8 @@ private:
         QFileDialog dlg(QApplication::activeWindow(), title, dir);
         dlg.setAcceptMode(mode);
         dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        dlg.setOption(QFileDialog::DontConfirmOverwrite, false);
+        // Callers ask their own overwrite question where the program has one.
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (!filters.isEmpty()) {
             dlg.setNameFilters(filters);
             if (filterIndex >= 1 && filterIndex <= filters.size())
