@@ -1,5 +1,6 @@
 #include "app/MainFrm.h"
 
+#include "app/AnalysisTabs.h"
 #include "bets/PadsPanel.h"
 #include "filter/FilterTab.h"
 
@@ -64,6 +65,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     buildControls();
     buildMenus();
+    ComposeAnalysisTabs(*this);
 }
 
 TMainFrm::~TMainFrm()

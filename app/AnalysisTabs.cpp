@@ -1,0 +1,8 @@
+#include "app/AnalysisTabs.h"
+
+#include "app/MainFrm.h"
+
+void ComposeAnalysisTabs(TMainFrm& main)
+{
+    (void)main;
+}
