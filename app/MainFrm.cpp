@@ -1,7 +1,10 @@
 #include "app/MainFrm.h"
 
 #include "app/AnalysisTabs.h"
+#include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
+#include "filter/ConditionFile.h"
+#include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
 
 #include "platform/AppError.h"
@@ -18,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -121,8 +125,26 @@ void TMainFrm::buildControls()
     BluePadSelected = [this](int b) { return Pads->Selection.blue[b]; };
     Panel16 = new QWidget(TabS_Main[1]);
     Panel16->setObjectName(QStringLiteral("Panel16"));
-    new QVBoxLayout(Panel16);
+    auto* listLay = new QVBoxLayout(Panel16);
+    listLay->setContentsMargins(0, 0, 0, 0);
+    CastPanel = new TCastListPanel(*this, Panel16);
+    listLay->addWidget(CastPanel);
     tab1->addWidget(Panel16, 1);
+    // PM_ListMenu: the commands of the list that exist, in the menu's order.
+    auto* listMenu = new QMenu(CastPanel->CastList);
+    QMenu* shrinkMenu = listMenu->addMenu(QStringLiteral("列表缩水"));
+    shrinkMenu->addAction(CastPanel->actSS4);
+    shrinkMenu->addAction(CastPanel->actSS5);
+    listMenu->addSeparator();
+    listMenu->addAction(CastPanel->actClear);
+    listMenu->addSeparator();
+    listMenu->addAction(CastPanel->actSelectAll);
+    listMenu->addAction(CastPanel->actSelectOther);
+    listMenu->addAction(CastPanel->actDelete);
+    listMenu->addAction(CastPanel->actCopy);
+    CastPanel->CastList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CastPanel->CastList, &QWidget::customContextMenuRequested, listMenu,
+            [this, listMenu](const QPoint& pos) { listMenu->popup(CastPanel->CastList->viewport()->mapToGlobal(pos)); });
     PN_Filter = new QWidget(TabS_Main[1]);
     PN_Filter->setObjectName(QStringLiteral("PN_Filter"));
     auto* filterLay = new QVBoxLayout(PN_Filter);
@@ -136,6 +158,30 @@ void TMainFrm::buildControls()
     connect(FilterPage, &FilterTab::loadSelectedBallRequested, this,
             [this] { guarded([this] { Pads->Menu_SelectedBallLoadClick(); }); });
     connect(FilterPage, &FilterTab::statusText, this, [this](const QString& t) { SetStatusText(t); });
+    FilterState.betCount = [this] { return static_cast<qint64>(CastBets.size()); };
+    FilterPage->setDialogDir(AppDir);
+
+    // 投注列表缩水 stands in the button column; the bet-list panel owns its command.
+    if (QPushButton* columnShrink = FilterPage->button(QStringLiteral("Btn_Shrin"))) {
+        if (QLayout* l = columnShrink->parentWidget() ? columnShrink->parentWidget()->layout() : nullptr) {
+            if (l->replaceWidget(columnShrink, CastPanel->Btn_Shrin, Qt::FindChildrenRecursively)) {
+                columnShrink->hide();
+                CastPanel->Btn_Shrin->setParent(columnShrink->parentWidget());
+                CastPanel->Btn_Shrin->show();
+            }
+        }
+    }
+    connect(FilterPage, &FilterTab::castRequested, this, [this] {
+        if (!ListBusy())
+            guarded([this] { CastPanel->Btn_CastClick(); });
+    });
+    connect(FilterPage, &FilterTab::filterRequested, this, [this] {
+        if (!ListBusy())
+            guarded([this] { Btn_FilterClick(); });
+    });
+    for (const char* name : {"Btn_Filter", "Btn_UndoFilter"})
+        if (QPushButton* b = FilterPage->button(QString::fromLatin1(name)))
+            b->setEnabled(false);
     connect(TermList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
     connect(Btn_Update, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
 
@@ -168,6 +214,23 @@ void TMainFrm::buildMenus()
 
     QAction* n30 = Menu_System->addAction(QStringLiteral("退出软件"));
     connect(n30, &QAction::triggered, this, [this] { guarded([this] { N30Click(); }); });
+    Menu_CastList->addAction(CastPanel->actDelete);
+    Menu_CastList->addAction(CastPanel->actClear);
+    Menu_CastListCopy = Menu_CastList->addAction(QStringLiteral("复制"));
+    Menu_CastListCopy->setEnabled(false);
+    connect(Menu_CastListCopy, &QAction::triggered, this, [this] { CastPanel->actCopy->trigger(); });
+    Menu_CastList->addSeparator();
+    QMenu* pick = Menu_CastList->addMenu(QStringLiteral("选号"));
+    connect(pick->addAction(QStringLiteral("保存选号结果")), &QAction::triggered, this,
+            [this] { guarded([this] { Pads->Menu_SelectedBallSaveClick(); }); });
+    connect(pick->addAction(QStringLiteral("载入选号记录")), &QAction::triggered, this,
+            [this] { guarded([this] { Pads->Menu_SelectedBallLoadClick(); }); });
+    QMenu* filterMenu = Menu_CastList->addMenu(QStringLiteral("过滤"));
+    connect(filterMenu->addAction(QStringLiteral("保存过滤条件")), &QAction::triggered, this,
+            [this] { guarded([this] { FilterPage->Btn_SaveFilterClick(); }); });
+    connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
+            [this] { guarded([this] { FilterPage->Btn_LoadFilterClick(); }); });
+
     for (int j = 1; j <= 6; ++j)
         Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
     Menu_NextTermBlue = Menu_NextTerm->addAction(QString());
@@ -402,7 +465,7 @@ void TMainFrm::Timer1Timer()
 
 bool TMainFrm::FormCloseQuery()
 {
-    if (BusyDepth > 0)
+    if (ListBusy())
         return false;
     if (ExitBoxShow == QLatin1String("1"))
         return true;
@@ -489,4 +552,79 @@ void TMainFrm::N12Click()
 void TMainFrm::Menu_HelpAboutClick()
 {
     showMessage(QStringLiteral("Corvane %1").arg(GetVersionText()), QStringLiteral("关于"), MsgIcon::Information);
+}
+
+bool TMainFrm::ListBusy() const
+{
+    return BusyDepth > 0 || FilterRunInProgress() || (CastPanel && CastPanel->busy());
+}
+
+QString TMainFrm::conditionText()
+{
+    return FilterConditionText(FilterState);
+}
+
+void TMainFrm::setFilterEnabled(bool on)
+{
+    if (QPushButton* b = FilterPage->button(QStringLiteral("Btn_Filter")))
+        b->setEnabled(on);
+}
+
+void TMainFrm::setUndoEnabled(bool on)
+{
+    if (QPushButton* b = FilterPage->button(QStringLiteral("Btn_UndoFilter")))
+        b->setEnabled(on);
+}
+
+void TMainFrm::setCopyEnabled(bool on)
+{
+    Menu_CastListCopy->setEnabled(on);
+}
+
+void TMainFrm::setBusy(bool busy)
+{
+    BusyDepth += busy ? 1 : -1;
+    if (BusyDepth < 0)
+        BusyDepth = 0;
+}
+
+PadSelection TMainFrm::selection()
+{
+    return Pads->Selection;
+}
+
+int TMainFrm::castType()
+{
+    return Pads->castType();
+}
+
+void TMainFrm::openDownloadPage()
+{
+    shellOpenUrl(QStringLiteral(CORVANE_URL_HOME));
+}
+
+void TMainFrm::Btn_FilterClick()
+{
+    FilterRunHost host;
+    host.AppDir = AppDir;
+    host.setStatus = [this](const QString& t) { SetStatusText(t); };
+    host.setMainEnabled = [this](bool on) { setEnabled(on); };
+    host.setBusyCursor = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    host.processEvents = [] { QApplication::processEvents(); };
+    host.ShowCastList = [this] { CastPanel->ShowCastList(); };
+    host.disableFilterButton = [this] { setFilterEnabled(false); };
+    host.disableListCommands = [this] {
+        setFilterEnabled(false);
+        CastPanel->Btn_Shrin->setEnabled(false);
+        setCopyEnabled(false);
+        CastPanel->actCopy->setEnabled(false);
+    };
+    host.enableUndoButton = [this] { setUndoEnabled(true); };
+    host.conditionText = [this] { return conditionText(); };
+    ::Btn_FilterClick(FilterState, Draws, Expressions, CastBets, Histories, host);
 }

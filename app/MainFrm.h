@@ -4,6 +4,9 @@
 #include "app/DrawStore.h"
 #include "app/DrawTables.h"
 #include "app/Settings.h"
+#include "bets/BetListHost.h"
+#include "bets/CastHistory.h"
+#include "bets/CastItems.h"
 #include "filter/FilterModel.h"
 
 #include <QMainWindow>
@@ -22,8 +25,9 @@ class QTabWidget;
 class QFrame;
 class TPadsPanel;
 class FilterTab;
+class TCastListPanel;
 
-class TMainFrm : public QMainWindow {
+class TMainFrm : public QMainWindow, public BetListHost {
     Q_OBJECT
 public:
     // appDir: the program folder (the folder of the running executable in the program).
@@ -98,6 +102,29 @@ public:
     QWidget* PN_Filter = nullptr;         // filter panel
     FilterModel FilterState;              // the filter tab's conditions
     FilterTab* FilterPage = nullptr;
+    TCastListPanel* CastPanel = nullptr;  // CastList with its paging and commands
+    CastItems CastBets;                   // the bet list
+    CastHistories Histories;              // CastHistory / ConditionHistory
+    QAction* Menu_CastListCopy = nullptr;
+
+    // The list commands (cast, reduction, filter) refuse to start while another runs.
+    bool ListBusy() const;
+    void Btn_FilterClick();
+
+    // --- BetListHost -------------------------------------------------------------
+    CastItems& castItems() override { return CastBets; }
+    CastHistories& castHistories() override { return Histories; }
+    QString conditionText() override;
+    QWidget* mainWindow() override { return this; }
+    void setStatus(const QString& text) override { SetStatusText(text); }
+    void setFilterEnabled(bool on) override;
+    void setUndoEnabled(bool on) override;
+    void setCopyEnabled(bool on) override;
+    void setBusy(bool busy) override;
+    PadSelection selection() override;
+    int castType() override;
+    QString appDir() override { return AppDir; }
+    void openDownloadPage() override;
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
     QComboBox *CB_glStarTerm = nullptr, *CB_glEndTerm = nullptr, *CB_BlueStart = nullptr, *CB_BlueEnd = nullptr,
               *CB_FollowStart = nullptr, *CB_FollowEnd = nullptr, *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;

@@ -3,7 +3,10 @@
 #include "app/MainFrm.h"
 #include "platform/AppError.h"
 
+#include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -136,6 +139,18 @@ TPadsPanel::TPadsPanel(TMainFrm& main, QWidget* parent)
     lay->addLayout(blueRow);
     lay->addLayout(blueToggles);
 
+    auto* castBox = new QGroupBox(QStringLiteral("投注类型"), this);
+    auto* castGrid = new QGridLayout(castBox);
+    RG_CastType = new QButtonGroup(this);
+    const char* const castCaptions[6] = {"完全组号", "胆拖", "缩水(6保4)", "缩水(6保5)", "矩阵缩水", "冷号注水"};
+    for (int i = 0; i < 6; ++i) {
+        auto* rb = new QRadioButton(QString::fromUtf8(castCaptions[i]), castBox);
+        RG_CastType->addButton(rb, i);
+        castGrid->addWidget(rb, i / 3, i % 3);
+    }
+    RG_CastType->button(0)->setChecked(true);
+    lay->addWidget(castBox);
+
     PN_info = new QLabel(QStringLiteral("提示：至少选择6红和1蓝后，『投注』按钮才能使用！"), this);
     PN_info->setWordWrap(true);
     lay->addWidget(PN_info);
@@ -150,6 +165,12 @@ TPadsPanel::TPadsPanel(TMainFrm& main, QWidget* parent)
 QColor GridColorsBtnFace()
 {
     return QColor(240, 240, 240);
+}
+
+int TPadsPanel::castType() const
+{
+    const int id = RG_CastType->checkedId();
+    return id < 0 ? 0 : id;
 }
 
 void TPadsPanel::ArrangeBallPad(int type)

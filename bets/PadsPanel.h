@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class QButtonGroup;
 class QGroupBox;
 class QMenu;
 class QPlainTextEdit;
@@ -43,6 +44,8 @@ public:
     QPlainTextEdit* Memo_SelectBlue = nullptr;
     QLabel* PN_info = nullptr;
     QPushButton* Btn_Cast = nullptr;   // in the filter tab's button column; enabled from here
+    QButtonGroup* RG_CastType = nullptr;   // 投注类型, items 0..5
+    int castType() const;
     QMenu* PM_RedBall = nullptr;
     // Group toggles: [0] 全 [1] 奇 [2] 偶 [3] 质 [4] 合 [5] 反
     std::array<BallPanel*, 6> RedToggles{};

@@ -1,0 +1,57 @@
+// The main road on the main window: pick numbers, cast, filter, with the undo history.
+#include "app/MainFrm.h"
+#include "bets/CastListPanel.h"
+#include "bets/PadsPanel.h"
+#include "filter/FilterRun.h"
+#include "filter/FilterTab.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "program_folder.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+TEST(MainRoad, PickCastFilterAndUndoStage)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+
+    for (int n = 1; n <= 8; ++n)
+        emit w.Pads->RedBallPanels[n]->clicked();
+    emit w.Pads->BlueBallPanels[1]->clicked();
+    QPushButton* cast = w.FilterPage->button("Btn_Cast");
+    ASSERT_NE(cast, nullptr);
+    EXPECT_TRUE(cast->isEnabled());
+    cast->click();
+    EXPECT_EQ(w.CastBets.size(), 28u);
+    EXPECT_EQ(w.CastPanel->CastList->count(), 28);
+    EXPECT_EQ(w.CastPanel->CastList->item(0)->text(), "01-02-03-04-05-06+01");
+    EXPECT_EQ(w.Histories.stageCount(), 1u);
+    EXPECT_TRUE(w.FilterPage->button("Btn_Filter")->isEnabled());
+    EXPECT_FALSE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
+
+    // 红球和值 between 21 and 25 keeps the bets whose six reds add up to 21..25.
+    w.FilterState.setChecked("ck_Sum", true);
+    w.FilterState.setText("ED_minSum", "21");
+    w.FilterState.setText("ED_MaxSum", "25");
+    w.FilterPage->button("Btn_Filter")->click();
+    size_t expected = 0;
+    for (int a = 1; a <= 8; ++a)
+        for (int b = a + 1; b <= 8; ++b) {
+            const int sum = 36 - a - b;   // the reds 1..8 add up to 36; two are left out
+            if (sum >= 21 && sum <= 25)
+                ++expected;
+        }
+    EXPECT_EQ(w.CastBets.size(), expected);
+    EXPECT_EQ(w.Histories.stageCount(), 2u);
+    EXPECT_TRUE(w.Histories.ConditionHistory[1].contains(QString::fromUtf8("[红球和值]")));
+    EXPECT_TRUE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));
+}
