@@ -88,39 +88,47 @@ void TMainFrm::buildControls()
         PageCtr_Main->addTab(TabS_Main[i], QString::fromUtf8(kTabCaptions[i - 1]));
     }
 
-    // First tab: the shown draw and the issue list on the left, then the pads, the bet list
-    // and the filter panel, which their own folders fill.
+    // First tab: the shown draw above the issue list and the pads, then the bet list and the
+    // filter panel, which their own folders fill.
     auto* tab1 = new QHBoxLayout(TabS_Main[1]);
     tab1->setContentsMargins(2, 2, 2, 2);
     auto* left = new QVBoxLayout;
+    auto* header = new QHBoxLayout;
     LB_termNo = new QLabel(TabS_Main[1]);
     LB_termNo->setAlignment(Qt::AlignCenter);
     QFont f = LB_termNo->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
     LB_termNo->setFont(f);
-    left->addWidget(LB_termNo);
-    auto* balls = new QHBoxLayout;
-    balls->setSpacing(1);
+    header->addWidget(LB_termNo);
+    header->setSpacing(1);
     for (int j = 1; j <= 6; ++j) {
         Rball[j] = new QLabel(TabS_Main[1]);
         Rball[j]->setFixedSize(32, 32);
-        balls->addWidget(Rball[j]);
+        header->addWidget(Rball[j]);
     }
     BBall = new QLabel(TabS_Main[1]);
     BBall->setFixedSize(32, 32);
-    balls->addWidget(BBall);
-    left->addLayout(balls);
+    header->addWidget(BBall);
+    header->addStretch();
+    left->addLayout(header);
+    auto* body = new QHBoxLayout;
+    auto* issues = new QVBoxLayout;
     TermList = new QListWidget(TabS_Main[1]);
     TermList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TermList->setUniformItemSizes(true);
-    left->addWidget(TermList, 1);
+    TermList->setFixedWidth(100);
+    issues->addWidget(TermList, 1);
     Btn_Update = new QPushButton(QStringLiteral("刷新"), TabS_Main[1]);
     Btn_Update->setToolTip(QStringLiteral("刷新列表"));
-    left->addWidget(Btn_Update);
-    tab1->addLayout(left);
+    Btn_Update->setFixedWidth(100);
+    issues->addWidget(Btn_Update);
+    body->addLayout(issues);
     Pads = new TPadsPanel(*this, TabS_Main[1]);
-    tab1->addWidget(Pads);
+    Pads->setFixedWidth(300);
+    body->addWidget(Pads);
+    left->addLayout(body, 1);
+    tab1->addLayout(left);
     RedPadSelected = [this](int n) { return Pads->Selection.red[n]; };
     BluePadSelected = [this](int b) { return Pads->Selection.blue[b]; };
     Panel16 = new QWidget(TabS_Main[1]);
@@ -129,7 +137,8 @@ void TMainFrm::buildControls()
     listLay->setContentsMargins(0, 0, 0, 0);
     CastPanel = new TCastListPanel(*this, Panel16);
     listLay->addWidget(CastPanel);
-    tab1->addWidget(Panel16, 1);
+    Panel16->setFixedWidth(170);
+    tab1->addWidget(Panel16);
     // PM_ListMenu: the commands of the list that exist, in the menu's order.
     auto* listMenu = new QMenu(CastPanel->CastList);
     QMenu* shrinkMenu = listMenu->addMenu(QStringLiteral("列表缩水"));
@@ -263,7 +272,6 @@ void TMainFrm::layoutForScreen()
         lay->addWidget(PN_Filter, 2);
         PageCtr_Main->addTab(extra, QStringLiteral("投注&&过滤"));
         PageCtr_Main->setTabText(0, QStringLiteral("选号&&开奖号码"));
-        Panel16->setFixedWidth(170);
         setMinimumSize(0, 0);
         SetStatusText(QStringLiteral("推荐调整屏幕分辨率至1024*768再使用本程序，否则某些数据可能无法正常显示!"));
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -271,8 +279,8 @@ void TMainFrm::layoutForScreen()
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         setMinimumSize(1024, 733);
-        resize(std::max(width(), 1024), 733);
         const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, size.width(), size.height());
+        resize(std::clamp(avail.width() - 40, 1024, 1280), 733);
         move(avail.center() - rect().center());
     }
 }

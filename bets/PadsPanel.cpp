@@ -133,6 +133,8 @@ TPadsPanel::TPadsPanel(TMainFrm& main, QWidget* parent)
     Memo_SelectBlue->installEventFilter(this);
     Memo_SelectRed->viewport()->installEventFilter(this);
     Memo_SelectBlue->viewport()->installEventFilter(this);
+    Memo_SelectRed->setMaximumHeight(70);
+    Memo_SelectBlue->setMaximumHeight(70);
     memos->addWidget(Memo_SelectRed);
     memos->addWidget(Memo_SelectBlue);
     blueRow->addLayout(memos, 1);
