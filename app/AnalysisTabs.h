@@ -1,6 +1,33 @@
 #pragma once
 // Builds the contents of the main window's analysis tab sheets (红球分布, 号码概率, 号码伴随 and
-// the distribution grid of 捕蓝特区) and connects their handlers to the main window's hooks.
+// the distribution grid of 捕蓝特区, plus the issue-range bar of 号码分析) and connects their
+// handlers to the main window's hooks.
+class QHBoxLayout;
+class QVBoxLayout;
+class QWidget;
 class TMainFrm;
+class RedDistributionTab;
+class ProbabilityTab;
+class CompanionTab;
+class BlueBallTab;
+class RangeLabel;
 
 void ComposeAnalysisTabs(TMainFrm& main);
+
+// The tab sheets composed into a main window (null before ComposeAnalysisTabs).
+struct AnalysisTabSet {
+    RedDistributionTab* red = nullptr;            // TabS_Main2
+    ProbabilityTab* rate = nullptr;               // TabS_Main3
+    CompanionTab* follow = nullptr;               // TabS_Main6
+    BlueBallTab* blue = nullptr;                  // TabS_Main8
+    // TabS_Main5 (号码分析): the range bar (CB_Analysis_Start, CB_Analysis_end and the labels
+    // Label38 .. Label40) sits in analysisBar at the top of analysisLayout; the tab's own
+    // contents go below it.
+    QWidget* analysisBar = nullptr;
+    QHBoxLayout* analysisBarLayout = nullptr;
+    QVBoxLayout* analysisLayout = nullptr;
+};
+AnalysisTabSet AnalysisTabsOf(TMainFrm& main);
+
+// Label40Click: the range labels of 号码分析 (start before the list: the first issue).
+void Label40Click(TMainFrm& main, int tag);

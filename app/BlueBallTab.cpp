@@ -1,0 +1,174 @@
+#include "app/BlueBallTab.h"
+
+#include "app/MainFrm.h"
+#include "app/TabWidgets.h"
+#include "bets/PadsPanel.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+BlueBallTab::BlueBallTab(TMainFrm& main, QWidget* parent)
+    : QWidget(parent), main_(main)
+{
+    setObjectName(QStringLiteral("BlueBallTab"));
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+
+    Panel29 = new QWidget(this);
+    Panel29->setObjectName(QStringLiteral("Panel29"));
+    Panel29Layout = new QHBoxLayout(Panel29);
+    Panel29Layout->setContentsMargins(4, 2, 4, 2);
+    Panel29Layout->addWidget(new QLabel(QStringLiteral("分析范围："), Panel29));
+    main_.CB_BlueStart->setParent(Panel29);
+    main_.CB_BlueEnd->setParent(Panel29);
+    Panel29Layout->addWidget(main_.CB_BlueStart);
+    auto* arrow = new QLabel(QStringLiteral("→"), Panel29);
+    QFont bold = arrow->font();
+    bold.setBold(true);
+    arrow->setFont(bold);
+    Panel29Layout->addWidget(arrow);
+    Panel29Layout->addWidget(main_.CB_BlueEnd);
+    Panel29Layout->addSpacing(6);
+    RangeLabels = AddRangeLabels(Panel29, Panel29Layout,
+                                 {"Label54", "Label53", "Label52", "Label51", "Label50", "Label48", "Label49"},
+                                 [this](int tag) { Label54Click(tag); });
+    Panel29Layout->addSpacing(12);
+    ck_fb_blueYLZ = new QCheckBox(QStringLiteral("遗漏值"), Panel29);
+    ck_fb_blueYLZ->setChecked(true);
+    Panel29Layout->addWidget(ck_fb_blueYLZ);
+    Panel29Layout->addWidget(new QLabel(QStringLiteral("分区"), Panel29));
+    CB_FB_Blue = new QComboBox(Panel29);
+    for (int z = 2; z <= 8; ++z)
+        CB_FB_Blue->addItem(QString::number(z));
+    CB_FB_Blue->setCurrentIndex(0);
+    Panel29Layout->addWidget(CB_FB_Blue);
+    PN_BlueFB_Color1 = new ColorPanel(QStringLiteral("颜色一"), QStringLiteral("选择背景颜色一"), Panel29);
+    PN_BlueFB_Color2 = new ColorPanel(QStringLiteral("颜色二"), QStringLiteral("选择背景颜色二"), Panel29);
+    PN_BlueFB_Color1->setColor(tcolor(main_.BlueColor1));
+    PN_BlueFB_Color2->setColor(tcolor(main_.BlueColor2));
+    Panel29Layout->addWidget(PN_BlueFB_Color1);
+    Panel29Layout->addWidget(PN_BlueFB_Color2);
+    Panel29Layout->addStretch(1);
+    lay->addWidget(Panel29);
+
+    PageCtrl_blue = new QTabWidget(this);
+    PageCtrl_blue->setObjectName(QStringLiteral("PageCtrl_blue"));
+    TabS_blue1 = new QWidget;
+    TabS_Blue2 = new QWidget;
+    TabS_Blue3 = new QWidget;
+    PageCtrl_blue->addTab(TabS_blue1, QStringLiteral("蓝球图表"));
+    PageCtrl_blue->addTab(TabS_Blue2, QStringLiteral("分析数据"));
+    PageCtrl_blue->addTab(TabS_Blue3, QStringLiteral("蓝球分布"));
+    auto* page = new QVBoxLayout(TabS_Blue3);
+    page->setContentsMargins(0, 0, 0, 0);
+    BlueGrid = new GridView(&BlueGridModel, TabS_Blue3);
+    BlueGrid->setObjectName(QStringLiteral("BlueGrid"));
+    BlueGrid->setRowHeight(18);
+    page->addWidget(BlueGrid);
+    PageCtrl_blue->setCurrentWidget(TabS_Blue3);
+    lay->addWidget(PageCtrl_blue, 1);
+
+    connect(ck_fb_blueYLZ, &QCheckBox::clicked, this, [this] { guarded([this] { ck_fb_blueYLZClick(); }); });
+    connect(CB_FB_Blue, &QComboBox::activated, this, [this](int) { guarded([this] { CB_FB_BlueChange(); }); });
+    connect(PN_BlueFB_Color1, &ColorPanel::clicked, this, [this] { guarded([this] { PN_BlueFB_Color1Click(); }); });
+    connect(PN_BlueFB_Color2, &ColorPanel::clicked, this, [this] { guarded([this] { PN_BlueFB_Color2Click(); }); });
+    connect(BlueGrid, &GridView::cellClicked, this, [this](int r, int c) { guarded([&] { BlueGridCellClick(r, c); }); });
+    connect(BlueGrid, &GridView::cellDoubleClicked, this, [this](int, int) { guarded([this] { BlueGridDblClick(); }); });
+    // The range combos run the blue-ball analysis through the main window's hook.
+    for (QComboBox* cb : {main_.CB_BlueStart, main_.CB_BlueEnd})
+        connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { main_.CB_BlueStartChange(); }); });
+}
+
+BlueGridOptions BlueBallTab::gridOptions() const
+{
+    BlueGridOptions o;
+    o.zones = CB_FB_Blue->currentIndex() + 2;
+    o.showOmission = ck_fb_blueYLZ->isChecked();
+    o.color1 = tcolor(main_.BlueColor1);
+    o.color2 = tcolor(main_.BlueColor2);
+    for (int b = 1; b <= 16; ++b)
+        o.picked[static_cast<size_t>(b)] = main_.BluePadSelected(b);
+    return o;
+}
+
+void BlueBallTab::ApplySettings()
+{
+    CB_FB_Blue->setCurrentIndex(std::clamp(main_.Settings.fbBlue, 0, CB_FB_Blue->count() - 1));
+    PN_BlueFB_Color1->setColor(tcolor(main_.BlueColor1));
+    PN_BlueFB_Color2->setColor(tcolor(main_.BlueColor2));
+}
+
+void BlueBallTab::FillBlueGrid()
+{
+    if (main_.StartingUp == 1)
+        ApplySettings();
+    const BlueGridOptions options = gridOptions();
+    HourGlass wait;
+    ::FillBlueGrid(BlueGridModel, main_.Draws, options);
+    BlueGrid->scrollToBottom();
+}
+
+void BlueBallTab::CB_FB_BlueChange()
+{
+    if (main_.StartingUp == 1)
+        return;
+    main_.Settings.fbBlue = CB_FB_Blue->currentIndex();
+    FillBlueGrid();
+}
+
+void BlueBallTab::ck_fb_blueYLZClick()
+{
+    if (main_.StartingUp == 1)
+        return;
+    FillBlueGrid();
+}
+
+void BlueBallTab::pickColour(bool first)
+{
+    if (main_.StartingUp == 1)
+        return;
+    ColorPanel* panel = first ? PN_BlueFB_Color1 : PN_BlueFB_Color2;
+    QColor c = panel->color();
+    if (!dialogs().chooseColor(c) || !c.isValid())
+        return;
+    panel->setColor(c);
+    (first ? main_.BlueColor1 : main_.BlueColor2) = toTColor(c);
+    FillBlueGrid();
+}
+
+void BlueBallTab::PN_BlueFB_Color1Click() { pickColour(true); }
+
+void BlueBallTab::PN_BlueFB_Color2Click() { pickColour(false); }
+
+void BlueBallTab::BlueGridCellClick(int row, int col)
+{
+    const int state = ::BlueGridCellClick(BlueGridModel, gridOptions(), row, col);
+    if (state < 0)
+        return;
+    main_.Pads->SetBlue(col, state == 1);
+    main_.Pads->UpdateSelectionInfo();
+}
+
+void BlueBallTab::BlueGridDblClick()
+{
+    // The omission drill-down window (ShowOmissionDetail) is not part of the program yet.
+}
+
+void BlueBallTab::MarkBlueBall(int selected, int number, int row)
+{
+    ::MarkBlueBall(BlueGridModel, gridOptions(), selected != 0, number, row);
+}
+
+void BlueBallTab::Label54Click(int tag)
+{
+    RangeLabelClick(main_.Draws, main_.CB_BlueStart, main_.CB_BlueEnd, tag, [this] { main_.CB_BlueStartChange(); },
+                    true);
+}

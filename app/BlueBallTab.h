@@ -1,0 +1,58 @@
+#pragma once
+// The tab sheet 捕蓝特区: the top bar Panel29 (issue range, range labels, the options of the
+// blue distribution grid) and the page control PageCtrl_blue. This class fills the page
+// 蓝球分布 (BlueGrid); the pages 蓝球图表 and 分析数据 are left empty for the blue-ball
+// analysis, which hangs on the main window's CB_BlueStartChange hook.
+#include "app/DistributionGrids.h"
+#include "platform/GridModel.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QTabWidget;
+class ColorPanel;
+class GridView;
+class RangeLabel;
+class TMainFrm;
+
+class BlueBallTab : public QWidget {
+    Q_OBJECT
+public:
+    BlueBallTab(TMainFrm& main, QWidget* parent = nullptr);
+
+    // --- controls ----------------------------------------------------------------
+    QWidget* Panel29 = nullptr;                   // top bar
+    QHBoxLayout* Panel29Layout = nullptr;
+    std::array<RangeLabel*, 7> RangeLabels{};     // Label54, 53, 52, 51, 50, 48, 49
+    QCheckBox* ck_fb_blueYLZ = nullptr;           // 遗漏值
+    QComboBox* CB_FB_Blue = nullptr;              // 分区 "2".."8"
+    ColorPanel* PN_BlueFB_Color1 = nullptr;       // 颜色一
+    ColorPanel* PN_BlueFB_Color2 = nullptr;       // 颜色二
+    QTabWidget* PageCtrl_blue = nullptr;
+    QWidget* TabS_blue1 = nullptr;                // 蓝球图表
+    QWidget* TabS_Blue2 = nullptr;                // 分析数据
+    QWidget* TabS_Blue3 = nullptr;                // 蓝球分布
+    GridModel BlueGridModel;
+    GridView* BlueGrid = nullptr;
+
+    BlueGridOptions gridOptions() const;
+    void ApplySettings();
+
+    // --- handlers ----------------------------------------------------------------
+    void FillBlueGrid();
+    void CB_FB_BlueChange();
+    void ck_fb_blueYLZClick();
+    void PN_BlueFB_Color1Click();
+    void PN_BlueFB_Color2Click();
+    void BlueGridCellClick(int row, int col);
+    void BlueGridDblClick();
+    void MarkBlueBall(int selected, int number, int row);
+    void Label54Click(int tag);
+
+private:
+    void pickColour(bool first);
+    TMainFrm& main_;
+};

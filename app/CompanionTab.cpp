@@ -1,0 +1,107 @@
+#include "app/CompanionTab.h"
+
+#include "app/Companion.h"
+#include "app/GridExport.h"
+#include "app/MainFrm.h"
+#include "app/TabWidgets.h"
+#include "platform/AppError.h"
+#include "platform/GridView.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+CompanionTab::CompanionTab(TMainFrm& main, QWidget* parent)
+    : QWidget(parent), main_(main)
+{
+    setObjectName(QStringLiteral("CompanionTab"));
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+    lay->setSpacing(2);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("统计范围："), this));
+    main_.CB_FollowStart->setParent(this);
+    main_.CB_FollowEnd->setParent(this);
+    main_.CB_FollowStart->setMaxVisibleItems(20);
+    main_.CB_FollowEnd->setMaxVisibleItems(20);
+    bar->addWidget(main_.CB_FollowStart);
+    bar->addWidget(new QLabel(QStringLiteral("→"), this));
+    bar->addWidget(main_.CB_FollowEnd);
+    bar->addSpacing(6);
+    RangeLabels = AddRangeLabels(this, bar, {"Label47", "Label46", "Label45", "Label44", "Label43", "Label41", "Label42"},
+                                 [this](int tag) { Label42Click(tag); });
+    bar->addStretch(1);
+    lay->addLayout(bar);
+
+    SetupFollowGrid(ESG_FollowModel);
+    SetupFollowSortGrid(ESG_FollowSortModel);
+    ESG_Follow = new GridView(&ESG_FollowModel, this);
+    ESG_Follow->setObjectName(QStringLiteral("ESG_Follow"));
+    ESG_Follow->setRowHeight(18);
+    lay->addWidget(ESG_Follow, 1);
+    Label13 = new QLabel(this);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    QFont f = Label13->font();
+    f.setBold(true);
+    Label13->setFont(f);
+    lay->addWidget(Label13);
+    ESG_FollowSort = new GridView(&ESG_FollowSortModel, this);
+    ESG_FollowSort->setObjectName(QStringLiteral("ESG_FollowSort"));
+    ESG_FollowSort->setRowHeight(18);
+    ESG_FollowSort->setFixedHeight(3 * 18 + 22);
+    lay->addWidget(ESG_FollowSort);
+
+    ExportSettings sortExp;
+    sortExp.pageTitle = QStringLiteral("号码伴随数据表格");
+    sortExp.header = ExportHeader::None;
+    sortExp.startStep = false;
+    sortExp.progressFirst = 1;
+    sortExp.progressTotalDelta = 0;
+    sortExp.status = [this](const QString& t) { main_.SetStatusText(t); };
+    connect(ESG_Follow, &GridView::keyPressed, this,
+            [this](int key, Qt::KeyboardModifiers m) { ESG_FollowKeyDown(key, m); });
+    connect(ESG_FollowSort, &GridView::keyPressed, this,
+            [this, sortExp](int key, Qt::KeyboardModifiers m) { ExportGrid(ESG_FollowSortModel, key, m, sortExp); });
+    for (GridView* v : {ESG_Follow, ESG_FollowSort}) {
+        connect(v, &GridView::mouseEntered, this, [this] { main_.SetStatusText(ExportHints::common()); });
+        connect(v, &GridView::mouseLeft, this, [this] { main_.SetStatusText(QString()); });
+    }
+    connect(ESG_Follow, &GridView::cellClicked, this, [this](int r, int) { guarded([&] { ESG_FollowCellClick(r); }); });
+    for (QComboBox* cb : {main_.CB_FollowStart, main_.CB_FollowEnd})
+        connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_FollowStartChange(); }); });
+}
+
+void CompanionTab::CB_FollowStartChange()
+{
+    HourGlass wait;
+    QComboBox* s = main_.CB_FollowStart;
+    QComboBox* e = main_.CB_FollowEnd;
+    const FollowRange r = ResolveFollowRange(s->currentIndex(), e->currentIndex(), s->count());
+    if (r.start < 0 || r.end < 0)
+        return;
+    s->setCurrentIndex(r.start);
+    e->setCurrentIndex(std::min(r.end, e->count() - 1));
+    FillFollowGrid(ESG_FollowModel, main_.Draws, r.start, r.end);
+}
+
+void CompanionTab::ESG_FollowCellClick(int row)
+{
+    if (const auto caption = FillFollowSort(ESG_FollowModel, row, ESG_FollowSortModel))
+        Label13->setText(*caption);
+}
+
+void CompanionTab::Label42Click(int tag)
+{
+    RangeLabelClick(main_.Draws, main_.CB_FollowStart, main_.CB_FollowEnd, tag, [this] { CB_FollowStartChange(); });
+}
+
+void CompanionTab::ESG_FollowKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    ExportSettings exp;
+    exp.pageTitle = QStringLiteral("号码伴随数据表格");
+    exp.header = ExportHeader::WholeCaption;
+    exp.status = [this](const QString& t) { main_.SetStatusText(t); };
+    ExportGrid(ESG_FollowModel, key, modifiers, exp);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The tab sheet 号码伴随: the issue range with its range labels, the companion table ESG_Follow
+// and, under the caption Label13, the strip ESG_FollowSort with the companions of one red.
+// The counting is the logic of app/Companion.h.
+#include "platform/GridModel.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class GridView;
+class RangeLabel;
+class TMainFrm;
+
+class CompanionTab : public QWidget {
+    Q_OBJECT
+public:
+    CompanionTab(TMainFrm& main, QWidget* parent = nullptr);
+
+    std::array<RangeLabel*, 7> RangeLabels{};     // Label47, 46, 45, 44, 43, 41, 42
+    GridModel ESG_FollowModel;
+    GridView* ESG_Follow = nullptr;
+    QLabel* Label13 = nullptr;
+    GridModel ESG_FollowSortModel;
+    GridView* ESG_FollowSort = nullptr;
+
+    // --- handlers ----------------------------------------------------------------
+    void CB_FollowStartChange();
+    void ESG_FollowCellClick(int row);
+    void Label42Click(int tag);
+    // Ctrl+C / Ctrl+S on ESG_Follow (its own keys and the main window's FormKeyDown).
+    void ESG_FollowKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+private:
+    TMainFrm& main_;
+};

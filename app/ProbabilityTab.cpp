@@ -1,0 +1,280 @@
+#include "app/ProbabilityTab.h"
+
+#include "app/GridExport.h"
+#include "app/MainFrm.h"
+#include "app/TabWidgets.h"
+#include "platform/AppError.h"
+#include "platform/GridView.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QRadioButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace {
+
+QButtonGroup* radioBox(QWidget* parent, QVBoxLayout* into, const QString& title, const QStringList& items)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* lay = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], box);
+        group->addButton(b, i);
+        lay->addWidget(b);
+    }
+    group->button(0)->setChecked(true);
+    into->addWidget(box);
+    return group;
+}
+
+const QColor kBarColor(220, 40, 40);
+
+} // namespace
+
+ProbabilityTab::ProbabilityTab(TMainFrm& main, QWidget* parent)
+    : QWidget(parent), main_(main)
+{
+    setObjectName(QStringLiteral("ProbabilityTab"));
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+
+    // Left column: range, content, order, chart options.
+    auto* left = new QVBoxLayout;
+    auto* GroupBox1 = new QGroupBox(QStringLiteral("统计范围"), this);
+    auto* range = new QVBoxLayout(GroupBox1);
+    main_.CB_glStarTerm->setParent(GroupBox1);
+    main_.CB_glEndTerm->setParent(GroupBox1);
+    main_.CB_glStarTerm->setMaxVisibleItems(20);
+    main_.CB_glEndTerm->setMaxVisibleItems(20);
+    range->addWidget(main_.CB_glStarTerm);
+    auto* Label4 = new QLabel(QStringLiteral("↓"), GroupBox1);
+    Label4->setAlignment(Qt::AlignCenter);
+    range->addWidget(Label4);
+    range->addWidget(main_.CB_glEndTerm);
+    auto* labels1 = new QHBoxLayout;
+    auto* labels2 = new QHBoxLayout;
+    range->addLayout(labels1);
+    range->addLayout(labels2);
+    auto* tmp = new QHBoxLayout;
+    RangeLabels = AddRangeLabels(GroupBox1, tmp,
+                                 {"LB_HMGL_10", "Label3", "Label29", "Label30", "Label31", "Label32", "Label33"},
+                                 [this](int tag) { LB_HMGL_10Click(tag); });
+    for (int k = 0; k < 7; ++k)
+        (k < 4 ? labels1 : labels2)->addWidget(RangeLabels[k]);
+    delete tmp;
+    left->addWidget(GroupBox1);
+
+    RG_zxType = radioBox(this, left, QStringLiteral("统计内容"), {QStringLiteral("红球"), QStringLiteral("蓝球")});
+    Radio_G_RateSortType =
+        radioBox(this, left, QStringLiteral("排列方式"), {QStringLiteral("自然序"), QStringLiteral("概率序")});
+
+    auto* GB_RateCtrl = new QGroupBox(QStringLiteral("控制面板"), this);
+    auto* ctrl = new QVBoxLayout(GB_RateCtrl);
+    auto box = [&](const char* caption, bool on) {
+        auto* cb = new QCheckBox(QString::fromUtf8(caption), GB_RateCtrl);
+        cb->setChecked(on);
+        ctrl->addWidget(cb);
+        return cb;
+    };
+    ck_Rate3D = box("3D效果", true);
+    ck_RateTitle = box("显示标题", false);
+    ck_RateValue = box("显示Y值", true);
+    ck_RateLeng = box("显示图例", false);
+    ck_RateData = box("数据表格", false);
+    left->addWidget(GB_RateCtrl);
+    left->addStretch(1);
+    auto* leftHost = new QWidget(this);
+    leftHost->setLayout(left);
+    leftHost->setFixedWidth(150);
+    lay->addWidget(leftHost);
+
+    // Right: the table panel above the chart.
+    auto* right = new QVBoxLayout;
+    PN_RateData = new QWidget(this);
+    PN_RateData->setObjectName(QStringLiteral("PN_RateData"));
+    auto* dataLay = new QVBoxLayout(PN_RateData);
+    dataLay->setContentsMargins(0, 0, 0, 0);
+    ESG_Rate = new GridView(&ESG_RateModel, PN_RateData);
+    ESG_Rate->setObjectName(QStringLiteral("ESG_Rate"));
+    ESG_Rate->setRowHeight(18);
+    ESG_Rate->setFixedHeight(3 * 18 + 22);
+    dataLay->addWidget(ESG_Rate);
+    PN_RateData->setVisible(false);
+    right->addWidget(PN_RateData);
+
+    chart_ = new QChart;
+    series_ = new QBarSeries(chart_);
+    set_ = new QBarSet(QStringLiteral("出现次数"));
+    series_->append(set_);
+    series_->setLabelsVisible(true);
+    series_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series_->setBarWidth(0.7);
+    chart_->addSeries(series_);
+    axisX_ = new QBarCategoryAxis(chart_);
+    axisY_ = new QValueAxis(chart_);
+    axisY_->setLabelFormat(QStringLiteral("%d"));
+    chart_->addAxis(axisX_, Qt::AlignBottom);
+    chart_->addAxis(axisY_, Qt::AlignLeft);
+    series_->attachAxis(axisX_);
+    series_->attachAxis(axisY_);
+    chart_->legend()->setVisible(false);
+    chartTitle_ = QStringLiteral("号码出现次数柱形图");
+    CT_zxRate = new QChartView(chart_, this);
+    CT_zxRate->setObjectName(QStringLiteral("CT_zxRate"));
+    CT_zxRate->setRenderHint(QPainter::Antialiasing);
+    right->addWidget(CT_zxRate, 1);
+    lay->addLayout(right, 1);
+    applyBarLook();
+
+    // Export keys and hint of the table.
+    ExportSettings exp;
+    exp.pageTitle = QStringLiteral("号码概率数据表格");
+    exp.header = ExportHeader::None;
+    exp.progressFirst = 0;
+    exp.progressTotalDelta = -1;
+    exp.status = [this](const QString& t) { main_.SetStatusText(t); };
+    connect(ESG_Rate, &GridView::keyPressed, this,
+            [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ESG_RateModel, key, m, exp); });
+    connect(ESG_Rate, &GridView::mouseEntered, this, [this] { main_.SetStatusText(ExportHints::common()); });
+    connect(ESG_Rate, &GridView::mouseLeft, this, [this] { main_.SetStatusText(QString()); });
+
+    for (QComboBox* cb : {main_.CB_glStarTerm, main_.CB_glEndTerm})
+        connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_glStarTermChange(); }); });
+    connect(RG_zxType, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { RG_zxTypeClick(); }); });
+    connect(Radio_G_RateSortType, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { RG_zxTypeClick(); }); });
+    connect(ck_Rate3D, &QCheckBox::clicked, this, [this] { guarded([this] { ck_Rate3DClick(); }); });
+    connect(ck_RateTitle, &QCheckBox::clicked, this, [this] { guarded([this] { ck_RateTitleClick(); }); });
+    connect(ck_RateValue, &QCheckBox::clicked, this, [this] { guarded([this] { ck_RateValueClick(); }); });
+    connect(ck_RateLeng, &QCheckBox::clicked, this, [this] { guarded([this] { ck_RateLengClick(); }); });
+    connect(ck_RateData, &QCheckBox::clicked, this, [this] { guarded([this] { ck_RateDataClick(); }); });
+}
+
+bool ProbabilityTab::blueChosen() const { return RG_zxType->checkedId() == 1; }
+
+bool ProbabilityTab::byCount() const { return Radio_G_RateSortType->checkedId() == 1; }
+
+void ProbabilityTab::CB_glStarTermChange()
+{
+    HourGlass wait;
+    QComboBox* s = main_.CB_glStarTerm;
+    QComboBox* e = main_.CB_glEndTerm;
+    if (s->currentIndex() < 0 && s->count() > 0)
+        s->setCurrentIndex(0);
+    if (e->currentIndex() < 0 && e->count() > 0)
+        e->setCurrentIndex(e->count() - 1);
+    main_.SetStatusText(QStringLiteral("正在统计中..."));
+    RG_zxTypeClick();
+    wait.restore();
+    main_.SetStatusText(QString());
+}
+
+void ProbabilityTab::RG_zxTypeClick()
+{
+    QComboBox* s = main_.CB_glStarTerm;
+    QComboBox* e = main_.CB_glEndTerm;
+    if (s->currentIndex() < 0 && s->count() > 0)
+        s->setCurrentIndex(0);
+    if (e->currentIndex() < 0 && e->count() > 0)
+        e->setCurrentIndex(e->count() - 1);
+    const int a = s->currentIndex();
+    const int b = e->currentIndex();
+    const bool blue = blueChosen();
+    if (!CountBallRates(main_.Draws, a, b, byCount(), BallRates, [this](const QString& t) { main_.SetStatusText(t); }))
+        return;
+    FillRateTable(ESG_RateModel, BallRates, blue, RateDrawCount(main_.Draws, a, b));
+
+    chartTitle_ = RateChartTitle(s->currentText(), e->currentText(), blue);
+    const int positions = blue ? 16 : 33;
+    QStringList categories;
+    QList<qreal> values;
+    int top = 0;
+    for (int p = 1; p <= positions; ++p) {
+        const BallRate& r = RatePosition(BallRates, p, blue);
+        categories << QString::number(r.Ball);
+        values << r.Count;
+        top = std::max(top, r.Count);
+    }
+    set_->remove(0, set_->count());
+    axisX_->clear();
+    axisX_->append(categories);
+    set_->append(values);
+    axisY_->setRange(0, std::max(1, top + std::max(1, top / 10)));
+    applyTitle();
+}
+
+void ProbabilityTab::LB_HMGL_10Click(int tag)
+{
+    RangeLabelClick(main_.Draws, main_.CB_glStarTerm, main_.CB_glEndTerm, tag, [this] { CB_glStarTermChange(); });
+}
+
+void ProbabilityTab::applyBarLook()
+{
+    if (ck_Rate3D->isChecked()) {
+        // Qt Charts draws no 3D view: the "3D" look is a bar shaded like a lit column and
+        // a drop shadow under the plot.
+        QLinearGradient g(0, 0, 1, 0);
+        g.setCoordinateMode(QGradient::ObjectBoundingMode);
+        g.setColorAt(0.0, kBarColor.darker(150));
+        g.setColorAt(0.4, kBarColor.lighter(140));
+        g.setColorAt(1.0, kBarColor.darker(170));
+        set_->setBrush(QBrush(g));
+        set_->setPen(QPen(kBarColor.darker(200), 1));
+        chart_->setDropShadowEnabled(true);
+    } else {
+        set_->setBrush(kBarColor);
+        set_->setPen(QPen(Qt::black, 1));
+        chart_->setDropShadowEnabled(false);
+    }
+}
+
+void ProbabilityTab::ck_Rate3DClick()
+{
+    if (main_.StartingUp == 1)
+        return;
+    applyBarLook();
+}
+
+void ProbabilityTab::ck_RateTitleClick()
+{
+    if (main_.StartingUp == 1)
+        return;
+    applyTitle();
+}
+
+void ProbabilityTab::applyTitle()
+{
+    chart_->setTitle(ck_RateTitle->isChecked() ? chartTitle_ : QString());
+}
+
+void ProbabilityTab::ck_RateValueClick()
+{
+    if (main_.StartingUp == 1)
+        return;
+    series_->setLabelsVisible(ck_RateValue->isChecked());
+}
+
+void ProbabilityTab::ck_RateLengClick()
+{
+    if (main_.StartingUp == 1)
+        return;
+    chart_->legend()->setVisible(ck_RateLeng->isChecked());
+}
+
+void ProbabilityTab::ck_RateDataClick()
+{
+    if (main_.StartingUp == 1)
+        return;
+    PN_RateData->setVisible(ck_RateData->isChecked());
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The tab sheet 号码概率: the issue range, 统计内容 and 排列方式, the chart options, the bar chart
+// CT_zxRate and the table ESG_Rate (panel PN_RateData, above the chart). The counting is the
+// logic of app/Probability.h.
+#include "app/Probability.h"
+#include "platform/GridModel.h"
+
+#include <QWidget>
+#include <array>
+
+class QBarCategoryAxis;
+class QBarSeries;
+class QBarSet;
+class QButtonGroup;
+class QChart;
+class QChartView;
+class QCheckBox;
+class QRadioButton;
+class QValueAxis;
+class GridView;
+class RangeLabel;
+class TMainFrm;
+
+class ProbabilityTab : public QWidget {
+    Q_OBJECT
+public:
+    ProbabilityTab(TMainFrm& main, QWidget* parent = nullptr);
+
+    // --- controls ----------------------------------------------------------------
+    std::array<RangeLabel*, 7> RangeLabels{};     // LB_HMGL_10, Label3, Label29 .. Label33
+    QButtonGroup* RG_zxType = nullptr;            // 0 红球, 1 蓝球
+    QButtonGroup* Radio_G_RateSortType = nullptr; // 0 自然序, 1 概率序
+    QCheckBox* ck_Rate3D = nullptr;
+    QCheckBox* ck_RateTitle = nullptr;
+    QCheckBox* ck_RateValue = nullptr;
+    QCheckBox* ck_RateLeng = nullptr;
+    QCheckBox* ck_RateData = nullptr;
+    QWidget* PN_RateData = nullptr;
+    GridModel ESG_RateModel;
+    GridView* ESG_Rate = nullptr;
+    QChartView* CT_zxRate = nullptr;
+
+    // The counts of the last run: [1..33] reds, [34..49] blues, [0] the swap slot.
+    BallRateArray BallRates{};
+
+    bool blueChosen() const;
+    bool byCount() const;
+    // The chart's title text as set by the last run (shown only with 显示标题).
+    QString chartTitle() const { return chartTitle_; }
+    QBarSet* barSet() const { return set_; }
+    QBarSeries* barSeries() const { return series_; }
+    QChart* chart() const { return chart_; }
+
+    // --- handlers ----------------------------------------------------------------
+    void CB_glStarTermChange();
+    void RG_zxTypeClick();
+    void LB_HMGL_10Click(int tag);
+    void ck_Rate3DClick();
+    void ck_RateTitleClick();
+    void ck_RateValueClick();
+    void ck_RateLengClick();
+    void ck_RateDataClick();
+
+private:
+    void applyBarLook();
+    void applyTitle();
+    TMainFrm& main_;
+    QChart* chart_ = nullptr;
+    QBarSeries* series_ = nullptr;
+    QBarSet* set_ = nullptr;
+    QBarCategoryAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
+    QString chartTitle_;
+};

@@ -1,0 +1,241 @@
+#include "app/RedDistributionTab.h"
+
+#include "app/MainFrm.h"
+#include "app/TabWidgets.h"
+#include "bets/PadsPanel.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kPicked = tcolor(0x8000);
+}
+
+RedDistributionTab::RedDistributionTab(TMainFrm& main, QWidget* parent)
+    : QWidget(parent), main_(main)
+{
+    setObjectName(QStringLiteral("RedDistributionTab"));
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+
+    PN_RedFB_Ctrl = new QWidget(this);
+    PN_RedFB_Ctrl->setObjectName(QStringLiteral("PN_RedFB_Ctrl"));
+    auto* bar = new QHBoxLayout(PN_RedFB_Ctrl);
+    bar->setContentsMargins(4, 2, 4, 2);
+    CK_DisAppear = new QCheckBox(QStringLiteral("遗漏值"), PN_RedFB_Ctrl);
+    CK_DisAppear->setChecked(true);
+    bar->addWidget(CK_DisAppear);
+    bar->addSpacing(8);
+    bar->addWidget(new QLabel(QStringLiteral("排列"), PN_RedFB_Ctrl));
+    RadioG_1 = new QButtonGroup(this);
+    const char* orders[8] = {"自然", "偶奇", "质合", "012路", "自定", "方案", "遗漏", "次数"};
+    for (int i = 0; i < 8; ++i) {
+        RadioG_1Items[i] = new QRadioButton(QString::fromUtf8(orders[i]), PN_RedFB_Ctrl);
+        RadioG_1->addButton(RadioG_1Items[i], i);
+        bar->addWidget(RadioG_1Items[i]);
+    }
+    RadioG_1Items[0]->setChecked(true);
+    ed_redfb_SelfSort = new QLineEdit(PN_RedFB_Ctrl);
+    ed_redfb_SelfSort->setToolTip(QStringLiteral("输入33个号码后按『回车』"));
+    ed_redfb_SelfSort->setMinimumWidth(220);
+    ed_redfb_SelfSort->setVisible(false);
+    ed_redfb_SelfSort->setEnabled(false);
+    bar->addWidget(ed_redfb_SelfSort, 1);
+    CB_redfb_Selfarea = new QComboBox(PN_RedFB_Ctrl);
+    CB_redfb_Selfarea->setMinimumWidth(120);
+    CB_redfb_Selfarea->setVisible(false);
+    CB_redfb_Selfarea->setEnabled(false);
+    bar->addWidget(CB_redfb_Selfarea);
+    bar->addStretch(0);
+    bar->addWidget(new QLabel(QStringLiteral("分区"), PN_RedFB_Ctrl));
+    CB_FB_Red = new QComboBox(PN_RedFB_Ctrl);
+    for (int z = 2; z <= 11; ++z)
+        CB_FB_Red->addItem(QString::number(z));
+    CB_FB_Red->setCurrentIndex(1);
+    bar->addWidget(CB_FB_Red);
+    PN_RedFB_Color1 = new ColorPanel(QStringLiteral("色一"), QStringLiteral("选择背景颜色一"), PN_RedFB_Ctrl);
+    PN_RedFB_Color2 = new ColorPanel(QStringLiteral("色二"), QStringLiteral("选择背景颜色二"), PN_RedFB_Ctrl);
+    PN_RedFB_Color1->setColor(tcolor(main_.RedColor1));
+    PN_RedFB_Color2->setColor(tcolor(main_.RedColor2));
+    bar->addWidget(PN_RedFB_Color1);
+    bar->addWidget(PN_RedFB_Color2);
+    lay->addWidget(PN_RedFB_Ctrl);
+
+    RedGrid = new GridView(&RedGridModel, this);
+    RedGrid->setObjectName(QStringLiteral("RedGrid"));
+    RedGrid->setRowHeight(18);
+    lay->addWidget(RedGrid, 1);
+
+    // User-only signals; code that must run a handler calls it.
+    connect(CK_DisAppear, &QCheckBox::clicked, this, [this] { guarded([this] { CK_DisAppearClick(); }); });
+    connect(RadioG_1, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { RadioG_1Click(); }); });
+    connect(ed_redfb_SelfSort, &QLineEdit::returnPressed, this, [this] { guarded([this] { ed_redfb_SelfSortKeyPress(); }); });
+    connect(ed_redfb_SelfSort, &QLineEdit::textEdited, this, [this](const QString& t) { main_.Settings.selfSort = t; });
+    connect(CB_redfb_Selfarea, &QComboBox::activated, this, [this](int) { guarded([this] { CB_redfb_SelfareaChange(); }); });
+    connect(CB_FB_Red, &QComboBox::activated, this, [this](int) { guarded([this] { CB_FB_RedChange(); }); });
+    connect(PN_RedFB_Color1, &ColorPanel::clicked, this, [this] { guarded([this] { PN_RedFB_Color1Click(); }); });
+    connect(PN_RedFB_Color2, &ColorPanel::clicked, this, [this] { guarded([this] { PN_RedFB_Color2Click(); }); });
+    connect(RedGrid, &GridView::cellClicked, this, [this](int r, int c) { guarded([&] { RedGridCellClick(r, c); }); });
+    connect(RedGrid, &GridView::cellDoubleClicked, this, [this](int, int) { guarded([this] { RedGridDblClick(); }); });
+}
+
+int RedDistributionTab::orderType() const
+{
+    const int id = RadioG_1->checkedId();
+    return id < 0 ? 0 : id;
+}
+
+RedGridOptions RedDistributionTab::gridOptions() const
+{
+    RedGridOptions o;
+    o.orderType = orderType();
+    o.selfSortText = ed_redfb_SelfSort->text();
+    if (o.orderType == RedOrderScheme && SchemeZones)
+        o.schemeZones = SchemeZones(main_.RedSchemeIndex);
+    o.zones = CB_FB_Red->currentIndex() + 2;
+    o.showOmission = CK_DisAppear->isChecked();
+    o.color1 = tcolor(main_.RedColor1);
+    o.color2 = tcolor(main_.RedColor2);
+    for (int n = 1; n <= 33; ++n)
+        o.picked[static_cast<size_t>(n)] = main_.RedPadSelected(n);
+    return o;
+}
+
+void RedDistributionTab::ApplySettings()
+{
+    const MainSettings& s = main_.Settings;
+    CB_FB_Red->setCurrentIndex(std::clamp(s.fbRed, 0, CB_FB_Red->count() - 1));
+    RadioG_1Items[static_cast<size_t>(std::clamp(s.redOrder, 0, 7))]->setChecked(true);
+    ed_redfb_SelfSort->setText(s.selfSort);
+    PN_RedFB_Color1->setColor(tcolor(main_.RedColor1));
+    PN_RedFB_Color2->setColor(tcolor(main_.RedColor2));
+    // The order restored from the settings shows its own controls (the custom edit, the
+    // scheme box) as a user's choice would.
+    showOrderControls(orderType());
+}
+
+void RedDistributionTab::FillRedGrid()
+{
+    if (main_.StartingUp == 1)
+        ApplySettings();
+    const RedGridOptions options = gridOptions();
+    HourGlass wait;
+    const bool ok = ::FillRedGrid(RedGridModel, main_.Draws, options, RedColumnOrder,
+                                  [this](const QString& t) { main_.SetStatusText(t); });
+    if (!ok) {
+        RedGrid->setEnabled(false);
+        if (options.orderType == RedOrderCustom)
+            ed_redfb_SelfSort->setEnabled(true);
+        return;
+    }
+    RedGrid->setEnabled(true);
+    RedGrid->scrollToBottom();
+}
+
+void RedDistributionTab::CB_FB_RedChange()
+{
+    if (main_.StartingUp == 1)
+        return;
+    main_.Settings.fbRed = CB_FB_Red->currentIndex();
+    FillRedGrid();
+}
+
+void RedDistributionTab::ed_redfb_SelfSortKeyPress()
+{
+    if (main_.StartingUp == 1)
+        return;
+    main_.Settings.selfSort = ed_redfb_SelfSort->text();
+    if (!ed_redfb_SelfSort->text().trimmed().isEmpty())
+        FillRedGrid();
+}
+
+void RedDistributionTab::showOrderControls(int index)
+{
+    const bool custom = index == RedOrderCustom;
+    ed_redfb_SelfSort->setVisible(custom);
+    ed_redfb_SelfSort->setEnabled(custom);
+    const bool scheme = index == RedOrderScheme;
+    CB_redfb_Selfarea->setVisible(scheme);
+    CB_redfb_Selfarea->setEnabled(scheme);
+    CB_FB_Red->setEnabled(!scheme);
+    if (scheme && main_.RedSchemeIndex >= 0 && main_.RedSchemeIndex < CB_redfb_Selfarea->count())
+        CB_redfb_Selfarea->setCurrentIndex(main_.RedSchemeIndex);
+}
+
+void RedDistributionTab::RadioG_1Click()
+{
+    if (main_.StartingUp == 1)
+        return;
+    const int index = orderType();
+    main_.Settings.redOrder = index;
+    showOrderControls(index);
+    if (index == RedOrderCustom && ed_redfb_SelfSort->text().trimmed().isEmpty())
+        ed_redfb_SelfSort->setFocus();
+    FillRedGrid();
+}
+
+void RedDistributionTab::CB_redfb_SelfareaChange()
+{
+    if (main_.StartingUp == 1)
+        return;
+    main_.RedSchemeIndex = CB_redfb_Selfarea->currentIndex();
+    main_.Settings.RedSchemeIndex = main_.RedSchemeIndex;
+    FillRedGrid();
+}
+
+void RedDistributionTab::CK_DisAppearClick()
+{
+    if (main_.StartingUp == 1)
+        return;
+    FillRedGrid();
+}
+
+void RedDistributionTab::pickColour(bool first)
+{
+    if (main_.StartingUp == 1)
+        return;
+    ColorPanel* panel = first ? PN_RedFB_Color1 : PN_RedFB_Color2;
+    QColor c = panel->color();
+    if (!dialogs().chooseColor(c) || !c.isValid())
+        return;
+    panel->setColor(c);
+    (first ? main_.RedColor1 : main_.RedColor2) = toTColor(c);
+    FillRedGrid();
+}
+
+void RedDistributionTab::PN_RedFB_Color1Click() { pickColour(true); }
+
+void RedDistributionTab::PN_RedFB_Color2Click() { pickColour(false); }
+
+void RedDistributionTab::RedGridCellClick(int row, int col)
+{
+    if (col < 1 || col > 33 || col >= RedGridModel.colCount() || row < 1 || row != RedGridModel.rowCount() - 5)
+        return;
+    const int n = RedColumnOrder[static_cast<size_t>(col)];
+    if (n < 1 || n > 33)
+        return;
+    const bool picked = RedGridModel.cellBackground(row, col) == kPicked;
+    ::MarkRedBall(RedGridModel, RedColumnOrder, !picked, n, row);
+    main_.Pads->SetRed(n, !picked);
+    main_.Pads->UpdateSelectionInfo();
+}
+
+void RedDistributionTab::RedGridDblClick()
+{
+    // The omission drill-down window (ShowOmissionDetail) is not part of the program yet.
+}
+
+void RedDistributionTab::MarkRedBall(int selected, int number, int row)
+{
+    ::MarkRedBall(RedGridModel, RedColumnOrder, selected != 0, number, row);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The tab sheet 红球分布: the option bar PN_RedFB_Ctrl over the red distribution grid RedGrid.
+// The grid itself is filled by the logic of app/DistributionGrids.h; this class reads its
+// controls, runs the fill and handles the pick row.
+#include "app/DistributionGrids.h"
+#include "platform/GridModel.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class ColorPanel;
+class GridView;
+class TMainFrm;
+
+class RedDistributionTab : public QWidget {
+    Q_OBJECT
+public:
+    RedDistributionTab(TMainFrm& main, QWidget* parent = nullptr);
+
+    // --- controls ----------------------------------------------------------------
+    QWidget* PN_RedFB_Ctrl = nullptr;
+    QCheckBox* CK_DisAppear = nullptr;            // 遗漏值
+    QButtonGroup* RadioG_1 = nullptr;             // 排列: ids 0..7
+    std::array<QRadioButton*, 8> RadioG_1Items{};
+    QLineEdit* ed_redfb_SelfSort = nullptr;
+    QComboBox* CB_redfb_Selfarea = nullptr;       // names of the zone schemes (filled by the scheme code)
+    QComboBox* CB_FB_Red = nullptr;               // 分区 "2".."11"
+    ColorPanel* PN_RedFB_Color1 = nullptr;        // 色一
+    ColorPanel* PN_RedFB_Color2 = nullptr;        // 色二
+    GridModel RedGridModel;
+    GridView* RedGrid = nullptr;
+
+    // Element c (1..33): the red shown in RedGrid column c.
+    RedColumnOrderArray RedColumnOrder{};
+
+    // The zone lists of the scheme at a 0-based position of CB_redfb_Selfarea (the scheme
+    // ComAreaFilters[index + 1]); std::nullopt when there is none. Set by the scheme code.
+    std::function<std::optional<QStringList>(int)> SchemeZones = [](int) { return std::optional<QStringList>(); };
+
+    // The column order chosen in RadioG_1 (0..7).
+    int orderType() const;
+    // The options the fill reads from the controls and the main window.
+    RedGridOptions gridOptions() const;
+    // Puts the values read from the settings file into the controls (start-up).
+    void ApplySettings();
+
+    // --- handlers ----------------------------------------------------------------
+    void FillRedGrid();
+    void CB_FB_RedChange();
+    void ed_redfb_SelfSortKeyPress();             // Enter in the edit
+    void RadioG_1Click();
+    void CB_redfb_SelfareaChange();
+    void CK_DisAppearClick();
+    void PN_RedFB_Color1Click();
+    void PN_RedFB_Color2Click();
+    void RedGridCellClick(int row, int col);
+    void RedGridDblClick();
+    void MarkRedBall(int selected, int number, int row);
+
+private:
+    void showOrderControls(int index);
+    void pickColour(bool first);
+    TMainFrm& main_;
+};

@@ -1,0 +1,114 @@
+#include "app/TabWidgets.h"
+
+#include "app/DrawTables.h"
+#include "app/Probability.h"
+#include "platform/AppError.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+ColorPanel::ColorPanel(const QString& caption, const QString& hint, QWidget* parent)
+    : QLabel(caption, parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setMinimumSize(40, 20);
+    setCursor(Qt::PointingHandCursor);
+    if (!hint.isEmpty())
+        setToolTip(hint);
+    setAutoFillBackground(true);
+}
+
+void ColorPanel::setColor(const QColor& c)
+{
+    color_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+}
+
+void ColorPanel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mousePressEvent(e);
+}
+
+RangeLabel::RangeLabel(const QString& caption, int tag, QWidget* parent)
+    : QLabel(caption, parent), Tag(tag)
+{
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(p);
+    setCursor(Qt::PointingHandCursor);
+    if (tag == 1000)
+        setToolTip(QStringLiteral("统计范围：全年（结束期所在的年份）"));
+    else if (tag == 0)
+        setToolTip(QStringLiteral("统计范围：全部"));
+    else
+        setToolTip(QStringLiteral("统计范围：%1期（已选定的结束期不变）").arg(tag));
+}
+
+void RangeLabel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit clicked(Tag);
+    QLabel::mousePressEvent(e);
+}
+
+std::array<RangeLabel*, 7> AddRangeLabels(QWidget* parent, QHBoxLayout* row, const std::array<const char*, 7>& names,
+                                          const std::function<void(int)>& onClick)
+{
+    static const int tags[7] = {10, 20, 30, 50, 100, 1000, 0};
+    std::array<RangeLabel*, 7> labels{};
+    for (int k = 0; k < 7; ++k) {
+        const QString caption = tags[k] == 1000 ? QStringLiteral("全年")
+                                : tags[k] == 0  ? QStringLiteral("全部")
+                                                : QString::number(tags[k]);
+        labels[k] = new RangeLabel(caption, tags[k], parent);
+        labels[k]->setObjectName(QString::fromLatin1(names[k]));
+        row->addWidget(labels[k]);
+        QObject::connect(labels[k], &RangeLabel::clicked, parent,
+                         [onClick](int tag) { guarded([&] { onClick(tag); }); });
+    }
+    return labels;
+}
+
+void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end, int tag,
+                     const std::function<void()>& change, bool emptyStartIsFirst)
+{
+    int s = start->currentIndex();
+    int e = end->currentIndex();
+    ApplyRangeLabel(tables, tag, s, e);
+    if (s < 0 && emptyStartIsFirst && e >= 0)
+        s = 0;
+    // The combos hold the issues of the draws; an index past either list is taken at its end.
+    auto fit = [](QComboBox* cb, int i) { return i < 0 ? -1 : std::min(i, cb->count() - 1); };
+    start->setCurrentIndex(fit(start, s));
+    end->setCurrentIndex(fit(end, e));
+    if (change)
+        change();
+}
+
+HourGlass::HourGlass()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        on_ = true;
+    }
+}
+
+void HourGlass::restore()
+{
+    if (on_) {
+        QApplication::restoreOverrideCursor();
+        on_ = false;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Small widgets shared by the main window's analysis tab sheets: the clickable colour panel,
+// the row of issue-range labels (10, 20, 30, 50, 100, 全年, 全部), the hourglass guard and the
+// range-label handler that sets a pair of issue combos.
+#include <QLabel>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QHBoxLayout;
+struct DrawTables;
+
+// A panel showing a colour; a left click emits clicked().
+class ColorPanel : public QLabel {
+    Q_OBJECT
+public:
+    ColorPanel(const QString& caption, const QString& hint, QWidget* parent = nullptr);
+    void setColor(const QColor& c);
+    QColor color() const { return color_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QColor color_;
+};
+
+// One range label: blue, underlined, hand cursor; Tag is the count (1000 = 全年, 0 = 全部).
+class RangeLabel : public QLabel {
+    Q_OBJECT
+public:
+    RangeLabel(const QString& caption, int tag, QWidget* parent = nullptr);
+    int Tag;
+
+signals:
+    void clicked(int tag);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// The seven range labels in order 10, 20, 30, 50, 100, 全年, 全部, added to `row`; each click
+// runs onClick(tag) inside the error catcher. `names` are their object names.
+std::array<RangeLabel*, 7> AddRangeLabels(QWidget* parent, QHBoxLayout* row, const std::array<const char*, 7>& names,
+                                          const std::function<void(int)>& onClick);
+
+// The range-label handler of one tab: moves the start/end combos as ApplyRangeLabel says
+// (indexes kept within the list), then runs the tab's change handler. A start that would fall
+// before the list is left empty for the change handler's own rule, or, with emptyStartIsFirst
+// (tabs whose handler expects a chosen start), set to the first issue. 全年 with no end issue
+// throws AppError before anything changes.
+void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end, int tag,
+                     const std::function<void()>& change, bool emptyStartIsFirst = false);
+
+// The hourglass for the life of the guard (restore() ends it early).
+class HourGlass {
+public:
+    HourGlass();
+    ~HourGlass() { restore(); }
+    void restore();
+    HourGlass(const HourGlass&) = delete;
+    HourGlass& operator=(const HourGlass&) = delete;
+
+private:
+    bool on_ = false;
+};

@@ -1,0 +1,271 @@
+// The analysis tab sheets on a main window over a small draw history: 红球分布, 号码概率,
+// 号码伴随 and the blue distribution grid of 捕蓝特区.
+#include "app/AnalysisTabs.h"
+#include "app/BlueBallTab.h"
+#include "app/CompanionTab.h"
+#include "app/MainFrm.h"
+#include "app/ProbabilityTab.h"
+#include "app/RedDistributionTab.h"
+#include "app/TabWidgets.h"
+#include "bets/PadsPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "program_folder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Twelve draws: 2005001 .. 2005008 and 2006001 .. 2006004. Draw k holds the reds
+// (k + 5j) mod 33 + 1 for j = 0 .. 5 and the blue k mod 16 + 1; so red 1 comes in draws 0 and 8.
+std::vector<BallRow> twelveDraws()
+{
+    std::vector<BallRow> rows;
+    for (int k = 0; k < 12; ++k) {
+        BallRow r{};
+        r[0] = k < 8 ? 2005001 + k : 2006001 + (k - 8);
+        for (int j = 0; j < 6; ++j)
+            r[static_cast<size_t>(j + 1)] = (k + 5 * j) % 33 + 1;
+        r[7] = k % 16 + 1;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+int rowSum(const GridModel& g, int row)
+{
+    int sum = 0;
+    for (int c = 1; c < g.colCount(); ++c)
+        sum += g.cell(row, c).toInt();
+    return sum;
+}
+
+class AnalysisTabsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.make(twelveDraws());
+        w = std::make_unique<TMainFrm>(folder.path());
+        ASSERT_TRUE(w->FormCreate());
+        w->FormShow();
+        tabs = AnalysisTabsOf(*w);
+        ASSERT_NE(tabs.red, nullptr);
+        ASSERT_NE(tabs.rate, nullptr);
+        ASSERT_NE(tabs.follow, nullptr);
+        ASSERT_NE(tabs.blue, nullptr);
+    }
+
+    ProgramFolder folder;
+    ScriptedDialogsGuard dlg;
+    std::unique_ptr<TMainFrm> w;
+    AnalysisTabSet tabs;
+    static constexpr int kPickRow = 13;   // N + 1 with N = 12
+};
+
+} // namespace
+
+TEST_F(AnalysisTabsTest, GridsHoldEveryDrawAndTheFiveClosingRows)
+{
+    EXPECT_TRUE(dlg->shown.empty());
+    const GridModel& red = tabs.red->RedGridModel;
+    EXPECT_EQ(red.rowCount(), 18);
+    EXPECT_EQ(w->RedGridRowCount(), 18);
+    EXPECT_EQ(red.cell(1, 0), "2005001");
+    EXPECT_EQ(red.cell(kPickRow, 0), QStringLiteral("下一期"));
+    EXPECT_EQ(red.cell(1, 1), "1");                // drawn in the first draw
+    EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
+    EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
+    EXPECT_EQ(w->BlueGridRowCount(), 18);
+    EXPECT_EQ(tabs.blue->BlueGridModel.cell(kPickRow + 1, 0), QStringLiteral("总次数"));
+}
+
+TEST_F(AnalysisTabsTest, OptionsRefillTheRedGrid)
+{
+    GridModel& red = tabs.red->RedGridModel;
+    tabs.red->RadioG_1Items[1]->click();           // 偶奇
+    EXPECT_EQ(red.columnTitle(1), "2");
+    EXPECT_EQ(red.columnTitle(17), "1");
+    EXPECT_EQ(tabs.red->RedColumnOrder[1], 2);
+    EXPECT_EQ(w->Settings.redOrder, 1);
+
+    // Red 2 (column 1) is not drawn in the first draw: its omission, or nothing without 遗漏值.
+    EXPECT_EQ(red.cell(1, 1), "1");
+    tabs.red->CK_DisAppear->click();
+    EXPECT_EQ(red.cell(1, 1), "");
+
+    // 自定 with no list: the edit shows, the fill reports the incomplete order, the grid greys.
+    tabs.red->RadioG_1Items[4]->click();
+    EXPECT_FALSE(tabs.red->ed_redfb_SelfSort->isHidden());
+    EXPECT_TRUE(tabs.red->ed_redfb_SelfSort->isEnabled());
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, QStringLiteral("红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"));
+    EXPECT_FALSE(tabs.red->RedGrid->isEnabled());
+    EXPECT_EQ(red.columnTitle(1), "2");            // the grid as it was
+
+    // 33 numbers and Enter: the grid comes back in that order.
+    QString list;
+    for (int n = 33; n >= 1; --n)
+        list += QString::number(n) + ' ';
+    tabs.red->ed_redfb_SelfSort->setText(list);
+    emit tabs.red->ed_redfb_SelfSort->returnPressed();
+    EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
+    EXPECT_EQ(red.columnTitle(1), "33");
+    EXPECT_EQ(w->Settings.selfSort, list);
+}
+
+TEST_F(AnalysisTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
+{
+    GridModel& red = tabs.red->RedGridModel;
+    tabs.red->RadioG_1Items[1]->click();           // 偶奇: column 3 shows red 6
+    struct Click {
+        int row, col;
+        bool picked;
+    };
+    const Click clicks[] = {{0, 3, false}, {kPickRow - 1, 3, false}, {kPickRow, 3, true}, {kPickRow, 3, false}};
+    for (const Click& c : clicks) {
+        tabs.red->RedGridCellClick(c.row, c.col);
+        EXPECT_EQ(w->Pads->Selection.red[6], c.picked) << c.row;
+        EXPECT_EQ(red.cell(kPickRow, 3), c.picked ? "6" : "") << c.row;
+        EXPECT_EQ(red.cellBackground(kPickRow, 3) == tcolor(0x8000), c.picked) << c.row;
+    }
+
+    GridModel& blue = tabs.blue->BlueGridModel;
+    tabs.blue->BlueGridCellClick(kPickRow, 3);
+    EXPECT_TRUE(w->Pads->Selection.blue[3]);
+    EXPECT_EQ(blue.cell(kPickRow, 3), "3");
+    tabs.blue->BlueGridCellClick(kPickRow, 3);
+    EXPECT_FALSE(w->Pads->Selection.blue[3]);
+    EXPECT_EQ(blue.cellBackground(kPickRow, 3), tcolor(w->BlueColor1));
+
+    // A number picked on the pad shows in the pick row after a refill.
+    w->Pads->SetRed(2, true);
+    w->Pads->UpdateSelectionInfo();
+    EXPECT_EQ(red.cell(kPickRow, 1), "2");
+    tabs.red->CK_DisAppear->click();
+    EXPECT_EQ(red.cell(kPickRow, 1), "2");
+}
+
+TEST_F(AnalysisTabsTest, ColourPanelsTakeTheChosenColour)
+{
+    const QColor chosen(10, 20, 30);
+    dlg->colourAnswers.push_back(chosen);
+    emit tabs.red->PN_RedFB_Color1->clicked();
+    EXPECT_EQ(w->RedColor1, toTColor(chosen));
+    EXPECT_EQ(tabs.red->PN_RedFB_Color1->color(), chosen);
+    EXPECT_EQ(tabs.red->RedGridModel.columnColor(1), chosen);           // band 1 of 3
+    EXPECT_EQ(tabs.red->RedGridModel.cellBackground(2, 1), chosen);     // red 1 not drawn in draw 2
+
+    // Cancelled: colour, panel and grid stay.
+    dlg->colourAnswers.push_back(QColor());
+    emit tabs.red->PN_RedFB_Color2->clicked();
+    EXPECT_EQ(w->RedColor2, 0x00F2D9FFu);
+
+    dlg->colourAnswers.push_back(chosen);
+    emit tabs.blue->PN_BlueFB_Color2->clicked();
+    EXPECT_EQ(w->BlueColor2, toTColor(chosen));
+    EXPECT_EQ(tabs.blue->BlueGridModel.columnColor(16), chosen);       // band 2 of 2
+}
+
+TEST_F(AnalysisTabsTest, ProbabilityRangeLabelsNearBothEnds)
+{
+    ProbabilityTab& rate = *tabs.rate;
+    const GridModel& table = rate.ESG_RateModel;
+    EXPECT_EQ(rowSum(table, 1), 72);                // the whole history after the load
+    EXPECT_EQ(table.colCount(), 34);
+
+    struct Case {
+        int end;       // end combo index before the click
+        int label;     // 0..6: 10, 20, 30, 50, 100, 全年, 全部
+        int start, stop;
+        const char* title;
+    };
+    const Case cases[] = {
+        {4, 0, 0, 4, "第2005001—2005005期红球概率柱形图"},    // fewer than 10 before the end: the first issue
+        {11, 0, 2, 11, "第2005003—2006004期红球概率柱形图"},
+        {11, 5, 8, 11, "第2006001—2006004期红球概率柱形图"},  // 全年 of 2006
+        {3, 5, 0, 7, "第2005001—2005008期红球概率柱形图"},    // 全年 of 2005
+        {2, 6, 0, 11, "第2005001—2006004期红球概率柱形图"},   // 全部
+    };
+    for (const Case& c : cases) {
+        w->CB_glEndTerm->setCurrentIndex(c.end);
+        emit rate.RangeLabels[static_cast<size_t>(c.label)]->clicked(rate.RangeLabels[static_cast<size_t>(c.label)]->Tag);
+        EXPECT_EQ(w->CB_glStarTerm->currentIndex(), c.start) << c.title;
+        EXPECT_EQ(w->CB_glEndTerm->currentIndex(), c.stop) << c.title;
+        EXPECT_EQ(rowSum(table, 1), 6 * (c.stop - c.start + 1)) << c.title;
+        EXPECT_EQ(rate.chartTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(rate.barSet()->count(), 33);
+    }
+    EXPECT_TRUE(dlg->shown.empty());
+
+    // 全年 without an end issue: an error, nothing moves.
+    w->CB_glStarTerm->setCurrentIndex(3);
+    w->CB_glEndTerm->setCurrentIndex(-1);
+    emit rate.RangeLabels[5]->clicked(1000);
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].caption, "Corvane");
+    EXPECT_EQ(w->CB_glStarTerm->currentIndex(), 3);
+
+    // Blues over 全部: 16 columns of counts adding up to the draws.
+    emit rate.RangeLabels[6]->clicked(0);
+    rate.RG_zxType->button(1)->click();
+    EXPECT_EQ(table.colCount(), 17);
+    EXPECT_EQ(rowSum(table, 1), 12);
+    EXPECT_EQ(rate.barSet()->count(), 16);
+}
+
+TEST_F(AnalysisTabsTest, CompanionClickListsTheCompanionsOfARed)
+{
+    CompanionTab& follow = *tabs.follow;
+    EXPECT_EQ(w->CB_FollowStart->currentIndex(), 0);
+    EXPECT_EQ(w->CB_FollowEnd->currentIndex(), 11);
+    const GridModel& sort = follow.ESG_FollowSortModel;
+    for (int row : {1, 2}) {                        // the count row and the share row of red 1
+        follow.ESG_FollowCellClick(row);
+        EXPECT_EQ(follow.Label13->text(), QStringLiteral("〖1〗的伴随号码"));
+        EXPECT_EQ(sort.cell(0, 2), "1");
+        EXPECT_EQ(sort.cell(1, 2), "2");            // red 1 comes in draws 0 and 8
+        EXPECT_EQ(sort.cell(0, 3), "6");            // its companions once each, ascending
+        EXPECT_EQ(sort.cell(2, 3), "0.50");
+    }
+    follow.ESG_FollowCellClick(0);                  // the title row: nothing
+    EXPECT_EQ(follow.Label13->text(), QStringLiteral("〖1〗的伴随号码"));
+
+    // Label 10 with the end at the fifth issue: the start falls at the list's start.
+    w->CB_FollowEnd->setCurrentIndex(4);
+    emit follow.RangeLabels[0]->clicked(10);
+    EXPECT_EQ(w->CB_FollowStart->currentIndex(), 0);
+    EXPECT_EQ(w->CB_FollowEnd->currentIndex(), 4);
+    EXPECT_EQ(follow.ESG_FollowModel.cell(1, 2), "1");   // red 1 once in draws 0..4
+}
+
+TEST_F(AnalysisTabsTest, WindowKeysCopyTheCompanionTable)
+{
+    GridModel& g = tabs.follow->ESG_FollowModel;
+    g.setSelection(QRect(QPoint(2, 1), QPoint(3, 1)));
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(w.get(), &press);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), g.cell(1, 2) + '\t' + g.cell(1, 3));
+}
+
+TEST_F(AnalysisTabsTest, PageSwitchesShowTheirTab)
+{
+    for (auto [name, page] : {std::pair{"Menu_AnalysisRateChart", 2}, {"Menu_AnalysisBlue", 7}}) {
+        QAction* a = w->findChild<QAction*>(name);
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        EXPECT_EQ(w->PageCtr_Main->currentIndex(), page);
+    }
+}
