@@ -506,7 +506,7 @@ bool Btn_SaveFilterClick(const FilterModel& model, const QString& dir)
     const QString name = ConditionFileName(r.path);
     if (QFileInfo::exists(name)) {
         const int answer = showMessage(QStringLiteral("是否覆盖已经存在的文件？"), QStringLiteral("询问"), MsgIcon::Question,
-                                       BtnYes | BtnNo, BtnNo);
+                                       BtnYes | BtnNo, BtnYes);
         if (answer != BtnYes) return false;
     }
     try {

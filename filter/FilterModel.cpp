@@ -142,10 +142,8 @@ void FilterModel::selectText(const QString& control, const QString& text)
         s.index = i;
         s.text.clear();
     } else {
-        const ControlDef* c = FilterCatalogue::control(control);
         s.index = -1;
-        // A scheme or expression box that has not been filled keeps the text it was given.
-        s.text = (c && c->dynamicItems && !s.filled) ? text : QString();
+        s.text.clear();
     }
     notify(control);
 }
@@ -156,7 +154,6 @@ void FilterModel::setItems(const QString& control, const QStringList& items)
     s.items = items;
     s.index = -1;
     s.text.clear();
-    s.filled = true;
     notify(control);
 }
 

@@ -119,15 +119,14 @@ public:
     void setChecked(const QString& box, bool value);
     // Runs a check box's click handler for its current state (as code that calls it directly).
     void click(const QString& box);
-    // Sets an edit's text, or the text of a typeable (or not yet filled) combo. Runs nothing.
+    // Sets an edit's text, or the text of a typeable combo. Runs nothing.
     void setText(const QString& control, const QString& text);
     // Selects a combo or radio item from code (-1: none). Runs nothing. Out-of-range -> -1.
     void setIndex(const QString& control, int index);
-    // Selects the combo item equal to the text; none when missing. Runs nothing.
-    // A combo whose items come from the schemes or expressions and that has not been filled
-    // yet keeps the text as it is (so a loaded file is written back unchanged).
+    // Selects the combo item equal to the text; none (and an empty text) when the combo holds
+    // no such item, whether or not its items were filled yet. Runs nothing.
     void selectText(const QString& control, const QString& text);
-    // Replaces a combo's items (selection: none). Marks a dynamic combo as filled.
+    // Replaces a combo's items (selection: none).
     void setItems(const QString& control, const QStringList& items);
     // Runs a combo's change handler (divisor, zone count, remainder, digit).
     void change(const QString& control);
@@ -159,7 +158,6 @@ private:
         QString text;            // edit text, label/box caption, typed combo text
         QStringList items;
         int index = -1;
-        bool filled = false;     // dynamic combo: items were given
     };
     State& st(const QString& name);
     const State& st(const QString& name) const;

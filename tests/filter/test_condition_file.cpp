@@ -244,6 +244,21 @@ TEST_F(ConditionFileTest, ValuesAreLoadedAsWritten)
     EXPECT_EQ(m.text("ED_R3F_minYL"), "2");   // not read: its flag is No
 }
 
+// A scheme or expression name the combo does not hold leaves it without a selection and
+// without text, even before its list was filled; saving writes the key empty.
+TEST_F(ConditionFileTest, UnknownSchemeNamesLeaveTheComboEmpty)
+{
+    FilterModel m;
+    writeFile(path("s.txt"), "[表达式过滤]\r\n启用=Yes\r\n表达式=已删除\r\n[行列图空行]\r\n启用=Yes\r\n方案=旧方案\r\n最小=2\r\n");
+    LoadFilterConditions(m, path("s.txt"));
+    EXPECT_EQ(m.text("CB_Filter_Expression"), "");
+    EXPECT_EQ(m.text("CB_Filter_HLT_emptyH"), "");
+    EXPECT_EQ(m.text("ed_Filter_HLT_minEmptyH"), "2");
+    const QStringList lines = FilterConditionLines(m);
+    EXPECT_EQ(sectionLines(lines, "表达式过滤").value(1), "表达式=");
+    EXPECT_EQ(sectionLines(lines, "行列图空行").value(1), "方案=");
+}
+
 TEST_F(ConditionFileTest, MissingFileTurnsEverythingOffAndKeepsValues)
 {
     FilterModel m;
@@ -324,6 +339,14 @@ TEST_F(ConditionFileTest, SaveCommand)
         ASSERT_EQ(guard->shown.size(), 1u);
         EXPECT_EQ(guard->shown[0].text, "是否覆盖已经存在的文件？");
         EXPECT_EQ(guard->shown[0].caption, "询问");
+    }
+    {   // Yes, the box's default button, replaces the file
+        ScriptedDialogsGuard guard;
+        guard->fileAnswers.push_back({true, path("old.txt"), 1});   // no answer queued: the default
+        EXPECT_TRUE(Btn_SaveFilterClick(m, dir.path()));
+        EXPECT_EQ(fromGbk(fileBytes(path("old.txt"))), FilterConditionText(m));
+        ASSERT_EQ(guard->shown.size(), 2u);
+        EXPECT_EQ(guard->shown[1].text, "过滤条件保存成功!");
     }
     {   // a failed write shows the error and no success text
         ScriptedDialogsGuard guard;

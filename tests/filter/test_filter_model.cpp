@@ -270,9 +270,9 @@ TEST(FilterModel, HooksRunInsideHandlersAndListenerSeesChanges)
     // A filled scheme box selects only names it holds.
     m.selectText("CB_Filter_HLT1_Name", "C");
     EXPECT_EQ(m.text("CB_Filter_HLT1_Name"), "");
-    // An unfilled one keeps the text it is given.
+    // So does one whose list is still empty: the name is not kept as its text.
     m.selectText("CB_Filter_HLT2_Name", "方案X");
-    EXPECT_EQ(m.text("CB_Filter_HLT2_Name"), "方案X");
+    EXPECT_EQ(m.text("CB_Filter_HLT2_Name"), "");
     EXPECT_EQ(m.index("CB_Filter_HLT2_Name"), -1);
 }
 
