@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,6 +103,8 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
         edit->installEventFilter(this);
+        // A filtered edit takes its characters as keys only: no input method composes into it.
+        if (def->keys != KeyFilter::None) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) { guarded([&] { model_.setText(name, t); }); });
         w = edit;
         break;
@@ -333,10 +336,31 @@ void FilterTab::Btn_LoadFilterClick()
 // they are, and so does the length limit.
 bool FilterTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
+        return QWidget::eventFilter(watched, event);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const ControlDef* def = edit ? FilterCatalogue::control(edit->property(kControlName).toString()) : nullptr;
     if (!def) return QWidget::eventFilter(watched, event);
+
+    if (event->type() == QEvent::InputMethod) {
+        // Text an input method commits is typed text too: each character passes the key
+        // filter and the length limit as a key would; nothing is composed in a filtered edit.
+        if (def->keys == KeyFilter::None) return QWidget::eventFilter(watched, event);
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        const QString committed = im->commitString();
+        const int room = def->maxLength > 0 ? def->maxLength - int(edit->text().size() - edit->selectedText().size())
+                                            : int(committed.size());
+        QString admitted;
+        for (const QChar ch : committed)
+            if (admitted.size() < room && ch.unicode() >= 0x20 && !filterKey(def->keys, ch).isNull()) admitted += ch;
+        if (admitted == committed && im->preeditString().isEmpty()) return QWidget::eventFilter(watched, event);
+        if (!admitted.isEmpty()) {
+            QInputMethodEvent filtered;
+            filtered.setCommitString(admitted);
+            QApplication::sendEvent(edit, &filtered);
+        }
+        return true;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     QChar ch;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ch = QChar('\r');

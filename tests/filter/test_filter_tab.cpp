@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,31 @@ TEST(FilterTab, KeyFiltersActOnTypedInputOnly)
     type(sum, Qt::Key_Return, "\r");
     EXPECT_EQ(sum->text(), "8");
     EXPECT_EQ(enters, 1);
+
+    // Text committed by an input method passes the same filter and length limit.
+    struct Committed {
+        const char* edit;
+        const char* box;
+        const char* text;
+        const char* result;
+    };
+    const Committed committed[] = {
+        {"ED_MaxOdd", "ck_Odd", "a7５3", "3"},      // 0-6, one character
+        {"ED_MaxSum", "ck_Sum", "1二2３45", "124"},  // digits, three characters
+        {"ED_R1F_Comster", "ck_ball1", "1 二", "1 二"},   // no key filter
+    };
+    m.setChecked("ck_ball1", true);
+    m.setChecked("ck_R1F_Comster", true);
+    for (const Committed& c : committed) {
+        m.setChecked(c.box, true);
+        auto* edit = static_cast<QLineEdit*>(tab.control(c.edit));
+        EXPECT_EQ(edit->testAttribute(Qt::WA_InputMethodEnabled), QString(c.edit) == "ED_R1F_Comster") << c.edit;
+        QInputMethodEvent im;
+        im.setCommitString(QString::fromUtf8(c.text));
+        QApplication::sendEvent(edit, &im);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.result)) << c.edit;
+        EXPECT_EQ(m.text(c.edit), QString::fromUtf8(c.result)) << c.edit;
+    }
 
     // A loaded value stands as loaded, whatever the filters of typed input say.
     m.setText("ED_MaxOdd", "99");
