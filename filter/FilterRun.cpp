@@ -215,6 +215,51 @@ FilterRebuild RebuildFromMarks(const CastItems& items, const std::vector<int32_t
 
 // ---- expression pass ----------------------------------------------------------------
 
+namespace {
+
+uint64_t mulMod(uint64_t a, uint64_t b, uint64_t m) { return uint64_t((unsigned __int128)a * b % m); }
+
+uint64_t powMod(uint64_t a, uint64_t e, uint64_t m)
+{
+    uint64_t r = 1;
+    for (a %= m; e; e >>= 1, a = mulMod(a, a, m))
+        if (e & 1)
+            r = mulMod(r, a, m);
+    return r;
+}
+
+// Whether |n| is prime, for values beyond 32 bits (deterministic Miller–Rabin: these twelve
+// bases decide every 64-bit number).
+bool isPrime64(int64_t n)
+{
+    const uint64_t a = n < 0 ? uint64_t(0) - uint64_t(n) : uint64_t(n);
+    if (a < 2)
+        return false;
+    static const uint64_t bases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    for (uint64_t p : bases)
+        if (a % p == 0)
+            return a == p;
+    uint64_t d = a - 1;
+    int s = 0;
+    for (; (d & 1) == 0; d >>= 1)
+        ++s;
+    for (uint64_t b : bases) {
+        uint64_t x = powMod(b, d, a);
+        if (x == 1 || x == a - 1)
+            continue;
+        bool composite = true;
+        for (int i = 1; i < s && composite; ++i) {
+            x = mulMod(x, x, a);
+            composite = x != a - 1;
+        }
+        if (composite)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 struct ExpressionFilter::Impl {
     ExProgram program;
     FilterSettings s;
@@ -271,8 +316,8 @@ bool ExpressionFilter::removes(const Bet& bet) const
     if (!ok || !std::isfinite(shown))
         return false;
     const double rounded = std::nearbyint(shown);
-    if (rounded < -2147483648.0 || rounded > 2147483647.0)
-        return false;   // not an integer the tests can take: the bet stays
+    if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
+        return false;   // beyond a 64-bit integer: no integer the tests can take, the bet stays
     const int64_t x = int64_t(rounded);
     const FilterSettings& s = d.s;
     const FilterChecks& c = s.Checks;
@@ -282,7 +327,7 @@ bool ExpressionFilter::removes(const Bet& bet) const
             return true;
     }
     if (c.ck_filter_Expression_prime) {
-        const bool prime = IsPrime(int(x));
+        const bool prime = x >= INT32_MIN && x <= INT32_MAX ? IsPrime(int(x)) : isPrime64(x);
         if (s.ExpressionPrimeItem == 0 ? !prime : prime)
             return true;
     }

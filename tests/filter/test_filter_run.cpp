@@ -276,19 +276,32 @@ TEST(FilterRun, ExpressionPassRemovesByParityAlsoInTolerantMode)
 TEST(FilterRun, ExpressionValuesRoundHalfToEvenAndErrorsKeepTheBet)
 {
     DrawTables t = threeDraws();
+    enum Test { Between2, Odd, Prime };
     struct C {
         const char* formula;
-        bool removed;   // with 介于 2..2
+        Test test;      // 介于 2..2, 奇偶 on 奇, or 质合 on 质
+        bool removed;
     };
-    const C cases[] = {{"5/2", false}, {"7/2", true}, {"1/0", false}, {"①+", false}, {"<T>-2024002", false}};
+    const C cases[] = {
+        {"5/2", Between2, false}, {"7/2", Between2, true}, {"1/0", Between2, false}, {"①+", Between2, false},
+        {"<T>-2024002", Between2, false},
+        // values beyond 32 bits are still tested
+        {"<T>*10000", Between2, true}, {"<T>*10000", Odd, true}, {"<T>*10000+1", Odd, false},
+        {"1000000000039", Prime, false}, {"4294967297", Prime, true}, {"-2147483659", Prime, false},
+    };
     for (const C& c : cases) {
         FilterSettings s;
         s.Expression = QString::fromUtf8(c.formula);
-        s.Checks.ck_Filter_Expression = s.Checks.ck_filter_Expression_between = true;
+        s.Checks.ck_Filter_Expression = true;
+        s.Checks.ck_filter_Expression_between = c.test == Between2;
+        s.Checks.ck_filter_Expression_OE = c.test == Odd;
+        s.Checks.ck_filter_Expression_prime = c.test == Prime;
+        s.ExpressionOEItem = 0;
+        s.ExpressionPrimeItem = 0;
         s.ExpressionMin = 2;
         s.ExpressionMax = 2;
         const ExpressionFilter e(s, t);
         // 2.5 rounds to 2 (kept); 3.5 to 4 (removed); <T> is the next issue 2024004, so 2.
-        EXPECT_EQ(e.removes(bet({1, 2, 3, 4, 5, 6})), c.removed) << c.formula;
+        EXPECT_EQ(e.removes(bet({1, 2, 3, 4, 5, 6})), c.removed) << c.formula << " " << int(c.test);
     }
 }
