@@ -176,7 +176,7 @@ FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, 
     if (m.checked(QStringLiteral("ck_Filter_Expression"))) {
         const int e = m.index(QStringLiteral("CB_Filter_Expression"));
         const QString formula = e >= 0 && e < Expressions.size() ? Expressions[e] : QString();
-        if (formula.trimmed().isEmpty()) {
+        if (formula.isEmpty()) {   // a formula of blanks is kept: it evaluates to "Error!", which keeps every bet
             showMessage(QStringLiteral("选择了表达式过滤，但无法读取表达式，本次过滤暂不使用此条件！"), kTip, MsgIcon::Warning);
             m.setChecked(QStringLiteral("ck_Filter_Expression"), false);
         } else {

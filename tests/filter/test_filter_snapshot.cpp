@@ -87,15 +87,34 @@ TEST(FilterSnapshot, EmptyAllowedValuesShowTheMessageAndUncheck)
 
 TEST(FilterSnapshot, ExpressionWithoutFormulaIsDroppedWithItsMessage)
 {
-    ScriptedDialogsGuard dialogs;
     const DrawTables t = threeDraws();
-    FilterModel m;
-    m.setChecked("ck_Filter_Expression", true);
-    const FilterSettings s = ReadFilterSettings(m, t, {});
-    ASSERT_EQ(dialogs->shown.size(), 1u);
-    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("选择了表达式过滤，但无法读取表达式，本次过滤暂不使用此条件！"));
-    EXPECT_FALSE(m.checked("ck_Filter_Expression"));
-    EXPECT_FALSE(s.Checks.ck_Filter_Expression);
+    struct C {
+        const char* name;
+        QStringList expressions;   // formulas in the order of CB_Filter_Expression
+        int chosen;
+        bool dropped;
+    };
+    const C cases[] = {
+        {"no expression chosen", {}, -1, true},
+        {"empty formula", {QString()}, 0, true},
+        {"a formula of blanks is not empty", {QStringLiteral("  ")}, 0, false},
+        {"a formula", {QStringLiteral("①+②")}, 0, false},
+    };
+    for (const C& c : cases) {
+        ScriptedDialogsGuard dialogs;
+        FilterModel m;
+        if (!c.expressions.isEmpty()) {
+            m.setItems("CB_Filter_Expression", QStringList(c.expressions.size(), QStringLiteral("式")));
+            m.setIndex("CB_Filter_Expression", c.chosen);
+        }
+        m.setChecked("ck_Filter_Expression", true);
+        const FilterSettings s = ReadFilterSettings(m, t, c.expressions);
+        ASSERT_EQ(dialogs->shown.size(), c.dropped ? 1u : 0u) << c.name;
+        if (c.dropped)
+            EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("选择了表达式过滤，但无法读取表达式，本次过滤暂不使用此条件！"));
+        EXPECT_EQ(m.checked("ck_Filter_Expression"), !c.dropped) << c.name;
+        EXPECT_EQ(s.Checks.ck_Filter_Expression, !c.dropped) << c.name;
+    }
 }
 
 TEST(FilterSnapshot, UnreadableNumbersStopWithTheConditionsName)
