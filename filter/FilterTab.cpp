@@ -50,8 +50,12 @@ FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), mod
         pageLayout->setContentsMargins(0, 0, 0, 0);
         auto* panel = new QWidget;
         panel->setObjectName(QString(panelNames[i]).isEmpty() ? QString(pageNames[i]) + "_Panel" : QString(panelNames[i]));
-        pageLayout->addWidget(panel);
-        pageLayout->addStretch(1);
+        // On a narrow window the rows keep their full captions and the page scrolls.
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(panel);
+        pageLayout->addWidget(scroll);
         pageCtrl_->addTab(pageWidget, QString::fromUtf8(pageCaptions[i]));
     }
     buildRangePage(page(FilterPage::Basic), FilterPage::Basic);
@@ -83,7 +87,8 @@ QWidget* FilterTab::page(FilterPage p) const
 {
     QWidget* pageWidget = pageCtrl_->widget(int(p));
     if (!pageWidget) return nullptr;
-    return pageWidget->layout()->itemAt(0)->widget();
+    auto* scroll = qobject_cast<QScrollArea*>(pageWidget->layout()->itemAt(0)->widget());
+    return scroll ? scroll->widget() : nullptr;
 }
 
 QPushButton* FilterTab::button(const QString& name) const { return buttons_.value(name); }
