@@ -113,6 +113,7 @@ void BlueBallTab::FillBlueGrid()
     const BlueGridOptions options = gridOptions();
     HourGlass wait;
     ::FillBlueGrid(BlueGridModel, main_.Draws, options);
+    FitColumnsToText(BlueGridModel, *BlueGrid, 1, 16);
     BlueGrid->scrollToBottom();
 }
 

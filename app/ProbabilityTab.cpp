@@ -109,7 +109,7 @@ ProbabilityTab::ProbabilityTab(TMainFrm& main, QWidget* parent)
     ESG_Rate = new GridView(&ESG_RateModel, PN_RateData);
     ESG_Rate->setObjectName(QStringLiteral("ESG_Rate"));
     ESG_Rate->setRowHeight(18);
-    ESG_Rate->setFixedHeight(3 * 18 + 22);
+    ESG_Rate->setFixedHeight(3 * 18 + 6);
     dataLay->addWidget(ESG_Rate);
     PN_RateData->setVisible(false);
     right->addWidget(PN_RateData);
@@ -119,6 +119,8 @@ ProbabilityTab::ProbabilityTab(TMainFrm& main, QWidget* parent)
     set_ = new QBarSet(QStringLiteral("出现次数"));
     series_->append(set_);
     series_->setLabelsVisible(true);
+    series_->setLabelsFormat(QStringLiteral("@value"));
+    set_->setLabelColor(Qt::black);
     series_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series_->setBarWidth(0.7);
     chart_->addSeries(series_);
@@ -211,6 +213,7 @@ void ProbabilityTab::RG_zxTypeClick()
     axisX_->append(categories);
     set_->append(values);
     axisY_->setRange(0, std::max(1, top + std::max(1, top / 10)));
+    axisY_->applyNiceNumbers();
     applyTitle();
 }
 

@@ -138,6 +138,7 @@ void RedDistributionTab::FillRedGrid()
             ed_redfb_SelfSort->setEnabled(true);
         return;
     }
+    FitColumnsToText(RedGridModel, *RedGrid, 1, 33);
     RedGrid->setEnabled(true);
     RedGrid->scrollToBottom();
 }

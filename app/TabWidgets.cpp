@@ -3,6 +3,8 @@
 #include "app/DrawTables.h"
 #include "app/Probability.h"
 #include "platform/AppError.h"
+#include "platform/GridModel.h"
+#include "platform/GridView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -95,6 +97,22 @@ void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end,
     end->setCurrentIndex(fit(end, e));
     if (change)
         change();
+}
+
+void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last)
+{
+    QFont bold = view.font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    GridModel::UpdateGuard batch(grid);
+    for (int c = std::max(first, 0); c <= last && c < grid.colCount(); ++c) {
+        qsizetype longest = grid.columnTitle(c).size();
+        for (int r = 0; r < grid.rowCount(); ++r)
+            longest = std::max(longest, grid.cell(r, c).size());
+        const int need = fm.horizontalAdvance(QString(longest, QLatin1Char('0'))) + 8;
+        if (need > grid.columnWidth(c))
+            grid.setColumnWidth(c, need);
+    }
 }
 
 HourGlass::HourGlass()

@@ -55,6 +55,12 @@ std::array<RangeLabel*, 7> AddRangeLabels(QWidget* parent, QHBoxLayout* row, con
 void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end, int tag,
                      const std::function<void()>& change, bool emptyStartIsFirst = false);
 
+// Widens the columns first..last of a grid so their longest text fits the view's font
+// (never narrower than they are).
+class GridModel;
+class GridView;
+void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last);
+
 // The hourglass for the life of the guard (restore() ends it early).
 class HourGlass {
 public:
