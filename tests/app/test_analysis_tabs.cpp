@@ -269,3 +269,32 @@ TEST_F(AnalysisTabsTest, PageSwitchesShowTheirTab)
         EXPECT_EQ(w->PageCtr_Main->currentIndex(), page);
     }
 }
+
+TEST(AnalysisTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+    const AnalysisTabSet tabs = AnalysisTabsOf(w);
+    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 7);
+    for (size_t k = 0; k < 7; ++k) {
+        emit tabs.rate->RangeLabels[k]->clicked(tabs.rate->RangeLabels[k]->Tag);
+        EXPECT_EQ(w.CB_glStarTerm->currentIndex(), 0);
+        EXPECT_EQ(w.CB_glEndTerm->currentIndex(), 0);
+        emit tabs.follow->RangeLabels[k]->clicked(tabs.follow->RangeLabels[k]->Tag);
+        EXPECT_EQ(w.CB_FollowStart->currentIndex(), 0);
+        EXPECT_EQ(w.CB_FollowEnd->currentIndex(), 0);
+        emit tabs.blue->RangeLabels[k]->clicked(tabs.blue->RangeLabels[k]->Tag);
+        EXPECT_EQ(w.CB_BlueStart->currentIndex(), 0);
+    }
+    EXPECT_EQ(tabs.rate->ESG_RateModel.cell(2, 1), "16.7");   // 1 of 6 reds
+    EXPECT_TRUE(dlg->shown.empty());
+    tabs.red->RedGridCellClick(2, 1);
+    EXPECT_TRUE(w.Pads->Selection.red[1]);
+    tabs.follow->ESG_FollowCellClick(66);
+    EXPECT_EQ(tabs.follow->Label13->text(), QStringLiteral("〖33〗的伴随号码"));
+    EXPECT_EQ(tabs.follow->ESG_FollowSortModel.cell(2, 2), "0.00");
+}
