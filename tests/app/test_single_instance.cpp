@@ -1,51 +1,33 @@
 // A second start of the program only asks the first to come to the front and ends.
 #include "app/MainFrm.h"
 #include "platform/Shell.h"
+#include "program_folder.h"
 
-#include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-void makeProgramFolder(const QString& root)
+// A program folder holding a copy of the built program, one draw and the pictures.
+void makeProgramFolder(ProgramFolder& folder)
 {
-    QDir().mkpath(root + "DB");
-    QDir().mkpath(root + "balls");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_EXE), root + "Corvane"));
-    QFile(root + "Corvane").setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::blue);
-    for (int n = 1; n <= 33; ++n)
-        img.save(root + QString("balls/r%1.bmp").arg(n), "BMP");
-    for (int n = 1; n <= 16; ++n)
-        img.save(root + QString("balls/b%1.bmp").arg(n), "BMP");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "single-fixture");
-        db.setDatabaseName(root + "DB/ball.mdb");
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER, 红球1 INTEGER, 红球2 INTEGER, 红球3 INTEGER, "
-                                 "红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)"));
-        q.exec("INSERT INTO balls VALUES (2005001, 1, 2, 3, 4, 5, 6, 7)");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("single-fixture");
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}});
+    const QString exe = folder.path() + "Corvane";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_EXE), exe));
+    QFile(exe).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
 
 TEST(SingleInstanceStart, SecondStartEndsAndFirstKeepsRunning)
 {
-    QTemporaryDir folder, sockets;
-    const QString root = folder.path() + "/";
-    makeProgramFolder(root);
+    ProgramFolder folder;
+    QTemporaryDir sockets;
+    const QString root = folder.path();
+    makeProgramFolder(folder);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");

@@ -65,8 +65,7 @@ TEST(StartUp, EmptyTableEndsAfterMessage)
 TEST(StartUp, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
 {
     ProgramFolder folder;
-    folder.makeDatabase(kThreeDraws);
-    folder.makePictures();
+    folder.make(kThreeDraws);
     ScriptedDialogsGuard dlg;
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
@@ -271,8 +270,7 @@ TEST(CloseQuestion, ThreeAnswers)
     const Case cases[] = {{BtnYes, true, ""}, {BtnNo, false, ""}, {BtnCancel, true, "1"}};
     for (const Case& c : cases) {
         ProgramFolder folder;
-        folder.makeDatabase(kThreeDraws);
-        folder.makePictures();
+        folder.make(kThreeDraws);
         ScriptedDialogsGuard dlg;
         TMainFrm w(folder.path());
         ASSERT_TRUE(w.FormCreate());
@@ -300,8 +298,7 @@ TEST(CloseQuestion, ThreeAnswers)
 TEST(CloseQuestion, ExitBoxShowOneClosesWithoutAsking)
 {
     ProgramFolder folder;
-    folder.makeDatabase(kThreeDraws);
-    folder.makePictures();
+    folder.make(kThreeDraws);
     writeTextLines(folder.path() + "DrenloSet.ini", {"[ExitBox]", "Show=1"});
     ScriptedDialogsGuard dlg;
     TMainFrm w(folder.path());
