@@ -188,7 +188,7 @@ void TMainFrm::buildControls()
         if (!ListBusy())
             guarded([this] { Btn_FilterClick(); });
     });
-    for (const char* name : {"Btn_Filter", "Btn_UndoFilter"})
+    for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
         if (QPushButton* b = FilterPage->button(QString::fromLatin1(name)))
             b->setEnabled(false);
     connect(TermList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });

@@ -310,6 +310,14 @@ void TPadsPanel::Menu_SelectedBallSaveClick()
 
 void TPadsPanel::Menu_SelectedBallLoadClick()
 {
-    if (::Menu_SelectedBallLoadClick(Selection))
+    bool changed = false;
+    try {
+        changed = ::Menu_SelectedBallLoadClick(Selection);
+    } catch (...) {
+        // The pads were cleared before the file failed to read: show that before the error.
+        UpdateSelectionInfo();
+        throw;
+    }
+    if (changed)
         UpdateSelectionInfo();
 }

@@ -1,6 +1,8 @@
 // The number pads on the main window: clicks, toggles, memo entry and layouts.
 #include "app/MainFrm.h"
 #include "bets/PadsPanel.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -17,9 +19,11 @@ struct PadsFixture : ::testing::Test {
     TPadsPanel& pads = *main.Pads;
     std::vector<std::array<int, 3>> redMarks;
     QPushButton cast;
+    bool castEnabledAtStart = true;
 
     void SetUp() override
     {
+        castEnabledAtStart = pads.Btn_Cast && pads.Btn_Cast->isEnabled();
         main.MarkRedBall = [this](int sel, int n, int row) { redMarks.push_back({sel, n, row}); };
         main.RedGridRowCount = [] { return 20; };
         pads.Btn_Cast = &cast;
@@ -32,6 +36,8 @@ struct PadsFixture : ::testing::Test {
 
 TEST_F(PadsFixture, ClicksSelectAndCountBets)
 {
+    // 投注 is disabled until six reds and one blue are picked.
+    EXPECT_FALSE(castEnabledAtStart);
     for (int n : {1, 2, 3, 4, 5})
         clickRed(n);
     clickBlue(7);
@@ -85,4 +91,19 @@ TEST_F(PadsFixture, LayoutsPlaceThePanels)
     EXPECT_EQ(pads.RedBallPanels[33]->pos(), QPoint(10 + 25 * 10, 30 + 70));
     pads.ArrangeBallPad(9);   // unknown layouts fall back to the first
     EXPECT_EQ(pads.RedBallPanels[8]->pos(), QPoint(20, 20 + 26));
+}
+
+TEST_F(PadsFixture, LoadThatCannotReadTheFileShowsTheClearedPads)
+{
+    for (int n : {1, 2, 3, 4, 5, 6})
+        clickRed(n);
+    clickBlue(3);
+    ASSERT_TRUE(pads.Btn_Cast->isEnabled());
+    ScriptedDialogsGuard guard;
+    guard->fileAnswers.push_back({true, dir.filePath(QStringLiteral("missing.txt")), 1});
+    EXPECT_THROW(pads.Menu_SelectedBallLoadClick(), AppError);
+    EXPECT_TRUE(pads.Selection.selectedReds().empty());
+    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), QString());
+    EXPECT_EQ(pads.Memo_SelectBlue->toPlainText(), QString());
+    EXPECT_FALSE(pads.Btn_Cast->isEnabled());
 }
