@@ -358,7 +358,12 @@ void TCastListPanel::Btn_CastClick()
         return;
     }
 
-    // 3. Generate.
+    // 3. Generate. The list counts as busy from here on, also while a picker is waited for.
+    struct BusyScope {
+        TCastListPanel* p;
+        explicit BusyScope(TCastListPanel* panel) : p(panel) { p->setBusy(true); }
+        ~BusyScope() { p->setBusy(false); }
+    } busyScope(this);
     bool generate = true;
     if (in.castType == 1) {
         QStringList captions;
@@ -386,18 +391,15 @@ void TCastListPanel::Btn_CastClick()
     }
     if (generate) {
         WaitCursor wait;
-        setBusy(true);
         try {
             CastResult res = GenerateCast(in, status);
             items = std::move(res.items);
             ShowCastList();
             host_.setStatus(res.status);
         } catch (...) {
-            setBusy(false);
             ShowCastList();
             throw;
         }
-        setBusy(false);
     } else {
         ShowCastList();
     }

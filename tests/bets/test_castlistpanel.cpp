@@ -26,6 +26,7 @@ struct FakeHost : BetListHost {
     QString status;
     bool filterOn = false, undoOn = false, copyOn = false;
     int downloads = 0;
+    int busyDepth = 0;
     QWidget window;
 
     CastItems& castItems() override { return items; }
@@ -40,6 +41,7 @@ struct FakeHost : BetListHost {
     int castType() override { return type; }
     QString appDir() override { return dir; }
     void openDownloadPage() override { ++downloads; }
+    void setBusy(bool b) override { busyDepth += b ? 1 : -1; }
 };
 
 std::vector<Bet> distinct(size_t n)
@@ -168,7 +170,10 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     // Type 1: the banker picker; two bankers checked.
     h.type = 1;
     select(h, {1, 2, 3, 4, 5, 6, 7, 8}, {1});
-    QTimer::singleShot(0, [] {
+    // While the picker is waited for, the list is busy (no other list command, no closing).
+    int busyInPicker = 0;
+    QTimer::singleShot(0, [&] {
+        busyInPicker = h.busyDepth;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<TdragFrm*>(w)) {
                 d->RxCkL_drag->items[0]->setChecked(true);
@@ -179,6 +184,8 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     p.Btn_CastClick();
     EXPECT_EQ(h.items.size(), 15u);   // C(6,4)
     EXPECT_EQ(h.status, QStringLiteral("胆拖投注列表已经生成，共15注，需30元。"));
+    EXPECT_EQ(busyInPicker, 1);
+    EXPECT_EQ(h.busyDepth, 0);
 
     // Type 5: the injection window; Min 2 with one number checked leaves no bets.
     h.type = 5;
