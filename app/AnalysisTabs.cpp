@@ -93,7 +93,10 @@ void addPageSwitches(TMainFrm& main)
     static const Switch switches[] = {
         {"Menu_AnalysisDistribute", "开奖号码分布", 1},
         {"Menu_AnalysisRateChart", "号码概率图表", 2},
+        {"Menu_AnalysisLine", "开奖号码趋势", 3},
+        {"Menu_AnalysisDetail", "号码详细分析", 4},
         {"Menu_AnalysisFollow", "号码伴随关系", 5},
+        {"Menu_AnalysisGL", "号码上下关联", 6},
         {"Menu_AnalysisBlue", "捕蓝特区", 7},
     };
     if (!main.Menu_Analysis)

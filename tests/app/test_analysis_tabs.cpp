@@ -215,6 +215,7 @@ TEST_F(AnalysisTabsTest, ProbabilityRangeLabelsNearBothEnds)
     emit rate.RangeLabels[5]->clicked(1000);
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].caption, "Corvane");
+    EXPECT_EQ(dlg->shown[0].text, QStringLiteral("'' 不是有效的整数值"));
     EXPECT_EQ(w->CB_glStarTerm->currentIndex(), 3);
 
     // Blues over 全部: 16 columns of counts adding up to the draws.
@@ -262,11 +263,20 @@ TEST_F(AnalysisTabsTest, WindowKeysCopyTheCompanionTable)
 
 TEST_F(AnalysisTabsTest, PageSwitchesShowTheirTab)
 {
-    for (auto [name, page] : {std::pair{"Menu_AnalysisRateChart", 2}, {"Menu_AnalysisBlue", 7}}) {
-        QAction* a = w->findChild<QAction*>(name);
-        ASSERT_NE(a, nullptr) << name;
+    const struct {
+        const char* name;
+        const char* caption;
+        int page;
+    } switches[] = {{"Menu_AnalysisDistribute", "开奖号码分布", 1}, {"Menu_AnalysisRateChart", "号码概率图表", 2},
+                    {"Menu_AnalysisLine", "开奖号码趋势", 3},      {"Menu_AnalysisDetail", "号码详细分析", 4},
+                    {"Menu_AnalysisFollow", "号码伴随关系", 5},    {"Menu_AnalysisGL", "号码上下关联", 6},
+                    {"Menu_AnalysisBlue", "捕蓝特区", 7}};
+    for (const auto& s : switches) {
+        QAction* a = w->findChild<QAction*>(s.name);
+        ASSERT_NE(a, nullptr) << s.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(s.caption));
         a->trigger();
-        EXPECT_EQ(w->PageCtr_Main->currentIndex(), page);
+        EXPECT_EQ(w->PageCtr_Main->currentIndex(), s.page);
     }
 }
 
