@@ -120,7 +120,7 @@ void ApplyRangeLabel(const DrawTables& tables, int tag, int& start, int& end)
         return;
     case 1000: {
         if (end < 0 || end >= count)
-            throw AppError(QStringLiteral("'' is not a valid integer value"));
+            throw AppError(QStringLiteral("'' 不是有效的整数值"));
         const int year = tables.Balls[static_cast<size_t>(end)][0] / 1000;
         const int first = tables.indexOfIssue(year * 1000 + 1);
         start = first >= 0 ? first : 0;
