@@ -312,7 +312,7 @@ void TPadsPanel::Menu_SelectedBallLoadClick()
 {
     bool changed = false;
     try {
-        changed = ::Menu_SelectedBallLoadClick(Selection);
+        changed = ::Menu_SelectedBallLoadClick(Selection, [this] { UpdateSelectionInfo(); });
     } catch (...) {
         // The pads were cleared before the file failed to read: show that before the error.
         UpdateSelectionInfo();

@@ -179,7 +179,7 @@ void Menu_SelectedBallSaveClick(const PadSelection& sel)
     showMessage(QStringLiteral("选号结果保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information);
 }
 
-bool Menu_SelectedBallLoadClick(PadSelection& sel)
+bool Menu_SelectedBallLoadClick(PadSelection& sel, const std::function<void()>& taken)
 {
     const FileDialogResult r = dialogs().openFile(QString(), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, QString());
     if (!r.accepted || r.path.isEmpty())
@@ -187,7 +187,10 @@ bool Menu_SelectedBallLoadClick(PadSelection& sel)
     sel.clear();
     const SelectedNumbersRead read = ParseSelectedNumbers(readTextLines(r.path));
     sel = read.selection;
-    if (!read.error.isEmpty())
+    if (!read.error.isEmpty()) {
+        if (taken)
+            taken();
         showMessage(read.error, QStringLiteral("Corvane"), MsgIcon::Error);
+    }
     return true;
 }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 struct PadSelection {
@@ -67,6 +68,7 @@ SelectedNumbersRead ParseSelectedNumbers(const QStringList& lines);
 // "选号结果保存成功!". Throws AppError when the file cannot be written.
 void Menu_SelectedBallSaveClick(const PadSelection& sel);
 // Load command: open dialog; cancelled -> false and `sel` unchanged. Otherwise every number is
-// unselected, the file is read and its numbers selected; a format error is shown (caption
-// "Corvane", error icon). Returns true when the pads changed (UpdateSelectionInfo is due).
-bool Menu_SelectedBallLoadClick(PadSelection& sel);
+// unselected, the file is read and its numbers selected; `taken` runs (the pads show what was
+// taken) before a format error is shown (caption "Corvane", error icon). Returns true when the
+// pads changed (UpdateSelectionInfo is due).
+bool Menu_SelectedBallLoadClick(PadSelection& sel, const std::function<void()>& taken = {});

@@ -128,9 +128,17 @@ TEST(SelectionTest, SaveAndLoadCommands)
     EXPECT_EQ(loaded.selectedReds(), (std::vector<int>{3, 21}));
     EXPECT_EQ(loaded.selectedBlues(), (std::vector<int>{1, 16}));
 
+    // A bad line: the numbers taken before it are shown on the pads before the message.
     writeTextLines(path, {"=红球=", "4", "?"});
     guard->fileAnswers.push_back({true, path, 1});
-    EXPECT_TRUE(Menu_SelectedBallLoadClick(loaded));
+    size_t messagesAtTaken = 0;
+    std::vector<int> redsAtTaken;
+    EXPECT_TRUE(Menu_SelectedBallLoadClick(loaded, [&] {
+        messagesAtTaken = guard->shown.size();
+        redsAtTaken = loaded.selectedReds();
+    }));
+    EXPECT_EQ(messagesAtTaken, 2u);
+    EXPECT_EQ(redsAtTaken, std::vector<int>{4});
     EXPECT_EQ(loaded.selectedReds(), std::vector<int>{4});
     ASSERT_EQ(guard->shown.size(), 3u);
     EXPECT_EQ(guard->shown[2].text, QStringLiteral("文件格式可能不正确!请检查。"));
