@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -14,15 +15,14 @@ int readIndex(const IniDocument& ini, const char* section, const char* key, int 
 
 struct ColourFailure {};
 
+// A missing key gives the default; a key present with a text that is not a colour (an
+// empty text included) fails the block.
 quint32 readColour(const IniDocument& ini, const QString& key, quint32 def)
 {
-    const QString text = ini.readString(QStringLiteral("FB"), key, QString());
-    if (text.isEmpty())
-        return def;
-    quint32 c = 0;
-    if (!colourFromText(text, c))
+    const std::optional<quint32> c = ini.readColour(QStringLiteral("FB"), key, def);
+    if (!c)
         throw ColourFailure{};
-    return c;
+    return *c;
 }
 
 QString readEdit(const IniDocument& ini, const char* section, const char* key, const char* def)
