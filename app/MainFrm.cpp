@@ -270,8 +270,8 @@ void TMainFrm::layoutForScreen()
         PN_Filter->setParent(extra);
         lay->addWidget(Panel16, 1);
         lay->addWidget(PN_Filter, 2);
-        PageCtr_Main->addTab(extra, QStringLiteral("投注&&过滤"));
-        PageCtr_Main->setTabText(0, QStringLiteral("选号&&开奖号码"));
+        PageCtr_Main->addTab(extra, QStringLiteral("投注&过滤"));
+        PageCtr_Main->setTabText(0, QStringLiteral("选号&开奖号码"));
         setMinimumSize(0, 0);
         SetStatusText(QStringLiteral("推荐调整屏幕分辨率至1024*768再使用本程序，否则某些数据可能无法正常显示!"));
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -298,6 +298,18 @@ void TMainFrm::CopySettingsToFields()
 }
 
 bool TMainFrm::FormCreate()
+{
+    // A failure of a step (a damaged database, an unreadable file) is shown in the error box
+    // and ends the program, as the two start-up messages do.
+    bool ok = false;
+    if (!guarded([&] { ok = CreateSteps(); })) {
+        terminate();
+        return false;
+    }
+    return ok;
+}
+
+bool TMainFrm::CreateSteps()
 {
     StartingUp = 1;
     QToolTip::setPalette(QToolTip::palette());
@@ -357,6 +369,7 @@ QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
 
 void TMainFrm::LoadBallsFromDB()
 {
+    SqlText = QString::fromUtf8("select * from balls order by 期号");
     DrawLoad load = LoadDraws(db_);
     Draws = std::move(load.tables);
     Issues = std::move(load.issues);
@@ -365,6 +378,8 @@ void TMainFrm::LoadBallsFromDB()
     if (!load.skippedRows.isEmpty())
         showMessage(QStringLiteral("数据库中以下记录的号码无效，已跳过：\n%1").arg(load.skippedRows.join(QStringLiteral(", "))),
                     QStringLiteral("Corvane"), MsgIcon::Warning);
+    if (Issues.isEmpty())
+        ClearShownDraw();   // every draw was deleted: no draw is shown
 
     Btn_UpdateClick();
     if (Terminated)
@@ -449,6 +464,30 @@ void TMainFrm::TermListDblClick()
         showMessage(QStringLiteral("程序结构已被破坏，请重新安装！"), QStringLiteral("提示"), MsgIcon::Warning);
         terminate();
     }
+}
+
+void TMainFrm::ClearShownDraw()
+{
+    ShownTerm = 0;
+    ShownDraw.fill(0);
+    LB_termNo->clear();
+    for (int j = 1; j <= 6; ++j) {
+        Rball[j]->clear();
+        Menu_NextTermRed[j]->setText(QString());
+    }
+    BBall->clear();
+    Menu_NextTermBlue->setText(QString());
+}
+
+void TMainFrm::BringToFront()
+{
+    // Shown in its current size and position: a minimised window comes back as it was
+    // (maximised or not).
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TMainFrm::Btn_UpdateClick()

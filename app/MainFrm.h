@@ -39,6 +39,8 @@ public:
     bool FormCreate();
     void FormShow();
     bool terminated() const { return Terminated; }
+    // A second start asked this instance to come to the front.
+    void BringToFront();
 
     // The main caption: product name, " - " and the site name.
     static QString MainCaption();
@@ -163,6 +165,8 @@ private:
     void buildMenus();
     void layoutForScreen();
     void terminate();
+    bool CreateSteps();
+    void ClearShownDraw();
     void CopySettingsToFields();
 
     DrawDatabase db_;

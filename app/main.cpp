@@ -3,6 +3,23 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QProxyStyle>
+
+namespace {
+
+// Hints appear after the pointer has rested 5 seconds on a control.
+class HintPauseStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 5000;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,16 +30,11 @@ int main(int argc, char** argv)
         return 0;
     }
     QApplication::setApplicationName(QStringLiteral("Corvane"));
+    QApplication::setStyle(new HintPauseStyle);
     TMainFrm w(QCoreApplication::applicationDirPath());
     if (!w.FormCreate())
         return 0;
-    QObject::connect(&instance, &SingleInstance::activateRequested, &w, [&w] {
-        if (w.isMinimized())
-            w.showNormal();
-        w.show();
-        w.raise();
-        w.activateWindow();
-    });
+    QObject::connect(&instance, &SingleInstance::activateRequested, &w, [&w] { w.BringToFront(); });
     w.show();
     w.FormShow();
     return app.exec();

@@ -50,16 +50,43 @@ TEST(StartUp, MissingDatabaseEndsAfterMessageAndWritesOnlyTheVersionFile)
     EXPECT_TRUE(QDir(folder.path() + "UserSet").exists());
 }
 
-TEST(StartUp, EmptyTableEndsAfterMessage)
+TEST(StartUp, UnusableDatabaseEndsAfterOneMessage)
 {
-    ProgramFolder folder;
-    folder.makeDatabase({});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    EXPECT_FALSE(w.FormCreate());
-    ASSERT_EQ(dlg->shown.size(), 1u);
-    EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8("数据库有误，请重新安装!"));
-    EXPECT_EQ(dlg->shown[0].caption, "Corvane");
+    enum Kind { EmptyTable, NotADatabase, NoTable };
+    struct Case { Kind kind; const char* text; MsgIcon icon; };
+    const Case cases[] = {
+        {EmptyTable, "数据库有误，请重新安装!", MsgIcon::Warning},
+        {NotADatabase, nullptr, MsgIcon::Error},   // the error box of a failed statement
+        {NoTable, nullptr, MsgIcon::Error},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        folder.makePictures();
+        if (c.kind == EmptyTable) {
+            folder.makeDatabase({});
+        } else {
+            QDir().mkpath(folder.path() + "DB");
+            QFile f(folder.path() + "DB/ball.mdb");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (c.kind == NotADatabase)
+                f.write("Standard Jet DB, not SQLite\n");
+        }
+        ScriptedDialogsGuard dlg;
+        {
+            TMainFrm w(folder.path());
+            EXPECT_FALSE(w.FormCreate()) << c.kind;
+            EXPECT_TRUE(w.terminated()) << c.kind;
+            w.close();
+        }
+        ASSERT_EQ(dlg->shown.size(), 1u) << c.kind;
+        if (c.text) {
+            EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8(c.text));
+        }
+        EXPECT_EQ(dlg->shown[0].caption, "Corvane") << c.kind;
+        EXPECT_EQ(dlg->shown[0].icon, c.icon) << c.kind;
+        EXPECT_FALSE(QFile::exists(folder.path() + "DrenloSet.ini")) << c.kind;
+        EXPECT_TRUE(QFile::exists(folder.path() + "update.ini")) << c.kind;
+    }
 }
 
 TEST(StartUp, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
@@ -85,6 +112,78 @@ TEST(StartUp, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_EQ(w.CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
     EXPECT_EQ(w.CB_glEndTerm->currentIndex(), 2);
     EXPECT_EQ(w.CB_Analysis_Start->count(), 3);
+    EXPECT_EQ(w.SqlText, QString::fromUtf8("select * from balls order by 期号"));
+}
+
+TEST(StartUp, ScreenLayout)
+{
+    ProgramFolder folder;
+    folder.make(kThreeDraws);
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    const QSize screen = w.screen()->size();
+    if (screen.width() < 1000 || screen.height() < 700) {
+        ASSERT_EQ(w.PageCtr_Main->count(), 9);
+        EXPECT_EQ(w.PageCtr_Main->tabText(0), QString::fromUtf8("选号&开奖号码"));
+        EXPECT_EQ(w.PageCtr_Main->tabText(8), QString::fromUtf8("投注&过滤"));
+        EXPECT_EQ(w.Panel16->parentWidget(), w.PageCtr_Main->widget(8));
+        EXPECT_EQ(w.PN_Filter->parentWidget(), w.PageCtr_Main->widget(8));
+    } else {
+        EXPECT_EQ(w.PageCtr_Main->count(), 8);
+        EXPECT_EQ(w.PageCtr_Main->tabText(0), QString::fromUtf8("投注过滤"));
+    }
+    // The resize step at the end of start-up leaves its hint in the status bar.
+    EXPECT_EQ(w.StatusPanel0->text(), QString::fromUtf8("建议在1024*768的分辨率下最大化使用!"));
+}
+
+TEST(StartUp, ReloadAfterDeletionsShowsTheLastDrawOrNone)
+{
+    ProgramFolder folder;
+    folder.make(kThreeDraws);
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    struct Step { int deleteIssue; int draws; int shownTerm; const char* header; };
+    const Step steps[] = {
+        {2005003, 2, 2005002, "第2005002期"},
+        {0, 0, 0, ""},   // 0: every draw
+    };
+    for (const Step& s : steps) {
+        if (s.deleteIssue)
+            w.ExecMainSQL(QString::fromUtf8("delete from balls where 期号 = ?"), {s.deleteIssue});
+        else
+            w.ExecMainSQL("delete from balls");
+        w.LoadBallsFromDB();
+        EXPECT_EQ(w.Draws.drawCount(), s.draws);
+        EXPECT_EQ(static_cast<int>(w.Draws.BallYL.size()), s.draws + 1);
+        EXPECT_EQ(w.TermList->count(), s.draws);
+        for (QComboBox* cb : {w.CB_glStarTerm, w.CB_glEndTerm, w.CB_BlueStart, w.CB_BlueEnd, w.CB_FollowStart,
+                              w.CB_FollowEnd, w.CB_Analysis_Start, w.CB_Analysis_end})
+            EXPECT_EQ(cb->count(), s.draws);
+        EXPECT_EQ(w.ShownTerm, s.shownTerm);
+        EXPECT_EQ(w.LB_termNo->text(), QString::fromUtf8(s.header));
+        EXPECT_EQ(w.BBall->pixmap().isNull(), s.draws == 0);
+        EXPECT_EQ(w.ShownDraw[7], s.draws == 0 ? 0 : 7);
+    }
+    EXPECT_TRUE(dlg->shown.empty());
+    w.Btn_UpdateClick();   // an empty issue list: nothing happens
+    EXPECT_TRUE(w.LB_termNo->text().isEmpty());
+}
+
+TEST(StartUp, SecondStartRequestKeepsTheWindowSize)
+{
+    ProgramFolder folder;
+    folder.make(kThreeDraws);
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.show();
+    w.setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    w.BringToFront();
+    EXPECT_FALSE(w.isMinimized());
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST(StartUp, InvalidRowsAreSkippedAndReportedOnce)
@@ -230,23 +329,27 @@ TEST(SettingsFile, RoundTripKeepsOtherSectionsAndWritesTheOrder)
 
 TEST(SettingsFile, BadColourResetsTheFirstBlockButKeepsSchemeAndPointCount)
 {
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/DrenloSet.ini";
-    writeTextLines(path, {"[FB]", "Red=5", "Blue=3", "ST=2", "SA=4", "SS=1 2", "RedColor1=nonsense", "blueColor2=$00000000",
-                          "[CT]", "PC=7", "[HC]", "H1=  ", "H2=3"});
-    const MainSettings s = ReadMainSettings(path);
-    EXPECT_EQ(s.fbRed, 1);
-    EXPECT_EQ(s.fbBlue, 0);
-    EXPECT_EQ(s.redOrder, 0);
-    EXPECT_TRUE(s.selfSort.isEmpty());
-    EXPECT_EQ(s.RedColor1, 0x00F4EEFFu);
-    EXPECT_EQ(s.BlueColor2, 0x00FEDDC5u);
-    EXPECT_EQ(s.RedSchemeIndex, 4);
-    EXPECT_EQ(s.linePointCount, 7);
-    EXPECT_EQ(s.hot1, "6");      // blank edit refilled with its default
-    EXPECT_EQ(s.hot2, "3");
-    EXPECT_EQ(s.frqIssues, "10");
-    EXPECT_EQ(s.ExitBoxShow, "0");
+    // A colour key that is present but holds no colour (an empty text included).
+    for (const char* bad : {"RedColor1=nonsense", "RedColor1=", "blueColor1= "}) {
+        SCOPED_TRACE(bad);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/DrenloSet.ini";
+        writeTextLines(path, {"[FB]", "Red=5", "Blue=3", "ST=2", "SA=4", "SS=1 2", bad, "blueColor2=$00000000",
+                              "[CT]", "PC=7", "[HC]", "H1=  ", "H2=3"});
+        const MainSettings s = ReadMainSettings(path);
+        EXPECT_EQ(s.fbRed, 1);
+        EXPECT_EQ(s.fbBlue, 0);
+        EXPECT_EQ(s.redOrder, 0);
+        EXPECT_TRUE(s.selfSort.isEmpty());
+        EXPECT_EQ(s.RedColor1, 0x00F4EEFFu);
+        EXPECT_EQ(s.BlueColor2, 0x00FEDDC5u);
+        EXPECT_EQ(s.RedSchemeIndex, 4);
+        EXPECT_EQ(s.linePointCount, 7);
+        EXPECT_EQ(s.hot1, "6");      // blank edit refilled with its default
+        EXPECT_EQ(s.hot2, "3");
+        EXPECT_EQ(s.frqIssues, "10");
+        EXPECT_EQ(s.ExitBoxShow, "0");
+    }
 }
 
 TEST(SettingsFile, IndexesOutsideTheirListsFallBackToDefaults)
@@ -309,3 +412,4 @@ TEST(CloseQuestion, ExitBoxShowOneClosesWithoutAsking)
     const QStringList lines = readTextLines(folder.path() + "DrenloSet.ini");
     EXPECT_TRUE(lines.contains("[FB]"));
 }
+
