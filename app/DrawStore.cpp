@@ -6,10 +6,32 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 std::atomic<int> g_connectionSerial{0};
+
+// The integer stored in a cell, or 0 (which no check accepts) for an empty cell, a text that
+// is not a number, a fraction or a value beyond 32 bits: a stored value is never narrowed
+// into another one.
+int32_t cellInteger(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (!(d >= INT32_MIN && d <= INT32_MAX) || d != std::floor(d))
+            return 0;
+        return static_cast<int32_t>(d);
+    }
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    if (!ok || n < INT32_MIN || n > INT32_MAX)
+        return 0;
+    return static_cast<int32_t>(n);
 }
+} // namespace
 
 DrawDatabase::DrawDatabase()
     : connection_(QStringLiteral("corvane-draws-%1").arg(++g_connectionSerial))
@@ -120,15 +142,9 @@ DrawLoad LoadDraws(DrawDatabase& db)
     std::vector<BallRow> rows;
     while (q.next()) {
         BallRow row{};
-        bool ok = true;
-        row[0] = q.value(issueCol).toInt(&ok);
-        if (!ok)
-            row[0] = 0;
-        for (int c = 1; c <= 7; ++c) {
-            row[c] = q.value(c).toInt(&ok);
-            if (!ok)
-                row[c] = 0;
-        }
+        row[0] = cellInteger(q.value(issueCol));
+        for (int c = 1; c <= 7; ++c)
+            row[c] = cellInteger(q.value(c));
         rows.push_back(row);
     }
     return BuildDrawLoad(rows);

@@ -196,13 +196,40 @@ TEST(StartUp, InvalidRowsAreSkippedAndReportedOnce)
     rows.push_back({12345, 1, 2, 3, 4, 5, 6, 7});       // issue not seven digits
     folder.makeDatabase(rows);
     folder.makePictures();
+    {
+        // Values a 32-bit read would turn into valid ones: 2^32 + 2005007, a red 2^32 + 1, a
+        // blue 7.5, a red "3x".
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        db.setDatabaseName(folder.path() + "DB/ball.mdb");
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* values : {"(4297972303, 1, 2, 3, 4, 5, 6, 7)", "(2005008, 4294967297, 2, 3, 4, 5, 6, 7)",
+                                   "(2005009, 1, 2, 3, 4, 5, 6, 7.5)", "(2005010, 1, 2, '3x', 4, 5, 6, 7)"})
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO balls VALUES ") + QLatin1String(values)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("raw");
     ScriptedDialogsGuard dlg;
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
     EXPECT_EQ(w.Draws.drawCount(), 3);
     ASSERT_EQ(dlg->shown.size(), 1u);
-    for (const char* issue : {"2005004", "2005005", "2005006", "12345"})
+    for (const char* issue : {"2005004", "2005005", "2005006", "12345", "2005008", "2005009", "2005010"})
         EXPECT_TRUE(dlg->shown[0].text.contains(issue)) << issue;
+}
+
+TEST(StartUp, OnlyInvalidRowsStartWithNoDraw)
+{
+    ProgramFolder folder;
+    folder.make({{2005004, 1, 1, 2, 3, 4, 5, 6}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    EXPECT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(w.Draws.drawCount(), 0);
+    EXPECT_EQ(w.TermList->count(), 0);
+    EXPECT_TRUE(w.LB_termNo->text().isEmpty());
+    EXPECT_EQ(w.ShownTerm, 0);
 }
 
 TEST(StartUp, MissingPictureEndsAfterMessage)
@@ -412,4 +439,3 @@ TEST(CloseQuestion, ExitBoxShowOneClosesWithoutAsking)
     const QStringList lines = readTextLines(folder.path() + "DrenloSet.ini");
     EXPECT_TRUE(lines.contains("[FB]"));
 }
-
