@@ -223,6 +223,13 @@ bool FillRedGrid(GridModel& grid, const DrawTables& tables, const RedGridOptions
 {
     if (!BuildRedColumnOrder(options.orderType, tables, options, RedColumnOrder, status))
         return false;
+    FillRedGridInOrder(grid, tables, options, RedColumnOrder);
+    return true;
+}
+
+void FillRedGridInOrder(GridModel& grid, const DrawTables& tables, const RedGridOptions& options,
+                        const RedColumnOrderArray& RedColumnOrder)
+{
     const int n = tables.drawCount();
     const int last = lastYLRow(tables);
     GridModel::UpdateGuard batch(grid);
@@ -263,7 +270,6 @@ bool FillRedGrid(GridModel& grid, const DrawTables& tables, const RedGridOptions
     }
     for (int num = 1; num <= 33; ++num)
         MarkRedBall(grid, RedColumnOrder, options.picked[static_cast<size_t>(num)], num, grid.rowCount() - 5);
-    return true;
 }
 
 void FillBlueGrid(GridModel& grid, const DrawTables& tables, const BlueGridOptions& options)

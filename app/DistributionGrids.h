@@ -11,8 +11,9 @@
 //
 // A tab handler reads its controls into the options and calls one function:
 //     RedGridOptions o; o.orderType = RadioG_1 index; o.zones = CB_FB_Red value; ...
-//     if (!FillRedGrid(RedGridModel, MainFrm.tables, o, RedColumnOrder, status)) RedGrid->setEnabled(false);
-//     else { RedGrid->setEnabled(true); RedGrid->scrollToBottom(); }
+//     if (!BuildRedColumnOrder(o.orderType, tables, o, RedColumnOrder, status)) RedGrid->setEnabled(false);
+//     else { hourglass; FillRedGridInOrder(RedGridModel, tables, o, RedColumnOrder);
+//            RedGrid->setEnabled(true); RedGrid->scrollToBottom(); }
 // A failed column order leaves both the grid and RedColumnOrder as they were (so the pick-row
 // marks keep matching the columns on screen); with order 自定 the caller re-enables the edit.
 //
@@ -84,6 +85,10 @@ bool BuildRedColumnOrder(int orderType, const DrawTables& tables, const RedOrder
 // Rebuilds the red grid. False when the column order failed (grid untouched).
 bool FillRedGrid(GridModel& grid, const DrawTables& tables, const RedGridOptions& options,
                  RedColumnOrderArray& RedColumnOrder, const StatusFn& status = {});
+// The fill after a successful BuildRedColumnOrder: the grid in the given column order. A tab
+// builds the order first (its messages come before the hourglass), then runs this.
+void FillRedGridInOrder(GridModel& grid, const DrawTables& tables, const RedGridOptions& options,
+                        const RedColumnOrderArray& RedColumnOrder);
 
 // Rebuilds the blue grid.
 void FillBlueGrid(GridModel& grid, const DrawTables& tables, const BlueGridOptions& options);

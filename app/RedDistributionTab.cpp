@@ -129,15 +129,16 @@ void RedDistributionTab::FillRedGrid()
     if (main_.StartingUp == 1)
         ApplySettings();
     const RedGridOptions options = gridOptions();
-    HourGlass wait;
-    const bool ok = ::FillRedGrid(RedGridModel, main_.Draws, options, RedColumnOrder,
-                                  [this](const QString& t) { main_.SetStatusText(t); });
-    if (!ok) {
+    // The order first: its messages are answered before the hourglass comes up.
+    if (!BuildRedColumnOrder(options.orderType, main_.Draws, options, RedColumnOrder,
+                             [this](const QString& t) { main_.SetStatusText(t); })) {
         RedGrid->setEnabled(false);
         if (options.orderType == RedOrderCustom)
             ed_redfb_SelfSort->setEnabled(true);
         return;
     }
+    HourGlass wait;
+    FillRedGridInOrder(RedGridModel, main_.Draws, options, RedColumnOrder);
     FitColumnsToText(RedGridModel, *RedGrid, 1, 33);
     RedGrid->setEnabled(true);
     RedGrid->scrollToBottom();

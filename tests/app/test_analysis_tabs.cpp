@@ -125,6 +125,39 @@ TEST_F(AnalysisTabsTest, OptionsRefillTheRedGrid)
     EXPECT_EQ(w->Settings.selfSort, list);
 }
 
+// Records whether the hourglass was up while a message box was shown.
+class CursorProbe : public ScriptedDialogs {
+public:
+    bool waitCursorSeen = false;
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
+    {
+        if (QApplication::overrideCursor())
+            waitCursorSeen = true;
+        return ScriptedDialogs::messageBox(text, caption, icon, buttons, defaultButton);
+    }
+};
+
+TEST_F(AnalysisTabsTest, ColumnOrderMessagesComeBeforeTheHourglass)
+{
+    auto probe = std::make_unique<CursorProbe>();
+    CursorProbe* p = probe.get();
+    setDialogBackend(std::move(probe));   // replaces the fixture's scripted dialogs
+    const struct {
+        int order;
+        const char* text;
+    } cases[] = {{4, "红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"},
+                 {5, "当前分区方案中未完整包含33个号码，不能用于红球分布图！"}};
+    for (const auto& c : cases) {
+        p->shown.clear();
+        tabs.red->RadioG_1Items[static_cast<size_t>(c.order)]->click();
+        ASSERT_EQ(p->shown.size(), 1u) << c.order;
+        EXPECT_EQ(p->shown[0].text, QString::fromUtf8(c.text));
+        EXPECT_FALSE(p->waitCursorSeen) << c.order;
+        EXPECT_FALSE(tabs.red->RedGrid->isEnabled());
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(AnalysisTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
 {
     GridModel& red = tabs.red->RedGridModel;

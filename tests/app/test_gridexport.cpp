@@ -114,6 +114,11 @@ TEST(GridExportText, HeaderModesAndProgressNumbers)
     progress.clear();
     EXPECT_EQ(GridExportText(g, s, [&](int i, int n) { progress.emplace_back(i, n); }).size(), 3);
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+    // ... and its HTML table has no header line: the first table row is row 0.
+    const QStringList html = GridExportHtml(g, s);
+    ASSERT_EQ(html.size(), 10);
+    EXPECT_EQ(html[4], QStringLiteral("<TR height=\"18\" align=\"Right\" valign=\"middle\" bgcolor=\"White\"><TD></TD><TD></TD><TD></TD></TR>"));
+    EXPECT_TRUE(html[5].contains(QStringLiteral("<TD>2003001</TD>")));
 }
 
 TEST_F(ExportFixture, SavesTabSeparatedText)
