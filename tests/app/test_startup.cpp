@@ -1,6 +1,8 @@
 // Start-up, settings, draw store and close of the main window, on fresh temporary program folders.
+#include "app/AnalysisTabs.h"
 #include "app/DrawStore.h"
 #include "app/MainFrm.h"
+#include "app/RedDistributionTab.h"
 #include "app/Settings.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
@@ -390,6 +392,46 @@ TEST(SettingsFile, IndexesOutsideTheirListsFallBackToDefaults)
     EXPECT_EQ(s.redOrder, 0);
     EXPECT_EQ(s.linePointCount, 0);
     EXPECT_EQ(s.BallPadLayout, 0);
+}
+
+TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
+{
+    struct Case {
+        QStringList lines;
+        int order, redBands, schemeIndex, pointCount;
+        bool schemeBoxShown;
+        quint32 redColor1;
+        const char* frq;
+    };
+    const Case cases[] = {
+        {{"[ExitBox]", "Show=1"}, 0, 1, 0, 0, false, 0x00F4EEFF, "10"},
+        {{"[FB]", "ST=5", "SA=2", "Red=4"}, 5, 4, 2, 0, true, 0x00F4EEFF, "10"},
+        {{"[FB]", "ST=5", "SA=2", "Red=4", "RedColor1=nonsense", "[CT]", "PC=3"}, 0, 1, 2, 3, false, 0x00F4EEFF, "10"},
+        {{"[FB]", "RedColor1=$00102030", "[FT]", "V=25"}, 0, 1, 0, 0, false, 0x00102030, "25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.join(' ').toStdString());
+        ProgramFolder folder;
+        folder.make(kThreeDraws);
+        writeTextLines(folder.path() + "DrenloSet.ini", c.lines);
+        ScriptedDialogsGuard dlg;
+        TMainFrm w(folder.path());
+        ASSERT_TRUE(w.FormCreate());
+        w.show();
+        w.FormShow();
+        const RedDistributionTab& red = *AnalysisTabsOf(w).red;
+        EXPECT_EQ(red.orderType(), c.order);
+        EXPECT_EQ(red.CB_FB_Red->currentIndex(), c.redBands);
+        EXPECT_EQ(w.RedSchemeIndex, c.schemeIndex);
+        EXPECT_EQ(w.Settings.linePointCount, c.pointCount);
+        EXPECT_EQ(!red.CB_redfb_Selfarea->isHidden(), c.schemeBoxShown);
+        EXPECT_EQ(red.CB_FB_Red->isEnabled(), !c.schemeBoxShown);
+        EXPECT_EQ(w.RedColor1, c.redColor1);
+        EXPECT_EQ(w.Settings.frqIssues, c.frq);
+        EXPECT_EQ(w.ExitBoxShow, c.lines.contains("Show=1") ? "1" : "0");
+        dlg->messageAnswers.push_back(BtnYes);
+        EXPECT_TRUE(w.close());
+    }
 }
 
 // --- close ----------------------------------------------------------------------------
