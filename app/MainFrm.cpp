@@ -358,7 +358,11 @@ void TMainFrm::FormShow()
 void TMainFrm::terminate()
 {
     Terminated = true;
-    QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
+    // During start-up the entry sees FormCreate fail and never enters the message loop; later,
+    // the running loop is told to end. (A quit posted during start-up would instead end the
+    // first local event loop that runs afterwards.)
+    if (StartingUp == 0)
+        QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
 }
 
 QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
