@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -64,8 +63,6 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     Timer1.setInterval(200000);
     Timer2.setInterval(100);
     Timer2.setSingleShot(true);
-    Timer_Filter.setInterval(30000);
-    Timer_Filter.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     buildControls();
     buildMenus();
@@ -568,11 +565,6 @@ void TMainFrm::resizeEvent(QResizeEvent* e)
     QMainWindow::resizeEvent(e);
     if (StatusPanel0)
         FormResize();
-}
-
-void TMainFrm::keyPressEvent(QKeyEvent* e)
-{
-    QMainWindow::keyPressEvent(e);
 }
 
 void TMainFrm::N30Click()

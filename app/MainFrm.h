@@ -134,7 +134,7 @@ public:
     QAction* Menu_NextTermBlue = nullptr;
     QMenu *Menu_System = nullptr, *Menu_Balls = nullptr, *Menu_CastList = nullptr, *Menu_Analysis = nullptr,
           *Menu_NextTerm = nullptr, *Menu_Help = nullptr;
-    QTimer Timer1, Timer2, Timer_Filter;
+    QTimer Timer1, Timer2;   // the filter run keeps its own 30-second deadline
 
     void SetStatusText(const QString& text);
 
@@ -158,7 +158,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void buildControls();
