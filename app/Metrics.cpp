@@ -363,6 +363,45 @@ void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> Ti
     }
 }
 
+namespace {
+
+// Ranks order[1..N]: exchange sort by count, largest first (numbers and counts move
+// together); then, within each run of equal count, exchange sort by omission, smallest
+// first; then every run of equal count and equal omission [start, end] goes to breakTie.
+template <size_t Size, typename Omission, typename BreakTie>
+void sortByCountThenOmission(std::array<int, Size>& order, std::array<int, Size>& count, Omission om,
+                             BreakTie breakTie)
+{
+    constexpr size_t N = Size - 1;
+    for (size_t i = 1; i < N; ++i) {
+        for (size_t j = i + 1; j <= N; ++j) {
+            if (count[j] > count[i]) {
+                std::swap(order[i], order[j]);
+                std::swap(count[i], count[j]);
+            }
+        }
+    }
+    for (size_t start = 1; start <= N;) {
+        size_t end = start;
+        while (end + 1 <= N && count[end + 1] == count[start])
+            ++end;
+        for (size_t i = start; i < end; ++i)
+            for (size_t j = i + 1; j <= end; ++j)
+                if (om(j) < om(i))
+                    std::swap(order[i], order[j]);
+        start = end + 1;
+    }
+    for (size_t start = 1; start <= N;) {
+        size_t end = start;
+        while (end + 1 <= N && count[end + 1] == count[start] && om(end + 1) == om(start))
+            ++end;
+        breakTie(start, end);
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
 RedOrder RankByFrequency(const DrawTables& tables, int32_t issue, int n)
 {
     RedOrder order{};
@@ -383,31 +422,8 @@ RedOrder RankByFrequency(const DrawTables& tables, int32_t issue, int n)
     const int step = m + 1;
     auto om = [&](size_t pos) { return redOmission(tables, step, order[pos]); };
 
-    // Exchange sort by count, largest first (numbers and counts move together).
-    for (size_t i = 1; i <= 32; ++i) {
-        for (size_t j = i + 1; j <= 33; ++j) {
-            if (count[j] > count[i]) {
-                std::swap(order[i], order[j]);
-                std::swap(count[i], count[j]);
-            }
-        }
-    }
-    // Within each run of equal count: exchange sort by omission, smallest first.
-    for (size_t start = 1; start <= 33;) {
-        size_t end = start;
-        while (end + 1 <= 33 && count[end + 1] == count[start])
-            ++end;
-        for (size_t i = start; i < end; ++i)
-            for (size_t j = i + 1; j <= end; ++j)
-                if (om(j) < om(i))
-                    std::swap(order[i], order[j]);
-        start = end + 1;
-    }
     // Within each run of equal count and equal omission: the gap history decides.
-    for (size_t start = 1; start <= 33;) {
-        size_t end = start;
-        while (end + 1 <= 33 && count[end + 1] == count[start] && om(end + 1) == om(start))
-            ++end;
+    sortByCountThenOmission(order, count, om, [&](size_t start, size_t end) {
         if (end > start) {
             std::vector<int> TieGroup(order.begin() + static_cast<std::ptrdiff_t>(start),
                                       order.begin() + static_cast<std::ptrdiff_t>(end) + 1);
@@ -415,8 +431,7 @@ RedOrder RankByFrequency(const DrawTables& tables, int32_t issue, int n)
             for (size_t p = start; p <= end; ++p)
                 order[p] = TieGroup[p - start];
         }
-        start = end + 1;
-    }
+    });
     return order;
 }
 
@@ -439,34 +454,13 @@ BlueOrder RankBlueByFrequency(const DrawTables& tables, int32_t issue)
     }
     auto om = [&](size_t pos) { return blueOmission(tables, stop, order[pos]); };
 
-    for (size_t i = 1; i <= 15; ++i) {
-        for (size_t j = i + 1; j <= 16; ++j) {
-            if (count[j] > count[i]) {
-                std::swap(order[i], order[j]);
-                std::swap(count[i], count[j]);
-            }
-        }
-    }
-    for (size_t start = 1; start <= 16;) {
-        size_t end = start;
-        while (end + 1 <= 16 && count[end + 1] == count[start])
-            ++end;
-        for (size_t i = start; i < end; ++i)
-            for (size_t j = i + 1; j <= end; ++j)
-                if (om(j) < om(i))
-                    std::swap(order[i], order[j]);
-        start = end + 1;
-    }
-    for (size_t start = 1; start <= 16;) {
-        size_t end = start;
-        while (end + 1 <= 16 && count[end + 1] == count[start] && om(end + 1) == om(start))
-            ++end;
+    // Within each run of equal count and equal omission: the smaller number first.
+    sortByCountThenOmission(order, count, om, [&](size_t start, size_t end) {
         for (size_t i = start; i < end; ++i)
             for (size_t j = i + 1; j <= end; ++j)
                 if (order[j] < order[i])
                     std::swap(order[i], order[j]);
-        start = end + 1;
-    }
+    });
     return order;
 }
 
