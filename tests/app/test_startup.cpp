@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -27,6 +28,21 @@ const std::vector<BallRow> kThreeDraws = {
     {2005003, 5, 9, 14, 20, 27, 33, 8},
     {2005001, 1, 2, 3, 4, 5, 6, 7},
     {2005002, 10, 20, 30, 11, 12, 13, 7},
+};
+
+// A main window started over a program folder holding kThreeDraws.
+class StartedWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.make(kThreeDraws);
+        w = std::make_unique<TMainFrm>(folder.path());
+        ASSERT_TRUE(w->FormCreate());
+    }
+
+    ProgramFolder folder;
+    ScriptedDialogsGuard dlg;
+    std::unique_ptr<TMainFrm> w;
 };
 
 } // namespace
@@ -91,61 +107,46 @@ TEST(StartUp, UnusableDatabaseEndsAfterOneMessage)
     }
 }
 
-TEST(StartUp, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
+TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
 {
-    ProgramFolder folder;
-    folder.make(kThreeDraws);
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
     EXPECT_TRUE(dlg->shown.empty());
-    ASSERT_EQ(w.Draws.drawCount(), 3);
-    EXPECT_EQ(w.Draws.Balls[0][0], 2005001);
-    EXPECT_EQ(w.Draws.Balls[2][0], 2005003);
+    ASSERT_EQ(w->Draws.drawCount(), 3);
+    EXPECT_EQ(w->Draws.Balls[0][0], 2005001);
+    EXPECT_EQ(w->Draws.Balls[2][0], 2005003);
     // The reds stay in their stored order.
-    EXPECT_EQ(w.Draws.Balls[1][1], 10);
-    EXPECT_EQ(w.TermList->count(), 3);
-    EXPECT_EQ(w.TermList->item(0)->text(), "2005001");
-    EXPECT_EQ(w.LB_termNo->text(), QString::fromUtf8("第2005003期"));
-    EXPECT_EQ(w.ShownTerm, 2005003);
-    EXPECT_EQ(w.ShownDraw[1], 5);
-    EXPECT_EQ(w.ShownDraw[7], 8);
-    EXPECT_FALSE(w.BBall->pixmap().isNull());
-    EXPECT_EQ(w.CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
-    EXPECT_EQ(w.CB_glEndTerm->currentIndex(), 2);
-    EXPECT_EQ(w.CB_Analysis_Start->count(), 3);
-    EXPECT_EQ(w.SqlText, QString::fromUtf8("select * from balls order by 期号"));
+    EXPECT_EQ(w->Draws.Balls[1][1], 10);
+    EXPECT_EQ(w->TermList->count(), 3);
+    EXPECT_EQ(w->TermList->item(0)->text(), "2005001");
+    EXPECT_EQ(w->LB_termNo->text(), QString::fromUtf8("第2005003期"));
+    EXPECT_EQ(w->ShownTerm, 2005003);
+    EXPECT_EQ(w->ShownDraw[1], 5);
+    EXPECT_EQ(w->ShownDraw[7], 8);
+    EXPECT_FALSE(w->BBall->pixmap().isNull());
+    EXPECT_EQ(w->CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
+    EXPECT_EQ(w->CB_glEndTerm->currentIndex(), 2);
+    EXPECT_EQ(w->CB_Analysis_Start->count(), 3);
+    EXPECT_EQ(w->SqlText, QString::fromUtf8("select * from balls order by 期号"));
 }
 
-TEST(StartUp, ScreenLayout)
+TEST_F(StartedWindow, ScreenLayout)
 {
-    ProgramFolder folder;
-    folder.make(kThreeDraws);
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
-    const QSize screen = w.screen()->size();
+    const QSize screen = w->screen()->size();
     if (screen.width() < 1000 || screen.height() < 700) {
-        ASSERT_EQ(w.PageCtr_Main->count(), 9);
-        EXPECT_EQ(w.PageCtr_Main->tabText(0), QString::fromUtf8("选号&开奖号码"));
-        EXPECT_EQ(w.PageCtr_Main->tabText(8), QString::fromUtf8("投注&过滤"));
-        EXPECT_EQ(w.Panel16->parentWidget(), w.PageCtr_Main->widget(8));
-        EXPECT_EQ(w.PN_Filter->parentWidget(), w.PageCtr_Main->widget(8));
+        ASSERT_EQ(w->PageCtr_Main->count(), 9);
+        EXPECT_EQ(w->PageCtr_Main->tabText(0), QString::fromUtf8("选号&开奖号码"));
+        EXPECT_EQ(w->PageCtr_Main->tabText(8), QString::fromUtf8("投注&过滤"));
+        EXPECT_EQ(w->Panel16->parentWidget(), w->PageCtr_Main->widget(8));
+        EXPECT_EQ(w->PN_Filter->parentWidget(), w->PageCtr_Main->widget(8));
     } else {
-        EXPECT_EQ(w.PageCtr_Main->count(), 8);
-        EXPECT_EQ(w.PageCtr_Main->tabText(0), QString::fromUtf8("投注过滤"));
+        EXPECT_EQ(w->PageCtr_Main->count(), 8);
+        EXPECT_EQ(w->PageCtr_Main->tabText(0), QString::fromUtf8("投注过滤"));
     }
     // The resize step at the end of start-up leaves its hint in the status bar.
-    EXPECT_EQ(w.StatusPanel0->text(), QString::fromUtf8("建议在1024*768的分辨率下最大化使用!"));
+    EXPECT_EQ(w->StatusPanel0->text(), QString::fromUtf8("建议在1024*768的分辨率下最大化使用!"));
 }
 
-TEST(StartUp, ReloadAfterDeletionsShowsTheLastDrawOrNone)
+TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
 {
-    ProgramFolder folder;
-    folder.make(kThreeDraws);
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
     struct Step { int deleteIssue; int draws; int shownTerm; const char* header; };
     const Step steps[] = {
         {2005003, 2, 2005002, "第2005002期"},
@@ -153,39 +154,34 @@ TEST(StartUp, ReloadAfterDeletionsShowsTheLastDrawOrNone)
     };
     for (const Step& s : steps) {
         if (s.deleteIssue)
-            w.ExecMainSQL(QString::fromUtf8("delete from balls where 期号 = ?"), {s.deleteIssue});
+            w->ExecMainSQL(QString::fromUtf8("delete from balls where 期号 = ?"), {s.deleteIssue});
         else
-            w.ExecMainSQL("delete from balls");
-        w.LoadBallsFromDB();
-        EXPECT_EQ(w.Draws.drawCount(), s.draws);
-        EXPECT_EQ(static_cast<int>(w.Draws.BallYL.size()), s.draws + 1);
-        EXPECT_EQ(w.TermList->count(), s.draws);
-        for (QComboBox* cb : {w.CB_glStarTerm, w.CB_glEndTerm, w.CB_BlueStart, w.CB_BlueEnd, w.CB_FollowStart,
-                              w.CB_FollowEnd, w.CB_Analysis_Start, w.CB_Analysis_end})
+            w->ExecMainSQL("delete from balls");
+        w->LoadBallsFromDB();
+        EXPECT_EQ(w->Draws.drawCount(), s.draws);
+        EXPECT_EQ(static_cast<int>(w->Draws.BallYL.size()), s.draws + 1);
+        EXPECT_EQ(w->TermList->count(), s.draws);
+        for (QComboBox* cb : {w->CB_glStarTerm, w->CB_glEndTerm, w->CB_BlueStart, w->CB_BlueEnd, w->CB_FollowStart,
+                              w->CB_FollowEnd, w->CB_Analysis_Start, w->CB_Analysis_end})
             EXPECT_EQ(cb->count(), s.draws);
-        EXPECT_EQ(w.ShownTerm, s.shownTerm);
-        EXPECT_EQ(w.LB_termNo->text(), QString::fromUtf8(s.header));
-        EXPECT_EQ(w.BBall->pixmap().isNull(), s.draws == 0);
-        EXPECT_EQ(w.ShownDraw[7], s.draws == 0 ? 0 : 7);
+        EXPECT_EQ(w->ShownTerm, s.shownTerm);
+        EXPECT_EQ(w->LB_termNo->text(), QString::fromUtf8(s.header));
+        EXPECT_EQ(w->BBall->pixmap().isNull(), s.draws == 0);
+        EXPECT_EQ(w->ShownDraw[7], s.draws == 0 ? 0 : 7);
     }
     EXPECT_TRUE(dlg->shown.empty());
-    w.Btn_UpdateClick();   // an empty issue list: nothing happens
-    EXPECT_TRUE(w.LB_termNo->text().isEmpty());
+    w->Btn_UpdateClick();   // an empty issue list: nothing happens
+    EXPECT_TRUE(w->LB_termNo->text().isEmpty());
 }
 
-TEST(StartUp, SecondStartRequestKeepsTheWindowSize)
+TEST_F(StartedWindow, SecondStartRequestKeepsTheWindowSize)
 {
-    ProgramFolder folder;
-    folder.make(kThreeDraws);
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
-    w.show();
-    w.setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
-    w.BringToFront();
-    EXPECT_FALSE(w.isMinimized());
-    EXPECT_TRUE(w.isMaximized());
-    EXPECT_TRUE(w.isVisible());
+    w->show();
+    w->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    w->BringToFront();
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST(StartUp, InvalidRowsAreSkippedAndReportedOnce)
