@@ -119,13 +119,19 @@ bool ownedByAnotherUser(const QString& path)
     return info.exists() && info.ownerId() != ::getuid();
 }
 
-bool someoneListens(const QString& name)
+// Connects the socket to the server of that name, unless its socket file is another user's.
+bool connectToOurs(QLocalSocket& socket, const QString& name)
 {
     if (ownedByAnotherUser(name))
         return false;
-    QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
+    return socket.waitForConnected(kConnectTimeoutMs);
+}
+
+bool someoneListens(const QString& name)
+{
+    QLocalSocket socket;
+    if (!connectToOurs(socket, name))
         return false;
     socket.disconnectFromServer();
     return true;
@@ -224,11 +230,8 @@ void SingleInstance::handleSocket(QLocalSocket* socket)
 
 bool SingleInstance::sendActivate()
 {
-    if (ownedByAnotherUser(name_))
-        return false;
     QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
+    if (!connectToOurs(socket, name_))
         return false;
     socket.write("activate\n");
     socket.flush();
@@ -242,12 +245,8 @@ bool SingleInstance::sendActivate()
 
 bool SingleInstance::isRunning(const QString& caption, int timeoutMs)
 {
-    const QString name = serverName(caption);
-    if (ownedByAnotherUser(name))
-        return false;
     QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
+    if (!connectToOurs(socket, serverName(caption)))
         return false;
     socket.write("ping\n");
     socket.flush();
