@@ -167,15 +167,21 @@ bool ProbabilityTab::blueChosen() const { return RG_zxType->checkedId() == 1; }
 
 bool ProbabilityTab::byCount() const { return Radio_G_RateSortType->checkedId() == 1; }
 
-void ProbabilityTab::CB_glStarTermChange()
+// A range end with no selection takes the first (start) or last (end) issue.
+void ProbabilityTab::selectDefaultRange()
 {
-    HourGlass wait;
     QComboBox* s = main_.CB_glStarTerm;
     QComboBox* e = main_.CB_glEndTerm;
     if (s->currentIndex() < 0 && s->count() > 0)
         s->setCurrentIndex(0);
     if (e->currentIndex() < 0 && e->count() > 0)
         e->setCurrentIndex(e->count() - 1);
+}
+
+void ProbabilityTab::CB_glStarTermChange()
+{
+    HourGlass wait;
+    selectDefaultRange();
     main_.SetStatusText(QStringLiteral("正在统计中..."));
     RG_zxTypeClick();
     wait.restore();
@@ -184,12 +190,9 @@ void ProbabilityTab::CB_glStarTermChange()
 
 void ProbabilityTab::RG_zxTypeClick()
 {
+    selectDefaultRange();
     QComboBox* s = main_.CB_glStarTerm;
     QComboBox* e = main_.CB_glEndTerm;
-    if (s->currentIndex() < 0 && s->count() > 0)
-        s->setCurrentIndex(0);
-    if (e->currentIndex() < 0 && e->count() > 0)
-        e->setCurrentIndex(e->count() - 1);
     const int a = s->currentIndex();
     const int b = e->currentIndex();
     const bool blue = blueChosen();

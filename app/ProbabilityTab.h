@@ -62,6 +62,7 @@ public:
     void ck_RateDataClick();
 
 private:
+    void selectDefaultRange();
     void applyBarLook();
     void applyTitle();
     TMainFrm& main_;
