@@ -4,7 +4,6 @@
 #include "app/TabWidgets.h"
 #include "bets/PadsPanel.h"
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
 #include "platform/GridView.h"
 
 #include <QCheckBox>
@@ -137,11 +136,9 @@ void BlueBallTab::pickColour(bool first)
     if (main_.StartingUp == 1)
         return;
     ColorPanel* panel = first ? PN_BlueFB_Color1 : PN_BlueFB_Color2;
-    QColor c = panel->color();
-    if (!dialogs().chooseColor(c) || !c.isValid())
+    if (!panel->askColor())
         return;
-    panel->setColor(c);
-    (first ? main_.BlueColor1 : main_.BlueColor2) = toTColor(c);
+    (first ? main_.BlueColor1 : main_.BlueColor2) = toTColor(panel->color());
     FillBlueGrid();
 }
 

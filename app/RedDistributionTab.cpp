@@ -4,7 +4,6 @@
 #include "app/TabWidgets.h"
 #include "bets/PadsPanel.h"
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
 #include "platform/GridView.h"
 
 #include <QButtonGroup>
@@ -207,11 +206,9 @@ void RedDistributionTab::pickColour(bool first)
     if (main_.StartingUp == 1)
         return;
     ColorPanel* panel = first ? PN_RedFB_Color1 : PN_RedFB_Color2;
-    QColor c = panel->color();
-    if (!dialogs().chooseColor(c) || !c.isValid())
+    if (!panel->askColor())
         return;
-    panel->setColor(c);
-    (first ? main_.RedColor1 : main_.RedColor2) = toTColor(c);
+    (first ? main_.RedColor1 : main_.RedColor2) = toTColor(panel->color());
     FillRedGrid();
 }
 

@@ -3,6 +3,7 @@
 #include "app/DrawTables.h"
 #include "app/Probability.h"
 #include "platform/AppError.h"
+#include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 
@@ -31,6 +32,15 @@ void ColorPanel::setColor(const QColor& c)
     p.setColor(QPalette::Window, c);
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
+}
+
+bool ColorPanel::askColor()
+{
+    QColor c = color_;
+    if (!dialogs().chooseColor(c) || !c.isValid())
+        return false;
+    setColor(c);
+    return true;
 }
 
 void ColorPanel::mousePressEvent(QMouseEvent* e)

@@ -17,6 +17,9 @@ public:
     ColorPanel(const QString& caption, const QString& hint, QWidget* parent = nullptr);
     void setColor(const QColor& c);
     QColor color() const { return color_; }
+    // Offers the colour dialog on the panel's colour; a valid choice is shown. False when
+    // the dialog is cancelled or gives no valid colour.
+    bool askColor();
 
 signals:
     void clicked();
