@@ -5,38 +5,13 @@
 #include "bets/CastItems.h"
 #include "filter/FilterPass.h"
 #include "filter/FilterRun.h"
+#include "shipped_draws.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 namespace {
-
-DrawTables& draws()
-{
-    static DrawTables t = [] {
-        DrawTables d;
-        QFile f(QStringLiteral(BENCH_DATA_DIR "/draws.txt"));
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray& raw : f.readAll().split('\n')) {
-                const QByteArray line = raw.trimmed();
-                const QList<QByteArray> parts = line.split(':');
-                if (parts.size() != 2)
-                    continue;
-                const QList<QByteArray> nums = parts[1].split('-');
-                if (nums.size() != 7)
-                    continue;
-                BallRow row{parts[0].toInt()};
-                for (int k = 0; k < 7; ++k)
-                    row[size_t(k + 1)] = nums[k].toInt();
-                d.Balls.push_back(row);
-            }
-        BuildStateTables(d);
-        return d;
-    }();
-    return t;
-}
 
 CastItems& fullCombination()
 {
@@ -62,7 +37,7 @@ CastItems& fullCombination()
 
 FilterSettings twentyConditions(bool tolerant, bool maxLike)
 {
-    const DrawTables& t = draws();
+    const DrawTables& t = shippedTables();
     FilterSettings s;
     for (int n = 1; n <= 33; ++n)
         s.LastOmission[size_t(n)] = t.BallYL.back()[size_t(n)];
@@ -108,7 +83,7 @@ void reportMemory(benchmark::State& state)
 void runWorkers(benchmark::State& state, bool tolerant, bool maxLike)
 {
     CastItems& items = fullCombination();
-    const FilterPlan plan(twentyConditions(tolerant, maxLike), draws());
+    const FilterPlan plan(twentyConditions(tolerant, maxLike), shippedTables());
     size_t kept = 0;
     for (auto _ : state) {
         FilterWorkResult r = RunFilterWorkers(plan, items);
@@ -136,7 +111,7 @@ void BM_FilterMaxLikeOnly(benchmark::State& state)
     CastItems& items = fullCombination();
     FilterSettings s;
     s.Checks.ck_maxLike = true, s.MaxLikeMin = 3, s.MaxLikeMax = 5;
-    const FilterPlan plan(s, draws());
+    const FilterPlan plan(s, shippedTables());
     for (auto _ : state) {
         FilterWorkResult r = RunFilterWorkers(plan, items);
         benchmark::DoNotOptimize(r.FilterMarks.data());
@@ -148,7 +123,7 @@ void BM_FilterMaxLikeOnly(benchmark::State& state)
 void BM_FilterRebuild(benchmark::State& state)
 {
     CastItems& items = fullCombination();
-    const FilterPlan plan(twentyConditions(false, false), draws());
+    const FilterPlan plan(twentyConditions(false, false), shippedTables());
     const FilterWorkResult r = RunFilterWorkers(plan, items);
     for (auto _ : state) {
         FilterRebuild b = RebuildFromMarks(items, r.FilterMarks, false, 0, 0);

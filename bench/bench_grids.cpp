@@ -2,42 +2,17 @@
 // draw history.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QRegularExpression>
 
 #include "app/Companion.h"
 #include "app/DistributionGrids.h"
 #include "app/Probability.h"
+#include "shipped_draws.h"
 
 namespace {
 
-// "2003001:10-11-12-13-26-28-11" per line.
-const DrawTables& history()
-{
-    static const DrawTables tables = [] {
-        DrawTables t;
-        QFile f(QStringLiteral(BENCH_DATA_DIR "/draws.txt"));
-        if (f.open(QIODevice::ReadOnly)) {
-            static const QRegularExpression sep(QStringLiteral("[:\\-]"));
-            for (const QByteArray& raw : f.readAll().split('\n')) {
-                const QStringList parts = QString::fromLatin1(raw.trimmed()).split(sep);
-                if (parts.size() != 8)
-                    continue;
-                BallRow row{};
-                for (int k = 0; k < 8; ++k)
-                    row[static_cast<size_t>(k)] = parts[k].toInt();
-                t.Balls.push_back(row);
-            }
-        }
-        BuildStateTables(t);
-        return t;
-    }();
-    return tables;
-}
-
 void BM_FillRedAndBlueGrids(benchmark::State& state)
 {
-    const DrawTables& t = history();
+    const DrawTables& t = shippedTables();
     GridModel red, blue;
     RedColumnOrderArray order{};
     RedGridOptions ro;
@@ -55,7 +30,7 @@ BENCHMARK(BM_FillRedAndBlueGrids)->Arg(RedOrderNatural)->Arg(RedOrderCount)->Uni
 
 void BM_CountBallRates(benchmark::State& state)
 {
-    const DrawTables& t = history();
+    const DrawTables& t = shippedTables();
     BallRateArray rates{};
     GridModel table;
     for (auto _ : state) {
@@ -68,7 +43,7 @@ BENCHMARK(BM_CountBallRates)->Unit(benchmark::kMicrosecond);
 
 void BM_Companions(benchmark::State& state)
 {
-    const DrawTables& t = history();
+    const DrawTables& t = shippedTables();
     GridModel follow, sort;
     SetupFollowGrid(follow);
     SetupFollowSortGrid(sort);

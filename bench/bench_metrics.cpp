@@ -3,13 +3,11 @@
 // taken round-robin so every call sees different numbers.
 #include "app/Metrics.h"
 #include "platform/ExParser.h"
+#include "shipped_draws.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -40,29 +38,6 @@ const std::vector<Reds>& bets()
     return all;
 }
 
-const DrawTables& draws()
-{
-    static const DrawTables t = [] {
-        DrawTables d;
-        QFile f(QStringLiteral(BENCH_DATA_DIR "/draws.txt"));
-        if (f.open(QIODevice::ReadOnly)) {
-            const QStringList lines = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
-            for (const QString& line : lines) {
-                const QStringList parts = line.trimmed().split(QRegularExpression(QStringLiteral("[:-]")));
-                if (parts.size() != 8)
-                    continue;
-                BallRow row{};
-                for (int i = 0; i < 8; ++i)
-                    row[static_cast<size_t>(i)] = parts[i].toInt();
-                d.Balls.push_back(row);
-            }
-        }
-        BuildStateTables(d);
-        return d;
-    }();
-    return t;
-}
-
 template <typename F>
 void perBet(benchmark::State& state, F metric)
 {
@@ -84,7 +59,7 @@ void BM_CalcMinSpace(benchmark::State& s) { perBet(s, [](std::span<const int> r)
 void BM_CalcMaxSpace(benchmark::State& s) { perBet(s, [](std::span<const int> r) { return CalcMaxSpace(r); }); }
 void BM_CalcSetover(benchmark::State& s)
 {
-    const DrawTables& t = draws();
+    const DrawTables& t = shippedTables();
     const int32_t next = t.Balls.empty() ? 2003001 : t.Balls.back()[0] + 1;
     perBet(s, [&](std::span<const int> r) { return CalcSetover(t, next, r); });
 }

@@ -3,12 +3,11 @@
 #include "app/DrawStore.h"
 #include "app/MainFrm.h"
 #include "platform/Dialogs.h"
+#include "shipped_draws.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -30,8 +29,6 @@ public:
             img.save(root + QString("balls/r%1.bmp").arg(n), "BMP");
         for (int n = 1; n <= 16; ++n)
             img.save(root + QString("balls/b%1.bmp").arg(n), "BMP");
-        QFile in(QStringLiteral(BENCH_DATA_DIR "/draws.txt"));
-        in.open(QIODevice::ReadOnly);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-fixture");
             db.setDatabaseName(root + "DB/ball.mdb");
@@ -41,13 +38,9 @@ public:
                                      "红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)"));
             db.transaction();
             q.prepare("INSERT INTO balls VALUES (?,?,?,?,?,?,?,?)");
-            while (!in.atEnd()) {
-                const QString line = QString::fromLatin1(in.readLine()).trimmed();
-                const QStringList parts = line.split(QRegularExpression("[:-]"));
-                if (parts.size() != 8)
-                    continue;
+            for (const BallRow& row : shippedDraws()) {
                 for (int i = 0; i < 8; ++i)
-                    q.bindValue(i, parts[i].toInt());
+                    q.bindValue(i, row[static_cast<size_t>(i)]);
                 q.exec();
             }
             db.commit();
