@@ -18,25 +18,22 @@ bool isPrimeNumber(int n)
     return true;
 }
 
+// The numbers 1..N whose flag is set, in ascending order.
+template <size_t Size>
+std::vector<int> selectedNumbers(const std::array<bool, Size>& flags)
+{
+    std::vector<int> out;
+    for (size_t n = 1; n < Size; ++n)
+        if (flags[n])
+            out.push_back(static_cast<int>(n));
+    return out;
+}
+
 } // namespace
 
-std::vector<int> PadSelection::selectedReds() const
-{
-    std::vector<int> out;
-    for (int n = 1; n <= 33; ++n)
-        if (red[size_t(n)])
-            out.push_back(n);
-    return out;
-}
+std::vector<int> PadSelection::selectedReds() const { return selectedNumbers(red); }
 
-std::vector<int> PadSelection::selectedBlues() const
-{
-    std::vector<int> out;
-    for (int n = 1; n <= 16; ++n)
-        if (blue[size_t(n)])
-            out.push_back(n);
-    return out;
-}
+std::vector<int> PadSelection::selectedBlues() const { return selectedNumbers(blue); }
 
 SelectionInfo SelectionInfoTexts(const PadSelection& sel)
 {
