@@ -542,6 +542,21 @@ void GridView::leaveEvent(QEvent* e)
 
 // --- scrolling ----------------------------------------------------------------------
 
+namespace {
+
+// The scroll value that brings [start, start + size) into a view of `visible` pixels, moving
+// as little as possible from `value`.
+int scrolledToShow(int value, int start, int size, int visible)
+{
+    if (start < value)
+        return start;
+    if (start + size > value + visible)
+        return start + size - visible;
+    return value;
+}
+
+}   // namespace
+
 void GridView::ensureCellVisible(int row, int col)
 {
     if (!model_)
@@ -549,23 +564,13 @@ void GridView::ensureCellVisible(int row, int col)
     if (row >= effFixedRows() && row < model_->rowCount()) {
         const int top = rowTopAbs(row) - fixedHeight();
         const int visH = viewport()->height() - fixedHeight();
-        int v = verticalScrollBar()->value();
-        if (top < v)
-            v = top;
-        else if (top + rowHeight_ > v + visH)
-            v = top + rowHeight_ - visH;
-        verticalScrollBar()->setValue(v);
+        verticalScrollBar()->setValue(scrolledToShow(verticalScrollBar()->value(), top, rowHeight_, visH));
     }
     if (col >= effFixedCols() && col < model_->colCount()) {
         const int left = colLeftAbs(col) - fixedWidth();
         const int w = colLeftAbs(col + 1) - colLeftAbs(col);
         const int visW = viewport()->width() - fixedWidth();
-        int h = horizontalScrollBar()->value();
-        if (left < h)
-            h = left;
-        else if (left + w > h + visW)
-            h = left + w - visW;
-        horizontalScrollBar()->setValue(h);
+        horizontalScrollBar()->setValue(scrolledToShow(horizontalScrollBar()->value(), left, w, visW));
     }
 }
 
