@@ -365,6 +365,20 @@ void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> Ti
 
 namespace {
 
+// Adds to counts[r] every red r of the draws last, last - 1, … (howMany draws at the most).
+void countRedsBack(const DrawTables& tables, int last, int howMany, std::array<int, 34>& counts)
+{
+    int taken = 0;
+    for (int d = last; d >= 0 && taken < howMany; --d, ++taken) {
+        const BallRow& row = tables.Balls[static_cast<size_t>(d)];
+        for (int j = 1; j <= 6; ++j) {
+            const int r = row[static_cast<size_t>(j)];
+            if (r >= 1 && r <= 33)
+                ++counts[static_cast<size_t>(r)];
+        }
+    }
+}
+
 // Ranks order[1..N]: exchange sort by count, largest first (numbers and counts move
 // together); then, within each run of equal count, exchange sort by omission, smallest
 // first; then every run of equal count and equal omission [start, end] goes to breakTie.
@@ -410,15 +424,7 @@ RedOrder RankByFrequency(const DrawTables& tables, int32_t issue, int n)
         order[static_cast<size_t>(k)] = k;
 
     const int m = drawBefore(tables, issue);
-    int taken = 0;
-    for (int d = m; d >= 0 && taken < n; --d, ++taken) {
-        const BallRow& row = tables.Balls[static_cast<size_t>(d)];
-        for (int j = 1; j <= 6; ++j) {
-            const int r = row[static_cast<size_t>(j)];
-            if (r >= 1 && r <= 33)
-                ++count[static_cast<size_t>(r)];
-        }
-    }
+    countRedsBack(tables, m, n, count);
     const int step = m + 1;
     auto om = [&](size_t pos) { return redOmission(tables, step, order[pos]); };
 
@@ -470,19 +476,8 @@ RedClasses ClassifyHotCold(const DrawTables& tables, int32_t issue, int h1, int 
     const int b = drawBefore(tables, issue);
     std::array<int, 34> hot{};
     std::array<int, 34> cold{};
-    auto countBack = [&](std::array<int, 34>& counts, int howMany) {
-        int taken = 0;
-        for (int d = b; d >= 0 && taken < howMany; --d, ++taken) {
-            const BallRow& row = tables.Balls[static_cast<size_t>(d)];
-            for (int j = 1; j <= 6; ++j) {
-                const int r = row[static_cast<size_t>(j)];
-                if (r >= 1 && r <= 33)
-                    ++counts[static_cast<size_t>(r)];
-            }
-        }
-    };
-    countBack(hot, h1);
-    countBack(cold, h3);
+    countRedsBack(tables, b, h1, hot);
+    countRedsBack(tables, b, h3, cold);
     if (b + 1 >= h1)
         for (size_t k = 1; k <= 33; ++k)
             if (hot[k] >= h2)
