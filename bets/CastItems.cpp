@@ -11,6 +11,13 @@ inline void putTwo(QChar* p, int v)
     p[1] = QChar(u'0' + v % 10);
 }
 
+// The six reds as two digits each, every third character left as it is (the "-").
+inline void putReds(QChar* p, const Bet& bet)
+{
+    for (int k = 0; k < 6; ++k)
+        putTwo(p + 3 * k, bet.reds[size_t(k)]);
+}
+
 } // namespace
 
 Bet Bet::make(std::initializer_list<int> sixReds, int blue)
@@ -30,8 +37,7 @@ QString CastLine(const Bet& bet)
 {
     QString s(20, u'-');
     QChar* p = s.data();
-    for (int k = 0; k < 6; ++k)
-        putTwo(p + 3 * k, bet.reds[size_t(k)]);
+    putReds(p, bet);
     p[17] = u'+';
     putTwo(p + 18, bet.blue);
     return s;
@@ -40,9 +46,7 @@ QString CastLine(const Bet& bet)
 QString RedComboText(const Bet& bet)
 {
     QString s(18, u'-');
-    QChar* p = s.data();
-    for (int k = 0; k < 6; ++k)
-        putTwo(p + 3 * k, bet.reds[size_t(k)]);
+    putReds(s.data(), bet);
     return s;
 }
 
