@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6sql6-sqlite libqt6network6 libgl-dev
+          qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6network6 libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-wqy-microhei xvfb xauth)
+# The test run also checks that this list brings in everything the build reads (needs strace).
+[ "$mode" = test ] && packages+=(strace)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
