@@ -1,11 +1,11 @@
 #include "app/AnalysisTabs.h"
 
-#include "app/BlueBallTab.h"
-#include "app/CompanionTab.h"
+#include "draws/BlueBallTab.h"
+#include "draws/CompanionTab.h"
 #include "app/MainFrm.h"
-#include "app/ProbabilityTab.h"
-#include "app/RedDistributionTab.h"
-#include "app/TabWidgets.h"
+#include "draws/ProbabilityTab.h"
+#include "draws/RedDistributionTab.h"
+#include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 // The main window: owns the shared state (draw tables, issue lists, settings fields) and
 // composes the tab sheets. Tab sheets of the other folders plug into TabS_Main1..8.
-#include "app/DrawStore.h"
-#include "app/DrawTables.h"
-#include "app/Settings.h"
+#include "draws/DrawStore.h"
+#include "draws/DrawTables.h"
+#include "draws/Settings.h"
 #include "bets/BetListHost.h"
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"

@@ -1,7 +1,7 @@
 // The filter run over the full combination of 33 reds and 16 blues (17,721,088 bets):
 // the workers with about twenty ticked conditions in strict and tolerant mode, one run with
 // 最多重号, and the rebuild of the list from the marks.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 #include "bets/CastItems.h"
 #include "filter/FilterPass.h"
 #include "filter/FilterRun.h"

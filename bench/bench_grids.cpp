@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 
-#include "app/Companion.h"
-#include "app/DistributionGrids.h"
-#include "app/Probability.h"
+#include "draws/Companion.h"
+#include "draws/DistributionGrids.h"
+#include "draws/Probability.h"
 #include "shipped_draws.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Per-bet number metrics and the expression evaluator, calls per second on one core.
 // The bets are the first 200,000 red combinations of 33 choose 6 in lexicographic order,
 // taken round-robin so every call sees different numbers.
-#include "app/Metrics.h"
+#include "draws/Metrics.h"
 #include "platform/ExParser.h"
 #include "shipped_draws.h"
 

@@ -1,6 +1,6 @@
 // Start-up costs: loading the shipped draw history into the draw tables, and creating and
 // showing the main window on it (offscreen).
-#include "app/DrawStore.h"
+#include "draws/DrawStore.h"
 #include "app/MainFrm.h"
 #include "platform/Dialogs.h"
 #include "shipped_draws.h"

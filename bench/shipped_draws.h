@@ -1,7 +1,7 @@
 #pragma once
 // The shipped draw history, data/draws.txt ("2003001:10-11-12-13-26-28-11" per line, CRLF),
 // read once per benchmark program.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "bets/Selection.h"
 
-#include "app/Metrics.h"
+#include "draws/Metrics.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 

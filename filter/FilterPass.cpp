@@ -1,6 +1,6 @@
 #include "filter/FilterPass.h"
 
-#include "app/Metrics.h"
+#include "draws/Metrics.h"
 #include "platform/AppError.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // `FilterPlan` is the snapshot compiled for the workers: the settings plus per-number lookup
 // tables and the sub-set bitmaps of the draw history used by 最多重号. It is built on the GUI
 // thread before any worker starts and only read afterwards, so any number of workers may share it.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 #include "bets/CastItems.h"
 #include "filter/FilterSettings.h"
 

@@ -1,6 +1,6 @@
 #include "filter/FilterRun.h"
 
-#include "app/Metrics.h"
+#include "draws/Metrics.h"
 #include "filter/FilterSnapshot.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"

@@ -8,7 +8,7 @@
 // thread (it never waits for it); the GUI thread waits in a local event loop until every worker
 // has reported or the run's own 30-second deadline has passed. After a time-out the workers are
 // asked to stop (a flag checked per bet) and the run waits for them to end.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
 #include "filter/FilterModel.h"

@@ -1,6 +1,6 @@
 #include "filter/FilterSnapshot.h"
 
-#include "app/Metrics.h"
+#include "draws/Metrics.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>

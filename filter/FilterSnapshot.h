@@ -8,7 +8,7 @@
 // A number that cannot be read (a pasted or loaded text that is not an integer, a digit run too
 // long for 32 bits, a divisor or zone count below 2) stops the snapshot: FilterSettingsError is
 // thrown with a message naming the condition, and the run must not start.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 #include "filter/FilterModel.h"
 #include "filter/FilterSettings.h"
 #include "platform/AppError.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A temporary program folder for main-window tests: a draw database with the given rows and
 // plain ball pictures.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 
 #include <QDir>
 #include <QImage>

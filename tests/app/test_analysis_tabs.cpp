@@ -1,12 +1,12 @@
 // The analysis tab sheets on a main window over a small draw history: 红球分布, 号码概率,
 // 号码伴随 and the blue distribution grid of 捕蓝特区.
 #include "app/AnalysisTabs.h"
-#include "app/BlueBallTab.h"
-#include "app/CompanionTab.h"
+#include "draws/BlueBallTab.h"
+#include "draws/CompanionTab.h"
 #include "app/MainFrm.h"
-#include "app/ProbabilityTab.h"
-#include "app/RedDistributionTab.h"
-#include "app/TabWidgets.h"
+#include "draws/ProbabilityTab.h"
+#include "draws/RedDistributionTab.h"
+#include "draws/TabWidgets.h"
 #include "bets/PadsPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"

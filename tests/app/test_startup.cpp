@@ -1,9 +1,9 @@
 // Start-up, settings, draw store and close of the main window, on fresh temporary program folders.
 #include "app/AnalysisTabs.h"
-#include "app/DrawStore.h"
+#include "draws/DrawStore.h"
 #include "app/MainFrm.h"
-#include "app/RedDistributionTab.h"
-#include "app/Settings.h"
+#include "draws/RedDistributionTab.h"
+#include "draws/Settings.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Small fixtures of the filter tests: three draws and the 28 bets of reds 01–08 with blue 01.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 #include "bets/CastItems.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The condition pass: kept bets of each condition family over the 28 bets of reds 01–08,
 // strict against tolerant, and the fast metrics against the shared number metrics.
-#include "app/Metrics.h"
+#include "draws/Metrics.h"
 #include "filter/FilterPass.h"
 #include "platform/AppError.h"
 #include "test_filter_fixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Small draw histories for the grid tests.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 
 #include <initializer_list>
 

@@ -8,7 +8,7 @@
 // MaxOfInts, MinNonNegative) allocate nothing and share no scratch data: the filter threads
 // call them at the same time, once or more per bet. StrToNumbers is reentrant.
 // CalcSetover, the rankings and ClassifyHotCold only read the draw tables they are given.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
-#include "app/TabWidgets.h"
+#include "draws/TabWidgets.h"
 
-#include "app/DrawTables.h"
-#include "app/Probability.h"
+#include "draws/DrawTables.h"
+#include "draws/Probability.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"

@@ -1,5 +1,5 @@
 // Number metrics, number-list parsing, the draw check, the rankings and the hot/cold classes.
-#include "app/Metrics.h"
+#include "draws/Metrics.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"

@@ -2,7 +2,7 @@
 // The tab sheet 红球分布: the option bar PN_RedFB_Ctrl over the red distribution grid RedGrid.
 // The grid itself is filled by the logic of app/DistributionGrids.h; this class reads its
 // controls, runs the fill and handles the pick row.
-#include "app/DistributionGrids.h"
+#include "draws/DistributionGrids.h"
 #include "platform/GridModel.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "app/BlueBallTab.h"
+#include "draws/BlueBallTab.h"
 
 #include "app/MainFrm.h"
-#include "app/TabWidgets.h"
+#include "draws/TabWidgets.h"
 #include "bets/PadsPanel.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"

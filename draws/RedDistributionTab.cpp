@@ -1,7 +1,7 @@
-#include "app/RedDistributionTab.h"
+#include "draws/RedDistributionTab.h"
 
 #include "app/MainFrm.h"
-#include "app/TabWidgets.h"
+#include "draws/TabWidgets.h"
 #include "bets/PadsPanel.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"

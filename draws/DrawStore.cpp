@@ -1,4 +1,4 @@
-#include "app/DrawStore.h"
+#include "draws/DrawStore.h"
 
 #include "platform/AppError.h"
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 #include "platform/GridModel.h"
 
 struct BallRate {

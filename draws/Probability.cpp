@@ -1,4 +1,4 @@
-#include "app/Probability.h"
+#include "draws/Probability.h"
 
 #include "platform/AppError.h"
 #include "platform/NumFormat.h"

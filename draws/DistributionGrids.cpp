@@ -1,6 +1,6 @@
-#include "app/DistributionGrids.h"
+#include "draws/DistributionGrids.h"
 
-#include "app/Metrics.h"
+#include "draws/Metrics.h"
 #include "platform/Dialogs.h"
 #include "platform/NumFormat.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The draw database (table balls of DB/ball.mdb, an SQLite 3 file) and the loader that
 // turns it into the in-memory draw tables.
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -3,7 +3,7 @@
 // blue distribution grid) and the page control PageCtrl_blue. This class fills the page
 // 蓝球分布 (BlueGrid); the pages 蓝球图表 and 分析数据 are left empty for the blue-ball
 // analysis, which hangs on the main window's CB_BlueStartChange hook.
-#include "app/DistributionGrids.h"
+#include "draws/DistributionGrids.h"
 #include "platform/GridModel.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/GridExport.h"
+#include "draws/GridExport.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "app/Companion.h"
+#include "draws/Companion.h"
 
 #include "platform/NumFormat.h"
 

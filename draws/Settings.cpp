@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "draws/Settings.h"
 
 #include "platform/IniFile.h"
 

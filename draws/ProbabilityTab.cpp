@@ -1,8 +1,8 @@
-#include "app/ProbabilityTab.h"
+#include "draws/ProbabilityTab.h"
 
-#include "app/GridExport.h"
+#include "draws/GridExport.h"
 #include "app/MainFrm.h"
-#include "app/TabWidgets.h"
+#include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 

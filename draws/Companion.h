@@ -14,7 +14,7 @@
 #include <array>
 #include <optional>
 
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 #include "platform/GridModel.h"
 
 // count[i][j]: draws of the range holding both reds i and j (count[i][i]: draws holding i).

@@ -2,7 +2,7 @@
 // The tab sheet 号码概率: the issue range, 统计内容 and 排列方式, the chart options, the bar chart
 // CT_zxRate and the table ESG_Rate (panel PN_RateData, above the chart). The counting is the
 // logic of app/Probability.h.
-#include "app/Probability.h"
+#include "draws/Probability.h"
 #include "platform/GridModel.h"
 
 #include <QWidget>

@@ -1,5 +1,5 @@
 // Ctrl+C / Ctrl+S of the result grids.
-#include "app/GridExport.h"
+#include "draws/GridExport.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 

@@ -1,6 +1,6 @@
 // The probability counts, their table and the range labels; the companion grids.
-#include "app/Companion.h"
-#include "app/Probability.h"
+#include "draws/Companion.h"
+#include "draws/Probability.h"
 #include "platform/AppError.h"
 
 #include <gtest/gtest.h>

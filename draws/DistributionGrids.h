@@ -26,7 +26,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 #include "platform/GridModel.h"
 
 using StatusFn = std::function<void(const QString&)>;

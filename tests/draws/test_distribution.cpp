@@ -1,5 +1,5 @@
 // The red and blue distribution grids.
-#include "app/DistributionGrids.h"
+#include "draws/DistributionGrids.h"
 #include "platform/Dialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/DrawTables.h"
+#include "draws/DrawTables.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "app/CompanionTab.h"
+#include "draws/CompanionTab.h"
 
-#include "app/Companion.h"
-#include "app/GridExport.h"
+#include "draws/Companion.h"
+#include "draws/GridExport.h"
 #include "app/MainFrm.h"
-#include "app/TabWidgets.h"
+#include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 

@@ -1,4 +1,4 @@
-#include "app/Metrics.h"
+#include "draws/Metrics.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
