@@ -16,15 +16,18 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// The items "1" .. "P" of CB_ListPageCtrl, made on demand (a full combination has 177,211 pages).
+// The items "1" .. "P" of CB_ListPageCtrl, made on demand (a full combination has 177,212 pages).
 class PageNumbers : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -44,6 +47,21 @@ public:
 
 private:
     int count_ = 0;
+};
+
+// The page drop-down drops down as a list of 20 rows under the box, whatever the style: a style
+// that shows combo items as a menu sizes that menu by measuring every item text and ignores the
+// row count.
+class PageComboStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 // Hourglass cursor for the life of the object.
@@ -85,6 +103,16 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     CB_ListPageCtrl->setModel(new PageNumbers(CB_ListPageCtrl));
     CB_ListPageCtrl->setToolTip(QStringLiteral("选择页号"));
     CB_ListPageCtrl->setMaxVisibleItems(20);
+    // Nothing is measured per item: the box is sized for the longest page number there can be
+    // (a full combination has 6-digit page numbers), and every row of the drop-down is as high as
+    // the first.
+    CB_ListPageCtrl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CB_ListPageCtrl->setMinimumContentsLength(7);
+    auto* pageStyle = new PageComboStyle(QApplication::style()->name());
+    pageStyle->setParent(CB_ListPageCtrl);
+    CB_ListPageCtrl->setStyle(pageStyle);
+    if (auto* rows = qobject_cast<QListView*>(CB_ListPageCtrl->view()))
+        rows->setUniformItemSizes(true);
     auto tool = [&](const QString& hint, Qt::ArrowType arrow) {
         auto* b = new QToolButton(PN_ListCtrl);
         b->setToolTip(hint);
