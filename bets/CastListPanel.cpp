@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QEventLoop>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -154,8 +155,12 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     Btn_Shrin->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Btn_Shrin, &QWidget::customContextMenuRequested, this, [this] { PM_SS->popup(QCursor::pos()); });
 
+    // While a long list step runs (it lets pending events through), every list command is refused.
     auto wire = [this](auto* sender, auto signal, void (TCastListPanel::*handler)()) {
-        connect(sender, signal, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+        connect(sender, signal, this, [this, handler] {
+            if (!busy_)
+                guarded([&] { (this->*handler)(); });
+        });
     };
     wire(actDelete, &QAction::triggered, &TCastListPanel::Btn_listDelClick);
     wire(actClear, &QAction::triggered, &TCastListPanel::Btn_listClearClick);
@@ -172,7 +177,10 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     wire(SBT_Next, &QToolButton::clicked, &TCastListPanel::SBT_NextClick);
     wire(SBT_end, &QToolButton::clicked, &TCastListPanel::SBT_endClick);
     // Only a user's choice runs the handler; choosing an item from code runs nothing.
-    connect(CB_ListPageCtrl, &QComboBox::activated, this, [this] { guarded([&] { CB_ListPageCtrlChange(); }); });
+    connect(CB_ListPageCtrl, &QComboBox::activated, this, [this] {
+        if (!busy_)
+            guarded([&] { CB_ListPageCtrlChange(); });
+    });
 
     CastList->addAction(actDelete);
     CastList->addAction(actClear);
@@ -204,7 +212,15 @@ void TCastListPanel::setCommandsEnabled(bool filterAndShrink, bool copy)
 void TCastListPanel::setBusy(bool b)
 {
     busy_ = b;
+    PN_ListCtrl->setEnabled(!b);   // the page shown cannot change meanwhile
     host_.setBusy(b);
+}
+
+void TCastListPanel::showStatusNow(const QString& text)
+{
+    host_.setStatus(text);
+    // Let the text be painted before the long step that follows; input waits until the step ends.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TCastListPanel::ShowCastList()
@@ -368,23 +384,23 @@ void TCastListPanel::Btn_CastClick()
     if (busy_)
         return;
     CastItems& items = host_.castItems();
-    // 1. Empty the list; read the pads.
-    items.clear();
+    // 1. Read the pads.
     const PadSelection sel = host_.selection();
     CastInput in;
     in.castType = host_.castType();
     in.SelectedReds = sel.selectedReds();
     in.SelectedBlues = sel.selectedBlues();
     const int r = int(in.SelectedReds.size());
-    auto status = [this](const QString& s) { host_.setStatus(s); };
+    // Each status text before a long step is painted before the step runs (the list is busy then).
+    auto status = [this](const QString& s) { showStatusNow(s); };
 
-    // 2. Large-selection warning.
+    // 2. Large-selection warning, asked before the list is emptied: 否 leaves the list, its view,
+    // the undo history and the list commands as they were.
     if (CastNeedsLargeWarning(in.castType, r) &&
         showMessage(QString::fromUtf16(LargeSelectionWarning), QStringLiteral("警告"), MsgIcon::Warning, BtnYes | BtnNo,
-                    BtnYes) != BtnYes) {
-        ShowCastList();
+                    BtnYes) != BtnYes)
         return;
-    }
+    items.clear();
 
     // 3. Generate. The list counts as busy from here on, also while a picker is waited for.
     struct BusyScope {
