@@ -128,7 +128,7 @@ void BM_ClickFullCast(benchmark::State& state)
 }
 BENCHMARK(BM_ClickFullCast)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The first opening of the page drop-down after the full cast (177,212 pages).
+// The first opening of the page drop-down after the full cast (177,211 pages).
 void BM_ClickPageDropDown(benchmark::State& state)
 {
     PanelWindow w;

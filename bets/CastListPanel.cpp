@@ -20,15 +20,17 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-// The items "1" .. "P" of CB_ListPageCtrl, made on demand (a full combination has 177,212 pages).
+// The items "1" .. "P" of CB_ListPageCtrl, made on demand (a full combination has 177,211 pages).
 class PageNumbers : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -62,6 +64,74 @@ public:
         if (hint == QStyle::SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// StatusBar2: one line when the whole text fits, else two lines broken after the first "，"
+// ("共N注，" / "第p页/共P页"), so the text stays whole in the narrow list column at 1024x768.
+// text() is the status text as set.
+class StatusLine : public QLabel {
+public:
+    explicit StatusLine(QWidget* parent) : QLabel(parent)
+    {
+        QSizePolicy policy = sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override
+    {
+        const int frame = 2 * frameWidth() + 2 * margin() + 2 * TextIndent;
+        return frame + fontMetrics().lineSpacing() * int(linesFor(w - frame).size());
+    }
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth() + 2 * margin() + 2 * TextIndent;
+        return {frame + fontMetrics().horizontalAdvance(text()), frame + fontMetrics().lineSpacing()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        // Two lines at most; as narrow as the wider of its two parts.
+        const int frame = 2 * frameWidth() + 2 * margin() + 2 * TextIndent;
+        const QStringList parts = split();
+        int w = 0;
+        for (const QString& part : parts)
+            w = std::max(w, fontMetrics().horizontalAdvance(part));
+        return {frame + w, frame + fontMetrics().lineSpacing()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QFrame::paintEvent(e);   // the frame only; the text is drawn below
+        QPainter painter(this);
+        QRect r = contentsRect().adjusted(margin() + TextIndent, margin() + TextIndent, -margin() - TextIndent,
+                                          -margin() - TextIndent);
+        const QStringList lines = linesFor(r.width());
+        const int lineHeight = fontMetrics().lineSpacing();
+        r.setTop(r.top() + std::max(0, (r.height() - lineHeight * int(lines.size())) / 2));
+        for (const QString& line : lines) {
+            style()->drawItemText(&painter, QRect(r.left(), r.top(), r.width(), lineHeight),
+                                  Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), line, foregroundRole());
+            r.setTop(r.top() + lineHeight);
+        }
+    }
+
+private:
+    static constexpr int TextIndent = 2;
+    QStringList split() const
+    {
+        const QString t = text();
+        const qsizetype comma = t.indexOf(u'，');
+        if (comma < 0 || comma + 1 >= t.size())
+            return {t};
+        return {t.left(comma + 1), t.mid(comma + 1)};
+    }
+    QStringList linesFor(int width) const
+    {
+        if (fontMetrics().horizontalAdvance(text()) <= width)
+            return {text()};
+        return split();
     }
 };
 
@@ -100,6 +170,7 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     PN_ListCtrl = new QWidget(this);
     auto* pl = new QHBoxLayout(PN_ListCtrl);
     pl->setContentsMargins(0, 0, 0, 0);
+    pl->setSpacing(2);
     CB_ListPageCtrl = new QComboBox(PN_ListCtrl);
     CB_ListPageCtrl->setModel(new PageNumbers(CB_ListPageCtrl));
     CB_ListPageCtrl->setToolTip(QStringLiteral("选择页号"));
@@ -108,17 +179,24 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     // (a full combination has 6-digit page numbers), and every row of the drop-down is as high as
     // the first.
     CB_ListPageCtrl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CB_ListPageCtrl->setMinimumContentsLength(7);
+    CB_ListPageCtrl->setMinimumContentsLength(6);
     auto* pageStyle = new PageComboStyle(QApplication::style()->name());
     pageStyle->setParent(CB_ListPageCtrl);
     CB_ListPageCtrl->setStyle(pageStyle);
-    if (auto* rows = qobject_cast<QListView*>(CB_ListPageCtrl->view()))
-        rows->setUniformItemSizes(true);
+    // A new list view takes the list form of the drop-down (scroll bar, no scroll arrows).
+    auto* rows = new QListView(CB_ListPageCtrl);
+    rows->setUniformItemSizes(true);
+    CB_ListPageCtrl->setView(rows);
+    // Wide enough for a 6-digit page number beside the scroll bar, however narrow the box.
+    rows->setMinimumWidth(CB_ListPageCtrl->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
+                          rows->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rows) + 4 * rows->frameWidth());
     auto tool = [&](const QString& hint, Qt::ArrowType arrow) {
         auto* b = new QToolButton(PN_ListCtrl);
         b->setToolTip(hint);
         b->setArrowType(arrow);
         b->setAutoRaise(true);
+        // Narrow arrows leave the page box room for a 6-digit page number in the narrow list column.
+        b->setFixedWidth(b->fontMetrics().height() + 4);
         pl->addWidget(b);
         return b;
     };
@@ -130,7 +208,7 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     PN_ListCtrl->hide();
     lay->addWidget(PN_ListCtrl);
 
-    StatusBar2 = new QLabel(this);
+    StatusBar2 = new StatusLine(this);
     StatusBar2->setFrameShape(QFrame::StyledPanel);
     lay->addWidget(StatusBar2);
 

@@ -138,6 +138,26 @@ TEST(CastListPanelTest, PageDropDownMeasuresNoItem)
     EXPECT_EQ(b.StatusBar2->text(), QStringLiteral("共20001注，第201页/共201页"));
 }
 
+// StatusBar2 keeps its whole text in the narrow list column: two lines, broken after "，", when
+// one line does not fit; one line otherwise.
+TEST(CastListPanelTest, StatusTextFitsTheListColumn)
+{
+    FakeHost h;
+    TCastListPanel p(h);
+    QLabel* s = p.StatusBar2;
+    const QString longText = CastPaging::statusText(17721088, 177211, 177211);
+    s->setText(longText);
+    EXPECT_EQ(s->text(), QStringLiteral("共17721088注，第177211页/共177211页"));
+    const int line = s->fontMetrics().lineSpacing();
+    const int wide = s->sizeHint().width();
+    const int narrow = s->minimumSizeHint().width();
+    EXPECT_LT(narrow, wide);
+    EXPECT_GE(narrow, s->fontMetrics().horizontalAdvance(QStringLiteral("第177211页/共177211页")));
+    EXPECT_EQ(s->heightForWidth(narrow) - s->heightForWidth(wide), line);
+    s->setText(QStringLiteral("共100注"));
+    EXPECT_EQ(s->heightForWidth(narrow), s->heightForWidth(wide));
+}
+
 TEST(CastListPanelTest, DeleteAndClear)
 {
     FakeHost h;
