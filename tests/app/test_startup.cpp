@@ -418,13 +418,13 @@ TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
         const RedDistributionTab& red = *AnalysisTabsOf(w).red;
         EXPECT_EQ(red.orderType(), c.order);
         EXPECT_EQ(red.CB_FB_Red->currentIndex(), c.redBands);
-        EXPECT_EQ(w.RedSchemeIndex, c.schemeIndex);
+        EXPECT_EQ(w.Settings.RedSchemeIndex, c.schemeIndex);
         EXPECT_EQ(w.Settings.linePointCount, c.pointCount);
         EXPECT_EQ(!red.CB_redfb_Selfarea->isHidden(), c.schemeBoxShown);
         EXPECT_EQ(red.CB_FB_Red->isEnabled(), !c.schemeBoxShown);
-        EXPECT_EQ(w.RedColor1, c.redColor1);
+        EXPECT_EQ(w.Settings.RedColor1, c.redColor1);
         EXPECT_EQ(w.Settings.frqIssues, c.frq);
-        EXPECT_EQ(w.ExitBoxShow, c.lines.contains("Show=1") ? "1" : "0");
+        EXPECT_EQ(w.Settings.ExitBoxShow, c.lines.contains("Show=1") ? "1" : "0");
         dlg->messageAnswers.push_back(BtnYes);
         EXPECT_TRUE(w.close());
     }
