@@ -63,6 +63,10 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     ComposeAnalysisTabs(*this);
+    IssueModel = new QStringListModel(this);
+    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
+                          CB_Analysis_Start, CB_Analysis_end})
+        cb->setModel(IssueModel);
 }
 
 TMainFrm::~TMainFrm()
@@ -367,8 +371,8 @@ void TMainFrm::LoadBallsFromDB()
     Btn_UpdateClick();
     if (Terminated)
         return;
-    Tabs.red->FillRedGrid();
-    Tabs.blue->FillBlueGrid();
+    Tabs.red->Reload();
+    Tabs.blue->Reload();
     MarkPickRows();
     DrawLineCharts();
     FillTermRanges();
@@ -391,11 +395,11 @@ void TMainFrm::LoadBallsFromDB()
 
 void TMainFrm::FillTermRanges()
 {
+    // Every range combo shows the one issue list; each starts at its first item.
+    IssueModel->setStringList(Issues);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
-                          CB_Analysis_Start, CB_Analysis_end}) {
-        cb->clear();
-        cb->addItems(Issues);
-    }
+                          CB_Analysis_Start, CB_Analysis_end})
+        cb->setCurrentIndex(Issues.isEmpty() ? -1 : 0);
     if (TermList->count() > 0) {
         TermList->clearSelection();
         TermList->setCurrentRow(TermList->count() - 1);
@@ -571,14 +575,17 @@ void TMainFrm::Menu_HelpAboutClick()
 
 void TMainFrm::MarkPickRows()
 {
-    if (!Tabs.red || !Tabs.blue)
-        return;   // the pads tell their first selection before the tabs are composed
-    const int redRow = Tabs.red->RedGridModel.rowCount() - 5;
-    const int blueRow = Tabs.blue->BlueGridModel.rowCount() - 5;
-    for (int n = 1; n <= 33; ++n)
-        Tabs.red->MarkRedBall(Pads->Selection.red[n] ? 1 : 0, n, redRow);
-    for (int b = 1; b <= 16; ++b)
-        Tabs.blue->MarkBlueBall(Pads->Selection.blue[b] ? 1 : 0, b, blueRow);
+    // A grid still waiting to be shown takes the pads' selection when it is filled.
+    if (Tabs.red && !Tabs.red->gridStale()) {
+        const int redRow = Tabs.red->RedGridModel.rowCount() - 5;
+        for (int n = 1; n <= 33; ++n)
+            Tabs.red->MarkRedBall(Pads->Selection.red[n] ? 1 : 0, n, redRow);
+    }
+    if (Tabs.blue && !Tabs.blue->gridStale()) {
+        const int blueRow = Tabs.blue->BlueGridModel.rowCount() - 5;
+        for (int b = 1; b <= 16; ++b)
+            Tabs.blue->MarkBlueBall(Pads->Selection.blue[b] ? 1 : 0, b, blueRow);
+    }
 }
 
 bool TMainFrm::redPicked(int n) const

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QStringListModel>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -58,6 +59,7 @@ public:
     DrawTables Draws;                     // Balls, BallYL, EndYL
     const std::vector<BallRow>& Balls() const { return Draws.Balls; }
     QStringList Issues;                   // the issue texts of TermList and the range combos
+    QStringListModel* IssueModel = nullptr;   // the items of every issue-range combo (one list for all)
     QString SqlText;
     MainSettings Settings;                // the one copy of the window's settings: read at start, written at close
     int BusyDepth = 0;                    // > 0 while long work runs: closing and list commands wait
