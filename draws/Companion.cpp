@@ -4,7 +4,7 @@
 
 namespace {
 
-QColor followColumnColor(int col) { return tcolor(col % 2 == 0 ? 0xE3FDFB : 0xC8FBF7); }
+QColor followColumnColor(int col) { return tcolor(col % 2 == 1 ? 0xE3FDFB : 0xC8FBF7); }
 
 QColor sortColumnColor(int col) { return tcolor(col >= 13 && col <= 23 ? 0xB0F9F3 : 0xE3FDFB); }
 

@@ -140,3 +140,11 @@ void HourGlass::restore()
         on_ = false;
     }
 }
+
+QComboBox* NewRangeCombo(QWidget* parent)
+{
+    auto* cb = new QComboBox(parent);
+    cb->setEditable(false);
+    cb->setMinimumWidth(90);
+    return cb;
+}

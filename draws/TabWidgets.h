@@ -58,6 +58,9 @@ std::array<RangeLabel*, 7> AddRangeLabels(QWidget* parent, QHBoxLayout* row, con
 void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end, int tag,
                      const std::function<void()>& change, bool emptyStartIsFirst = false);
 
+// A combo box of issues for a tab's range (not editable; its tab fills it from the issue list).
+QComboBox* NewRangeCombo(QWidget* parent);
+
 // Widens the columns first..last of a grid so their longest text fits the view's font
 // (never narrower than they are).
 class GridModel;
