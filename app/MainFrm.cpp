@@ -628,8 +628,7 @@ void TMainFrm::setFilterEnabled(bool on)
 
 void TMainFrm::setUndoEnabled(bool on)
 {
-    if (QPushButton* b = FilterPage->button(QStringLiteral("Btn_UndoFilter")))
-        b->setEnabled(on);
+    FilterPage->setUndoFilterEnabled(on);
 }
 
 void TMainFrm::setCopyEnabled(bool on)
