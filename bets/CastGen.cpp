@@ -91,6 +91,7 @@ std::vector<Bet> CombineReds(const std::vector<int>& selectedReds)
     std::vector<Bet> out;
     const int n = int(selectedReds.size());
     out.reserve(size_t(choose6(n)));
+    adviseHugePages(out.data(), out.capacity() * sizeof(Bet));
     forEachCombination(n, 6, [&](const std::array<int, 6>& idx) {
         Bet b;
         for (int k = 0; k < 6; ++k)
