@@ -226,7 +226,6 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     EXPECT_TRUE(h.undoOn);
     EXPECT_TRUE(h.copyOn);
     EXPECT_EQ(h.busyDepth, 0);
-    h.items.clear();
 
     // Type 4 without DB/master.mdb: the download question; 是 opens the page; one stage.
     h.type = 4;
