@@ -92,6 +92,8 @@ FetchResult Fetcher::run(const QString& address, QIODevice* sink, qint64 maxByte
         reply->abort();
     });
     auto take = [&] {
+        if (!reply->isOpen())
+            return;
         const QByteArray data = reply->readAll();
         if (data.isEmpty() || tooLarge || writeFailed)
             return;
