@@ -205,8 +205,8 @@ void TUpdateMain::buildControls()
     });
 
     // Client area 438 x 220, larger only when the fonts need it; centred on the screen.
-    const QSize hint = sizeHint();
-    setFixedSize(std::max(438, hint.width()), std::max(220, hint.height()));
+    const QSize least = minimumSizeHint();
+    setFixedSize(std::max(438, least.width()), std::max(220, least.height()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
