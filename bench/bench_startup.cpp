@@ -81,7 +81,7 @@ void BM_MainWindowCreateAndShow(benchmark::State& state)
         w.FormShow();
         QApplication::processEvents();
         state.PauseTiming();
-        w.ExitBoxShow = "1";
+        w.Settings.ExitBoxShow = "1";
         w.close();
         state.ResumeTiming();
     }

@@ -17,12 +17,12 @@ class QLineEdit;
 class QRadioButton;
 class ColorPanel;
 class GridView;
-class TMainFrm;
+class DrawsHost;
 
 class RedDistributionTab : public QWidget {
     Q_OBJECT
 public:
-    RedDistributionTab(TMainFrm& main, QWidget* parent = nullptr);
+    RedDistributionTab(DrawsHost& host, QWidget* parent = nullptr);
 
     // --- controls ----------------------------------------------------------------
     QWidget* PN_RedFB_Ctrl = nullptr;
@@ -67,5 +67,5 @@ public:
 private:
     void showOrderControls(int index);
     void pickColour(bool first);
-    TMainFrm& main_;
+    DrawsHost& host_;
 };

@@ -22,11 +22,13 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
 
+    // 投注 is disabled at start until six reds and one blue are picked.
+    QPushButton* cast = w.FilterPage->button("Btn_Cast");
+    ASSERT_NE(cast, nullptr);
+    EXPECT_FALSE(cast->isEnabled());
     for (int n = 1; n <= 8; ++n)
         emit w.Pads->RedBallPanels[n]->clicked();
     emit w.Pads->BlueBallPanels[1]->clicked();
-    QPushButton* cast = w.FilterPage->button("Btn_Cast");
-    ASSERT_NE(cast, nullptr);
     EXPECT_TRUE(cast->isEnabled());
     cast->click();
     EXPECT_EQ(w.CastBets.size(), 28u);
