@@ -264,16 +264,7 @@ void TUpdateMain::setLine(int row, const QString& state, const QString& name)
 
 int TUpdateMain::box(const QString& text, MsgIcon icon)
 {
-    // The wait cursor is not shown over a message.
-    int cursors = 0;
-    while (QApplication::overrideCursor()) {
-        QApplication::restoreOverrideCursor();
-        ++cursors;
-    }
-    const int answer = showMessage(text, u8(kProduct), icon);
-    while (cursors-- > 0)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    return answer;
+    return showMessage(text, u8(kProduct), icon);   // the dialog layer lifts the wait cursor meanwhile
 }
 
 void TUpdateMain::writeVersionFile(const QStringList& lines)

@@ -145,6 +145,10 @@ protected:
 
 TEST_F(UpdaterWindow, UpdatesFrom308To3010AndThenReportsTheLatestVersion)
 {
+    // One file carries its SHA-256 (the others have none, as sites without the section).
+    const QStringList description = release("3.0.10", {u8("[校验值]"), u8("File2=") + QString::fromLatin1(
+        QCryptographicHash::hash("db 3.0.10", QCryptographicHash::Sha256).toHex().toUpper())});
+    publish(description);
     TUpdateMain w(config);
     EXPECT_FALSE(w.runMainEnabled());
     EXPECT_EQ(w.RemoteVersion(), u8("[未知]"));
@@ -167,7 +171,7 @@ TEST_F(UpdaterWindow, UpdatesFrom308To3010AndThenReportsTheLatestVersion)
     EXPECT_EQ(w.statusText(), u8("更新完成,请运行程序!"));
     EXPECT_TRUE(w.runMainEnabled());
     EXPECT_TRUE(w.notesText().contains(u8("3.0.10 的新功能")));
-    EXPECT_EQ(readTextLines(root + QStringLiteral("update.ini")), release("3.0.10"));
+    EXPECT_EQ(readTextLines(root + QStringLiteral("update.ini")), description);
 
     // A second check reads the downloaded description as the installed version.
     w.Btn_CheckClick();
@@ -246,7 +250,6 @@ TEST_F(UpdaterWindow, NoInstalledVersionStopsBeforeAnything)
 TEST_F(UpdaterWindow, EveryUnsafeOrFailedDownloadLeavesTheFolderAsItWas)
 {
     const QByteArray good = "db 3.0.10";
-    const QString goodHash = QString::fromLatin1(QCryptographicHash::hash(good, QCryptographicHash::Sha256).toHex());
     const struct {
         const char* what;
         QStringList extra;          // added to the description
@@ -289,12 +292,12 @@ TEST_F(UpdaterWindow, EveryUnsafeOrFailedDownloadLeavesTheFolderAsItWas)
         EXPECT_EQ(w.statusText(), u8("下载更新文件时遇到错误!"));
         EXPECT_FALSE(w.runMainEnabled());
         expectUntouched();
-        if (QString::fromLatin1(c.what).startsWith(QLatin1String("name")) || QString::fromLatin1(c.what).contains(QLatin1String("folder"))
-            || QString::fromLatin1(c.what).startsWith(QLatin1String("local")))
+        const QString what = QString::fromLatin1(c.what);
+        if (what.startsWith(QLatin1String("name")) || what.contains(QLatin1String("folder")) || what.startsWith(QLatin1String("local"))) {
             EXPECT_FALSE(server.requests.contains(QStringLiteral("/upd/Corvane")));   // nothing fetched
+        }
         EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/../x")));
     }
-    ASSERT_EQ(goodHash.size(), 64);
 }
 
 TEST_F(UpdaterWindow, TheFileListLineShowsWhichDownloadFailed)
