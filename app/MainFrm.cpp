@@ -1,6 +1,7 @@
 #include "app/MainFrm.h"
 
 #include "app/AnalysisTabs.h"
+#include "app/ConditionCheckWiring.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
@@ -68,6 +69,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
                           CB_Analysis_Start, CB_Analysis_end})
         cb->setModel(IssueModel);
+    ComposeConditionCheck(*this);
 }
 
 TMainFrm::~TMainFrm()

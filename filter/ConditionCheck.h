@@ -1,0 +1,56 @@
+#pragma once
+// The condition check: every switched-on section of a filter-condition file (or, when none is
+// on, every group of a batch-filter file) judged against one past draw. Each result row holds
+// the condition's label, up to three parameter texts, the draw's value and the verdict.
+//
+// The draw stands where the filter puts a bet, with the draw before it as the "latest draw",
+// the number state before it as the current omissions, and only earlier draws as history.
+// Where the filter pass has the test of a condition, the verdict is the pass's own (a snapshot
+// holding that one condition, with the state before the draw); the value shown is computed here
+// and agrees with it (the tests hold both to the same draws). The conditions the pass does not
+// test yet (groups, lists, patterns, exclusions, schemes) are judged here.
+#include "draws/DrawTables.h"
+#include "platform/IniFile.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+enum class CheckVerdict { None, Pass, Fail };
+
+struct CheckRow {
+    QString label, param1, param2, param3, value;
+    CheckVerdict verdict = CheckVerdict::None;
+};
+
+// What the check needs of the user's schemes, looked up by the exact name of the file's key 方案.
+struct CheckMatrixScheme {
+    int RowCount = 0, ColCount = 0;
+    std::array<int, 34> Row{}, Col{};   // [1..33]
+};
+struct CheckZoneLookup {
+    enum Found { NoScheme, NoArea, Zone } found = NoScheme;
+    QString AreaNos;   // the zone's number text when found == Zone
+};
+struct ConditionCheckSchemes {
+    // The first matrix scheme of that name; nullopt when there is none.
+    std::function<std::optional<CheckMatrixScheme>(const QString& scheme)> matrix;
+    // The first zone scheme of that name and, in it, the first zone of that name.
+    std::function<CheckZoneLookup(const QString& scheme, const QString& area)> zone;
+};
+
+struct ConditionCheckResult {
+    std::vector<CheckRow> rows;   // in check order; after a stop the last one is the row being made
+    int passes = 0, fails = 0;
+    bool stopped = false;         // the check stopped at an error (message and caption below)
+    QString error, errorCaption;
+};
+
+// Checks the condition file `file` against draw h of `tables` (0 <= h < drawCount()).
+ConditionCheckResult CheckConditionFile(const IniDocument& file, const DrawTables& tables, int h,
+                                        const ConditionCheckSchemes& schemes);
+
+// The totals text below the grid.
+QString CheckTotalsText(int rows, int passes, int fails);

@@ -1,0 +1,55 @@
+#pragma once
+// 过滤条件验证 (TFilterchkFrm): checks a saved condition file, or a batch-filter file, against
+// one past draw chosen from the issue list, one result row per switched-on condition, and sums
+// the rows up below the grid. Modeless, on top; the main window stays usable. Closing hides it.
+#include "filter/ConditionCheck.h"
+
+#include <QWidget>
+
+class GridModel;
+class GridView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// What the check window needs from the main window (the shell implements it; tests use a fake).
+class ConditionCheckHost {
+public:
+    virtual ~ConditionCheckHost() = default;
+    virtual QWidget* mainWindow() = 0;              // owner; the window opens at its centre
+    virtual const DrawTables& drawTables() = 0;     // Balls, BallYL
+    virtual QStringList issueTexts() = 0;           // the items of TermList, in order
+    virtual ConditionCheckSchemes schemes() = 0;    // HLTFilters, ComAreaFilters by name
+    virtual QString dialogDir() { return QString(); }   // folder of the shared open dialog
+};
+
+class TFilterchkFrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFilterchkFrm(ConditionCheckHost& host);
+
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;   // "..."
+    QPushButton* BitBtn2 = nullptr;   // 校验
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* LB_Red = nullptr;
+    QLabel* LB_Blue = nullptr;
+    GridModel* Grid = nullptr;        // ExtStringGrid1's cells
+    GridView* ExtStringGrid1 = nullptr;
+    QLabel* LB_Result = nullptr;
+
+    void ComboBox1Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void InitCheckGrid();
+
+private:
+    void clearRows();
+    void putRow(int gridRow, int number, const CheckRow& r);
+    ConditionCheckHost& host_;
+    QStringList issues_;   // copied when the window is made
+};
+
+// Btn_filterChkClick: a new check window over the main window, shown without waiting.
+TFilterchkFrm* Btn_filterChkClick(ConditionCheckHost& host);

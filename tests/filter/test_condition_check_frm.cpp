@@ -1,0 +1,84 @@
+// The check window: the issue list and the chosen draw, a missing file, the totals, a shorter
+// second check, and a stop that keeps the former totals.
+#include "filter/ConditionCheckFrm.h"
+#include "platform/Dialogs.h"
+#include "platform/GridModel.h"
+#include "platform/TextFile.h"
+#include "test_filter_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace filterfix;
+
+namespace {
+
+class FakeCheckHost : public ConditionCheckHost {
+public:
+    DrawTables t = threeDraws();
+    QWidget* mainWindow() override { return nullptr; }
+    const DrawTables& drawTables() override { return t; }
+    QStringList issueTexts() override { return {"2024001", "2024002", "2024003"}; }
+    ConditionCheckSchemes schemes() override { return {}; }
+};
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+}  // namespace
+
+TEST(ConditionCheckWindow, ChecksTheChosenDrawAndSumsUp)
+{
+    ScriptedDialogsGuard dlg;
+    QTemporaryDir dir;
+    FakeCheckHost host;
+    TFilterchkFrm w(host);
+    EXPECT_EQ(w.ComboBox1->currentText(), "2024003");
+    EXPECT_EQ(w.LB_Red->text(), "02 04 07 08 20 30 ");
+    EXPECT_EQ(w.LB_Blue->text(), "03");
+    EXPECT_EQ(w.Grid->rowCount(), 2);
+    EXPECT_EQ(w.Grid->columnTitle(6), "校验");
+
+    w.Edit1->setText(dir.filePath("none.txt"));
+    w.BitBtn2Click();
+    EXPECT_EQ(w.LB_Result->text(), "提示：未选择正确的过滤条件文件！");
+
+    const QString path = dir.filePath("c.txt");
+    writeFile(path, toGbk(QString("[红球和值]\r\n启用=Yes\r\n最小=70\r\n最大=80\r\n[AC值]\r\n启用=Yes\r\n最小=0\r\n最大=9\r\n"
+                                      "[号码组合一]\r\n启用=Yes\r\n号码=1 2\r\n个数=\r\n")));
+    w.Edit1->setText(path);
+    w.BitBtn2Click();
+    EXPECT_EQ(w.LB_Result->text(), "总过滤条件数：3　　正确：1　　错误：1");
+    ASSERT_EQ(w.Grid->rowCount(), 4);
+    EXPECT_EQ(w.Grid->rowTexts(1), QStringList({"1", "红球和值", "70", "80", "", "71", "√"}));
+    EXPECT_EQ(w.Grid->cell(2, 6), "×");
+    EXPECT_EQ(w.Grid->cellBackground(2, 6), QColor(255, 0, 0));
+    EXPECT_EQ(w.Grid->cell(3, 6), "");
+
+    // the first draw: its sum 21 fails; a shorter file drops the surplus rows
+    writeFile(path, toGbk(QString("[红球和值]\r\n启用=Yes\r\n最小=70\r\n最大=80\r\n")));
+    w.ComboBox1->setCurrentIndex(0);
+    w.ComboBox1Change();
+    EXPECT_EQ(w.LB_Red->text(), "01 02 03 04 05 06 ");
+    w.BitBtn2Click();
+    EXPECT_EQ(w.Grid->rowCount(), 2);
+    EXPECT_EQ(w.Grid->cell(1, 5), "21");
+    EXPECT_EQ(w.LB_Result->text(), "总过滤条件数：1　　正确：0　　错误：1");
+
+    // a missing matrix scheme stops the check with its message; the former totals stay
+    writeFile(path, toGbk(QString("[行列图一]\r\n启用=Yes\r\n方案=旧\r\n行=1\r\n列=--\r\n最小=0\r\n最大=1\r\n")));
+    w.BitBtn2Click();
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, "使用行列图过滤条件时找不到相应的行列图方案。");
+    EXPECT_EQ(dlg->shown[0].caption, "出错提示");
+    EXPECT_EQ(w.LB_Result->text(), "总过滤条件数：1　　正确：0　　错误：1");
+    EXPECT_EQ(w.Grid->cell(1, 1), "行列图：旧");
+}
