@@ -1,0 +1,462 @@
+// The batch number-group filter: snapshot, workers, run, check, files and menu lists.
+#include "filter/BatchFilter.h"
+
+#include "draws/Metrics.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "platform/NumFormat.h"
+#include "platform/TextFile.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr uint64_t bit(int n) { return uint64_t(1) << n; }
+
+void status(const FilterRunHost& host, const QString& text)
+{
+    if (host.setStatus)
+        host.setStatus(text);
+}
+void pump(const FilterRunHost& host)
+{
+    if (host.processEvents)
+        host.processEvents();
+}
+
+// Cursor and main window come back on every path.
+class BusyGuard {
+public:
+    explicit BusyGuard(const FilterRunHost& host) : host_(host)
+    {
+        if (host_.setBusyCursor)
+            host_.setBusyCursor(true);
+    }
+    ~BusyGuard()
+    {
+        if (host_.setBusyCursor)
+            host_.setBusyCursor(false);
+    }
+
+private:
+    const FilterRunHost& host_;
+};
+
+// The loop of one worker (TComAreaFilter.Execute) over bets FirstRow … LastRow.
+void executeSlice(const BatchPlan& plan, const CastItems& items, size_t FirstRow, size_t LastRow, int32_t* marks,
+                  const std::atomic<bool>& stop, const std::function<void(size_t)>& beforeBet)
+{
+    if (LastRow < FirstRow)
+        std::swap(FirstRow, LastRow);
+    constexpr size_t kBlock = 4096;
+    Bet buffer[kBlock];
+    for (size_t i = FirstRow; i <= LastRow;) {
+        const size_t end = std::min(LastRow + 1, i + kBlock);
+        items.copyRange(i, end, buffer);
+        for (size_t j = i; j < end; ++j) {
+            if (stop.load(std::memory_order_relaxed))
+                return;
+            if (beforeBet)
+                beforeBet(j);
+            marks[j] = plan.test(buffer[j - i]);
+        }
+        i = end;
+    }
+}
+
+}  // namespace
+
+// ---- snapshot --------------------------------------------------------------------------------
+
+BatchPlan::BatchPlan(const std::vector<BatchCondition>& conditions, bool tolerant) : tolerant_(tolerant)
+{
+    for (const BatchCondition& c : conditions) {
+        uint64_t g = 0;
+        for (int n : StrToNumbers(c.numbers, 1, 33).Numbers)
+            g |= bit(n);
+        uint8_t a = 0;
+        for (int k : StrToNumbers(c.counts, 0, 6).Numbers)
+            a |= uint8_t(1u << k);
+        groups_.push_back(g);
+        allowed_.push_back(a);
+    }
+}
+
+bool BatchPlan::satisfies(size_t c, const Bet& bet) const
+{
+    int hits = 0;
+    for (uint8_t r : bet.reds)
+        hits += r >= 1 && r <= 33 && (groups_[c] & bit(r));
+    return (allowed_[c] >> hits) & 1;
+}
+
+int32_t BatchPlan::test(const Bet& bet) const
+{
+    uint64_t m[6];
+    for (int k = 0; k < 6; ++k) {
+        const uint8_t r = bet.reds[size_t(k)];
+        if (r < 1 || r > 33)
+            return FilterMarkFailed;
+        m[k] = bit(r);
+    }
+    int32_t fails = 0;
+    for (size_t c = 0; c < groups_.size(); ++c) {
+        const uint64_t g = groups_[c];
+        const int hits = int((m[0] & g) != 0) + int((m[1] & g) != 0) + int((m[2] & g) != 0) + int((m[3] & g) != 0) +
+                         int((m[4] & g) != 0) + int((m[5] & g) != 0);
+        if (!((allowed_[c] >> hits) & 1)) {
+            if (!tolerant_)
+                return FilterMarkFailed;
+            ++fails;
+        }
+    }
+    return tolerant_ ? fails : FilterMarkStrictStart;
+}
+
+// ---- workers ---------------------------------------------------------------------------------
+
+BatchRunHooks& batchRunHooks()
+{
+    static BatchRunHooks hooks;
+    return hooks;
+}
+
+BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, int threads,
+                                const std::function<void(int)>& onWaiting, const std::function<void(int)>& onTimeout)
+{
+    BatchWorkResult out;
+    const size_t N = items.size();
+    out.BatchMarks.assign(N, plan.tolerant() ? FilterMarkTolerantStart : FilterMarkStrictStart);
+    if (N == 0)
+        return out;
+    std::vector<std::pair<size_t, size_t>> slices;
+    if (threads <= 0)
+        slices = FilterSlices(N);
+    else
+        slices.push_back({0, N - 1});
+
+    QObject context;   // receives the workers' end notifications on this thread
+    QEventLoop loop;
+    int BatchThreadsLeft = int(slices.size());
+    std::vector<std::atomic<bool>> done(slices.size());
+    std::atomic<bool> stop{false};
+    const std::function<void(size_t)> beforeBet = batchRunHooks().beforeBet;
+    std::vector<std::thread> workers;
+    workers.reserve(slices.size());
+    for (size_t w = 0; w < slices.size(); ++w) {
+        workers.emplace_back([&, w] {
+            executeSlice(plan, items, slices[w].first, slices[w].second, out.BatchMarks.data(), stop, beforeBet);
+            done[w].store(true);
+            // BatchThreadDone, on the GUI thread
+            QMetaObject::invokeMethod(
+                &context,
+                [&] {
+                    --BatchThreadsLeft;
+                    if (onWaiting)
+                        onWaiting(BatchThreadsLeft);
+                    if (BatchThreadsLeft == 0)
+                        loop.quit();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    if (onWaiting)
+        onWaiting(BatchThreadsLeft);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(batchRunHooks().timeoutMs);
+    if (BatchThreadsLeft > 0)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    int running = 0;
+    for (auto& d : done)
+        running += !d.load();
+    if (running > 0) {
+        out.timedOutWorkers = running;
+        if (onTimeout)
+            onTimeout(running);
+        stop.store(true);
+    }
+    for (std::thread& t : workers)
+        t.join();
+    // Notifications still queued go to `context`, which is gone when this returns: drop them now.
+    QCoreApplication::removePostedEvents(&context);
+    return out;
+}
+
+// ---- the run ---------------------------------------------------------------------------------
+
+BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
+                               const QString& highText, CastItems& items, CastHistories& history,
+                               const FilterRunHost& host)
+{
+    BatchRunOutcome outcome;
+    if (conditions.empty())
+        return outcome;
+    const size_t N = items.size();
+    outcome.before = N;
+    if (N == 0) {
+        if (host.disableFilterButton)
+            host.disableFilterButton();
+        return outcome;
+    }
+    // The snapshot first: a text that cannot be read stops here, before any worker, with the
+    // list, the cursor and the status as they were.
+    std::unique_ptr<BatchPlan> plan;
+    try {
+        plan = std::make_unique<BatchPlan>(conditions, tolerant);
+    } catch (const AppError& e) {
+        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Error);
+        return outcome;
+    }
+    BusyGuard busy(host);
+    status(host, QStringLiteral("过滤中..."));
+    BatchWorkResult work = RunBatchWorkers(
+        *plan, items, 0,
+        [&](int left) {
+            status(host, QStringLiteral("过滤中...") + QString::number(left) + QStringLiteral("个过滤线程正在工作中...注数越多时间越长"));
+        },
+        [&](int left) {
+            showMessage(QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
+                        QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning);
+            status(host, QStringLiteral("正在结束超时的线程...请稍候"));
+            pump(host);
+        });
+    outcome.timedOutWorkers = work.timedOutWorkers;
+
+    status(host, QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
+    pump(host);
+    const auto [lowest, highest] = ToleranceBounds(lowText, highText);
+    FilterRebuild rebuilt = RebuildFromMarks(items, work.BatchMarks, tolerant, lowest, highest);
+    std::vector<int32_t>().swap(work.BatchMarks);
+    const size_t M = rebuilt.kept.size();
+    items.assign(std::move(rebuilt.kept));
+    outcome.after = M;
+    outcome.ran = true;
+    status(host, QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
+    if (host.ShowCastList)
+        host.ShowCastList();
+    if (M == 0) {
+        if (host.disableListCommands)
+            host.disableListCommands();
+    } else if (M < N) {
+        history.PushCastStage(items, host.conditionText);
+        outcome.stagePushed = true;
+        if (host.enableUndoButton)
+            host.enableUndoButton();
+    }
+    status(host, FilterDoneText(M, N));
+    WriteKilledFile(host.AppDir + QStringLiteral("temp/Killed.txt"), rebuilt.removed);
+    return outcome;
+}
+
+// ---- the check against the draws ----------------------------------------------------------
+
+QString BatchRateText(int hits, int draws)
+{
+    if (draws <= 0)
+        return QStringLiteral("0.00%");
+    return formatFixed(double(hits) / double(draws) * 100.0, 2) + QLatin1Char('%');
+}
+
+QString BatchCheckText(int hits, int failures)
+{
+    return QStringLiteral("校验完成全部历史开奖号码，按当前设置：\r\n\r\n　　命中：") + QString::number(hits) +
+           QStringLiteral("\r\n　　失败：") + QString::number(failures);
+}
+
+BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
+                                         const QString& highText, const DrawTables& tables, const FilterRunHost& host)
+{
+    BatchCheckOutcome outcome;
+    if (conditions.empty() || tables.Balls.empty())
+        return outcome;
+    // Read before anything changes: an unreadable text stops here with its message.
+    std::unique_ptr<BatchPlan> plan;
+    try {
+        plan = std::make_unique<BatchPlan>(conditions, true);
+    } catch (const AppError& e) {
+        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Error);
+        return outcome;
+    }
+    BusyGuard busy(host);
+    std::vector<Bet> draws;
+    draws.reserve(tables.Balls.size());
+    for (const BallRow& d : tables.Balls) {
+        Bet b;
+        for (int k = 0; k < 6; ++k)
+            b.reds[size_t(k)] = uint8_t(std::clamp(d[size_t(k + 1)], 0, 255));
+        b.blue = uint8_t(std::clamp(d[7], 0, 255));
+        draws.push_back(b);
+    }
+    const CastItems list(draws);
+    status(host, QStringLiteral("检验中..."));
+    const int D = int(draws.size());
+    for (size_t c = 0; c < conditions.size(); ++c) {
+        int hits = 0;
+        for (const Bet& b : draws)
+            hits += plan->satisfies(c, b);
+        conditions[c].rate = BatchRateText(hits, D);
+    }
+    const BatchWorkResult work = RunBatchWorkers(
+        *plan, list, 1, [&](int) { status(host, QStringLiteral("校验线程正在工作中...历史数据越多时间越长")); },
+        [&](int) {
+            showMessage(QStringLiteral("线程超时结束，本次校验结果可能不正确！"), QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning);
+            status(host, QStringLiteral("正在结束超时的线程...请稍候"));
+            pump(host);
+        });
+    outcome.timedOutWorkers = work.timedOutWorkers;
+    status(host, QStringLiteral("正在统计...请稍候"));
+    const auto [lo, hi] = ToleranceBounds(lowText, highText);
+    for (int32_t m : work.BatchMarks) {
+        const bool hit = tolerant ? (m >= lo && m <= hi) : m == 0;
+        ++(hit ? outcome.hits : outcome.failures);
+    }
+    outcome.ran = true;
+    return outcome;
+}
+
+// ---- files -------------------------------------------------------------------------------------
+
+void WriteBatchFile(const QString& path, const std::vector<BatchCondition>& conditions)
+{
+    QStringList lines;
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        lines << QStringLiteral("[F%1]").arg(i + 1) << QStringLiteral("号码=") + conditions[i].numbers
+              << QStringLiteral("个数=") + conditions[i].counts;
+    }
+    writeTextLines(path, lines);
+}
+
+std::vector<BatchCondition> ReadBatchFile(const QString& path)
+{
+    const IniDocument doc = IniFile(path).load();
+    std::vector<BatchCondition> out;
+    for (int k = 1;; ++k) {
+        const QString sec = QStringLiteral("F") + QString::number(k);
+        BatchCondition c;
+        c.numbers = doc.readString(sec, QStringLiteral("号码"), QString());
+        c.counts = doc.readString(sec, QStringLiteral("个数"), QString());
+        if (c.numbers.isEmpty() || c.counts.isEmpty())
+            break;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// ---- menu lists --------------------------------------------------------------------------------
+
+QString NumbersWhere(const std::function<bool(int)>& keep)
+{
+    QStringList out;
+    for (int n = 1; n <= 33; ++n)
+        if (keep(n))
+            out << QString::number(n);
+    return out.join(QLatin1Char(' '));
+}
+
+QString CountRangeText(int start, int end)
+{
+    QStringList out;
+    for (int k = start; k <= end; ++k)
+        out << QString::number(k);
+    return out.join(QLatin1Char(' '));
+}
+
+namespace {
+struct QuickItem {
+    QString caption;
+    std::function<bool(int)> keep;
+};
+const std::vector<QuickItem>& quickItems()
+{
+    static const std::vector<QuickItem> items = [] {
+        std::vector<QuickItem> v;
+        auto odd = [](int n) { return n % 2 != 0; };
+        auto small = [](int n) { return n <= 16; };
+        v.push_back({QStringLiteral("快速输入号码"), nullptr});
+        v.push_back({QStringLiteral("奇数"), odd});
+        v.push_back({QStringLiteral("偶数"), [=](int n) { return !odd(n); }});
+        v.push_back({QStringLiteral("质数"), IsPrime});
+        v.push_back({QStringLiteral("大号"), [=](int n) { return !small(n); }});
+        v.push_back({QStringLiteral("小号"), small});
+        v.push_back({QStringLiteral("小奇数"), [=](int n) { return small(n) && odd(n); }});
+        v.push_back({QStringLiteral("大奇数"), [=](int n) { return !small(n) && odd(n); }});
+        v.push_back({QStringLiteral("小偶数"), [=](int n) { return small(n) && !odd(n); }});
+        v.push_back({QStringLiteral("大偶数"), [=](int n) { return !small(n) && !odd(n); }});
+        v.push_back({QStringLiteral("小质数"), [=](int n) { return small(n) && IsPrime(n); }});
+        v.push_back({QStringLiteral("大质数"), [=](int n) { return !small(n) && IsPrime(n); }});
+        const char* zoneNames[3] = {"一区", "二区", "三区"};
+        for (int z = 0; z < 3; ++z)
+            v.push_back({QString::fromUtf8(zoneNames[z]) + QStringLiteral("号码"), [z](int n) { return (n - 1) / 11 == z; }});
+        for (int z = 0; z < 3; ++z) {
+            v.push_back({QString::fromUtf8(zoneNames[z]) + QStringLiteral("奇数"), [=](int n) { return (n - 1) / 11 == z && odd(n); }});
+            v.push_back({QString::fromUtf8(zoneNames[z]) + QStringLiteral("偶数"), [=](int n) { return (n - 1) / 11 == z && !odd(n); }});
+        }
+        for (int d = 3; d <= 6; ++d)
+            for (int r = 0; r < d; ++r)
+                v.push_back({QStringLiteral("除%1余%2号码").arg(d).arg(r), [d, r](int n) { return n % d == r; }});
+        return v;
+    }();
+    return items;
+}
+}  // namespace
+
+QStringList QuickGroupCaptions()
+{
+    QStringList out;
+    for (const QuickItem& i : quickItems())
+        out << i.caption;
+    return out;
+}
+
+QString QuickGroupNumbers(int item)
+{
+    if (item <= 0 || item >= int(quickItems().size()))
+        return QString();
+    return NumbersWhere(quickItems()[size_t(item)].keep);
+}
+
+// ---- generator -------------------------------------------------------------------------------
+
+QStringList ClassGroups(bool byZone, int divisorOrZones)
+{
+    QStringList out;
+    const int k = std::max(1, divisorOrZones);
+    for (int c = 0; c < k; ++c) {
+        const int cls = byZone ? c + 1 : c;
+        out << NumbersWhere([&](int n) { return byZone ? GetAreaNo(33, n, k) == cls : n % k == cls; });
+    }
+    return out;
+}
+
+bool GenerateClassConditions(const QStringList& classGroups, const std::vector<int>& ticked, bool withRed, int lo,
+                             int hi, GeneratedBatch& out)
+{
+    if (hi < lo)
+        std::swap(lo, hi);
+    const int n = int(ticked.size());
+    if (hi > n)
+        return false;
+    out = {};
+    for (int c : ticked) {
+        BatchCondition b;
+        b.numbers = c >= 0 && c < classGroups.size() ? classGroups[c] : QString();
+        b.counts = withRed ? QStringLiteral("1 2 3 4 5 6") : QStringLiteral("0");
+        b.rate = QString();
+        out.conditions.push_back(b);
+    }
+    out.low = n - hi;
+    out.high = n - lo;
+    return true;
+}

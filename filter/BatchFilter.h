@@ -1,0 +1,121 @@
+#pragma once
+// The batch number-group filter apart from its window: conditions (a group of reds and the
+// allowed hit counts), the compiled snapshot the workers read, the workers `TComAreaFilter`
+// over slices of a bet list, the run (过滤) and the check against every past draw (校验), the
+// batch-filter files, and the number lists of the quick-input menus and the generator.
+//
+// Everything a worker reads is in BatchPlan, built on the GUI thread before any worker starts
+// (the tolerance flag included); a group or count text that cannot be read throws AppError
+// there, so the run stops before any bet is tested.
+#include "draws/DrawTables.h"
+#include "bets/CastHistory.h"
+#include "bets/CastItems.h"
+#include "filter/FilterRun.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// One row of the grid ESG_1: 号码组合, 开出个数, 命中率 ("?" until 校验 ran).
+struct BatchCondition {
+    QString numbers, counts, rate = QStringLiteral("?");
+    friend bool operator==(const BatchCondition&, const BatchCondition&) = default;
+};
+
+// The snapshot of a run: per condition the group as a bit set of reds and the allowed counts.
+class BatchPlan {
+public:
+    // Throws AppError when a number of a group or count text is too long for 32 bits.
+    BatchPlan(const std::vector<BatchCondition>& conditions, bool tolerant);
+
+    bool tolerant() const { return tolerant_; }
+    size_t size() const { return groups_.size(); }
+    // Strict: 2 (passes) or 1 (fails); tolerant: the number of failed conditions. A bet with a
+    // red outside 1..33 gives 1 in either mode.
+    int32_t test(const Bet& bet) const;
+    // Whether six reds satisfy condition c alone.
+    bool satisfies(size_t c, const Bet& bet) const;
+
+private:
+    std::vector<uint64_t> groups_;   // bit n set: red n is in the group
+    std::vector<uint8_t> allowed_;   // bit k set: k hits allowed (0..6)
+    bool tolerant_ = false;
+};
+
+// Hooks for tests: the wait's deadline (30 seconds) and a function each worker runs before a bet.
+struct BatchRunHooks {
+    int timeoutMs = 30000;
+    std::function<void(size_t betIndex)> beforeBet;
+};
+BatchRunHooks& batchRunHooks();
+
+// Runs `threads` workers (0: the filter's rule for the list's size) over the list and waits in a
+// local event loop until every worker has reported, or the deadline has passed; then the ones
+// still running are told to stop and waited for. Bets a stopped worker did not reach keep the
+// start mark (2 strict, 0 tolerant).
+struct BatchWorkResult {
+    std::vector<int32_t> BatchMarks;
+    int timedOutWorkers = 0;
+};
+BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, int threads,
+                                const std::function<void(int left)>& onWaiting = {},
+                                const std::function<void(int left)>& onTimeout = {});
+
+// The run of 过滤 (Btn_filterClick) over the bet list with the conditions; tolerance as ticked and
+// as typed. Returns false when nothing ran (no condition, empty list, unreadable text: its
+// message shown, nothing changed).
+struct BatchRunOutcome {
+    bool ran = false;
+    size_t before = 0, after = 0;
+    bool stagePushed = false;
+    int timedOutWorkers = 0;
+};
+BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
+                               const QString& highText, CastItems& items, CastHistories& history,
+                               const FilterRunHost& host);
+
+// 校验 (BitBtn1Click): the hit rate of every condition over the stored draws (written into the
+// conditions' `rate`), and the draws that pass the whole list by the user's setting. The draws are
+// tested in a list of their own; the bet list is never touched.
+struct BatchCheckOutcome {
+    bool ran = false;
+    int hits = 0, failures = 0;
+    int timedOutWorkers = 0;
+};
+BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
+                                         const QString& highText, const DrawTables& tables, const FilterRunHost& host);
+// The rate text of `hits` out of `draws`: "65.00%".
+QString BatchRateText(int hits, int draws);
+// The result box's text of 校验.
+QString BatchCheckText(int hits, int failures);
+
+// ---- batch-filter files (GBK, CR LF) ----------------------------------------------------------
+// The sections F1, F2, … with 号码 and 个数, in grid order, replacing the file atomically. Throws
+// AppError when the file cannot be written; the old file stays then.
+void WriteBatchFile(const QString& path, const std::vector<BatchCondition>& conditions);
+// The sections F1, F2, … up to the first whose 号码 or 个数 is missing or empty; rates "?".
+std::vector<BatchCondition> ReadBatchFile(const QString& path);
+
+// ---- number lists of the menus -------------------------------------------------------------
+// The quick-input combo (ComboBox1): captions and the numbers of item i (item 0: none).
+QStringList QuickGroupCaptions();
+QString QuickGroupNumbers(int item);
+// The numbers n of 1..33 for which keep(n) holds, ascending, joined by one blank.
+QString NumbersWhere(const std::function<bool(int)>& keep);
+// The counts popup: start … end joined by blanks ("2 3 4").
+QString CountRangeText(int start, int end);
+
+// ---- the generator (出号/不出号余数或区间数) -------------------------------------------------
+// The group of each class: by remainder (divisor d, classes 0 … d-1) or by zone (k zones, 1 … k).
+QStringList ClassGroups(bool byZone, int divisorOrZones);
+// The conditions and the tolerance for the ticked classes: between lo and hi of them hold a red
+// (withRed) or hold none. Returns false when hi exceeds the number of ticked classes.
+struct GeneratedBatch {
+    std::vector<BatchCondition> conditions;
+    int low = 0, high = 0;
+};
+bool GenerateClassConditions(const QStringList& classGroups, const std::vector<int>& ticked, bool withRed, int lo,
+                             int hi, GeneratedBatch& out);

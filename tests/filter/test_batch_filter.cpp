@@ -1,0 +1,201 @@
+// The batch number-group filter: strict and tolerant runs on the 28 bets of reds 01–08, the
+// thread slices, an unreadable group that stops before any worker, 校验 over three draws, the
+// file round trip, the quick-input lists and the class generator.
+#include "filter/BatchFilter.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "test_filter_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <thread>
+#include <gtest/gtest.h>
+
+using namespace filterfix;
+
+namespace {
+
+std::vector<BatchCondition> conds(std::initializer_list<std::pair<const char*, const char*>> l)
+{
+    std::vector<BatchCondition> out;
+    for (const auto& [n, c] : l)
+        out.push_back({QString::fromUtf8(n), QString::fromUtf8(c)});
+    return out;
+}
+
+struct RunFixture {
+    QTemporaryDir dir;
+    FilterRunHost host;
+    CastItems items{bets28()};
+    CastHistories history;
+    int undoEnabled = 0, listCommandsOff = 0;
+    RunFixture()
+    {
+        host.AppDir = dir.path() + "/";
+        host.enableUndoButton = [this] { ++undoEnabled; };
+        host.disableListCommands = [this] { ++listCommandsOff; };
+        history.StartCastHistory(items);
+    }
+};
+
+}  // namespace
+
+TEST(BatchFilter, StrictAndTolerantRunsKeepTheHandWorkedBets)
+{
+    // "1 2" with one hit: 12 bets; "7 8" with two hits: 15 bets; both: 8.
+    const auto two = conds({{"1 2", "1"}, {"07 08 40", "2 9"}});
+    struct Case {
+        bool tolerant;
+        const char *lo, *hi;
+        size_t kept;
+    } cases[] = {{false, "", "", 8}, {true, "0", "1", 19}, {true, "1", "0", 19}, {true, "1", "1", 11}, {true, "x", "1", 8}};
+    for (const Case& c : cases) {
+        ScriptedDialogsGuard dlg;
+        RunFixture f;
+        const BatchRunOutcome o = RunBatchFilter(two, c.tolerant, c.lo, c.hi, f.items, f.history, f.host);
+        EXPECT_TRUE(o.ran);
+        EXPECT_EQ(f.items.size(), c.kept) << c.tolerant << c.lo << c.hi;
+        EXPECT_TRUE(o.stagePushed);
+        EXPECT_EQ(f.history.stageCount(), 2u);
+        EXPECT_EQ(f.undoEnabled, 1);
+        EXPECT_EQ(readTextLines(f.dir.filePath("temp/Killed.txt")).size(), 28 - int(c.kept));
+    }
+    // every bet holds some of 1..5: counts "0" removes them all, and no step is pushed
+    ScriptedDialogsGuard dlg;
+    RunFixture f;
+    RunBatchFilter(conds({{"1 2 3 4 5", "0"}}), false, "", "", f.items, f.history, f.host);
+    EXPECT_TRUE(f.items.empty());
+    EXPECT_EQ(f.history.stageCount(), 1u);
+    EXPECT_EQ(f.listCommandsOff, 1);
+    // a count text with no count in 0..6 fails every bet
+    RunFixture g;
+    RunBatchFilter(conds({{"1", "7 8"}}), false, "", "", g.items, g.history, g.host);
+    EXPECT_TRUE(g.items.empty());
+}
+
+TEST(BatchFilter, UnreadableGroupStopsBeforeAnyWorker)
+{
+    ScriptedDialogsGuard dlg;
+    RunFixture f;
+    int tested = 0;
+    batchRunHooks().beforeBet = [&](size_t) { ++tested; };
+    std::vector<QString> statuses;
+    f.host.setStatus = [&](const QString& s) { statuses.push_back(s); };
+    int cursor = 0;
+    f.host.setBusyCursor = [&](bool on) { cursor += on ? 1 : -1; };
+    const auto bad = conds({{"1 2", "1"}, {"3 99999999999", "1"}});
+    EXPECT_FALSE(RunBatchFilter(bad, false, "", "", f.items, f.history, f.host).ran);
+    std::vector<BatchCondition> badCheck = bad;
+    EXPECT_FALSE(CheckBatchAgainstDraws(badCheck, false, "", "", threeDraws(), f.host).ran);
+    batchRunHooks().beforeBet = nullptr;
+    EXPECT_EQ(tested, 0);
+    EXPECT_EQ(f.items.size(), 28u);
+    EXPECT_EQ(f.history.stageCount(), 1u);
+    EXPECT_EQ(cursor, 0);
+    EXPECT_TRUE(statuses.empty());
+    EXPECT_EQ(dlg->shown.size(), 2u);
+    EXPECT_EQ(badCheck[0].rate, "?");
+}
+
+TEST(BatchFilter, WorkersOverSlicesAgreeWithOneWorker)
+{
+    std::vector<Bet> many;
+    for (int i = 0; i < 40; ++i)
+        for (const Bet& b : bets28())
+            many.push_back(b);
+    const CastItems items(many);   // 1120 bets: five workers
+    const BatchPlan plan(conds({{"1 2", "1"}, {"7 8", "2"}, {"3", "0"}}), true);
+    const BatchWorkResult five = RunBatchWorkers(plan, items, 0);
+    const BatchWorkResult one = RunBatchWorkers(plan, items, 1);
+    EXPECT_EQ(five.BatchMarks, one.BatchMarks);
+    for (size_t i = 0; i < many.size(); ++i)
+        ASSERT_EQ(five.BatchMarks[i], plan.test(many[i]));
+    EXPECT_EQ(FilterSlices(1000).size(), 1u);
+    EXPECT_EQ(FilterSlices(1001).size(), 5u);
+}
+
+TEST(BatchFilter, TimedOutWorkerKeepsTheStartMarks)
+{
+    ScriptedDialogsGuard dlg;
+    batchRunHooks().timeoutMs = 50;
+    batchRunHooks().beforeBet = [](size_t i) {
+        if (i == 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    const BatchPlan plan(conds({{"1 2", "1"}}), false);
+    int timeouts = 0;
+    const BatchWorkResult r = RunBatchWorkers(plan, CastItems(bets28()), 0, {}, [&](int left) { timeouts = left; });
+    batchRunHooks() = BatchRunHooks{};
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_EQ(r.timedOutWorkers, 1);
+    EXPECT_EQ(r.BatchMarks.back(), FilterMarkStrictStart);   // not reached
+}
+
+TEST(BatchFilter, CheckAgainstTheDrawsLeavesTheListAlone)
+{
+    ScriptedDialogsGuard dlg;
+    FilterRunHost host;
+    const DrawTables t = threeDraws();   // 01-06; 03 09 15 21 27 33; 02 04 07 08 20 30
+    auto c = conds({{"1 2 3", "1 2 3"}, {"20 30", "0"}});
+    BatchCheckOutcome o = CheckBatchAgainstDraws(c, false, "", "", t, host);
+    EXPECT_TRUE(o.ran);
+    EXPECT_EQ(c[0].rate, "100.00%");
+    EXPECT_EQ(c[1].rate, "66.67%");
+    EXPECT_EQ(o.hits, 2);
+    EXPECT_EQ(o.failures, 1);
+    o = CheckBatchAgainstDraws(c, true, "1", "1", t, host);
+    EXPECT_EQ(o.hits, 1);
+    EXPECT_EQ(o.failures, 2);
+    EXPECT_EQ(BatchRateText(650, 1000), "65.00%");
+    EXPECT_EQ(BatchCheckText(650, 350),
+              QStringLiteral("校验完成全部历史开奖号码，按当前设置：\r\n\r\n　　命中：650\r\n　　失败：350"));
+}
+
+TEST(BatchFilter, FileRoundTripGbkCrLf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("b.txt");
+    const auto c = conds({{"1 2 3", "0 1"}, {" 05 33 ", "6"}});
+    WriteBatchFile(path, c);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), toGbk("[F1]\r\n号码=1 2 3\r\n个数=0 1\r\n[F2]\r\n号码= 05 33 \r\n个数=6\r\n"));
+    f.close();
+    const std::vector<BatchCondition> back = ReadBatchFile(path);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], c[0]);
+    EXPECT_EQ(back[1].numbers, "05 33");   // the reader trims values
+    writeTextLines(path, {"[F1]", "号码=1", "个数=1", "[F2]", "号码=2", "个数=2", "[F4]", "号码=4", "个数=4"});
+    EXPECT_EQ(ReadBatchFile(path).size(), 2u);
+    EXPECT_THROW(WriteBatchFile(dir.filePath("no/such/dir/b.txt"), c), AppError);
+}
+
+TEST(BatchFilter, QuickInputAndGenerator)
+{
+    EXPECT_EQ(QuickGroupCaptions().size(), 39);
+    EXPECT_EQ(QuickGroupNumbers(0), "");
+    EXPECT_EQ(QuickGroupNumbers(3), "2 3 5 7 11 13 17 19 23 29 31");
+    EXPECT_EQ(QuickGroupNumbers(10), "2 3 5 7 11 13");
+    EXPECT_EQ(QuickGroupNumbers(14), "23 24 25 26 27 28 29 30 31 32 33");
+    EXPECT_EQ(QuickGroupCaptions()[38], "除6余5号码");
+    EXPECT_EQ(QuickGroupNumbers(38), "5 11 17 23 29");
+    EXPECT_EQ(CountRangeText(0, 6), "0 1 2 3 4 5 6");
+
+    GeneratedBatch g;
+    const QStringList byRemainder = ClassGroups(false, 3);
+    ASSERT_TRUE(GenerateClassConditions(byRemainder, {0, 1, 2}, true, 3, 3, g));
+    ASSERT_EQ(g.conditions.size(), 3u);
+    EXPECT_EQ(g.conditions[0].numbers, "3 6 9 12 15 18 21 24 27 30 33");
+    EXPECT_EQ(g.conditions[1].numbers.left(8), "1 4 7 10");
+    EXPECT_EQ(g.conditions[2].counts, "1 2 3 4 5 6");
+    EXPECT_EQ(g.low, 0);
+    EXPECT_EQ(g.high, 0);
+    ASSERT_TRUE(GenerateClassConditions(ClassGroups(true, 4), {0, 3}, false, 1, 0, g));
+    EXPECT_EQ(g.conditions[0].counts, "0");
+    EXPECT_EQ(g.conditions[1].numbers, "25 26 27 28 29 30 31 32 33");
+    EXPECT_EQ(g.low, 1);
+    EXPECT_EQ(g.high, 2);
+    EXPECT_FALSE(GenerateClassConditions(byRemainder, {0, 1}, true, 0, 3, g));
+}
