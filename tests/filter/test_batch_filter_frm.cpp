@@ -1,0 +1,237 @@
+// The batch window and the group editors: adding and deleting conditions, the picker's
+// write-back (and its guard when the row changed), the quick buttons, no input and no close
+// during a run, the generator, save and load through the dialogs.
+#include "filter/BatchFilterFrm.h"
+#include "platform/Dialogs.h"
+#include "platform/GridModel.h"
+#include "test_filter_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace filterfix;
+
+namespace {
+
+class FakeBatchHost : public BatchFilterHost {
+public:
+    QWidget main;
+    DrawTables t = threeDraws();
+    CastItems items{bets28()};
+    CastHistories history;
+    QTemporaryDir dir;
+    int mainEnabled = 0;
+    std::function<void()> duringRun;
+    QWidget* mainWindow() override { return &main; }
+    void setMainEnabled(bool on) override { mainEnabled += on ? 1 : -1; }
+    CastItems& castItems() override { return items; }
+    CastHistories& castHistories() override { return history; }
+    const DrawTables& drawTables() override { return t; }
+    FilterRunHost runHost() override
+    {
+        FilterRunHost h;
+        h.AppDir = dir.path() + "/";
+        h.setStatus = [this](const QString&) {
+            if (duringRun)
+                duringRun();
+        };
+        return h;
+    }
+};
+
+void add(TComAreaFilterFrm& w, const QString& n, const QString& c)
+{
+    w.ED_ComArea->setText(n);
+    w.ED_Count->setText(c);
+    w.Btn_addClick();
+}
+
+}  // namespace
+
+TEST(BatchFilterWindow, AddDeleteAndRenumber)
+{
+    ScriptedDialogsGuard dlg;
+    FakeBatchHost host;
+    {
+        auto* w = new TComAreaFilterFrm(host);
+        EXPECT_EQ(host.mainEnabled, -1);
+        w->ED_ComArea->setText("1 2");
+        w->Btn_addClick();   // no counts
+        ASSERT_EQ(dlg->shown.size(), 1u);
+        EXPECT_EQ(dlg->shown[0].text, "个数列表为空！");
+        for (int i = 1; i <= 5; ++i)
+            add(*w, QString::number(i), " 1 ");
+        EXPECT_EQ(w->StatusBar1->text(), "当前条件数：5");
+        EXPECT_EQ(w->Grid->rowTexts(5), QStringList({"5", "5", "1", "?"}));
+        w->Grid->setSelection(QRect(0, 2, 4, 2));   // rows 2 … 3
+        w->Btn_deleteClick();
+        ASSERT_EQ(w->conditions().size(), 3u);
+        EXPECT_EQ(w->Grid->rowTexts(2), QStringList({"2", "4", "1", "?"}));
+        dlg->messageAnswers.push_back(BtnYes);
+        w->Btn_ClearClick();
+        EXPECT_TRUE(w->conditions().empty());
+        EXPECT_EQ(w->Grid->rowCount(), 2);
+        EXPECT_EQ(w->StatusBar1->text(), "当前条件数：0");
+        w->close();
+    }
+    EXPECT_EQ(host.mainEnabled, 0);
+}
+
+TEST(BatchFilterWindow, PickerWritesBackOnlyToTheRowItWasOpenedFor)
+{
+    ScriptedDialogsGuard dlg;
+    FakeBatchHost host;
+    auto* w = new TComAreaFilterFrm(host);
+    add(*w, "5 1 33 40", "1");
+    add(*w, "7 8", "2");
+    w->ESG_1DblClick(1, 1);
+    ASSERT_EQ(w->editors().size(), 1u);
+    auto* p = qobject_cast<TComAreaFilterEditFrm*>(w->editors()[0].data());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Panel1->text(), "正在编辑第1个条件的号码部分，关闭即写回数据。");
+    EXPECT_EQ(p->tickedText(), "1 5 33");
+    p->SpeedButton1Click();
+    EXPECT_EQ(w->Grid->cell(1, 1), "1 5 33");
+
+    // the row is deleted while a picker is open for it: nothing is written
+    w->ESG_1DblClick(2, 2);
+    auto* q = qobject_cast<TComAreaFilterEditFrm*>(w->editors().back().data());
+    ASSERT_TRUE(q);
+    q->press(PickButton::Big);
+    EXPECT_EQ(q->tickedText(), "2 3 4 5 6");
+    w->Grid->setSelection(QRect(0, 2, 4, 1));
+    w->Btn_deleteClick();
+    add(*w, "9", "0");   // row 2 now holds another condition
+    q->SpeedButton1Click();
+    EXPECT_EQ(w->Grid->rowTexts(2), QStringList({"2", "9", "0", "?"}));
+    // double clicks elsewhere open nothing
+    const size_t before = w->editors().size();
+    w->ESG_1DblClick(1, 0);
+    w->ESG_1DblClick(0, 1);
+    w->ESG_1DblClick(1, 3);
+    EXPECT_EQ(w->editors().size(), before);
+    w->close();
+}
+
+TEST(BatchFilterWindow, PickerButtons)
+{
+    struct Case {
+        int lo, hi;
+        PickButton b;
+        QString ticked;
+    } cases[] = {{0, 6, PickButton::Big, "3 4 5 6"},   {0, 6, PickButton::Composite, "0 1 4 6"},
+                 {0, 6, PickButton::Prime, "2 3 5"},   {1, 28, PickButton::Small, "1 2 3 4 5 6 7 8 9 10 11 12 13 14"},
+                 {0, 6, PickButton::Mod2, "2 5"},     {0, 6, PickButton::Even, "0 2 4 6"}};
+    for (const Case& c : cases) {
+        TComAreaFilterEditFrm p(nullptr, c.lo, c.hi, QString(), QString(), {});
+        p.press(c.b);
+        EXPECT_EQ(p.tickedText(), c.ticked);
+    }
+    TComAreaFilterEditFrm p(nullptr, 1, 33, QString(), QString(), {});
+    p.press(PickButton::Big);
+    p.press(PickButton::Small);
+    EXPECT_EQ(p.tickedText().split(' ').size(), 33);
+    p.press(PickButton::Clear);
+    EXPECT_EQ(p.tickedText(), "");
+}
+
+TEST(BatchFilterWindow, NoInputAndNoCloseDuringARun)
+{
+    ScriptedDialogsGuard dlg;
+    FakeBatchHost host;
+    auto* w = new TComAreaFilterFrm(host);
+    add(*w, "1 2", "1");
+    w->ESG_1DblClick(1, 1);
+    auto* picker = w->editors().back().data();
+    bool checked = false;
+    host.duringRun = [&] {
+        if (checked)
+            return;
+        checked = true;
+        EXPECT_TRUE(w->running());
+        EXPECT_FALSE(w->Btn_filter->isEnabled());
+        EXPECT_FALSE(w->Btn_add->isEnabled());
+        EXPECT_FALSE(w->ck_canerror->isEnabled());
+        EXPECT_FALSE(picker->isEnabled());
+        EXPECT_FALSE(w->close());   // refused
+    };
+    w->Btn_filterClick();
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(w->running());
+    EXPECT_TRUE(w->Btn_filter->isEnabled());
+    EXPECT_TRUE(picker->isEnabled());
+    EXPECT_EQ(host.items.size(), 12u);
+    EXPECT_EQ(host.mainEnabled, -1);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(host.mainEnabled, 0);
+}
+
+TEST(BatchFilterWindow, GeneratorReplacesTheConditions)
+{
+    ScriptedDialogsGuard dlg;
+    FakeBatchHost host;
+    auto* w = new TComAreaFilterFrm(host);
+    add(*w, "1", "1");
+    w->BitBtn2Click();
+    auto* g = qobject_cast<TDivRandAreaEditFrm*>(w->editors().back().data());
+    ASSERT_TRUE(g);
+    g->BitBtn1Click();
+    EXPECT_EQ(dlg->shown.back().text, "请先完成设置。");
+    g->RG_T_Zone->setChecked(true);
+    g->RG_TClick();
+    g->CB_A->setCurrentText("4");
+    g->CB_AChange();
+    EXPECT_EQ(g->CheckListBox1->count(), 4);
+    EXPECT_EQ(g->Panel2->text(), "当前选择数：4");
+    g->CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
+    g->CheckListBox1->item(2)->setCheckState(Qt::Unchecked);
+    g->RG_V_Without->setChecked(true);
+    g->CB_Min->setCurrentText("0");
+    g->CB_Max->setCurrentText("3");
+    g->BitBtn1Click();
+    EXPECT_EQ(dlg->shown.back().text, "条件值设定有误。");
+    g->CB_Max->setCurrentText("1");
+    dlg->messageAnswers.push_back(BtnYes);
+    g->BitBtn1Click();
+    const std::vector<BatchCondition> c = w->conditions();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].numbers, "1 2 3 4 5 6 7 8");
+    EXPECT_EQ(c[1].counts, "0");
+    EXPECT_TRUE(w->ck_canerror->isChecked());
+    EXPECT_TRUE(w->ed_minCanError->isEnabled());
+    EXPECT_EQ(w->ed_minCanError->text(), "1");
+    EXPECT_EQ(w->ED_MaxCanerror->text(), "2");
+    w->close();
+}
+
+TEST(BatchFilterWindow, SaveLoadAndCheckThroughTheWindow)
+{
+    ScriptedDialogsGuard dlg;
+    FakeBatchHost host;
+    auto* w = new TComAreaFilterFrm(host);
+    w->Btn_saveClick();
+    EXPECT_EQ(dlg->shown.back().text, "条件列表为空，不能保存!");
+    add(*w, "1 2 3", "1 2 3");
+    add(*w, "20 30", "0");
+    const QString path = host.dir.filePath("batch");
+    dlg->fileAnswers.push_back({true, path, 1});
+    w->Btn_saveClick();
+    EXPECT_EQ(dlg->shown.back().text, "条件已经保存!");
+    w->BitBtn1Click();
+    EXPECT_EQ(w->Grid->cell(2, 3), "66.67%");
+    EXPECT_EQ(dlg->shown.back().caption, "校验结果");
+    EXPECT_EQ(host.items.size(), 28u);   // 校验 leaves the list alone
+    dlg->fileAnswers.push_back({true, path + ".txt", 1});
+    w->Btn_loadClick();
+    ASSERT_EQ(w->conditions().size(), 2u);
+    EXPECT_EQ(w->Grid->cell(2, 3), "?");
+    EXPECT_EQ(dlg->shown.back().text, "条件成功载入!");
+    w->close();
+}
