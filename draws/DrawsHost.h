@@ -1,32 +1,28 @@
 #pragma once
-// What the draw windows (entry, draw files, online import) need from the main window, as one
-// small interface the shell implements; tests use a fake host.
-#include <QString>
-#include <QStringList>
+// What the draw tabs (红球分布, 号码概率, 号码伴随, the 蓝球分布 page) need from the main window, as one
+// small interface the main window implements. The tabs read the draw tables and the window's
+// settings through it, and pick numbers on the pads through it; they never see the window itself.
+// GUI thread only.
+#include "draws/DrawTables.h"
+#include "draws/Settings.h"
 
-class DrawDatabase;
-struct DrawTables;
-class QWidget;
+#include <QString>
 
 class DrawsHost {
 public:
     virtual ~DrawsHost() = default;
 
     // ---- state ----
-    virtual DrawDatabase& drawDatabase() = 0;           // DB/ball.mdb, table balls
-    virtual const DrawTables& drawTables() = 0;         // Balls, BallYL, EndYL as loaded
-    virtual QStringList issues() = 0;                   // TermList items, in draw order
-    virtual QStringList selectedIssues() = 0;           // TermList's selected items, in list order
-    virtual QWidget* mainWindow() = 0;                  // owner of the secondary windows
-    virtual QString appDir() = 0;                       // program folder, with a trailing "/"
-    virtual QString url(int index) = 0;                 // Urls[index], [URLs] U(index+1)
+    virtual const DrawTables& drawTables() const = 0;   // Balls, BallYL, EndYL
+    virtual MainSettings& settings() = 0;               // the one copy of the window's settings
+    virtual bool startingUp() const = 0;                // StartingUp == 1: handlers skip their redraws
 
-    // ---- the shell ----
-    virtual void LoadBallsFromDB() = 0;                 // reload the draw tables and every tab
+    // ---- controls outside the tab ----
     virtual void setStatus(const QString& text) = 0;    // first panel of StatusBar1
-    virtual void terminateProgram() = 0;                // the program cannot go on (broken install)
-    // The release check asks the program to end through its normal close path (close question
-    // as set, settings written); false when the user kept it open.
-    virtual bool closeProgram() = 0;
-    virtual void showPageStrip(bool shown) { (void)shown; }   // PN_Web while the page is fetched
+    virtual bool redPicked(int n) const = 0;            // red pad n (1..33) is selected
+    virtual bool bluePicked(int b) const = 0;           // blue pad b (1..16) is selected
+    // A pick-row click: selects or unselects the pad number and updates the selection info
+    // (which marks the pick rows of both grids again).
+    virtual void pickRed(int n, bool selected) = 0;
+    virtual void pickBlue(int b, bool selected) = 0;
 };

@@ -32,7 +32,7 @@ const QString kStopped = QStringLiteral("导入过程因错误停止，请检查
 
 } // namespace
 
-bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const std::function<void(const QString&)>& status)
+bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const std::function<void(const QString&)>& status)
 {
     status(QStringLiteral("开始导入开奖数据..."));
     HourGlass hourglass;
@@ -62,7 +62,7 @@ bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const std::f
     return false;
 }
 
-TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
+TInOutFrm::TInOutFrm(DrawHistoryHost& host, Mode mode, QWidget* owner)
     : QWidget(owner, Qt::Window), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -162,14 +162,14 @@ void TInOutFrm::Btn_ExportClick()
     StatusBar1->setText(QStringLiteral("成功导出至") + r.path);
 }
 
-TInOutFrm* OpenDrawImportWindow(DrawsHost& host)
+TInOutFrm* OpenDrawImportWindow(DrawHistoryHost& host)
 {
     auto* w = new TInOutFrm(host, TInOutFrm::ImportMode, host.mainWindow());
     w->show();
     return w;
 }
 
-TInOutFrm* OpenDrawExportWindow(DrawsHost& host)
+TInOutFrm* OpenDrawExportWindow(DrawHistoryHost& host)
 {
     auto* w = new TInOutFrm(host, TInOutFrm::ExportMode, host.mainWindow());
     w->Memo1->setPlainText(ExportDrawLines(host.drawDatabase()).join(QLatin1Char('\n')));

@@ -32,7 +32,7 @@ QLineEdit* numberEdit(int maxLength, QWidget* parent)
 
 } // namespace
 
-TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
+TInsertModifyFrm::TInsertModifyFrm(DrawHistoryHost& host, QWidget* owner)
     : QWidget(owner, Qt::Window), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -155,7 +155,7 @@ void TInsertModifyFrm::Btn_CommitClick()
     host_.LoadBallsFromDB();
 }
 
-TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawsHost& host)
+TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawHistoryHost& host)
 {
     auto* w = new TInsertModifyFrm(host, host.mainWindow());
     if (!w->ok()) {
@@ -167,7 +167,7 @@ TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawsHost& host)
     return w;
 }
 
-TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawsHost& host)
+TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawHistoryHost& host)
 {
     auto* w = new TInsertModifyFrm(host, host.mainWindow());
     if (!w->ok()) {
@@ -180,7 +180,7 @@ TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawsHost& host)
     return w;
 }
 
-void DeleteSelectedDraws(DrawsHost& host)
+void DeleteSelectedDraws(DrawHistoryHost& host)
 {
     host.setStatus(QStringLiteral("开始删除选定的记录..."));
     HourGlass hourglass;

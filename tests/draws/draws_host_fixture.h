@@ -3,7 +3,7 @@
 // (table balls with the shipped layout: 期号 the primary key), plain ball pictures, and a
 // host that reloads the draw tables and records what the windows asked of it.
 #include "draws/DrawStore.h"
-#include "draws/DrawsHost.h"
+#include "draws/DrawHistoryHost.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,7 @@ inline void createBallsTable(const QString& path, const std::vector<BallRow>& ro
     QSqlDatabase::removeDatabase("draws-fixture");
 }
 
-struct FakeDrawsHost : DrawsHost {
+struct FakeDrawsHost : DrawHistoryHost {
     QTemporaryDir dir;
     DrawDatabase db;
     DrawLoad load;
