@@ -1,9 +1,11 @@
 #include "app/MainFrm.h"
 
 #include "app/AnalysisTabs.h"
+#include "app/DrawHistoryWiring.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
+#include "draws/AboutFrm.h"
 #include "draws/CompanionTab.h"
 #include "draws/ProbabilityTab.h"
 #include "draws/RedDistributionTab.h"
@@ -63,6 +65,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     ComposeAnalysisTabs(*this);
+    ComposeDrawHistory(*this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
                           CB_Analysis_Start, CB_Analysis_end})
@@ -116,6 +119,9 @@ void TMainFrm::buildControls()
     TermList->setUniformItemSizes(true);
     TermList->setFixedWidth(100);
     issues->addWidget(TermList, 1);
+    PN_BallButtons = new QWidget(TabS_Main[1]);
+    PN_BallButtons->setFixedWidth(100);
+    issues->addWidget(PN_BallButtons);
     Btn_Update = new QPushButton(QStringLiteral("刷新"), TabS_Main[1]);
     Btn_Update->setToolTip(QStringLiteral("刷新列表"));
     Btn_Update->setFixedWidth(100);
@@ -570,7 +576,7 @@ void TMainFrm::N12Click()
 
 void TMainFrm::Menu_HelpAboutClick()
 {
-    showMessage(QStringLiteral("Corvane %1").arg(GetVersionText()), QStringLiteral("关于"), MsgIcon::Information);
+    OpenAboutWindow(this);
 }
 
 void TMainFrm::MarkPickRows()
