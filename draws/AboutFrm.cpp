@@ -37,6 +37,7 @@ QLabel* linkLabel(const QString& text, const QString& hint, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     l->setCursor(Qt::PointingHandCursor);
+    l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
     l->setToolTip(hint);
     return l;
 }

@@ -110,6 +110,10 @@ TInOutFrm::TInOutFrm(DrawHistoryHost& host, Mode mode, QWidget* owner)
     Btn_Inport->setEnabled(false);
     Btn_Export->setEnabled(!importing);
 
+    if (owner) {
+        adjustSize();
+        move(owner->geometry().center() - rect().center());
+    }
     connect(Btn_SelectFile, &QPushButton::clicked, this, [this] { guarded([this] { Btn_SelectFileClick(); }); });
     connect(Btn_Inport, &QPushButton::clicked, this, [this] { guarded([this] { Btn_InportClick(); }); });
     connect(Btn_Export, &QPushButton::clicked, this, [this] { guarded([this] { Btn_ExportClick(); }); });

@@ -72,6 +72,10 @@ TInsertModifyFrm::TInsertModifyFrm(DrawHistoryHost& host, QWidget* owner)
     buttons->addWidget(Btn_Commit);
     outer->addLayout(buttons);
 
+    if (owner) {
+        adjustSize();
+        move(owner->geometry().center() - rect().center());
+    }
     // FormCreate: the blank balls.
     for (int f = 1; f <= 7 && ok_; ++f) {
         QPixmap pm;
