@@ -21,6 +21,8 @@ DrawHistoryWiring::DrawHistoryWiring(TMainFrm& main)
 {
     setObjectName(QStringLiteral("DrawHistoryWiring"));
     Daily = new TDailyImport(*this, main_.Timer2, this);
+    // Closing the window abandons a fetch still waiting.
+    connect(qApp, &QCoreApplication::aboutToQuit, Daily, &TDailyImport::abandon);
     PN_Web = new QLabel(QStringLiteral("正在读取开奖号码..."), &main_);
     PN_Web->setObjectName(QStringLiteral("PN_Web"));
     main_.statusBar()->addPermanentWidget(PN_Web);
