@@ -374,7 +374,7 @@ void TMainFrm::LoadBallsFromDB()
     TermList->clear();
     TermList->addItems(Issues);
     if (!load.skippedRows.isEmpty())
-        showMessage(QStringLiteral("数据库中以下记录的号码无效，已跳过：\n%1").arg(load.skippedRows.join(QStringLiteral(", "))),
+        showMessage(QStringLiteral("数据库中以下记录的号码无效或期号重复，已跳过：\n%1").arg(load.skippedRows.join(QStringLiteral(", "))),
                     QStringLiteral("Corvane"), MsgIcon::Warning);
     if (Issues.isEmpty())
         ClearShownDraw();   // every draw was deleted: no draw is shown
