@@ -1,7 +1,8 @@
 // The draw history's whole-file commands on the main window, measured the way the user waits:
 // from pressing 导入 (the shipped history, 3,515 lines, already loaded into the window's edit
 // area) into an empty table until the reloaded main window has painted with the tabs' default
-// options; and from 导出 until the export window, filled with every draw, has painted.
+// options (with 投注过滤 or 红球分布 in sight); and from 导出 until the export window, filled with
+// every draw, has painted.
 #include "app/DrawHistoryWiring.h"
 #include "app/MainFrm.h"
 #include "draws/DrawFiles.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -78,6 +80,8 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
     w.show();
     w.FormShow();
     w.Timer2.stop();
+    // The page in sight: 0 投注过滤 (as at start), 1 红球分布 (its grids refill with the reload).
+    w.PageCtr_Main->setCurrentIndex(static_cast<int>(state.range(0)));
     QApplication::processEvents();
     const QString text = shippedLines().join('\n');
     for (auto _ : state) {
@@ -100,7 +104,7 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
     w.Settings.ExitBoxShow = "1";
     w.close();
 }
-BENCHMARK(BM_ImportWholeHistoryIntoEmptyTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportWholeHistoryIntoEmptyTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ExportWholeHistory(benchmark::State& state)
 {
