@@ -154,6 +154,11 @@ void DrawHistoryWiring::showPageStrip(bool shown)
     PN_Web->setVisible(shown);
 }
 
+bool DrawHistoryWiring::busy()
+{
+    return main_.ListBusy();
+}
+
 void ComposeDrawHistory(TMainFrm& main)
 {
     main.DrawHistory = new DrawHistoryWiring(main);

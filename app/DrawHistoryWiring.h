@@ -38,6 +38,7 @@ public:
     void terminateProgram() override;
     bool closeProgram() override;
     void showPageStrip(bool shown) override;
+    bool busy() override;
 
 private:
     void buildButtons();

@@ -167,6 +167,8 @@ void TDailyImport::handlePage(const QByteArray& body, const QByteArray& contentT
         host_.closeProgram();
         return;
     }
+    if (host_.busy())
+        return;   // the tables are in use: the date stays, the next check imports
     ImportDraws(page.drawLines);
     IniFile(settingsPath()).writeString(kUpdateSection, kDateKey, today());
 }

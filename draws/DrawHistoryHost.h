@@ -29,4 +29,7 @@ public:
     // as set, settings written); false when the user kept it open.
     virtual bool closeProgram() = 0;
     virtual void showPageStrip(bool shown) { (void)shown; }   // PN_Web while the page is fetched
+    // Long work (a filter run, a reduction) reads the draw tables: nothing may change table balls
+    // or reload them meanwhile.
+    virtual bool busy() { return false; }
 };

@@ -34,6 +34,8 @@ const QString kStopped = QStringLiteral("导入过程因错误停止，请检查
 
 bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const std::function<void(const QString&)>& status)
 {
+    if (host.busy())
+        return false;
     status(QStringLiteral("开始导入开奖数据..."));
     HourGlass hourglass;
     // Every line is checked before anything is written: a bad line stores nothing.

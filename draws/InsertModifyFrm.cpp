@@ -134,6 +134,8 @@ void TInsertModifyFrm::ED_termNoChange()
 
 void TInsertModifyFrm::Btn_CommitClick()
 {
+    if (host_.busy())
+        return;
     std::array<QString, 8> fields;
     for (int f = 1; f <= 7; ++f)
         fields[f] = ED_Red[f]->text();
@@ -186,6 +188,8 @@ TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawHistoryHost& host)
 
 void DeleteSelectedDraws(DrawHistoryHost& host)
 {
+    if (host.busy())
+        return;
     host.setStatus(QStringLiteral("开始删除选定的记录..."));
     HourGlass hourglass;
     std::vector<int32_t> issues;

@@ -97,4 +97,6 @@ struct FakeDrawsHost : DrawHistoryHost {
         return closeAnswer;
     }
     void showPageStrip(bool shown) override { stripShown += shown ? 1 : 0; }
+    bool isBusy = false;
+    bool busy() override { return isBusy; }
 };

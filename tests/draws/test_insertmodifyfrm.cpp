@@ -161,3 +161,20 @@ TEST(DrawEntry, DeleteSelectedIssues)
     EXPECT_EQ(host.load.tables.drawCount(), 0);
     EXPECT_TRUE(dlg->shown.empty());
 }
+
+TEST(DrawEntry, NothingChangesWhileLongWorkReadsTheTables)
+{
+    ScriptedDialogsGuard dlg;
+    FakeDrawsHost host(kTwo);
+    TInsertModifyFrm* w = OpenDrawEntryForNewIssue(host);
+    typeDraw(*w, "2026119", {"", "3", "8", "15", "21", "27", "33", "9"});
+    host.selected = {"2026117"};
+    host.isBusy = true;
+    w->Btn_CommitClick();
+    DeleteSelectedDraws(host);
+    EXPECT_EQ(host.stored(), kTwo);
+    EXPECT_EQ(host.reloads, 0);
+    host.isBusy = false;
+    w->Btn_CommitClick();
+    EXPECT_EQ(host.stored().size(), 3u);
+}
