@@ -1,5 +1,5 @@
 // The draw history in the main window: the items of 开奖号码(&B) and their buttons, a new draw
-// added by hand and by a draw file reaching every issue list without a restart, 删除 of every
+// added by hand, by a draw file and from a page on a local server reaching every issue list without a
 // issue, and the release check ending through the close question and the settings.
 #include "app/DrawHistoryWiring.h"
 #include "app/MainFrm.h"
@@ -19,6 +19,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -120,4 +123,35 @@ TEST(DrawHistoryWiring, ReleaseCheckEndsThroughTheCloseQuestionAndWritesSettings
     EXPECT_TRUE(s.wiring().closeProgram());
     EXPECT_FALSE(s.w->isVisible());
     EXPECT_TRUE(QFile::exists(s.folder.path() + "DrenloSet.ini"));
+}
+
+TEST(DrawHistoryWiring, DrawFromAPageOnALocalServerReachesEveryList)
+{
+    Started s;
+    // The draw-history page, served once per request from 127.0.0.1.
+    const QByteArray page = "<html><body><p>history</p><p>chck=</p><p>notes</p>"
+                            "2026118:05-21-22-23-28-31-14<br>2026119:03-08-15-21-27-33-09<br></body></html>";
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, page] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request, page] {
+            *request += socket->readAll();
+            if (!request->contains("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                          QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+            socket->disconnectFromHost();
+        });
+    });
+    s.w->Settings.Urls[0] = QString("http://127.0.0.1:%1/").arg(server.serverPort());
+    s.dlg->messageAnswers.push_back(BtnYes);
+    QSignalSpy done(s.wiring().Daily, &TDailyImport::checkFinished);
+    s.wiring().Btn_OnLine->click();
+    ASSERT_TRUE(done.wait(5000));
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].text, "检测到以下号码更新：\n\n2026119:03-08-15-21-27-33-09");
+    s.expectLastIssue("2026119");
+    EXPECT_EQ(s.w->StatusPanel0->text(), "开奖号码更新完毕！");
 }
