@@ -1,6 +1,6 @@
 // The draw history in the main window: the items of 开奖号码(&B) and their buttons, a new draw
-// added by hand, by a draw file and from a page on a local server reaching every issue list without a
-// issue, and the release check ending through the close question and the settings.
+// added by hand, by a draw file and from a page on a local server reaching every issue list
+// without a restart, 删除 of every issue, and the release check ending through the close question.
 #include "app/DrawHistoryWiring.h"
 #include "app/MainFrm.h"
 #include "draws/DailyImport.h"
