@@ -1,0 +1,221 @@
+// The batch number-group filter and the condition check, measured from the click to the window
+// usable again:
+//  - 过滤 of the batch window with 50 number-group conditions over the 1,107,568 red combinations
+//    (one blue) and over the full combination (17,721,088 bets), strict; the list is put back
+//    between runs. The conditions keep most bets, so every bet meets most of the 50 tests.
+//  - 校验 of the condition-check window: a file with all 86 conditions switched on (scheme
+//    conditions included) against one draw of the shipped history, click → grid filled.
+#include "filter/BatchFilterFrm.h"
+#include "filter/ConditionCheckFrm.h"
+#include "filter/FilterModel.h"
+#include "platform/Dialogs.h"
+#include "platform/GridModel.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+void settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+DrawTables shippedDraws()
+{
+    QFile f(QStringLiteral(BENCH_DATA_DIR "/draws.txt"));
+    DrawTables t;
+    if (!f.open(QIODevice::ReadOnly))
+        return t;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> parts = line.split(':');
+        const QList<QByteArray> nums = parts[1].split('-');
+        BallRow row{parts[0].toInt()};
+        for (int k = 0; k < 7; ++k)
+            row[size_t(k + 1)] = nums[k].toInt();
+        t.Balls.push_back(row);
+    }
+    BuildStateTables(t);
+    return t;
+}
+
+struct BatchHost : BatchFilterHost {
+    QWidget main;
+    DrawTables t;
+    CastItems items;
+    CastHistories history;
+    QTemporaryDir dir;
+    QWidget* mainWindow() override { return &main; }
+    void setMainEnabled(bool) override {}
+    CastItems& castItems() override { return items; }
+    CastHistories& castHistories() override { return history; }
+    const DrawTables& drawTables() override { return t; }
+    FilterRunHost runHost() override
+    {
+        FilterRunHost h;
+        h.AppDir = dir.path() + "/";
+        return h;
+    }
+};
+
+std::vector<Bet> combinations(int blues)
+{
+    std::vector<Bet> out;
+    out.reserve(size_t(1107568) * size_t(blues));
+    int r[6];
+    for (r[0] = 1; r[0] <= 28; ++r[0])
+        for (r[1] = r[0] + 1; r[1] <= 29; ++r[1])
+            for (r[2] = r[1] + 1; r[2] <= 30; ++r[2])
+                for (r[3] = r[2] + 1; r[3] <= 31; ++r[3])
+                    for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
+                        for (r[5] = r[4] + 1; r[5] <= 33; ++r[5])
+                            for (int b = 1; b <= blues; ++b) {
+                                Bet x;
+                                for (int k = 0; k < 6; ++k)
+                                    x.reds[size_t(k)] = uint8_t(r[k]);
+                                x.blue = uint8_t(b);
+                                out.push_back(x);
+                            }
+    return out;
+}
+
+// 50 groups of five numbers, each allowing 0 … 3 hits.
+std::vector<BatchCondition> fiftyConditions()
+{
+    std::mt19937 rng(5);
+    std::vector<BatchCondition> out;
+    for (int i = 0; i < 50; ++i) {
+        std::vector<int> all(33);
+        for (int n = 0; n < 33; ++n)
+            all[size_t(n)] = n + 1;
+        std::shuffle(all.begin(), all.end(), rng);
+        QStringList g;
+        for (int k = 0; k < 5; ++k)
+            g << QString::number(all[size_t(k)]);
+        out.push_back({g.join(' '), QStringLiteral("0 1 2 3")});
+    }
+    return out;
+}
+
+void runBatch(benchmark::State& state, int blues)
+{
+    ScriptedDialogsGuard dlg;
+    BatchHost h;
+    h.t = shippedDraws();
+    const CastItems full(combinations(blues));
+    h.items = full;
+    h.history.StartCastHistory(h.items);
+    auto* w = new TComAreaFilterFrm(h);
+    w->setConditions(fiftyConditions());
+    w->show();
+    settle();
+    size_t kept = 0;
+    for (auto _ : state) {
+        w->Btn_filter->click();
+        settle();
+        state.PauseTiming();
+        kept = h.items.size();
+        h.items = full;
+        state.ResumeTiming();
+    }
+    state.counters["bets"] = double(full.size());
+    state.counters["kept"] = double(kept);
+    w->close();
+}
+
+void BM_BatchFilter50_RedCombinations(benchmark::State& state) { runBatch(state, 1); }
+void BM_BatchFilter50_FullCombination(benchmark::State& state) { runBatch(state, 16); }
+
+struct CheckHost : ConditionCheckHost {
+    DrawTables t = shippedDraws();
+    QWidget* mainWindow() override { return nullptr; }
+    const DrawTables& drawTables() override { return t; }
+    QStringList issueTexts() override
+    {
+        QStringList out;
+        for (const BallRow& b : t.Balls)
+            out << QString::number(b[0]);
+        return out;
+    }
+    ConditionCheckSchemes schemes() override
+    {
+        ConditionCheckSchemes s;
+        s.matrix = [](const QString&) {
+            CheckMatrixScheme m;
+            m.RowCount = m.ColCount = 6;
+            for (int n = 1; n <= 33; ++n) {
+                m.Row[size_t(n)] = (n - 1) / 6 + 1;
+                m.Col[size_t(n)] = (n - 1) % 6 + 1;
+            }
+            return std::optional<CheckMatrixScheme>(m);
+        };
+        s.zone = [](const QString&, const QString&) { return CheckZoneLookup{CheckZoneLookup::Zone, "1 2 3 4 5 6 7"}; };
+        return s;
+    }
+};
+
+// Every section of the condition file switched on, each with every key any section reads.
+QStringList allConditionsOn()
+{
+    const QStringList keys = {
+        "启用=Yes", "最小=0", "最大=1000", "除数=1", "余数=0", "区数=4", "区间=1", "遗漏值=1", "期数=3", "方案=方阵", "行=1",
+        "列=--", "号码=1 2 3 4 5", "个数=0 1 2", "保留值=1 2 3 4 5 6 7 8", "方法=1", "余数比=123", "模式=111", "组合一=1 2",
+        "组合二=32 33", "号码一=1", "号码二=2", "号码三=3", "号码四=4", "号码五=5", "号码六=6", "尾数一=1", "尾数二=", "尾数三=",
+        "尾数=1", "条件一=Yes", "条件二=Yes", "条件三=Yes", "过滤和值=1", "和值列表=0 1 2 3 4 5 6 7 8 9 10", "过滤尾数=1",
+        "尾数列表=0 1 2", "使用质数过滤=Yes", "质数过滤=0", "使用奇偶过滤=Yes", "奇数过滤=0", "使用余数过滤=Yes",
+        "使用遗漏过滤=Yes", "最小遗漏=0", "最大遗漏=100", "使用振幅过滤=Yes", "最小振幅=0", "最大振幅=33", "使用定位过滤=Yes",
+        "最小红球=1", "最大红球=33", "使用自定位=Yes", "自定位号码=1 2 3 4 5 6 7 8 9 10"};
+    QStringList lines;
+    for (const SectionDef& s : FilterCatalogue::sections()) {
+        lines << "[" + s.name + "]";
+        lines << keys;
+    }
+    return lines;
+}
+
+void BM_CheckAllConditionsOneDraw(benchmark::State& state)
+{
+    ScriptedDialogsGuard dlg;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("all.txt");
+    writeTextLines(path, allConditionsOn());
+    CheckHost h;
+    TFilterchkFrm w(h);
+    w.Edit1->setText(path);
+    w.show();
+    settle();
+    for (auto _ : state) {
+        w.BitBtn2->click();
+        settle();
+    }
+    state.counters["rows"] = w.Grid->rowCount() - 1;
+    if (!dlg->shown.empty())
+        state.SkipWithError(dlg->shown.front().text.toStdString().c_str());
+}
+
+BENCHMARK(BM_BatchFilter50_RedCombinations)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BatchFilter50_FullCombination)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_CheckAllConditionsOneDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
