@@ -169,6 +169,12 @@ TEST(BatchFilter, FileRoundTripGbkCrLf)
     EXPECT_EQ(back[1].numbers, "05 33");   // the reader trims values
     writeTextLines(path, {"[F1]", "号码=1", "个数=1", "[F2]", "号码=2", "个数=2", "[F4]", "号码=4", "个数=4"});
     EXPECT_EQ(ReadBatchFile(path).size(), 2u);
+    // the form the streak analysis writes: two-digit reds
+    writeTextLines(path, {"[F1]", "号码=05 12 33", "个数=0 1"});
+    const std::vector<BatchCondition> streak = ReadBatchFile(path);
+    ASSERT_EQ(streak.size(), 1u);
+    EXPECT_TRUE(BatchPlan(streak, false).satisfies(0, Bet::make({1, 2, 3, 4, 5, 6}, 1)));
+    EXPECT_FALSE(BatchPlan(streak, false).satisfies(0, Bet::make({5, 12, 13, 14, 15, 16}, 1)));
     EXPECT_THROW(WriteBatchFile(dir.filePath("no/such/dir/b.txt"), c), AppError);
 }
 
