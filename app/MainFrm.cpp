@@ -223,9 +223,14 @@ void TMainFrm::buildMenus()
     connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
             [this] { guarded([this] { FilterPage->Btn_LoadFilterClick(); }); });
 
-    for (int j = 1; j <= 6; ++j)
+    // The next-issue statistics behind these items are not built yet: they show the shown draw's
+    // numbers but stay disabled rather than look alive.
+    for (int j = 1; j <= 6; ++j) {
         Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
+        Menu_NextTermRed[j]->setEnabled(false);
+    }
     Menu_NextTermBlue = Menu_NextTerm->addAction(QString());
+    Menu_NextTermBlue->setEnabled(false);
     QAction* about = Menu_Help->addAction(QStringLiteral("关于..."));
     QAction* home = Menu_Help->addAction(QStringLiteral("访问网站"));
     QAction* help = Menu_Help->addAction(QStringLiteral("帮助文档"));
@@ -292,7 +297,12 @@ bool TMainFrm::CreateSteps()
     QDir().mkpath(AppDir + QStringLiteral("temp"));
     QDir().mkpath(AppDir + QStringLiteral("UserSet"));
     ShownDraw.fill(0);
-    WriteVersionFile(AppDir + QStringLiteral("update.ini"));
+    // The version file only tells the updater what is installed: a program folder it cannot be
+    // written to (read-only, say) must not keep the program from starting, and nothing is said.
+    try {
+        WriteVersionFile(AppDir + QStringLiteral("update.ini"));
+    } catch (const AppError&) {
+    }
 
     const QString dbPath = AppDir + QStringLiteral("DB/ball.mdb");
     if (!QFileInfo::exists(dbPath)) {

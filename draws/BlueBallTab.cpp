@@ -69,6 +69,7 @@ BlueBallTab::BlueBallTab(DrawsHost& host, QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     BlueGrid = new GridView(&BlueGridModel, TabS_Blue3);
     BlueGrid->setObjectName(QStringLiteral("BlueGrid"));
+    UseCompactGridFont(*BlueGrid);
     BlueGrid->setRowHeight(18);
     page->addWidget(BlueGrid);
     PageCtrl_blue->setCurrentWidget(TabS_Blue3);

@@ -71,6 +71,7 @@ RedDistributionTab::RedDistributionTab(DrawsHost& host, QWidget* parent)
 
     RedGrid = new GridView(&RedGridModel, this);
     RedGrid->setObjectName(QStringLiteral("RedGrid"));
+    UseCompactGridFont(*RedGrid);
     RedGrid->setRowHeight(18);
     lay->addWidget(RedGrid, 1);
 

@@ -109,17 +109,27 @@ void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end,
         change();
 }
 
+void UseCompactGridFont(GridView& view)
+{
+    QFont f = view.font();
+    if (f.pointSizeF() > 8.0)
+        f.setPointSizeF(8.0);
+    view.setFont(f);
+}
+
 void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last)
 {
+    // Measured on the texts themselves, in bold (marked cells are bold), with a small margin:
+    // the 33 red columns must still fit a 1024-pixel screen at their design width.
     QFont bold = view.font();
     bold.setBold(true);
     const QFontMetrics fm(bold);
     GridModel::UpdateGuard batch(grid);
     for (int c = std::max(first, 0); c <= last && c < grid.colCount(); ++c) {
-        qsizetype longest = grid.columnTitle(c).size();
+        int need = fm.horizontalAdvance(grid.columnTitle(c));
         for (int r = 0; r < grid.rowCount(); ++r)
-            longest = std::max(longest, grid.cell(r, c).size());
-        const int need = fm.horizontalAdvance(QString(longest, QLatin1Char('0'))) + 8;
+            need = std::max(need, fm.horizontalAdvance(grid.cell(r, c)));
+        need += 4;
         if (need > grid.columnWidth(c))
             grid.setColumnWidth(c, need);
     }

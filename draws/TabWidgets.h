@@ -7,6 +7,8 @@
 #include <functional>
 
 class QComboBox;
+class GridModel;
+class GridView;
 class QHBoxLayout;
 struct DrawTables;
 
@@ -61,10 +63,12 @@ void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end,
 // A combo box of issues for a tab's range (not editable; its tab fills it from the issue list).
 QComboBox* NewRangeCombo(QWidget* parent);
 
+// The distribution grids draw in an 8-point font (never larger than the view's own), so that
+// their 33 number columns fit a 1024-pixel screen at the design width.
+void UseCompactGridFont(GridView& view);
+
 // Widens the columns first..last of a grid so their longest text fits the view's font
 // (never narrower than they are).
-class GridModel;
-class GridView;
 void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last);
 
 // The hourglass for the life of the guard (restore() ends it early).
