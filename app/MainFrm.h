@@ -28,6 +28,7 @@ class QFrame;
 class TPadsPanel;
 class FilterTab;
 class TCastListPanel;
+class NumberAnalysisTab;
 
 class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost {
     Q_OBJECT
@@ -80,6 +81,7 @@ public:
 
     // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
     AnalysisTabSet Tabs;
+    NumberAnalysisTab* AnalysisPage = nullptr;   // TabS_Main5 below its range bar
     // Marks the pads' selection in the pick rows of both distribution grids.
     void MarkPickRows();
 
