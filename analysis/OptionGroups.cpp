@@ -8,6 +8,7 @@
 
 using namespace kit;
 
+
 // ---- 频次分布图 -----------------------------------------------------------------------
 GroupSpec FrequencyGroup(const DrawTables& t, const AnalysisOptions& o)
 {
