@@ -3,6 +3,7 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/GroupKit.h"
 #include "draws/GridExport.h"
+#include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHash>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -307,6 +310,7 @@ void NumberAnalysisTab::buildControls()
     for (QComboBox* cb : {CB_analysis_area, CB_analysis_div, CB_analysis_bDiv})
         cb->installEventFilter(this);
 
+    UseCompactGridFont(*ESG_Detail);
     ESG_Detail->setRowHeight(18);
     connect(ESG_Detail, &GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers m) { ESG_DetailKeyDown(key, m); });
     connect(ESG_Detail, &GridView::mouseEntered, this, [this] { host_.setStatus(ExportHints::analysis()); });
@@ -348,6 +352,7 @@ void NumberAnalysisTab::BuildDetailGrid(int a, int b)
     rangeA_ = a;
     rangeB_ = b;
     ::BuildDetailGrid(DetailModel, tables_, a, b);
+    fitColumns(0, DetailModel.colCount());
     ESG_Detail->setCurrentCell(DetailModel.rowCount() - 1, 0);
 }
 
@@ -567,7 +572,11 @@ void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)
     ColumnGroups::GroupHooks hooks;
     hooks.status = [this](const QString& t) { host_.setStatus(t); };
     hooks.pages = [this](bool on) { PageCtrl_Analysis->setEnabled(on); };
+    const int before = DetailModel.colCount();
     const ColumnGroups::GroupOutcome out = ShowAnalysisGroup(DetailModel, id, tables_, o, hooks);
+    if (out.computed && out.first >= 0)
+        fitColumns(out.first, DetailModel.colCount() > before ? DetailModel.colCount() - before
+                                                              : static_cast<int>(MakeGroupSpec(id, tables_, o).columns.size()));
     if (id == GroupId::Area)
         CB_analysis_area->setToolTip(RedAreaHint(o.area));
     const int col = out.currentCol >= 0 ? out.currentCol : ESG_Detail->currentCol();
@@ -575,6 +584,33 @@ void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)
         ESG_Detail->setCurrentCell(ESG_Detail->currentRow(), col);
     else
         ESG_Detail->setCurrentCell(DetailModel.rowCount() - 1, col);
+}
+
+void NumberAnalysisTab::fitColumns(int first, int count)
+{
+    // The widths are the design widths for the original's small font; a column whose texts (in
+    // bold, as marked cells are) or last title level need more is widened so nothing is cut.
+    QFont bold = ESG_Detail->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    QHash<QString, int> measured;
+    auto width = [&](const QString& text) {
+        auto it = measured.constFind(text);
+        if (it != measured.constEnd())
+            return *it;
+        const int w = fm.horizontalAdvance(text);
+        measured.insert(text, w);
+        return w;
+    };
+    GridModel::UpdateGuard batch(DetailModel);
+    for (int c = std::max(0, first); c < first + count && c < DetailModel.colCount(); ++c) {
+        int need = width(GridModel::lastTitleLevel(DetailModel.columnTitle(c)));
+        for (int r = 1; r < DetailModel.rowCount(); ++r)
+            need = std::max(need, width(DetailModel.cell(r, c)));
+        need += 6;
+        if (need > DetailModel.columnWidth(c))
+            DetailModel.setColumnWidth(c, need);
+    }
 }
 
 void NumberAnalysisTab::SB_Analysis_CustomClick()

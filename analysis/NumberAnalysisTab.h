@@ -73,6 +73,7 @@ private:
     bool readImported(AnalysisOptions& o);
     void writeUsedIndex(const QString& file, const QString& section, const QString& key, int value);
     void ESG_DetailKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void fitColumns(int first, int count);
 
     const DrawTables& tables_;
     AnalysisHost& host_;

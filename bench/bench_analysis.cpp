@@ -5,10 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/AnalysisGrid.h"
+#include "analysis/AnalysisHost.h"
+#include "analysis/NumberAnalysisTab.h"
 #include "platform/GridView.h"
 #include "shipped_draws.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <sys/resource.h>
 
@@ -89,6 +93,35 @@ void BM_RangeChangeAllGroups(benchmark::State& state)
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_RangeChangeAllGroups)->Unit(benchmark::kMillisecond);
+
+// The same through the tab: every box ticked, a range change to 全部 (the grid rebuilt, each
+// group appended and its columns fitted to their texts).
+class QuietHost : public AnalysisHost {
+public:
+    void setStatus(const QString&) override {}
+    QWidget* mainWindow() override { return nullptr; }
+    QString appDir() override { return QString(); }
+};
+
+void BM_TabRangeChangeAllGroups(benchmark::State& state)
+{
+    const DrawTables& t = shippedTables();
+    QuietHost host;
+    NumberAnalysisTab tab(t, host);
+    tab.ed_AnalysisList->setText(QStringLiteral("1 2 3 4 5 6 7 8"));
+    for (const GroupInfo& info : GroupCatalogue())
+        if (info.id != GroupId::ComArea && info.id != GroupId::Hlt && info.id != GroupId::Expression &&
+            info.id != GroupId::Custom)
+            tab.box(info.id)->setChecked(true);
+    tab.CB_Analysis_StartChange(0, t.drawCount() - 1);
+    for (auto _ : state) {
+        tab.CB_Analysis_StartChange(0, t.drawCount() - 1);
+        benchmark::DoNotOptimize(tab.DetailModel.colCount());
+    }
+    state.counters["columns"] = tab.DetailModel.colCount();
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_TabRangeChangeAllGroups)->Unit(benchmark::kMillisecond);
 
 // Page Down over the full grid with every group, repainted at once (1366 x 768 window).
 void BM_PageStep(benchmark::State& state)
