@@ -156,8 +156,8 @@ ColumnGroups::GroupSpec MakeGroupSpec(GroupId id, const DrawTables& t, const Ana
     case G::Hot: return HotColdGroup(t, o);
     case G::Div: return ClassGroup(t, o, false);
     case G::Area: return ClassGroup(t, o, true);
-    case G::ComArea: return ZoneSchemeGroup();
-    case G::Hlt: return MatrixSchemeGroup();
+    case G::ComArea: return ZoneSchemeGroup(o);
+    case G::Hlt: return MatrixSchemeGroup(o);
     case G::BOe: return BlueMarkGroup(t, true);
     case G::BPrime: return BlueMarkGroup(t, false);
     case G::BYl: return BlueOmissionGroup(t);

@@ -49,6 +49,23 @@ const GroupInfo& groupInfo(GroupId id);
 const std::array<GroupId, 29>& UntickOrder();
 const std::array<GroupId, 29>& RetickOrder();
 
+// A user's row/column matrix scheme as the matrix group reads it: the row and column of every
+// red (1-based arrays; [0] unused).
+struct MatrixSchemeData {
+    QString name;
+    int colCount = 0;
+    int rowCount = 0;
+    std::array<int, 34> col{};
+    std::array<int, 34> row{};
+};
+// A user's zone scheme: up to ten zones, each a name and a free number list.
+struct ZoneSchemeData {
+    QString name;
+    int areaCount = 0;
+    std::array<QString, 11> areaName;   // [1..10]
+    std::array<QString, 11> areaNos;    // [1..10]
+};
+
 // The values the groups read from the option controls.
 struct AnalysisOptions {
     int frqIssues = 10;              // ed_analysis_frq
@@ -63,6 +80,8 @@ struct AnalysisOptions {
     bool importedLoaded = false;     // a file was read (else the column is left as it is)
     QString expressionName;          // CB_Analysis_Expression's text
     QString expressionFormula;       // its formula
+    MatrixSchemeData matrix;         // the scheme chosen in CB_Analysis_SelfHLT
+    ZoneSchemeData zone;             // the scheme chosen in CB_Analysis_ComArea
 };
 
 // The protocol's description of one group (titles, widths, colours, texts, computation) under

@@ -547,15 +547,31 @@ void NumberAnalysisTab::runGroup(GroupId id)
     }
     case GroupId::ComArea:
     case GroupId::Hlt: {
-        // No scheme to analyse by: the scheme manager opens for the user to define one and the
-        // box is unticked again.
-        if (id == GroupId::ComArea)
-            host_.openZoneSchemeManager();
+        const bool zones = id == GroupId::ComArea;
+        QComboBox* picker = zones ? CB_Analysis_ComArea : CB_Analysis_SelfHLT;
+        const int count = zones ? static_cast<int>(zoneSchemes_.size()) : static_cast<int>(matrixSchemes_.size());
+        if (picker->count() == 0 || count == 0) {
+            // No scheme: the scheme manager opens for the user to define one and the box is
+            // unticked again.
+            if (zones)
+                host_.openZoneSchemeManager();
+            else
+                host_.openMatrixSchemeManager();
+            cb->setChecked(false);
+            runGroup(id);
+            return;
+        }
+        if (picker->currentIndex() < 0) {
+            picker->setCurrentIndex(0);
+            writeUsedIndex(zones ? QStringLiteral("UserSet/Areas.txt") : QStringLiteral("UserSet/Matrix.txt"),
+                           QStringLiteral("Used"), QStringLiteral("idx"), 1);
+        }
+        const int i = std::clamp(picker->currentIndex(), 0, count - 1);
+        if (zones)
+            o.zone = zoneSchemes_[size_t(i)];
         else
-            host_.openMatrixSchemeManager();
-        cb->setChecked(false);
-        runGroup(id);
-        return;
+            o.matrix = matrixSchemes_[size_t(i)];
+        break;
     }
     default: break;
     }
@@ -627,16 +643,20 @@ void NumberAnalysisTab::setExpressions(const QStringList& names, const QStringLi
     CB_Analysis_Expression->setCurrentIndex(selected >= 0 && selected < names.size() ? selected : -1);
 }
 
-void NumberAnalysisTab::setZoneSchemes(const QStringList& names, int selected)
+void NumberAnalysisTab::setZoneSchemes(const std::vector<ZoneSchemeData>& schemes, int selected)
 {
+    zoneSchemes_ = schemes;
     CB_Analysis_ComArea->clear();
-    CB_Analysis_ComArea->addItems(names);
-    CB_Analysis_ComArea->setCurrentIndex(selected >= 0 && selected < names.size() ? selected : -1);
+    for (const ZoneSchemeData& z : schemes)
+        CB_Analysis_ComArea->addItem(z.name);
+    CB_Analysis_ComArea->setCurrentIndex(selected >= 0 && selected < int(schemes.size()) ? selected : -1);
 }
 
-void NumberAnalysisTab::setMatrixSchemes(const QStringList& names, int selected)
+void NumberAnalysisTab::setMatrixSchemes(const std::vector<MatrixSchemeData>& schemes, int selected)
 {
+    matrixSchemes_ = schemes;
     CB_Analysis_SelfHLT->clear();
-    CB_Analysis_SelfHLT->addItems(names);
-    CB_Analysis_SelfHLT->setCurrentIndex(selected >= 0 && selected < names.size() ? selected : -1);
+    for (const MatrixSchemeData& m : schemes)
+        CB_Analysis_SelfHLT->addItem(m.name);
+    CB_Analysis_SelfHLT->setCurrentIndex(selected >= 0 && selected < int(schemes.size()) ? selected : -1);
 }

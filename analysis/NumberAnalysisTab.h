@@ -41,8 +41,9 @@ public:
 
     // ---- scheme and expression pickers (filled by the scheme and expression loaders) ----
     void setExpressions(const QStringList& names, const QStringList& formulas, int selected);
-    void setZoneSchemes(const QStringList& names, int selected);
-    void setMatrixSchemes(const QStringList& names, int selected);
+    // The schemes in list order (item i = scheme i + 1); selected < 0: none selected.
+    void setZoneSchemes(const std::vector<ZoneSchemeData>& schemes, int selected);
+    void setMatrixSchemes(const std::vector<MatrixSchemeData>& schemes, int selected);
 
     QCheckBox* box(GroupId id) const { return boxes_[static_cast<size_t>(id)]; }
     AnalysisOptions currentOptions() const;
@@ -79,6 +80,8 @@ private:
     AnalysisHost& host_;
     std::array<QCheckBox*, GroupCount> boxes_{};
     QStringList expressionFormulas_;
+    std::vector<ZoneSchemeData> zoneSchemes_;
+    std::vector<MatrixSchemeData> matrixSchemes_;
     bool busy_ = false;
     int rangeA_ = 0, rangeB_ = 0;
 };

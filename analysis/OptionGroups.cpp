@@ -300,23 +300,157 @@ GroupSpec ExpressionGroup(const DrawTables& t, const AnalysisOptions& o)
     return s;
 }
 
-// ---- 自定义分析 / 行列图分析 ---------------------------------------------------------------
-// The user's zone and matrix schemes are kept by the scheme managers; until a scheme is chosen
-// the two groups are only found (and hidden) by their fixed title part.
-GroupSpec ZoneSchemeGroup()
+// ---- 自定义分析 ---------------------------------------------------------------------------
+GroupSpec ZoneSchemeGroup(const AnalysisOptions& o)
 {
+    const ZoneSchemeData z = o.zone;
+    const QString q = QStringLiteral("统计数据|红球分析|自定义分析|") + z.name + QLatin1Char('|');
     GroupSpec s;
     s.key = QStringLiteral("统计数据|红球分析|自定义分析|");
     s.byPart = true;
-    s.columns.assign(21, col(QString(), 20));
+    for (int k = 1; k <= 10; ++k) {
+        s.columns.push_back(col(q + z.areaName[size_t(k)] + "|开出号码", 80));
+        s.columns.push_back(col(q + z.areaName[size_t(k)] + "|数", 20));
+    }
+    s.columns.push_back(col(q + "总数", 25));
+    s.recomputeWhenFound = true;
+    s.workingText = QStringLiteral("『") + z.name + QStringLiteral("』分析中...");
+    s.doneText = QStringLiteral("分析完成！");
+    s.currentAfterBuild = GroupSpec::Current::Keep;
+    const std::vector<ColumnSpec> cols = s.columns;
+    s.fill = [z, cols](GridModel& g, int c) -> QString {
+        const int areas = std::clamp(z.areaCount, 0, 10);
+        for (int k = 0; k < 21; ++k) {
+            g.setColumnTitle(c + k, cols[size_t(k)].title);
+            if (k < 20)
+                g.setColumnVisible(c + k, k / 2 < areas);
+        }
+        std::array<std::vector<int>, 11> lists;
+        for (int k = 1; k <= 10; ++k)
+            lists[size_t(k)] = StrToNumbers(z.areaNos[size_t(k)], 33, 1).Numbers;
+        const int n = DetailDataRows(g);
+        if (n <= 0)
+            return {};
+        std::array<double, 11> tot{};
+        double grand = 0;
+        for (int r = 1; r <= n; ++r) {
+            const Reds v = rowReds(g, r);
+            int rowTotal = 0;
+            for (int k = 1; k <= 10; ++k) {
+                const int zc = c + 2 * (k - 1);
+                if (k > areas) {
+                    g.setCell(r, zc, QString());
+                    g.setCell(r, zc + 1, QString());
+                    continue;
+                }
+                const std::vector<int>& list = lists[size_t(k)];
+                QString text;
+                int hits = 0;
+                for (int x : v)
+                    if (std::find(list.begin(), list.end(), x) != list.end()) {
+                        ++hits;
+                        text += QLatin1Char(' ') + two(x);
+                    }
+                g.setCell(r, zc, text.trimmed());
+                g.setCell(r, zc + 1, hits);
+                tot[size_t(k)] += hits;
+                rowTotal += hits;
+            }
+            g.setCell(r, c + 20, rowTotal);
+            grand += rowTotal;
+        }
+        for (int k = 1; k <= 10; ++k)
+            g.setCell(n + 1, c + 2 * (k - 1) + 1, k <= areas ? mean(tot[size_t(k)], n) : QString());
+        g.setCell(n + 1, c + 20, mean(grand, n));
+        return {};
+    };
     return s;
 }
 
-GroupSpec MatrixSchemeGroup()
+// ---- 行列图分析 ---------------------------------------------------------------------------
+GroupSpec MatrixSchemeGroup(const AnalysisOptions& o)
 {
+    const MatrixSchemeData m = o.matrix;
+    const QString fixed = QStringLiteral("统计数据|红球分析|自定义行列图(矩阵)分析|");
+    const QString p = fixed + m.name;
     GroupSpec s;
-    s.key = QStringLiteral("统计数据|红球分析|自定义行列图(矩阵)分析|");
+    s.key = fixed;
     s.byPart = true;
-    s.columns.assign(46, col(QString(), 20));
+    for (int i = 1; i <= 6; ++i)
+        s.columns.push_back(col(p + "|开出位置(行，列)|红" + QString::number(i), 30));
+    s.columns.push_back(col(p + "|行分析|命中行|模式", 60));
+    s.columns.push_back(col(p + "|行分析|命中行|数", 20));
+    for (int k = 1; k <= 17; ++k)
+        s.columns.push_back(col(p + "|行分析|行|" + QString::number(k), 20));
+    s.columns.push_back(col(p + "|行分析|空行数", 20));
+    s.columns.push_back(col(p + "|列分析|命中列|模式", 60));
+    s.columns.push_back(col(p + "|列分析|命中列|数", 20));
+    for (int k = 1; k <= 17; ++k)
+        s.columns.push_back(col(p + "|列分析|列|" + QString::number(k), 20));
+    s.columns.push_back(col(p + "|列分析|空列数", 20));
+    s.recomputeWhenFound = true;
+    s.workingText = QStringLiteral("『") + m.name + QStringLiteral("』分析中……");
+    s.doneText = QStringLiteral("分析完成！");
+    s.currentAfterBuild = GroupSpec::Current::Keep;
+    const std::vector<ColumnSpec> cols = s.columns;
+    s.fill = [m, cols](GridModel& g, int c) -> QString {
+        // Group column k (1-based) is at c + k - 1.
+        for (int k = 1; k <= 46; ++k) {
+            g.setColumnTitle(c + k - 1, cols[size_t(k - 1)].title);
+            g.setColumnVisible(c + k - 1, k <= m.rowCount + 8 || (k >= 26 && k <= m.colCount + 28) || k == 46);
+        }
+        const int n = DetailDataRows(g);
+        if (n <= 0)
+            return {};
+        std::array<double, 47> tot{};
+        for (int r = 1; r <= n; ++r) {
+            std::array<int, 18> rows{}, colsHit{};
+            QString rowPattern, colPattern;
+            const Reds v = rowReds(g, r);
+            for (int i = 0; i < 6; ++i) {
+                const int x = v[size_t(i)];
+                const int R = (x >= 1 && x <= 33) ? m.row[size_t(x)] : 0;
+                const int C = (x >= 1 && x <= 33) ? m.col[size_t(x)] : 0;
+                g.setCell(r, c + i, QString::number(R) + QStringLiteral("，") + QString::number(C));
+                rowPattern += QLatin1Char(' ') + QString::number(R);
+                colPattern += QLatin1Char(' ') + QString::number(C);
+                // A place outside the matrix (a hand-edited scheme) is shown but not counted.
+                if (R >= 1 && R <= 17)
+                    ++rows[size_t(R)];
+                if (C >= 1 && C <= 17)
+                    ++colsHit[size_t(C)];
+            }
+            int distinctRows = 0, distinctCols = 0, emptyRows = 0, emptyCols = 0;
+            for (int k = 1; k <= 17; ++k) {
+                distinctRows += rows[size_t(k)] > 0 ? 1 : 0;
+                distinctCols += colsHit[size_t(k)] > 0 ? 1 : 0;
+                if (k <= m.rowCount && rows[size_t(k)] == 0)
+                    ++emptyRows;
+                if (k <= m.colCount && colsHit[size_t(k)] == 0)
+                    ++emptyCols;
+                g.setCell(r, c + 7 + k, rows[size_t(k)]);
+                g.setCell(r, c + 27 + k, colsHit[size_t(k)]);
+                tot[size_t(8 + k)] += rows[size_t(k)];
+                tot[size_t(28 + k)] += colsHit[size_t(k)];
+            }
+            g.setCell(r, c + 6, rowPattern.trimmed());
+            g.setCell(r, c + 7, distinctRows);
+            g.setCell(r, c + 25, emptyRows);
+            g.setCell(r, c + 26, colPattern.trimmed());
+            g.setCell(r, c + 27, distinctCols);
+            g.setCell(r, c + 45, emptyCols);
+            tot[8] += distinctRows;
+            tot[26] += emptyRows;
+            tot[28] += distinctCols;
+            tot[46] += emptyCols;
+        }
+        for (int k : {8, 26, 28, 46})
+            g.setCell(n + 1, c + k - 1, mean(tot[size_t(k)], n));
+        for (int k = 1; k <= 17; ++k) {
+            g.setCell(n + 1, c + 7 + k, mean(tot[size_t(8 + k)], n));
+            g.setCell(n + 1, c + 27 + k, mean(tot[size_t(28 + k)], n));
+        }
+        return {};
+    };
     return s;
 }

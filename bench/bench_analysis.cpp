@@ -32,6 +32,16 @@ AnalysisOptions benchOptions()
     o.listIgnore = QStringLiteral("33");
     o.expressionName = QStringLiteral("和");
     o.expressionFormula = QStringLiteral("①+②+③+④+⑤+⑥+<AC>-⑴%3");
+    o.zone.name = QStringLiteral("四区");
+    o.zone.areaCount = 4;
+    o.zone.areaNos = {QString(), "1-8", "9-16", "17-24", "25-33"};
+    o.matrix.name = QStringLiteral("矩阵");
+    o.matrix.rowCount = 5;
+    o.matrix.colCount = 7;
+    for (int x = 1; x <= 33; ++x) {
+        o.matrix.row[size_t(x)] = (x - 1) / 7 + 1;
+        o.matrix.col[size_t(x)] = (x - 1) % 7 + 1;
+    }
     o.importedLoaded = true;
     for (int i = 0; i < 3600; ++i)
         o.importedLines << QString::number(i);
@@ -69,8 +79,7 @@ void BM_Group(benchmark::State& state)
 void groupArgs(benchmark::internal::Benchmark* b)
 {
     for (const GroupInfo& info : GroupCatalogue())
-        if (info.id != GroupId::ComArea && info.id != GroupId::Hlt)
-            b->Arg(static_cast<int>(info.id));
+        b->Arg(static_cast<int>(info.id));
 }
 BENCHMARK(BM_Group)->Apply(groupArgs)->Unit(benchmark::kMillisecond);
 
@@ -84,8 +93,7 @@ void BM_RangeChangeAllGroups(benchmark::State& state)
     for (auto _ : state) {
         BuildDetailGrid(g, t, 0, t.drawCount() - 1);
         for (GroupId id : RetickOrder())
-            if (id != GroupId::ComArea && id != GroupId::Hlt)
-                ShowAnalysisGroup(g, id, t, o);
+            ShowAnalysisGroup(g, id, t, o);
         ShowAnalysisGroup(g, GroupId::Custom, t, o);
         benchmark::DoNotOptimize(g.colCount());
     }
@@ -108,10 +116,13 @@ void BM_TabRangeChangeAllGroups(benchmark::State& state)
     const DrawTables& t = shippedTables();
     QuietHost host;
     NumberAnalysisTab tab(t, host);
-    tab.ed_AnalysisList->setText(QStringLiteral("1 2 3 4 5 6 7 8"));
+    const AnalysisOptions o = benchOptions();
+    tab.ed_AnalysisList->setText(o.list);
+    tab.setZoneSchemes({o.zone}, 0);
+    tab.setMatrixSchemes({o.matrix}, 0);
+    tab.setExpressions({o.expressionName}, {o.expressionFormula}, 0);
     for (const GroupInfo& info : GroupCatalogue())
-        if (info.id != GroupId::ComArea && info.id != GroupId::Hlt && info.id != GroupId::Expression &&
-            info.id != GroupId::Custom)
+        if (info.id != GroupId::Custom)   // a range change leaves the imported column out
             tab.box(info.id)->setChecked(true);
     tab.CB_Analysis_StartChange(0, t.drawCount() - 1);
     for (auto _ : state) {
@@ -131,8 +142,7 @@ void BM_PageStep(benchmark::State& state)
     GridModel g;
     BuildDetailGrid(g, t, 0, t.drawCount() - 1);
     for (GroupId id : RetickOrder())
-        if (id != GroupId::ComArea && id != GroupId::Hlt)
-            ShowAnalysisGroup(g, id, t, o);
+        ShowAnalysisGroup(g, id, t, o);
     GridView view(&g);
     view.resize(1100, 640);
     view.show();

@@ -133,6 +133,22 @@ TEST_F(TabFixture, SchemeAndExpressionGroupsWithoutOneSelected)
     EXPECT_EQ(IniFile(host.dir + "UserSet/Expression.txt").readInteger("Expression", "Used", 0), 1);
 }
 
+TEST_F(TabFixture, SchemesWithNoneSelectedUseTheFirst)
+{
+    ZoneSchemeData z;
+    z.name = "两区";
+    z.areaCount = 2;
+    z.areaNos[1] = "1-16";
+    z.areaNos[2] = "17-33";
+    tab->setZoneSchemes({z}, -1);
+    tick(GroupId::ComArea);
+    EXPECT_TRUE(tab->box(GroupId::ComArea)->isChecked());
+    EXPECT_EQ(tab->CB_Analysis_ComArea->currentIndex(), 0);
+    EXPECT_EQ(find("统计数据|红球分析|自定义分析|两区||开出号码"), 8);
+    EXPECT_EQ(IniFile(host.dir + "UserSet/Areas.txt").readInteger("Used", "idx", 0), 1);
+    EXPECT_EQ(host.zoneManagers, 0);
+}
+
 TEST_F(TabFixture, EmptyNumberGroupBuildsNothing)
 {
     tab->box(GroupId::List)->setChecked(true);

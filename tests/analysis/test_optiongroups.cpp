@@ -160,3 +160,69 @@ TEST(ExpressionGroup, TokensCutsAndErrors)
     EXPECT_EQ(CutTwoDecimals("7.666666"), "7.66");
     EXPECT_EQ(CutTwoDecimals("12"), "12");
 }
+
+namespace {
+ZoneSchemeData threeZones()
+{
+    ZoneSchemeData z;
+    z.name = "三区";
+    z.areaCount = 3;
+    z.areaName[1] = "甲";
+    z.areaName[2] = "乙";
+    z.areaName[3] = "丙";
+    z.areaNos[1] = "1 2 3 14 14";
+    z.areaNos[2] = "10-20";
+    z.areaNos[3] = "20,25;30 33";
+    return z;
+}
+MatrixSchemeData elevenByThree(const QString& name)
+{
+    MatrixSchemeData m;
+    m.name = name;
+    m.rowCount = 3;
+    m.colCount = 11;
+    for (int x = 1; x <= 33; ++x) {
+        m.row[size_t(x)] = (x - 1) / 11 + 1;
+        m.col[size_t(x)] = (x - 1) % 11 + 1;
+    }
+    return m;
+}
+}  // namespace
+
+TEST(ZoneSchemeGroup, ZonesCountsAndVisibleColumns)
+{
+    const DrawTables t = tenDraws();
+    GridModel g;
+    AnalysisOptions o;
+    o.zone = threeZones();
+    const int c = gridWithGroup(g, t, 9, 9, GroupId::ComArea, o);   // 3 14 20 25 31 33
+    EXPECT_EQ(g.columnTitle(c), "统计数据|红球分析|自定义分析|三区|甲|开出号码");
+    EXPECT_EQ(g.columnTitle(c + 20), "统计数据|红球分析|自定义分析|三区|总数");
+    // 14 listed twice counts once; 20 lies in two zones and counts in both
+    expectCells(g, c, {{1, 0, "03 14"}, {1, 1, "2"}, {1, 2, "20"}, {1, 3, "1"}, {1, 4, "20 25 33"}, {1, 5, "3"},
+                       {1, 6, ""}, {1, 7, ""}, {1, 20, "6"}, {2, 1, "2.0"}, {2, 5, "3.0"}, {2, 7, ""}, {2, 20, "6.0"}});
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(g.isColumnVisible(c + k), k < 6) << k;
+    EXPECT_TRUE(g.isColumnVisible(c + 20));
+}
+
+TEST(MatrixSchemeGroup, PlacesCountsVisibilityAndRename)
+{
+    const DrawTables t = tenDraws();
+    GridModel g;
+    AnalysisOptions o;
+    o.matrix = elevenByThree("A");
+    const int c = gridWithGroup(g, t, 9, 9, GroupId::Hlt, o);   // 3 14 20 25 31 33
+    EXPECT_EQ(g.columnTitle(c), "统计数据|红球分析|自定义行列图(矩阵)分析|A|开出位置(行，列)|红1");
+    expectCells(g, c, {{1, 0, "1，3"}, {1, 2, "2，9"}, {1, 5, "3，11"}, {1, 6, "1 2 2 3 3 3"}, {1, 7, "3"},
+                       {1, 8, "1"}, {1, 9, "2"}, {1, 10, "3"}, {1, 11, "0"}, {1, 25, "0"},
+                       {1, 26, "3 3 9 3 9 11"}, {1, 27, "3"}, {1, 30, "3"}, {1, 36, "2"}, {1, 38, "1"}, {1, 45, "8"},
+                       {2, 7, "3.0"}, {2, 45, "8.0"}, {2, 30, "3.0"}, {2, 6, ""}});
+    for (int k = 1; k <= 46; ++k)
+        EXPECT_EQ(g.isColumnVisible(c + k - 1), k <= 11 || (k >= 26 && k <= 39) || k == 46) << k;
+    const int cols = g.colCount();
+    o.matrix = elevenByThree("B");
+    EXPECT_EQ(ShowAnalysisGroup(g, GroupId::Hlt, t, o).first, c);
+    EXPECT_EQ(g.colCount(), cols);
+    EXPECT_EQ(g.columnTitle(c + 45), "统计数据|红球分析|自定义行列图(矩阵)分析|B|列分析|空列数");
+}
