@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -600,6 +601,9 @@ void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)
         ESG_Detail->setCurrentCell(ESG_Detail->currentRow(), col);
     else
         ESG_Detail->setCurrentCell(DetailModel.rowCount() - 1, col);
+    // New columns may bring the horizontal scroll bar only when the view lays itself out again:
+    // the current cell is brought into sight once more after that.
+    QTimer::singleShot(0, ESG_Detail, [view = ESG_Detail] { view->ensureCellVisible(view->currentRow(), view->currentCol()); });
 }
 
 void NumberAnalysisTab::fitColumns(int first, int count)
