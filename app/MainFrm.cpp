@@ -11,6 +11,7 @@
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
+#include "filter/RollBackFrm.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -65,6 +66,10 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildMenus();
     ComposeAnalysisTabs(*this);
     AnalysisPage = ComposeNumberAnalysis(*this);
+    IssueModel = new QStringListModel(this);
+    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
+                          CB_Analysis_Start, CB_Analysis_end})
+        cb->setModel(IssueModel);
 }
 
 TMainFrm::~TMainFrm()
@@ -182,6 +187,10 @@ void TMainFrm::buildControls()
     connect(FilterPage, &FilterTab::filterRequested, this, [this] {
         if (!ListBusy())
             guarded([this] { Btn_FilterClick(); });
+    });
+    connect(FilterPage, &FilterTab::undoFilterRequested, this, [this] {
+        if (!ListBusy())
+            guarded([this] { Btn_UndoFilterClick(*this); });
     });
     for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
         if (QPushButton* b = FilterPage->button(QString::fromLatin1(name)))
@@ -369,8 +378,8 @@ void TMainFrm::LoadBallsFromDB()
     Btn_UpdateClick();
     if (Terminated)
         return;
-    Tabs.red->FillRedGrid();
-    Tabs.blue->FillBlueGrid();
+    Tabs.red->Reload();
+    Tabs.blue->Reload();
     MarkPickRows();
     DrawLineCharts();
     FillTermRanges();
@@ -393,11 +402,11 @@ void TMainFrm::LoadBallsFromDB()
 
 void TMainFrm::FillTermRanges()
 {
+    // Every range combo shows the one issue list; each starts at its first item.
+    IssueModel->setStringList(Issues);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
-                          CB_Analysis_Start, CB_Analysis_end}) {
-        cb->clear();
-        cb->addItems(Issues);
-    }
+                          CB_Analysis_Start, CB_Analysis_end})
+        cb->setCurrentIndex(Issues.isEmpty() ? -1 : 0);
     if (TermList->count() > 0) {
         TermList->clearSelection();
         TermList->setCurrentRow(TermList->count() - 1);
@@ -573,14 +582,17 @@ void TMainFrm::Menu_HelpAboutClick()
 
 void TMainFrm::MarkPickRows()
 {
-    if (!Tabs.red || !Tabs.blue)
-        return;   // the pads tell their first selection before the tabs are composed
-    const int redRow = Tabs.red->RedGridModel.rowCount() - 5;
-    const int blueRow = Tabs.blue->BlueGridModel.rowCount() - 5;
-    for (int n = 1; n <= 33; ++n)
-        Tabs.red->MarkRedBall(Pads->Selection.red[n] ? 1 : 0, n, redRow);
-    for (int b = 1; b <= 16; ++b)
-        Tabs.blue->MarkBlueBall(Pads->Selection.blue[b] ? 1 : 0, b, blueRow);
+    // A grid still waiting to be shown takes the pads' selection when it is filled.
+    if (Tabs.red && !Tabs.red->gridStale()) {
+        const int redRow = Tabs.red->RedGridModel.rowCount() - 5;
+        for (int n = 1; n <= 33; ++n)
+            Tabs.red->MarkRedBall(Pads->Selection.red[n] ? 1 : 0, n, redRow);
+    }
+    if (Tabs.blue && !Tabs.blue->gridStale()) {
+        const int blueRow = Tabs.blue->BlueGridModel.rowCount() - 5;
+        for (int b = 1; b <= 16; ++b)
+            Tabs.blue->MarkBlueBall(Pads->Selection.blue[b] ? 1 : 0, b, blueRow);
+    }
 }
 
 bool TMainFrm::redPicked(int n) const
@@ -605,6 +617,11 @@ void TMainFrm::pickBlue(int b, bool selected)
     Pads->UpdateSelectionInfo();
 }
 
+void TMainFrm::showCastList()
+{
+    CastPanel->ShowCastList();
+}
+
 bool TMainFrm::ListBusy() const
 {
     return BusyDepth > 0 || FilterRunInProgress() || (CastPanel && CastPanel->busy());
@@ -623,8 +640,7 @@ void TMainFrm::setFilterEnabled(bool on)
 
 void TMainFrm::setUndoEnabled(bool on)
 {
-    if (QPushButton* b = FilterPage->button(QStringLiteral("Btn_UndoFilter")))
-        b->setEnabled(on);
+    FilterPage->setUndoFilterEnabled(on);
 }
 
 void TMainFrm::setCopyEnabled(bool on)

@@ -71,6 +71,23 @@ void UseCompactGridFont(GridView& view);
 // (never narrower than they are).
 void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last);
 
+// Defers the filling of a page that is not in sight: refresh() fills now when the page is shown,
+// otherwise the next time it is shown. Keeps start-up and reloads to what the user sees.
+class FillWhenShown : public QObject {
+public:
+    FillWhenShown(QWidget* page, std::function<void()> fill);
+    void refresh();
+    bool stale() const { return stale_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QWidget* page_;
+    std::function<void()> fill_;
+    bool stale_ = false;
+};
+
 // The hourglass for the life of the guard (restore() ends it early).
 class HourGlass {
 public:
