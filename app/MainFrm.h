@@ -31,6 +31,7 @@ class TPadsPanel;
 class FilterTab;
 class TCastListPanel;
 class NumberAnalysisTab;
+class DrawHistoryWiring;
 
 class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost {
     Q_OBJECT
@@ -85,6 +86,7 @@ public:
     // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
     AnalysisTabSet Tabs;
     NumberAnalysisTab* AnalysisPage = nullptr;   // TabS_Main5 below its range bar
+    DrawHistoryWiring* DrawHistory = nullptr;   // draw entry, draw files, online import, web/about windows
     // Marks the pads' selection in the pick rows of both distribution grids.
     void MarkPickRows();
 
@@ -93,6 +95,7 @@ public:
     std::array<QWidget*, 9> TabS_Main{};  // [1..8]
     QListWidget* TermList = nullptr;
     QPushButton* Btn_Update = nullptr;
+    QWidget* PN_BallButtons = nullptr;    // under TermList: the draw history buttons (app/DrawHistoryWiring)
     QLabel* LB_termNo = nullptr;
     std::array<QLabel*, 7> Rball{};       // [1..6]
     QLabel* BBall = nullptr;
