@@ -19,6 +19,14 @@ constexpr std::array<uint8_t, 34> kPrime = [] {
     return p;
 }();
 
+// The end digit of each number 0..33 (a table: no division in the pass).
+constexpr std::array<uint8_t, 34> kEnd = [] {
+    std::array<uint8_t, 34> e{};
+    for (int n = 0; n < 34; ++n)
+        e[size_t(n)] = uint8_t(n % 10);
+    return e;
+}();
+
 // End digits as bit sets.
 constexpr uint16_t kHighEnds = 0x3E0;      // 5..9
 constexpr uint16_t kLowEnds = 0x01F;       // 0..4
@@ -134,6 +142,9 @@ FilterPlan::FilterPlan(const FilterSettings& settings, const DrawTables& tables)
         for (int j = 1; j <= 3; ++j)
             if (residueOn[j])
                 residueHit_[size_t(j)][i] = r % s_.ResidueDivisor[size_t(j)] == s_.ResidueValue[size_t(j)];
+        for (int k = 1; k <= 6; ++k)
+            if (s_.Positions[size_t(k)].ball && s_.Positions[size_t(k)].div)
+                positionDivHit_[size_t(k)][i] = r % s_.RedDivisor[size_t(k)] == s_.RedRemainder[size_t(k)];
     }
     for (int d : s_.ComEndsList)
         if (d >= 0 && d <= 9)
@@ -278,7 +289,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
             if (p.oeItem == 0 ? !odd : odd)
                 FAIL();
         }
-        if (p.div && v % s.RedDivisor[size_t(k)] == s.RedRemainder[size_t(k)])
+        if (p.div && plan.positionDivHit_[size_t(k)][size_t(v)])
             FAIL();
         if (p.position)
             RANGE(v, s.RedPosMin[size_t(k)], s.RedPosMax[size_t(k)]);
@@ -292,7 +303,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
 
     uint16_t ends = 0;
     for (int k = 0; k < 6; ++k)
-        ends |= uint16_t(1u << (r[k] % 10));
+        ends |= uint16_t(1u << kEnd[size_t(r[k])]);
 
     if (c.ck_zfSum) {   // 7
         int v = 0;
@@ -333,7 +344,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
         RANGE(v, s.ComAreaYLSumMin, s.ComAreaYLSumMax);
     }
     if (c.ck_endSum)   // 14
-        RANGE(r[0] % 10 + r[1] % 10 + r[2] % 10 + r[3] % 10 + r[4] % 10 + r[5] % 10, s.EndSumMin, s.EndSumMax);
+        RANGE(COUNT6(kEnd), s.EndSumMin, s.EndSumMax);
     if (c.ck_OpenEnds)   // 15
         RANGE(std::popcount(ends), s.OpenEndsMin, s.OpenEndsMax);
     if (c.ck_filter_ComEnds)   // 16
@@ -388,7 +399,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
     if (c.ck_Comends) {   // 41
         int v = 0;
         for (int k = 0; k < 6; ++k)
-            v += r[k] % 10 == s.ComendsDigit;
+            v += kEnd[size_t(r[k])] == s.ComendsDigit;
         RANGE(v, s.ComendsMin, s.ComendsMax);
     }
     if (c.ck_small || c.ck_big) {   // 42, 43
@@ -434,25 +445,30 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
     }
     if (c.ck_link || c.ck_link2 || c.ck_Oddlink || c.ck_Oddlink2 || c.ck_EvenLink || c.ck_EvenLink2 ||
         c.ck_likeEnd || c.ck_likeEnd2) {   // 55–62: flags per position, and pair counts
+        // Only the pair statistics of ticked conditions are gathered.
+        const bool links = c.ck_link || c.ck_link2 || c.ck_Oddlink || c.ck_Oddlink2 || c.ck_EvenLink || c.ck_EvenLink2;
+        const bool sameEnds = c.ck_likeEnd || c.ck_likeEnd2;
         unsigned linkF = 0, oddF = 0, evenF = 0, endF = 0;
         int link2 = 0, odd2 = 0, even2 = 0, end2 = 0;
         for (int i = 0; i < 5; ++i)
             for (int j = i + 1; j < 6; ++j) {
-                const int d = std::abs(r[i] - r[j]);
                 const unsigned both = (1u << i) | (1u << j);
-                if (d == 1) {
-                    linkF |= both;
-                    ++link2;
-                } else if (d == 2) {
-                    if (r[i] & 1) {
-                        oddF |= both;
-                        ++odd2;
-                    } else {
-                        evenF |= both;
-                        ++even2;
+                if (links) {
+                    const int d = std::abs(r[i] - r[j]);
+                    if (d == 1) {
+                        linkF |= both;
+                        ++link2;
+                    } else if (d == 2) {
+                        if (r[i] & 1) {
+                            oddF |= both;
+                            ++odd2;
+                        } else {
+                            evenF |= both;
+                            ++even2;
+                        }
                     }
                 }
-                if (r[i] % 10 == r[j] % 10) {
+                if (sameEnds && kEnd[size_t(r[i])] == kEnd[size_t(r[j])]) {
                     endF |= both;
                     ++end2;
                 }
@@ -556,3 +572,30 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
 
 int32_t FilterStrict(const FilterPlan& plan, const Bet& bet) { return RunPass<false>(plan, bet); }
 int32_t FilterTolerant(const FilterPlan& plan, const Bet& bet) { return RunPass<true>(plan, bet); }
+
+// ---- marks by red combination ------------------------------------------------------------
+
+FilterVerdicts::FilterVerdicts(const FilterPlan& plan)
+    : plan_(plan), table_(new std::atomic<uint8_t>[kChoose[33][6]]())
+{
+}
+
+int32_t FilterVerdicts::mark(const Bet& bet) const
+{
+    const auto& r = bet.reds;
+    const bool combination = r[0] >= 1 && r[0] < r[1] && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] &&
+                             r[5] <= 33;
+    if (!combination)
+        return plan_.tolerant() ? FilterTolerant(plan_, bet) : FilterStrict(plan_, bet);
+    const uint32_t rank = kChoose[size_t(r[0] - 1)][1] + kChoose[size_t(r[1] - 1)][2] + kChoose[size_t(r[2] - 1)][3] +
+                          kChoose[size_t(r[3] - 1)][4] + kChoose[size_t(r[4] - 1)][5] + kChoose[size_t(r[5] - 1)][6];
+    std::atomic<uint8_t>& slot = table_[rank];
+    const uint8_t known = slot.load(std::memory_order_relaxed);
+    if (known != 0)
+        return int32_t(known) - 1;
+    const int32_t m = plan_.tolerant() ? FilterTolerant(plan_, bet) : FilterStrict(plan_, bet);
+    // Two workers may meet the same combination at once; both store the same value.
+    if (m >= 0 && m < 255)
+        slot.store(uint8_t(m + 1), std::memory_order_relaxed);
+    return m;
+}

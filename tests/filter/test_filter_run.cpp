@@ -78,6 +78,7 @@ struct Recorder {
     }
     QByteArray killed() const
     {
+        WaitForKilledFile();   // the file is written after the run, on its own thread
         QFile f(dir.path() + QStringLiteral("/temp/Killed.txt"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
