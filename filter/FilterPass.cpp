@@ -578,24 +578,21 @@ int32_t FilterTolerant(const FilterPlan& plan, const Bet& bet) { return RunPass<
 FilterVerdicts::FilterVerdicts(const FilterPlan& plan)
     : plan_(plan), table_(new std::atomic<uint8_t>[kChoose[33][6]]())
 {
+    for (int k = 0; k < 6; ++k)
+        for (int red = 1; red <= 33; ++red)
+            rankPart_[size_t(k)][size_t(red)] = kChoose[size_t(red - 1)][size_t(k + 1)];
 }
 
-int32_t FilterVerdicts::mark(const Bet& bet) const
+int32_t FilterVerdicts::pass(const Bet& bet) const
 {
-    const auto& r = bet.reds;
-    const bool combination = r[0] >= 1 && r[0] < r[1] && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] &&
-                             r[5] <= 33;
-    if (!combination)
-        return plan_.tolerant() ? FilterTolerant(plan_, bet) : FilterStrict(plan_, bet);
-    const uint32_t rank = kChoose[size_t(r[0] - 1)][1] + kChoose[size_t(r[1] - 1)][2] + kChoose[size_t(r[2] - 1)][3] +
-                          kChoose[size_t(r[3] - 1)][4] + kChoose[size_t(r[4] - 1)][5] + kChoose[size_t(r[5] - 1)][6];
-    std::atomic<uint8_t>& slot = table_[rank];
-    const uint8_t known = slot.load(std::memory_order_relaxed);
-    if (known != 0)
-        return int32_t(known) - 1;
-    const int32_t m = plan_.tolerant() ? FilterTolerant(plan_, bet) : FilterStrict(plan_, bet);
+    return plan_.tolerant() ? FilterTolerant(plan_, bet) : FilterStrict(plan_, bet);
+}
+
+int32_t FilterVerdicts::learn(const Bet& bet, uint32_t rank) const
+{
+    const int32_t m = pass(bet);
     // Two workers may meet the same combination at once; both store the same value.
     if (m >= 0 && m < 255)
-        slot.store(uint8_t(m + 1), std::memory_order_relaxed);
+        table_[rank].store(uint8_t(m + 1), std::memory_order_relaxed);
     return m;
 }

@@ -78,9 +78,24 @@ class FilterVerdicts {
 public:
     explicit FilterVerdicts(const FilterPlan& plan);
     // The same mark as FilterStrict / FilterTolerant (by the plan's mode).
-    int32_t mark(const Bet& bet) const;
+    int32_t mark(const Bet& bet) const
+    {
+        const auto& r = bet.reds;
+        if (!(r[0] >= 1 && r[0] < r[1] && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] <= 33))
+            return pass(bet);
+        const uint32_t rank = rankPart_[0][r[0]] + rankPart_[1][r[1]] + rankPart_[2][r[2]] + rankPart_[3][r[3]] +
+                              rankPart_[4][r[4]] + rankPart_[5][r[5]];
+        const uint8_t known = table_[rank].load(std::memory_order_relaxed);
+        if (known != 0)
+            return int32_t(known) - 1;
+        return learn(bet, rank);
+    }
 
 private:
+    int32_t pass(const Bet& bet) const;
+    int32_t learn(const Bet& bet, uint32_t rank) const;
+
     const FilterPlan& plan_;
-    std::unique_ptr<std::atomic<uint8_t>[]> table_;   // by combination rank: mark + 1, 0 = not yet known
+    std::array<std::array<uint32_t, 34>, 6> rankPart_{};   // [k][red]: C(red - 1, k + 1), the rank's terms
+    std::unique_ptr<std::atomic<uint8_t>[]> table_;       // by combination rank: mark + 1, 0 = not yet known
 };

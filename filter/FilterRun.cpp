@@ -16,8 +16,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <thread>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -62,9 +66,26 @@ void pump(const FilterRunHost& host)
         host.processEvents();
 }
 
+// Asks for huge pages on the whole 2 MB pages of a fresh buffer about to be filled: the first
+// writes to new memory fault once per page, and a list of millions of bets spans tens of
+// thousands of small pages.
+void adviseHugePages(void* p, size_t bytes)
+{
+#ifdef __linux__
+    constexpr uintptr_t Huge = uintptr_t(2) << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(p) + Huge - 1) & ~(Huge - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(Huge - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);   // advice only: failure changes nothing
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
 // The loop of one worker (TexeFilter.Execute) over bets FirstRow … LastRow: the mark of each bet,
 // its flag, and the kept bets appended to the worker's own chunks.
-struct SliceJob {
+struct alignas(64) SliceJob {   // a cache line of its own: the workers write their jobs at the same time
     const FilterVerdicts* verdicts = nullptr;
     const CastItems* items = nullptr;
     size_t FirstRow = 0, LastRow = 0;
@@ -81,21 +102,29 @@ struct SliceJob {
 void executeSlice(SliceJob& job)
 {
     const size_t first = std::min(job.FirstRow, job.LastRow), last = std::max(job.FirstRow, job.LastRow);
+    // The chunk being filled and the count are the worker's own locals until the end.
+    std::vector<Bet> chunk;
+    size_t keptCount = 0;
     auto keep = [&](const Bet& bet, size_t left) {
-        if (job.kept.empty() || job.kept.back().size() == CastItems::ChunkSize) {
-            job.kept.emplace_back();
-            job.kept.back().reserve(std::min(CastItems::ChunkSize, left));
+        if (chunk.size() == chunk.capacity()) {
+            if (!chunk.empty())
+                job.kept.push_back(std::move(chunk));
+            chunk = std::vector<Bet>();
+            chunk.reserve(std::min(CastItems::ChunkSize, left));
+            adviseHugePages(chunk.data(), chunk.capacity() * sizeof(Bet));
         }
-        job.kept.back().push_back(bet);
-        ++job.keptCount;
+        chunk.push_back(bet);
+        ++keptCount;
     };
     const bool startKept = FilterKeeps(job.tolerant ? FilterMarkTolerantStart : FilterMarkStrictStart, job.tolerant,
                                        job.lowest, job.highest);
     const std::function<void(int, size_t)>& beforeBet = *job.beforeBet;
     bool stopped = false;
+    uint64_t lastReds = ~uint64_t(0);   // no six bytes of reds give this
+    bool lastKept = false;
     size_t base = 0;
-    for (const auto& chunk : job.items->chunks()) {
-        const std::vector<Bet>& v = *chunk;
+    for (const auto& listChunk : job.items->chunks()) {
+        const std::vector<Bet>& v = *listChunk;
         const size_t n = v.size();
         if (base + n <= first) {
             base += n;
@@ -115,13 +144,20 @@ void executeSlice(SliceJob& job)
             } else {
                 if (beforeBet)
                     beforeBet(job.ThreadIndex, i);
-                int32_t mark;
-                try {
-                    mark = job.verdicts->mark(bet);
-                } catch (...) {
-                    mark = FilterMarkFailed;
+                // No test reads the blue: a bet with the reds of the bet before it has its mark.
+                uint64_t reds = 0;
+                std::memcpy(&reds, bet.reds.data(), 6);
+                if (reds != lastReds) {
+                    int32_t mark;
+                    try {
+                        mark = job.verdicts->mark(bet);
+                    } catch (...) {
+                        mark = FilterMarkFailed;
+                    }
+                    lastKept = FilterKeeps(mark, job.tolerant, job.lowest, job.highest);
+                    lastReds = reds;
                 }
-                kept = FilterKeeps(mark, job.tolerant, job.lowest, job.highest);
+                kept = lastKept;
             }
             job.flags[i] = kept;
             if (kept)
@@ -129,6 +165,9 @@ void executeSlice(SliceJob& job)
         }
         base += n;
     }
+    if (!chunk.empty())
+        job.kept.push_back(std::move(chunk));
+    job.keptCount = keptCount;
 }
 
 }  // namespace
@@ -174,6 +213,7 @@ FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items
         return result;
     // Every flag is written by the worker owning its slice (first writes spread over the workers).
     result.keptFlags.reset(new uint8_t[n]);
+    adviseHugePages(result.keptFlags.get(), n);
 
     const auto slices = FilterSlices(n);
     const FilterRunHooks hooks = filterRunHooks();
