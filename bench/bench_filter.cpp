@@ -8,6 +8,8 @@
 //   plainly: per bet its CastLine text as a std::string, the reds parsed back from it, and the
 //   conditions tested through the plain metric functions; then the list split serially.
 // BM_FilterWorkers*: the workers alone (marks and split) over the same list.
+// peak_MB: the process's peak resident memory since the benchmark started, the list included
+// (run one benchmark alone with --benchmark_filter for its own figure).
 #include "draws/DrawStore.h"
 #include "draws/DrawTables.h"
 #include "draws/Metrics.h"
@@ -38,8 +40,8 @@ namespace {
 CastItems& fullCombination()
 {
     static CastItems items = [] {
-        std::vector<Bet> bets;
-        bets.reserve(17721088);
+        // Built chunk by chunk, as the cast does: no second copy of the whole list.
+        std::vector<std::vector<Bet>> chunks(1);
         Bet b;
         for (int a = 1; a <= 28; ++a)
             for (int c = a + 1; c <= 29; ++c)
@@ -48,11 +50,17 @@ CastItems& fullCombination()
                         for (int f = e + 1; f <= 32; ++f)
                             for (int g = f + 1; g <= 33; ++g)
                                 for (int blue = 1; blue <= 16; ++blue) {
+                                    if (chunks.back().size() == CastItems::ChunkSize)
+                                        chunks.emplace_back();
+                                    if (chunks.back().empty())
+                                        chunks.back().reserve(CastItems::ChunkSize);
                                     b.reds = {uint8_t(a), uint8_t(c), uint8_t(d), uint8_t(e), uint8_t(f), uint8_t(g)};
                                     b.blue = uint8_t(blue);
-                                    bets.push_back(b);
+                                    chunks.back().push_back(b);
                                 }
-        return CastItems(std::move(bets));
+        CastItems list;
+        list.assignChunks(std::move(chunks));
+        return list;
     }();
     return items;
 }
@@ -156,11 +164,33 @@ FilterSettings twentySettings(bool tolerant)
     return s;
 }
 
+// Peak memory of the process since resetPeakMemory(): the full-combination list (142 MB) and
+// whatever the benchmark adds to it. Falls back to the peak since start where the reset is not
+// available.
+void resetPeakMemory()
+{
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
 void reportMemory(benchmark::State& state)
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    state.counters["peak_MB"] = double(u.ru_maxrss) / 1024.0;
+    double peakKb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %lf kB", &peakKb) == 1)
+                break;
+        std::fclose(f);
+    }
+    if (peakKb == 0) {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        peakKb = double(u.ru_maxrss);
+    }
+    state.counters["peak_MB"] = peakKb / 1024.0;
 }
 
 // ---- the naive baseline ----------------------------------------------------------------------
@@ -261,6 +291,7 @@ void runNaive(benchmark::State& state, bool tolerant)
     for (int n = 1; n <= 33; ++n)
         ctx.omission[size_t(n)] = t.BallYL.back()[size_t(n)];
     ctx.tolerant = tolerant;
+    resetPeakMemory();
     size_t kept = 0;
     for (auto _ : state) {
         const size_t n = items.size();
@@ -300,6 +331,7 @@ void runWorkers(benchmark::State& state, FilterSettings s)
 {
     CastItems& items = fullCombination();
     const FilterPlan plan(s, shippedTables());
+    resetPeakMemory();
     size_t kept = 0;
     for (auto _ : state) {
         FilterWorkResult r = RunFilterWorkers(plan, items, kTolLow, kTolHigh);
@@ -372,6 +404,8 @@ void runClick(benchmark::State& state, bool tolerant)
     w.FormShow();
     QApplication::processEvents();
     tickTwenty(w.FilterState, tolerant);
+    fullCombination();
+    resetPeakMemory();
     double killedMs = 0;
     size_t kept = 0;
     for (auto _ : state) {

@@ -4,10 +4,13 @@
 // result texts, the undo step and the file of removed bets "temp/Killed.txt".
 //
 // Workers read only the compiled snapshot (FilterPlan), the draw tables and the bet list; each
-// writes only the marks of its own slice. Each reports its end by a call queued to the GUI
-// thread (it never waits for it); the GUI thread waits in a local event loop until every worker
-// has reported or the run's own 30-second deadline has passed. After a time-out the workers are
-// asked to stop (a flag checked per bet) and the run waits for them to end.
+// writes only the flags of its own slice and its own chunks of kept bets, so the rebuilt list is
+// their chunks in slice order and no serial pass over the list follows. Each reports its end by a
+// call queued to the GUI thread (it never waits for it); the GUI thread waits in a local event
+// loop until every worker has reported or the run's own 30-second deadline has passed. After a
+// time-out the workers are asked to stop (a flag checked per bet) and the run waits for them.
+// The list is shown and the window usable before "temp/Killed.txt" is written: a thread of its
+// own writes it from the list as it stood before the run (shared, not copied) and the flags.
 #include "draws/DrawTables.h"
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
