@@ -1,8 +1,8 @@
 #include "app/AnalysisTabs.h"
 
+#include "app/MainFrm.h"
 #include "draws/BlueBallTab.h"
 #include "draws/CompanionTab.h"
-#include "app/MainFrm.h"
 #include "draws/ProbabilityTab.h"
 #include "draws/RedDistributionTab.h"
 #include "draws/TabWidgets.h"
@@ -20,24 +20,20 @@
 
 namespace {
 
-// The composed tabs, kept as a child of the main window.
-class AnalysisTabsHolder : public QObject {
+// FormKeyDown, kept as a child of the main window.
+class FollowKeys : public QObject {
 public:
-    explicit AnalysisTabsHolder(TMainFrm& main) : QObject(&main), main_(main)
-    {
-        setObjectName(QStringLiteral("AnalysisTabsHolder"));
-    }
-    AnalysisTabSet set;
+    explicit FollowKeys(TMainFrm& main) : QObject(&main), main_(main) {}
 
 protected:
     // FormKeyDown: when the window itself has the keyboard focus, Ctrl+C / Ctrl+S act on ESG_Follow.
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == &main_ && e->type() == QEvent::KeyPress && set.follow) {
+        if (watched == &main_ && e->type() == QEvent::KeyPress && main_.Tabs.follow) {
             QWidget* focus = QApplication::focusWidget();
             if (focus == nullptr || focus == &main_) {
                 auto* k = static_cast<QKeyEvent*>(e);
-                set.follow->ESG_FollowKeyDown(k->key(), k->modifiers());
+                main_.Tabs.follow->ESG_FollowKeyDown(k->key(), k->modifiers());
             }
         }
         return false;
@@ -64,8 +60,8 @@ void buildAnalysisBar(TMainFrm& main, AnalysisTabSet& set)
     set.analysisBar->setObjectName(QStringLiteral("PN_AnalysisRange"));
     set.analysisBarLayout = new QHBoxLayout(set.analysisBar);
     set.analysisBarLayout->setContentsMargins(4, 2, 4, 2);
-    main.CB_Analysis_Start->setParent(set.analysisBar);
-    main.CB_Analysis_end->setParent(set.analysisBar);
+    main.CB_Analysis_Start = NewRangeCombo(set.analysisBar);
+    main.CB_Analysis_end = NewRangeCombo(set.analysisBar);
     set.analysisBarLayout->addWidget(new QLabel(QStringLiteral("起始"), set.analysisBar));
     set.analysisBarLayout->addWidget(main.CB_Analysis_Start);
     set.analysisBarLayout->addWidget(new QLabel(QStringLiteral("结束"), set.analysisBar));
@@ -115,40 +111,32 @@ void addPageSwitches(TMainFrm& main)
 
 void ComposeAnalysisTabs(TMainFrm& main)
 {
-    auto* holder = new AnalysisTabsHolder(main);
-    AnalysisTabSet& set = holder->set;
+    AnalysisTabSet& set = main.Tabs;
 
-    set.red = new RedDistributionTab(main, main.TabS_Main[2]);
+    set.red = new RedDistributionTab(static_cast<DrawsHost&>(main), main.TabS_Main[2]);
     fillTab(main.TabS_Main[2], set.red);
-    set.rate = new ProbabilityTab(main, main.TabS_Main[3]);
+    set.rate = new ProbabilityTab(static_cast<DrawsHost&>(main), main.TabS_Main[3]);
     fillTab(main.TabS_Main[3], set.rate);
     buildAnalysisBar(main, set);
-    set.follow = new CompanionTab(main, main.TabS_Main[6]);
+    set.follow = new CompanionTab(static_cast<DrawsHost&>(main), main.TabS_Main[6]);
     fillTab(main.TabS_Main[6], set.follow);
-    set.blue = new BlueBallTab(main, main.TabS_Main[8]);
+    set.blue = new BlueBallTab(static_cast<DrawsHost&>(main), main.TabS_Main[8]);
     fillTab(main.TabS_Main[8], set.blue);
+    main.CB_glStarTerm = set.rate->CB_glStarTerm;
+    main.CB_glEndTerm = set.rate->CB_glEndTerm;
+    main.CB_FollowStart = set.follow->CB_FollowStart;
+    main.CB_FollowEnd = set.follow->CB_FollowEnd;
+    main.CB_BlueStart = set.blue->CB_BlueStart;
+    main.CB_BlueEnd = set.blue->CB_BlueEnd;
+    QObject::connect(set.blue, &BlueBallTab::rangeChanged, &main, [&main] { main.CB_BlueStartChange(); });
 
-    RedDistributionTab* red = set.red;
-    ProbabilityTab* rate = set.rate;
-    CompanionTab* follow = set.follow;
-    BlueBallTab* blue = set.blue;
-    main.FillRedGrid = [red] { red->FillRedGrid(); };
-    main.FillBlueGrid = [blue] { blue->FillBlueGrid(); };
-    main.MarkRedBall = [red](int s, int n, int row) { red->MarkRedBall(s, n, row); };
-    main.MarkBlueBall = [blue](int s, int b, int row) { blue->MarkBlueBall(s, b, row); };
-    main.RedGridRowCount = [red] { return red->RedGridModel.rowCount(); };
-    main.BlueGridRowCount = [blue] { return blue->BlueGridModel.rowCount(); };
-    main.CB_glStarTermChange = [rate] { rate->CB_glStarTermChange(); };
-    main.CB_FollowStartChange = [follow] { follow->CB_FollowStartChange(); };
-
-    main.installEventFilter(holder);
+    main.installEventFilter(new FollowKeys(main));
     addPageSwitches(main);
 }
 
-AnalysisTabSet AnalysisTabsOf(TMainFrm& main)
+const AnalysisTabSet& AnalysisTabsOf(const TMainFrm& main)
 {
-    auto* holder = main.findChild<AnalysisTabsHolder*>(QStringLiteral("AnalysisTabsHolder"), Qt::FindDirectChildrenOnly);
-    return holder ? holder->set : AnalysisTabSet{};
+    return main.Tabs;
 }
 
 void Label40Click(TMainFrm& main, int tag)

@@ -14,7 +14,8 @@ class RangeLabel;
 
 void ComposeAnalysisTabs(TMainFrm& main);
 
-// The tab sheets composed into a main window (null before ComposeAnalysisTabs).
+// The tab sheets composed into a main window (null before ComposeAnalysisTabs); the main
+// window keeps them in TMainFrm::Tabs and calls them in the order of its reload chain.
 struct AnalysisTabSet {
     RedDistributionTab* red = nullptr;            // TabS_Main2
     ProbabilityTab* rate = nullptr;               // TabS_Main3
@@ -27,7 +28,7 @@ struct AnalysisTabSet {
     QHBoxLayout* analysisBarLayout = nullptr;
     QVBoxLayout* analysisLayout = nullptr;
 };
-AnalysisTabSet AnalysisTabsOf(TMainFrm& main);
+const AnalysisTabSet& AnalysisTabsOf(const TMainFrm& main);
 
 // Label40Click: the range labels of 号码分析 (start before the list: the first issue).
 void Label40Click(TMainFrm& main, int tag);

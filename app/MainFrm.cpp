@@ -3,6 +3,10 @@
 #include "app/AnalysisTabs.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
+#include "draws/BlueBallTab.h"
+#include "draws/CompanionTab.h"
+#include "draws/ProbabilityTab.h"
+#include "draws/RedDistributionTab.h"
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
@@ -36,14 +40,6 @@ namespace {
 
 const char* const kTabCaptions[8] = {"投注过滤", "红球分布", "号码概率", "号码趋势", "号码分析", "号码伴随", "号码关联", "捕蓝特区"};
 
-QComboBox* rangeCombo(QWidget* parent)
-{
-    auto* cb = new QComboBox(parent);
-    cb->setEditable(false);
-    cb->setMinimumWidth(90);
-    return cb;
-}
-
 } // namespace
 
 QString TMainFrm::MainCaption()
@@ -67,6 +63,10 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     ComposeAnalysisTabs(*this);
+    IssueModel = new QStringListModel(this);
+    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
+                          CB_Analysis_Start, CB_Analysis_end})
+        cb->setModel(IssueModel);
 }
 
 TMainFrm::~TMainFrm()
@@ -121,13 +121,13 @@ void TMainFrm::buildControls()
     Btn_Update->setFixedWidth(100);
     issues->addWidget(Btn_Update);
     body->addLayout(issues);
-    Pads = new TPadsPanel(*this, TabS_Main[1]);
+    Pads = new TPadsPanel(TabS_Main[1]);
     Pads->setFixedWidth(300);
     body->addWidget(Pads);
     left->addLayout(body, 1);
     tab1->addLayout(left);
-    RedPadSelected = [this](int n) { return Pads->Selection.red[n]; };
-    BluePadSelected = [this](int b) { return Pads->Selection.blue[b]; };
+    connect(Pads, &TPadsPanel::selectionChanged, this, [this] { MarkPickRows(); });
+    connect(Pads, &TPadsPanel::layoutChosen, this, [this](int type) { Settings.BallPadLayout = type; });
     Panel16 = new QWidget(TabS_Main[1]);
     Panel16->setObjectName(QStringLiteral("Panel16"));
     auto* listLay = new QVBoxLayout(Panel16);
@@ -191,16 +191,6 @@ void TMainFrm::buildControls()
     connect(TermList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
     connect(Btn_Update, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
 
-    // Issue-range combos of the other tabs; their tabs put them in place.
-    CB_glStarTerm = rangeCombo(TabS_Main[3]);
-    CB_glEndTerm = rangeCombo(TabS_Main[3]);
-    CB_Analysis_Start = rangeCombo(TabS_Main[5]);
-    CB_Analysis_end = rangeCombo(TabS_Main[5]);
-    CB_FollowStart = rangeCombo(TabS_Main[6]);
-    CB_FollowEnd = rangeCombo(TabS_Main[6]);
-    CB_BlueStart = rangeCombo(TabS_Main[8]);
-    CB_BlueEnd = rangeCombo(TabS_Main[8]);
-
     StatusPanel0 = new QLabel(this);
     statusBar()->addWidget(StatusPanel0, 1);
 }
@@ -237,9 +227,14 @@ void TMainFrm::buildMenus()
     connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
             [this] { guarded([this] { FilterPage->Btn_LoadFilterClick(); }); });
 
-    for (int j = 1; j <= 6; ++j)
+    // The next-issue statistics behind these items are not built yet: they show the shown draw's
+    // numbers but stay disabled rather than look alive.
+    for (int j = 1; j <= 6; ++j) {
         Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
+        Menu_NextTermRed[j]->setEnabled(false);
+    }
     Menu_NextTermBlue = Menu_NextTerm->addAction(QString());
+    Menu_NextTermBlue->setEnabled(false);
     QAction* about = Menu_Help->addAction(QStringLiteral("关于..."));
     QAction* home = Menu_Help->addAction(QStringLiteral("访问网站"));
     QAction* help = Menu_Help->addAction(QStringLiteral("帮助文档"));
@@ -282,18 +277,6 @@ void TMainFrm::layoutForScreen()
     }
 }
 
-void TMainFrm::CopySettingsToFields()
-{
-    RedColor1 = Settings.RedColor1;
-    RedColor2 = Settings.RedColor2;
-    BlueColor1 = Settings.BlueColor1;
-    BlueColor2 = Settings.BlueColor2;
-    Urls = Settings.Urls;
-    ExitBoxShow = Settings.ExitBoxShow;
-    BallPadLayout = Settings.BallPadLayout;
-    RedSchemeIndex = Settings.RedSchemeIndex;
-}
-
 bool TMainFrm::FormCreate()
 {
     // A failure of a step (a damaged database, an unreadable file) is shown in the error box
@@ -313,14 +296,17 @@ bool TMainFrm::CreateSteps()
     layoutForScreen();
     ExpressionNames.clear();
     Expressions.clear();
-    Urls = {};
     // The settings file is read only when it exists; the design values stand otherwise.
     Settings = ReadMainSettings(AppDir + QStringLiteral("DrenloSet.ini"));
-    CopySettingsToFields();
     QDir().mkpath(AppDir + QStringLiteral("temp"));
     QDir().mkpath(AppDir + QStringLiteral("UserSet"));
     ShownDraw.fill(0);
-    WriteVersionFile(AppDir + QStringLiteral("update.ini"));
+    // The version file only tells the updater what is installed: a program folder it cannot be
+    // written to (read-only, say) must not keep the program from starting, and nothing is said.
+    try {
+        WriteVersionFile(AppDir + QStringLiteral("update.ini"));
+    } catch (const AppError&) {
+    }
 
     const QString dbPath = AppDir + QStringLiteral("DB/ball.mdb");
     if (!QFileInfo::exists(dbPath)) {
@@ -337,7 +323,7 @@ bool TMainFrm::CreateSteps()
     InputReds.fill(0);
     InputBlue = 0;
     PageCtr_Main->setCurrentIndex(0);
-    Pads->ArrangeBallPad(BallPadLayout);
+    Pads->ArrangeBallPad(Settings.BallPadLayout);
     LoadBallsFromDB();
     if (Terminated)
         return false;
@@ -385,12 +371,9 @@ void TMainFrm::LoadBallsFromDB()
     Btn_UpdateClick();
     if (Terminated)
         return;
-    FillRedGrid();
-    FillBlueGrid();
-    for (int n = 1; n <= 33; ++n)
-        MarkRedBall(RedPadSelected(n) ? 1 : 0, n, RedGridRowCount() - 5);
-    for (int b = 1; b <= 16; ++b)
-        MarkBlueBall(BluePadSelected(b) ? 1 : 0, b, BlueGridRowCount() - 5);
+    Tabs.red->Reload();
+    Tabs.blue->Reload();
+    MarkPickRows();
     DrawLineCharts();
     FillTermRanges();
     if (Terminated)
@@ -405,18 +388,18 @@ void TMainFrm::LoadBallsFromDB()
         CB_glEndTerm->setCurrentIndex(CB_glEndTerm->count() - 1);
         CB_glStarTerm->setCurrentIndex(0);
     }
-    CB_glStarTermChange();
+    Tabs.rate->CB_glStarTermChange();
     CB_LinkBall1Click();
     emit drawsReloaded();
 }
 
 void TMainFrm::FillTermRanges()
 {
+    // Every range combo shows the one issue list; each starts at its first item.
+    IssueModel->setStringList(Issues);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
-                          CB_Analysis_Start, CB_Analysis_end}) {
-        cb->clear();
-        cb->addItems(Issues);
-    }
+                          CB_Analysis_Start, CB_Analysis_end})
+        cb->setCurrentIndex(Issues.isEmpty() ? -1 : 0);
     if (TermList->count() > 0) {
         TermList->clearSelection();
         TermList->setCurrentRow(TermList->count() - 1);
@@ -429,7 +412,7 @@ void TMainFrm::FillTermRanges()
         CB_FollowStart->setCurrentIndex(0);
         CB_FollowEnd->setCurrentIndex(CB_FollowEnd->count() - 1);
     }
-    CB_FollowStartChange();
+    Tabs.follow->CB_FollowStartChange();
     if (CB_Analysis_Start->count() > 0) {
         CB_Analysis_Start->setCurrentIndex(0);
         CB_Analysis_end->setCurrentIndex(CB_Analysis_end->count() - 1);
@@ -515,7 +498,7 @@ bool TMainFrm::FormCloseQuery()
 {
     if (ListBusy())
         return false;
-    if (ExitBoxShow == QLatin1String("1"))
+    if (Settings.ExitBoxShow == QLatin1String("1"))
         return true;
     const QString text = QStringLiteral("是否退出《Corvane》软件？\n\n"
                                         "【  是  】——直接退出软件\n"
@@ -525,7 +508,7 @@ bool TMainFrm::FormCloseQuery()
     if (answer == BtnYes)
         return true;
     if (answer == BtnCancel) {
-        ExitBoxShow = QStringLiteral("1");
+        Settings.ExitBoxShow = QStringLiteral("1");
         return true;
     }
     return false;
@@ -533,13 +516,6 @@ bool TMainFrm::FormCloseQuery()
 
 void TMainFrm::FormClose()
 {
-    Settings.RedColor1 = RedColor1;
-    Settings.RedColor2 = RedColor2;
-    Settings.BlueColor1 = BlueColor1;
-    Settings.BlueColor2 = BlueColor2;
-    Settings.ExitBoxShow = ExitBoxShow;
-    Settings.BallPadLayout = BallPadLayout;
-    Settings.RedSchemeIndex = RedSchemeIndex;
     WriteMainSettings(AppDir + QStringLiteral("DrenloSet.ini"), Settings);
 }
 
@@ -598,6 +574,43 @@ void TMainFrm::Menu_HelpAboutClick()
     showMessage(QStringLiteral("Corvane %1").arg(GetVersionText()), QStringLiteral("关于"), MsgIcon::Information);
 }
 
+void TMainFrm::MarkPickRows()
+{
+    // A grid still waiting to be shown takes the pads' selection when it is filled.
+    if (Tabs.red && !Tabs.red->gridStale()) {
+        const int redRow = Tabs.red->RedGridModel.rowCount() - 5;
+        for (int n = 1; n <= 33; ++n)
+            Tabs.red->MarkRedBall(Pads->Selection.red[n] ? 1 : 0, n, redRow);
+    }
+    if (Tabs.blue && !Tabs.blue->gridStale()) {
+        const int blueRow = Tabs.blue->BlueGridModel.rowCount() - 5;
+        for (int b = 1; b <= 16; ++b)
+            Tabs.blue->MarkBlueBall(Pads->Selection.blue[b] ? 1 : 0, b, blueRow);
+    }
+}
+
+bool TMainFrm::redPicked(int n) const
+{
+    return n >= 1 && n <= 33 && Pads->Selection.red[n];
+}
+
+bool TMainFrm::bluePicked(int b) const
+{
+    return b >= 1 && b <= 16 && Pads->Selection.blue[b];
+}
+
+void TMainFrm::pickRed(int n, bool selected)
+{
+    Pads->SetRed(n, selected);
+    Pads->UpdateSelectionInfo();
+}
+
+void TMainFrm::pickBlue(int b, bool selected)
+{
+    Pads->SetBlue(b, selected);
+    Pads->UpdateSelectionInfo();
+}
+
 bool TMainFrm::ListBusy() const
 {
     return BusyDepth > 0 || FilterRunInProgress() || (CastPanel && CastPanel->busy());
@@ -616,8 +629,7 @@ void TMainFrm::setFilterEnabled(bool on)
 
 void TMainFrm::setUndoEnabled(bool on)
 {
-    if (QPushButton* b = FilterPage->button(QStringLiteral("Btn_UndoFilter")))
-        b->setEnabled(on);
+    FilterPage->setUndoFilterEnabled(on);
 }
 
 void TMainFrm::setCopyEnabled(bool on)

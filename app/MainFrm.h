@@ -1,7 +1,9 @@
 #pragma once
 // The main window: owns the shared state (draw tables, issue lists, settings fields) and
 // composes the tab sheets. Tab sheets of the other folders plug into TabS_Main1..8.
+#include "app/AnalysisTabs.h"
 #include "draws/DrawStore.h"
+#include "draws/DrawsHost.h"
 #include "draws/DrawTables.h"
 #include "draws/Settings.h"
 #include "bets/BetListHost.h"
@@ -11,6 +13,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QStringListModel>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -27,7 +30,7 @@ class TPadsPanel;
 class FilterTab;
 class TCastListPanel;
 
-class TMainFrm : public QMainWindow, public BetListHost {
+class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost {
     Q_OBJECT
 public:
     // appDir: the program folder (the folder of the running executable in the program).
@@ -49,11 +52,6 @@ public:
     int StartingUp = 0;
     QString AppDir;                       // ends with "/"
     QStringList ExpressionNames, Expressions;
-    quint32 RedColor1 = 0x00F4EEFF, RedColor2 = 0x00F2D9FF, BlueColor1 = 0x00FBF4DB, BlueColor2 = 0x00FEDDC5;
-    std::array<QString, 9> Urls;
-    QString ExitBoxShow;
-    int BallPadLayout = 0;
-    int RedSchemeIndex = 0;
     std::array<int, 8> ShownDraw{};       // [1..7]
     int ShownTerm = 0;
     std::array<int, 7> InputReds{};       // [1..6]
@@ -61,8 +59,9 @@ public:
     DrawTables Draws;                     // Balls, BallYL, EndYL
     const std::vector<BallRow>& Balls() const { return Draws.Balls; }
     QStringList Issues;                   // the issue texts of TermList and the range combos
+    QStringListModel* IssueModel = nullptr;   // the items of every issue-range combo (one list for all)
     QString SqlText;
-    MainSettings Settings;                // the values read at start, written back at close
+    MainSettings Settings;                // the one copy of the window's settings: read at start, written at close
     int BusyDepth = 0;                    // > 0 while long work runs: closing and list commands wait
 
     DrawDatabase& Db() { return db_; }
@@ -77,19 +76,14 @@ public:
     // --- hooks of the tabs built elsewhere (each does nothing until its tab lands) ----
     std::function<void()> DrawLineCharts = [] {};
     std::function<void()> CB_BlueStartChange = [] {};
-    std::function<void(int, int, int)> MarkRedBall = [](int, int, int) {};
-    std::function<void(int, int, int)> MarkBlueBall = [](int, int, int) {};
-    std::function<void()> CB_glStarTermChange = [] {};
     std::function<void()> CB_Analysis_StartChange = [] {};
     std::function<void()> InitLinkGrid = [] {};
     std::function<void()> CB_LinkBall1Click = [] {};
-    std::function<void()> FillRedGrid = [] {};
-    std::function<void()> FillBlueGrid = [] {};
-    std::function<void()> CB_FollowStartChange = [] {};
-    std::function<int()> RedGridRowCount = [] { return 0; };
-    std::function<int()> BlueGridRowCount = [] { return 0; };
-    std::function<bool(int)> RedPadSelected = [](int) { return false; };
-    std::function<bool(int)> BluePadSelected = [](int) { return false; };
+
+    // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
+    AnalysisTabSet Tabs;
+    // Marks the pads' selection in the pick rows of both distribution grids.
+    void MarkPickRows();
 
     // --- controls ----------------------------------------------------------------
     QTabWidget* PageCtr_Main = nullptr;
@@ -127,6 +121,15 @@ public:
     int castType() override;
     QString appDir() override { return AppDir; }
     void openDownloadPage() override;
+
+    // --- DrawsHost -------------------------------------------------------------------
+    const DrawTables& drawTables() const override { return Draws; }
+    MainSettings& settings() override { return Settings; }
+    bool startingUp() const override { return StartingUp == 1; }
+    bool redPicked(int n) const override;
+    bool bluePicked(int b) const override;
+    void pickRed(int n, bool selected) override;
+    void pickBlue(int b, bool selected) override;
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
     QComboBox *CB_glStarTerm = nullptr, *CB_glEndTerm = nullptr, *CB_BlueStart = nullptr, *CB_BlueEnd = nullptr,
               *CB_FollowStart = nullptr, *CB_FollowEnd = nullptr, *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;
@@ -166,7 +169,6 @@ private:
     void terminate();
     bool CreateSteps();
     void ClearShownDraw();
-    void CopySettingsToFields();
 
     DrawDatabase db_;
     bool Terminated = false;

@@ -432,7 +432,7 @@ void runClick(benchmark::State& state, bool tolerant)
     state.counters["kept"] = double(kept);
     state.counters["killed_ms"] = killedMs;
     reportMemory(state);
-    w.ExitBoxShow = "1";
+    w.Settings.ExitBoxShow = "1";
     w.close();
 }
 

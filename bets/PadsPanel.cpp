@@ -1,6 +1,5 @@
 #include "bets/PadsPanel.h"
 
-#include "app/MainFrm.h"
 #include "platform/AppError.h"
 
 #include <QButtonGroup>
@@ -58,8 +57,8 @@ void BallPanel::mousePressEvent(QMouseEvent* e)
         QLabel::mousePressEvent(e);
 }
 
-TPadsPanel::TPadsPanel(TMainFrm& main, QWidget* parent)
-    : QWidget(parent), main_(main)
+TPadsPanel::TPadsPanel(QWidget* parent)
+    : QWidget(parent)
 {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -188,8 +187,8 @@ void TPadsPanel::ArrangeBallPad(int type)
 
 void TPadsPanel::N7x51Click(int tag)
 {
-    main_.BallPadLayout = tag;
     ArrangeBallPad(tag);
+    emit layoutChosen(tag);
 }
 
 void TPadsPanel::BallPanelClick(BallPanel* panel)
@@ -233,12 +232,7 @@ void TPadsPanel::paintPanels()
 void TPadsPanel::UpdateSelectionInfo()
 {
     const SelectionInfo info = SelectionInfoTexts(Selection);
-    const int redRow = main_.RedGridRowCount() - 5;
-    const int blueRow = main_.BlueGridRowCount() - 5;
-    for (int n = 1; n <= 33; ++n)
-        main_.MarkRedBall(Selection.red[n] ? 1 : 0, n, redRow);
-    for (int b = 1; b <= 16; ++b)
-        main_.MarkBlueBall(Selection.blue[b] ? 1 : 0, b, blueRow);
+    emit selectionChanged(Selection);
     paintPanels();
     Memo_SelectRed->setPlainText(info.redMemo);
     Memo_SelectBlue->setPlainText(info.blueMemo);

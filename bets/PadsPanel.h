@@ -15,7 +15,6 @@ class QGroupBox;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class TMainFrm;
 
 // A small clickable panel (the pad balls and the group toggles).
 class BallPanel : public QLabel {
@@ -33,7 +32,7 @@ protected:
 class TPadsPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit TPadsPanel(TMainFrm& main, QWidget* parent = nullptr);
+    explicit TPadsPanel(QWidget* parent = nullptr);
 
     PadSelection Selection;
     std::array<BallPanel*, 34> RedBallPanels{};   // [1..33]
@@ -67,10 +66,15 @@ public:
     void SetRed(int n, bool selected);
     void SetBlue(int b, bool selected);
 
+signals:
+    // The selection changed (UpdateSelectionInfo): the pick rows of the distribution grids mark it.
+    void selectionChanged(const PadSelection& selection);
+    // N7x51Click: the user chose pad layout `type` (0..4) in PM_RedBall.
+    void layoutChosen(int type);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintPanels();
-    TMainFrm& main_;
 };

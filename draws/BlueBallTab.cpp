@@ -1,8 +1,7 @@
 #include "draws/BlueBallTab.h"
 
-#include "app/MainFrm.h"
+#include "draws/DrawsHost.h"
 #include "draws/TabWidgets.h"
-#include "bets/PadsPanel.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -13,8 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-BlueBallTab::BlueBallTab(TMainFrm& main, QWidget* parent)
-    : QWidget(parent), main_(main)
+BlueBallTab::BlueBallTab(DrawsHost& host, QWidget* parent)
+    : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("BlueBallTab"));
     auto* lay = new QVBoxLayout(this);
@@ -26,15 +25,15 @@ BlueBallTab::BlueBallTab(TMainFrm& main, QWidget* parent)
     Panel29Layout = new QHBoxLayout(Panel29);
     Panel29Layout->setContentsMargins(4, 2, 4, 2);
     Panel29Layout->addWidget(new QLabel(QStringLiteral("分析范围："), Panel29));
-    main_.CB_BlueStart->setParent(Panel29);
-    main_.CB_BlueEnd->setParent(Panel29);
-    Panel29Layout->addWidget(main_.CB_BlueStart);
+    CB_BlueStart = NewRangeCombo(Panel29);
+    CB_BlueEnd = NewRangeCombo(Panel29);
+    Panel29Layout->addWidget(CB_BlueStart);
     auto* arrow = new QLabel(QStringLiteral("→"), Panel29);
     QFont bold = arrow->font();
     bold.setBold(true);
     arrow->setFont(bold);
     Panel29Layout->addWidget(arrow);
-    Panel29Layout->addWidget(main_.CB_BlueEnd);
+    Panel29Layout->addWidget(CB_BlueEnd);
     Panel29Layout->addSpacing(6);
     RangeLabels = AddRangeLabels(Panel29, Panel29Layout,
                                  {"Label54", "Label53", "Label52", "Label51", "Label50", "Label48", "Label49"},
@@ -51,8 +50,8 @@ BlueBallTab::BlueBallTab(TMainFrm& main, QWidget* parent)
     Panel29Layout->addWidget(CB_FB_Blue);
     PN_BlueFB_Color1 = new ColorPanel(QStringLiteral("颜色一"), QStringLiteral("选择背景颜色一"), Panel29);
     PN_BlueFB_Color2 = new ColorPanel(QStringLiteral("颜色二"), QStringLiteral("选择背景颜色二"), Panel29);
-    PN_BlueFB_Color1->setColor(tcolor(main_.BlueColor1));
-    PN_BlueFB_Color2->setColor(tcolor(main_.BlueColor2));
+    PN_BlueFB_Color1->setColor(tcolor(host_.settings().BlueColor1));
+    PN_BlueFB_Color2->setColor(tcolor(host_.settings().BlueColor2));
     Panel29Layout->addWidget(PN_BlueFB_Color1);
     Panel29Layout->addWidget(PN_BlueFB_Color2);
     Panel29Layout->addStretch(1);
@@ -70,9 +69,11 @@ BlueBallTab::BlueBallTab(TMainFrm& main, QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     BlueGrid = new GridView(&BlueGridModel, TabS_Blue3);
     BlueGrid->setObjectName(QStringLiteral("BlueGrid"));
+    UseCompactGridFont(*BlueGrid);
     BlueGrid->setRowHeight(18);
     page->addWidget(BlueGrid);
     PageCtrl_blue->setCurrentWidget(TabS_Blue3);
+    filler_ = new FillWhenShown(TabS_Blue3, [this] { FillBlueGrid(); });
     lay->addWidget(PageCtrl_blue, 1);
 
     connect(ck_fb_blueYLZ, &QCheckBox::clicked, this, [this] { guarded([this] { ck_fb_blueYLZClick(); }); });
@@ -82,8 +83,8 @@ BlueBallTab::BlueBallTab(TMainFrm& main, QWidget* parent)
     connect(BlueGrid, &GridView::cellClicked, this, [this](int r, int c) { guarded([&] { BlueGridCellClick(r, c); }); });
     connect(BlueGrid, &GridView::cellDoubleClicked, this, [this](int, int) { guarded([this] { BlueGridDblClick(); }); });
     // The range combos run the blue-ball analysis through the main window's hook.
-    for (QComboBox* cb : {main_.CB_BlueStart, main_.CB_BlueEnd})
-        connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { main_.CB_BlueStartChange(); }); });
+    for (QComboBox* cb : {CB_BlueStart, CB_BlueEnd})
+        connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { emit rangeChanged(); }); });
 }
 
 BlueGridOptions BlueBallTab::gridOptions() const
@@ -91,54 +92,64 @@ BlueGridOptions BlueBallTab::gridOptions() const
     BlueGridOptions o;
     o.zones = CB_FB_Blue->currentIndex() + 2;
     o.showOmission = ck_fb_blueYLZ->isChecked();
-    o.color1 = tcolor(main_.BlueColor1);
-    o.color2 = tcolor(main_.BlueColor2);
+    o.color1 = tcolor(host_.settings().BlueColor1);
+    o.color2 = tcolor(host_.settings().BlueColor2);
     for (int b = 1; b <= 16; ++b)
-        o.picked[static_cast<size_t>(b)] = main_.BluePadSelected(b);
+        o.picked[static_cast<size_t>(b)] = host_.bluePicked(b);
     return o;
 }
 
 void BlueBallTab::ApplySettings()
 {
-    CB_FB_Blue->setCurrentIndex(std::clamp(main_.Settings.fbBlue, 0, CB_FB_Blue->count() - 1));
-    PN_BlueFB_Color1->setColor(tcolor(main_.BlueColor1));
-    PN_BlueFB_Color2->setColor(tcolor(main_.BlueColor2));
+    CB_FB_Blue->setCurrentIndex(std::clamp(host_.settings().fbBlue, 0, CB_FB_Blue->count() - 1));
+    PN_BlueFB_Color1->setColor(tcolor(host_.settings().BlueColor1));
+    PN_BlueFB_Color2->setColor(tcolor(host_.settings().BlueColor2));
+}
+
+void BlueBallTab::Reload()
+{
+    if (host_.startingUp())
+        ApplySettings();
+    filler_->refresh();
+}
+
+bool BlueBallTab::gridStale() const
+{
+    return filler_->stale();
 }
 
 void BlueBallTab::FillBlueGrid()
 {
-    if (main_.StartingUp == 1)
-        ApplySettings();
     const BlueGridOptions options = gridOptions();
     HourGlass wait;
-    ::FillBlueGrid(BlueGridModel, main_.Draws, options);
+    ::FillBlueGrid(BlueGridModel, host_.drawTables(), options);
     FitColumnsToText(BlueGridModel, *BlueGrid, 1, 16);
     BlueGrid->scrollToBottom();
 }
 
 void BlueBallTab::CB_FB_BlueChange()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
-    main_.Settings.fbBlue = CB_FB_Blue->currentIndex();
+    host_.settings().fbBlue = CB_FB_Blue->currentIndex();
     FillBlueGrid();
 }
 
 void BlueBallTab::ck_fb_blueYLZClick()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     FillBlueGrid();
 }
 
 void BlueBallTab::pickColour(bool first)
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     ColorPanel* panel = first ? PN_BlueFB_Color1 : PN_BlueFB_Color2;
     if (!panel->askColor())
         return;
-    (first ? main_.BlueColor1 : main_.BlueColor2) = toTColor(panel->color());
+    (first ? host_.settings().BlueColor1 : host_.settings().BlueColor2) = toTColor(panel->color());
     FillBlueGrid();
 }
 
@@ -151,8 +162,7 @@ void BlueBallTab::BlueGridCellClick(int row, int col)
     const int state = ::BlueGridCellClick(BlueGridModel, gridOptions(), row, col);
     if (state < 0)
         return;
-    main_.Pads->SetBlue(col, state == 1);
-    main_.Pads->UpdateSelectionInfo();
+    host_.pickBlue(col, state == 1);
 }
 
 void BlueBallTab::BlueGridDblClick()
@@ -167,6 +177,6 @@ void BlueBallTab::MarkBlueBall(int selected, int number, int row)
 
 void BlueBallTab::Label54Click(int tag)
 {
-    RangeLabelClick(main_.Draws, main_.CB_BlueStart, main_.CB_BlueEnd, tag, [this] { main_.CB_BlueStartChange(); },
+    RangeLabelClick(host_.drawTables(), CB_BlueStart, CB_BlueEnd, tag, [this] { emit rangeChanged(); },
                     true);
 }

@@ -16,16 +16,19 @@ class QTabWidget;
 class ColorPanel;
 class GridView;
 class RangeLabel;
-class TMainFrm;
+class DrawsHost;
+class FillWhenShown;
 
 class BlueBallTab : public QWidget {
     Q_OBJECT
 public:
-    BlueBallTab(TMainFrm& main, QWidget* parent = nullptr);
+    BlueBallTab(DrawsHost& host, QWidget* parent = nullptr);
 
     // --- controls ----------------------------------------------------------------
     QWidget* Panel29 = nullptr;                   // top bar
     QHBoxLayout* Panel29Layout = nullptr;
+    QComboBox* CB_BlueStart = nullptr;            // issue range of the tab
+    QComboBox* CB_BlueEnd = nullptr;
     std::array<RangeLabel*, 7> RangeLabels{};     // Label54, 53, 52, 51, 50, 48, 49
     QCheckBox* ck_fb_blueYLZ = nullptr;           // 遗漏值
     QComboBox* CB_FB_Blue = nullptr;              // 分区 "2".."8"
@@ -41,6 +44,11 @@ public:
     BlueGridOptions gridOptions() const;
     void ApplySettings();
 
+    // The reload chain: puts the settings into the controls at start-up, then fills the grid now
+    // when its page is in sight, otherwise when it is first shown.
+    void Reload();
+    bool gridStale() const;
+
     // --- handlers ----------------------------------------------------------------
     void FillBlueGrid();
     void CB_FB_BlueChange();
@@ -52,7 +60,12 @@ public:
     void MarkBlueBall(int selected, int number, int row);
     void Label54Click(int tag);
 
+signals:
+    // CB_BlueStartChange: the issue range was changed by the user or a range label.
+    void rangeChanged();
+
 private:
     void pickColour(bool first);
-    TMainFrm& main_;
+    DrawsHost& host_;
+    FillWhenShown* filler_ = nullptr;
 };

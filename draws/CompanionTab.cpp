@@ -1,8 +1,8 @@
 #include "draws/CompanionTab.h"
 
+#include "draws/DrawsHost.h"
 #include "draws/Companion.h"
 #include "draws/GridExport.h"
-#include "app/MainFrm.h"
 #include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CompanionTab::CompanionTab(TMainFrm& main, QWidget* parent)
-    : QWidget(parent), main_(main)
+CompanionTab::CompanionTab(DrawsHost& host, QWidget* parent)
+    : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("CompanionTab"));
     auto* lay = new QVBoxLayout(this);
@@ -22,13 +22,13 @@ CompanionTab::CompanionTab(TMainFrm& main, QWidget* parent)
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("统计范围："), this));
-    main_.CB_FollowStart->setParent(this);
-    main_.CB_FollowEnd->setParent(this);
-    main_.CB_FollowStart->setMaxVisibleItems(20);
-    main_.CB_FollowEnd->setMaxVisibleItems(20);
-    bar->addWidget(main_.CB_FollowStart);
+    CB_FollowStart = NewRangeCombo(this);
+    CB_FollowEnd = NewRangeCombo(this);
+    CB_FollowStart->setMaxVisibleItems(20);
+    CB_FollowEnd->setMaxVisibleItems(20);
+    bar->addWidget(CB_FollowStart);
     bar->addWidget(new QLabel(QStringLiteral("→"), this));
-    bar->addWidget(main_.CB_FollowEnd);
+    bar->addWidget(CB_FollowEnd);
     bar->addSpacing(6);
     RangeLabels = AddRangeLabels(this, bar, {"Label47", "Label46", "Label45", "Label44", "Label43", "Label41", "Label42"},
                                  [this](int tag) { Label42Click(tag); });
@@ -39,6 +39,7 @@ CompanionTab::CompanionTab(TMainFrm& main, QWidget* parent)
     SetupFollowSortGrid(ESG_FollowSortModel);
     ESG_Follow = new GridView(&ESG_FollowModel, this);
     ESG_Follow->setObjectName(QStringLiteral("ESG_Follow"));
+    UseCompactGridFont(*ESG_Follow);
     ESG_Follow->setRowHeight(18);
     lay->addWidget(ESG_Follow, 1);
     Label13 = new QLabel(this);
@@ -49,6 +50,7 @@ CompanionTab::CompanionTab(TMainFrm& main, QWidget* parent)
     lay->addWidget(Label13);
     ESG_FollowSort = new GridView(&ESG_FollowSortModel, this);
     ESG_FollowSort->setObjectName(QStringLiteral("ESG_FollowSort"));
+    UseCompactGridFont(*ESG_FollowSort);
     ESG_FollowSort->setRowHeight(18);
     ESG_FollowSort->setFixedHeight(3 * 18 + 22);
     lay->addWidget(ESG_FollowSort);
@@ -59,31 +61,31 @@ CompanionTab::CompanionTab(TMainFrm& main, QWidget* parent)
     sortExp.startStep = false;
     sortExp.progressFirst = 1;
     sortExp.progressTotalDelta = 0;
-    sortExp.status = [this](const QString& t) { main_.SetStatusText(t); };
+    sortExp.status = [this](const QString& t) { host_.setStatus(t); };
     connect(ESG_Follow, &GridView::keyPressed, this,
             [this](int key, Qt::KeyboardModifiers m) { ESG_FollowKeyDown(key, m); });
     connect(ESG_FollowSort, &GridView::keyPressed, this,
             [this, sortExp](int key, Qt::KeyboardModifiers m) { ExportGrid(ESG_FollowSortModel, key, m, sortExp); });
     for (GridView* v : {ESG_Follow, ESG_FollowSort}) {
-        connect(v, &GridView::mouseEntered, this, [this] { main_.SetStatusText(ExportHints::common()); });
-        connect(v, &GridView::mouseLeft, this, [this] { main_.SetStatusText(QString()); });
+        connect(v, &GridView::mouseEntered, this, [this] { host_.setStatus(ExportHints::common()); });
+        connect(v, &GridView::mouseLeft, this, [this] { host_.setStatus(QString()); });
     }
     connect(ESG_Follow, &GridView::cellClicked, this, [this](int r, int) { guarded([&] { ESG_FollowCellClick(r); }); });
-    for (QComboBox* cb : {main_.CB_FollowStart, main_.CB_FollowEnd})
+    for (QComboBox* cb : {CB_FollowStart, CB_FollowEnd})
         connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_FollowStartChange(); }); });
 }
 
 void CompanionTab::CB_FollowStartChange()
 {
     HourGlass wait;
-    QComboBox* s = main_.CB_FollowStart;
-    QComboBox* e = main_.CB_FollowEnd;
+    QComboBox* s = CB_FollowStart;
+    QComboBox* e = CB_FollowEnd;
     const FollowRange r = ResolveFollowRange(s->currentIndex(), e->currentIndex(), s->count());
     if (r.start < 0 || r.end < 0)
         return;
     s->setCurrentIndex(r.start);
     e->setCurrentIndex(std::min(r.end, e->count() - 1));
-    FillFollowGrid(ESG_FollowModel, main_.Draws, r.start, r.end);
+    FillFollowGrid(ESG_FollowModel, host_.drawTables(), r.start, r.end);
 }
 
 void CompanionTab::ESG_FollowCellClick(int row)
@@ -94,7 +96,7 @@ void CompanionTab::ESG_FollowCellClick(int row)
 
 void CompanionTab::Label42Click(int tag)
 {
-    RangeLabelClick(main_.Draws, main_.CB_FollowStart, main_.CB_FollowEnd, tag, [this] { CB_FollowStartChange(); });
+    RangeLabelClick(host_.drawTables(), CB_FollowStart, CB_FollowEnd, tag, [this] { CB_FollowStartChange(); });
 }
 
 void CompanionTab::ESG_FollowKeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -102,6 +104,6 @@ void CompanionTab::ESG_FollowKeyDown(int key, Qt::KeyboardModifiers modifiers)
     ExportSettings exp;
     exp.pageTitle = QStringLiteral("号码伴随数据表格");
     exp.header = ExportHeader::WholeCaption;
-    exp.status = [this](const QString& t) { main_.SetStatusText(t); };
+    exp.status = [this](const QString& t) { host_.setStatus(t); };
     ExportGrid(ESG_FollowModel, key, modifiers, exp);
 }

@@ -7,16 +7,19 @@
 #include <QWidget>
 #include <array>
 
+class QComboBox;
 class QLabel;
 class GridView;
 class RangeLabel;
-class TMainFrm;
+class DrawsHost;
 
 class CompanionTab : public QWidget {
     Q_OBJECT
 public:
-    CompanionTab(TMainFrm& main, QWidget* parent = nullptr);
+    CompanionTab(DrawsHost& host, QWidget* parent = nullptr);
 
+    QComboBox* CB_FollowStart = nullptr;          // issue range of the tab
+    QComboBox* CB_FollowEnd = nullptr;
     std::array<RangeLabel*, 7> RangeLabels{};     // Label47, 46, 45, 44, 43, 41, 42
     GridModel ESG_FollowModel;
     GridView* ESG_Follow = nullptr;
@@ -32,5 +35,5 @@ public:
     void ESG_FollowKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
 private:
-    TMainFrm& main_;
+    DrawsHost& host_;
 };

@@ -1,7 +1,7 @@
 #include "draws/ProbabilityTab.h"
 
+#include "draws/DrawsHost.h"
 #include "draws/GridExport.h"
-#include "app/MainFrm.h"
 #include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QRadioButton>
+#include <QStyle>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -43,8 +44,8 @@ const QColor kBarColor(220, 40, 40);
 
 } // namespace
 
-ProbabilityTab::ProbabilityTab(TMainFrm& main, QWidget* parent)
-    : QWidget(parent), main_(main)
+ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
+    : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("ProbabilityTab"));
     auto* lay = new QHBoxLayout(this);
@@ -54,15 +55,15 @@ ProbabilityTab::ProbabilityTab(TMainFrm& main, QWidget* parent)
     auto* left = new QVBoxLayout;
     auto* GroupBox1 = new QGroupBox(QStringLiteral("统计范围"), this);
     auto* range = new QVBoxLayout(GroupBox1);
-    main_.CB_glStarTerm->setParent(GroupBox1);
-    main_.CB_glEndTerm->setParent(GroupBox1);
-    main_.CB_glStarTerm->setMaxVisibleItems(20);
-    main_.CB_glEndTerm->setMaxVisibleItems(20);
-    range->addWidget(main_.CB_glStarTerm);
+    CB_glStarTerm = NewRangeCombo(GroupBox1);
+    CB_glEndTerm = NewRangeCombo(GroupBox1);
+    CB_glStarTerm->setMaxVisibleItems(20);
+    CB_glEndTerm->setMaxVisibleItems(20);
+    range->addWidget(CB_glStarTerm);
     auto* Label4 = new QLabel(QStringLiteral("↓"), GroupBox1);
     Label4->setAlignment(Qt::AlignCenter);
     range->addWidget(Label4);
-    range->addWidget(main_.CB_glEndTerm);
+    range->addWidget(CB_glEndTerm);
     auto* labels1 = new QHBoxLayout;
     auto* labels2 = new QHBoxLayout;
     range->addLayout(labels1);
@@ -108,8 +109,11 @@ ProbabilityTab::ProbabilityTab(TMainFrm& main, QWidget* parent)
     dataLay->setContentsMargins(0, 0, 0, 0);
     ESG_Rate = new GridView(&ESG_RateModel, PN_RateData);
     ESG_Rate->setObjectName(QStringLiteral("ESG_Rate"));
+    UseCompactGridFont(*ESG_Rate);
     ESG_Rate->setRowHeight(18);
-    ESG_Rate->setFixedHeight(3 * 18 + 6);
+    // Three rows, and room for the horizontal scroll bar a narrow window needs, so that the
+    // 概率 row is never hidden under it.
+    ESG_Rate->setFixedHeight(3 * 18 + 6 + ESG_Rate->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     dataLay->addWidget(ESG_Rate);
     PN_RateData->setVisible(false);
     right->addWidget(PN_RateData);
@@ -125,6 +129,7 @@ ProbabilityTab::ProbabilityTab(TMainFrm& main, QWidget* parent)
     series_->setBarWidth(0.7);
     chart_->addSeries(series_);
     axisX_ = new QBarCategoryAxis(chart_);
+    axisX_->setTruncateLabels(false);   // "10" .. "33" stay readable on a 1024-pixel screen
     axisY_ = new QValueAxis(chart_);
     axisY_->setLabelFormat(QStringLiteral("%d"));
     chart_->addAxis(axisX_, Qt::AlignBottom);
@@ -146,13 +151,13 @@ ProbabilityTab::ProbabilityTab(TMainFrm& main, QWidget* parent)
     exp.header = ExportHeader::None;
     exp.progressFirst = 0;
     exp.progressTotalDelta = -1;
-    exp.status = [this](const QString& t) { main_.SetStatusText(t); };
+    exp.status = [this](const QString& t) { host_.setStatus(t); };
     connect(ESG_Rate, &GridView::keyPressed, this,
             [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ESG_RateModel, key, m, exp); });
-    connect(ESG_Rate, &GridView::mouseEntered, this, [this] { main_.SetStatusText(ExportHints::common()); });
-    connect(ESG_Rate, &GridView::mouseLeft, this, [this] { main_.SetStatusText(QString()); });
+    connect(ESG_Rate, &GridView::mouseEntered, this, [this] { host_.setStatus(ExportHints::common()); });
+    connect(ESG_Rate, &GridView::mouseLeft, this, [this] { host_.setStatus(QString()); });
 
-    for (QComboBox* cb : {main_.CB_glStarTerm, main_.CB_glEndTerm})
+    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm})
         connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_glStarTermChange(); }); });
     connect(RG_zxType, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { RG_zxTypeClick(); }); });
     connect(Radio_G_RateSortType, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { RG_zxTypeClick(); }); });
@@ -170,8 +175,8 @@ bool ProbabilityTab::byCount() const { return Radio_G_RateSortType->checkedId() 
 // A range end with no selection takes the first (start) or last (end) issue.
 void ProbabilityTab::selectDefaultRange()
 {
-    QComboBox* s = main_.CB_glStarTerm;
-    QComboBox* e = main_.CB_glEndTerm;
+    QComboBox* s = CB_glStarTerm;
+    QComboBox* e = CB_glEndTerm;
     if (s->currentIndex() < 0 && s->count() > 0)
         s->setCurrentIndex(0);
     if (e->currentIndex() < 0 && e->count() > 0)
@@ -182,23 +187,23 @@ void ProbabilityTab::CB_glStarTermChange()
 {
     HourGlass wait;
     selectDefaultRange();
-    main_.SetStatusText(QStringLiteral("正在统计中..."));
+    host_.setStatus(QStringLiteral("正在统计中..."));
     RG_zxTypeClick();
     wait.restore();
-    main_.SetStatusText(QString());
+    host_.setStatus(QString());
 }
 
 void ProbabilityTab::RG_zxTypeClick()
 {
     selectDefaultRange();
-    QComboBox* s = main_.CB_glStarTerm;
-    QComboBox* e = main_.CB_glEndTerm;
+    QComboBox* s = CB_glStarTerm;
+    QComboBox* e = CB_glEndTerm;
     const int a = s->currentIndex();
     const int b = e->currentIndex();
     const bool blue = blueChosen();
-    if (!CountBallRates(main_.Draws, a, b, byCount(), BallRates, [this](const QString& t) { main_.SetStatusText(t); }))
+    if (!CountBallRates(host_.drawTables(), a, b, byCount(), BallRates, [this](const QString& t) { host_.setStatus(t); }))
         return;
-    FillRateTable(ESG_RateModel, BallRates, blue, RateDrawCount(main_.Draws, a, b));
+    FillRateTable(ESG_RateModel, BallRates, blue, RateDrawCount(host_.drawTables(), a, b));
 
     chartTitle_ = RateChartTitle(s->currentText(), e->currentText(), blue);
     const int positions = blue ? 16 : 33;
@@ -222,7 +227,7 @@ void ProbabilityTab::RG_zxTypeClick()
 
 void ProbabilityTab::LB_HMGL_10Click(int tag)
 {
-    RangeLabelClick(main_.Draws, main_.CB_glStarTerm, main_.CB_glEndTerm, tag, [this] { CB_glStarTermChange(); });
+    RangeLabelClick(host_.drawTables(), CB_glStarTerm, CB_glEndTerm, tag, [this] { CB_glStarTermChange(); });
 }
 
 void ProbabilityTab::applyBarLook()
@@ -247,14 +252,14 @@ void ProbabilityTab::applyBarLook()
 
 void ProbabilityTab::ck_Rate3DClick()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     applyBarLook();
 }
 
 void ProbabilityTab::ck_RateTitleClick()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     applyTitle();
 }
@@ -266,21 +271,21 @@ void ProbabilityTab::applyTitle()
 
 void ProbabilityTab::ck_RateValueClick()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     series_->setLabelsVisible(ck_RateValue->isChecked());
 }
 
 void ProbabilityTab::ck_RateLengClick()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     chart_->legend()->setVisible(ck_RateLeng->isChecked());
 }
 
 void ProbabilityTab::ck_RateDataClick()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     PN_RateData->setVisible(ck_RateData->isChecked());
 }

@@ -18,15 +18,18 @@ class QCheckBox;
 class QRadioButton;
 class QValueAxis;
 class GridView;
+class QComboBox;
 class RangeLabel;
-class TMainFrm;
+class DrawsHost;
 
 class ProbabilityTab : public QWidget {
     Q_OBJECT
 public:
-    ProbabilityTab(TMainFrm& main, QWidget* parent = nullptr);
+    ProbabilityTab(DrawsHost& host, QWidget* parent = nullptr);
 
     // --- controls ----------------------------------------------------------------
+    QComboBox* CB_glStarTerm = nullptr;           // issue range of the tab
+    QComboBox* CB_glEndTerm = nullptr;
     std::array<RangeLabel*, 7> RangeLabels{};     // LB_HMGL_10, Label3, Label29 .. Label33
     QButtonGroup* RG_zxType = nullptr;            // 0 红球, 1 蓝球
     QButtonGroup* Radio_G_RateSortType = nullptr; // 0 自然序, 1 概率序
@@ -65,7 +68,7 @@ private:
     void selectDefaultRange();
     void applyBarLook();
     void applyTitle();
-    TMainFrm& main_;
+    DrawsHost& host_;
     QChart* chart_ = nullptr;
     QBarSeries* series_ = nullptr;
     QBarSet* set_ = nullptr;

@@ -1,8 +1,7 @@
 #include "draws/RedDistributionTab.h"
 
-#include "app/MainFrm.h"
+#include "draws/DrawsHost.h"
 #include "draws/TabWidgets.h"
-#include "bets/PadsPanel.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -19,8 +18,8 @@ namespace {
 const QColor kPicked = tcolor(0x8000);
 }
 
-RedDistributionTab::RedDistributionTab(TMainFrm& main, QWidget* parent)
-    : QWidget(parent), main_(main)
+RedDistributionTab::RedDistributionTab(DrawsHost& host, QWidget* parent)
+    : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("RedDistributionTab"));
     auto* lay = new QVBoxLayout(this);
@@ -64,22 +63,24 @@ RedDistributionTab::RedDistributionTab(TMainFrm& main, QWidget* parent)
     bar->addWidget(CB_FB_Red);
     PN_RedFB_Color1 = new ColorPanel(QStringLiteral("色一"), QStringLiteral("选择背景颜色一"), PN_RedFB_Ctrl);
     PN_RedFB_Color2 = new ColorPanel(QStringLiteral("色二"), QStringLiteral("选择背景颜色二"), PN_RedFB_Ctrl);
-    PN_RedFB_Color1->setColor(tcolor(main_.RedColor1));
-    PN_RedFB_Color2->setColor(tcolor(main_.RedColor2));
+    PN_RedFB_Color1->setColor(tcolor(host_.settings().RedColor1));
+    PN_RedFB_Color2->setColor(tcolor(host_.settings().RedColor2));
     bar->addWidget(PN_RedFB_Color1);
     bar->addWidget(PN_RedFB_Color2);
     lay->addWidget(PN_RedFB_Ctrl);
 
     RedGrid = new GridView(&RedGridModel, this);
     RedGrid->setObjectName(QStringLiteral("RedGrid"));
+    UseCompactGridFont(*RedGrid);
     RedGrid->setRowHeight(18);
     lay->addWidget(RedGrid, 1);
+    filler_ = new FillWhenShown(this, [this] { FillRedGrid(); });
 
     // User-only signals; code that must run a handler calls it.
     connect(CK_DisAppear, &QCheckBox::clicked, this, [this] { guarded([this] { CK_DisAppearClick(); }); });
     connect(RadioG_1, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { RadioG_1Click(); }); });
     connect(ed_redfb_SelfSort, &QLineEdit::returnPressed, this, [this] { guarded([this] { ed_redfb_SelfSortKeyPress(); }); });
-    connect(ed_redfb_SelfSort, &QLineEdit::textEdited, this, [this](const QString& t) { main_.Settings.selfSort = t; });
+    connect(ed_redfb_SelfSort, &QLineEdit::textEdited, this, [this](const QString& t) { host_.settings().selfSort = t; });
     connect(CB_redfb_Selfarea, &QComboBox::activated, this, [this](int) { guarded([this] { CB_redfb_SelfareaChange(); }); });
     connect(CB_FB_Red, &QComboBox::activated, this, [this](int) { guarded([this] { CB_FB_RedChange(); }); });
     connect(PN_RedFB_Color1, &ColorPanel::clicked, this, [this] { guarded([this] { PN_RedFB_Color1Click(); }); });
@@ -100,44 +101,54 @@ RedGridOptions RedDistributionTab::gridOptions() const
     o.orderType = orderType();
     o.selfSortText = ed_redfb_SelfSort->text();
     if (o.orderType == RedOrderScheme && SchemeZones)
-        o.schemeZones = SchemeZones(main_.RedSchemeIndex);
+        o.schemeZones = SchemeZones(host_.settings().RedSchemeIndex);
     o.zones = CB_FB_Red->currentIndex() + 2;
     o.showOmission = CK_DisAppear->isChecked();
-    o.color1 = tcolor(main_.RedColor1);
-    o.color2 = tcolor(main_.RedColor2);
+    o.color1 = tcolor(host_.settings().RedColor1);
+    o.color2 = tcolor(host_.settings().RedColor2);
     for (int n = 1; n <= 33; ++n)
-        o.picked[static_cast<size_t>(n)] = main_.RedPadSelected(n);
+        o.picked[static_cast<size_t>(n)] = host_.redPicked(n);
     return o;
 }
 
 void RedDistributionTab::ApplySettings()
 {
-    const MainSettings& s = main_.Settings;
+    const MainSettings& s = host_.settings();
     CB_FB_Red->setCurrentIndex(std::clamp(s.fbRed, 0, CB_FB_Red->count() - 1));
     RadioG_1Items[static_cast<size_t>(std::clamp(s.redOrder, 0, 7))]->setChecked(true);
     ed_redfb_SelfSort->setText(s.selfSort);
-    PN_RedFB_Color1->setColor(tcolor(main_.RedColor1));
-    PN_RedFB_Color2->setColor(tcolor(main_.RedColor2));
+    PN_RedFB_Color1->setColor(tcolor(host_.settings().RedColor1));
+    PN_RedFB_Color2->setColor(tcolor(host_.settings().RedColor2));
     // The order restored from the settings shows its own controls (the custom edit, the
     // scheme box) as a user's choice would.
     showOrderControls(orderType());
 }
 
+void RedDistributionTab::Reload()
+{
+    if (host_.startingUp())
+        ApplySettings();
+    filler_->refresh();
+}
+
+bool RedDistributionTab::gridStale() const
+{
+    return filler_->stale();
+}
+
 void RedDistributionTab::FillRedGrid()
 {
-    if (main_.StartingUp == 1)
-        ApplySettings();
     const RedGridOptions options = gridOptions();
     // The order first: its messages are answered before the hourglass comes up.
-    if (!BuildRedColumnOrder(options.orderType, main_.Draws, options, RedColumnOrder,
-                             [this](const QString& t) { main_.SetStatusText(t); })) {
+    if (!BuildRedColumnOrder(options.orderType, host_.drawTables(), options, RedColumnOrder,
+                             [this](const QString& t) { host_.setStatus(t); })) {
         RedGrid->setEnabled(false);
         if (options.orderType == RedOrderCustom)
             ed_redfb_SelfSort->setEnabled(true);
         return;
     }
     HourGlass wait;
-    FillRedGridInOrder(RedGridModel, main_.Draws, options, RedColumnOrder);
+    FillRedGridInOrder(RedGridModel, host_.drawTables(), options, RedColumnOrder);
     FitColumnsToText(RedGridModel, *RedGrid, 1, 33);
     RedGrid->setEnabled(true);
     RedGrid->scrollToBottom();
@@ -145,17 +156,17 @@ void RedDistributionTab::FillRedGrid()
 
 void RedDistributionTab::CB_FB_RedChange()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
-    main_.Settings.fbRed = CB_FB_Red->currentIndex();
+    host_.settings().fbRed = CB_FB_Red->currentIndex();
     FillRedGrid();
 }
 
 void RedDistributionTab::ed_redfb_SelfSortKeyPress()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
-    main_.Settings.selfSort = ed_redfb_SelfSort->text();
+    host_.settings().selfSort = ed_redfb_SelfSort->text();
     if (!ed_redfb_SelfSort->text().trimmed().isEmpty())
         FillRedGrid();
 }
@@ -169,16 +180,16 @@ void RedDistributionTab::showOrderControls(int index)
     CB_redfb_Selfarea->setVisible(scheme);
     CB_redfb_Selfarea->setEnabled(scheme);
     CB_FB_Red->setEnabled(!scheme);
-    if (scheme && main_.RedSchemeIndex >= 0 && main_.RedSchemeIndex < CB_redfb_Selfarea->count())
-        CB_redfb_Selfarea->setCurrentIndex(main_.RedSchemeIndex);
+    if (scheme && host_.settings().RedSchemeIndex >= 0 && host_.settings().RedSchemeIndex < CB_redfb_Selfarea->count())
+        CB_redfb_Selfarea->setCurrentIndex(host_.settings().RedSchemeIndex);
 }
 
 void RedDistributionTab::RadioG_1Click()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     const int index = orderType();
-    main_.Settings.redOrder = index;
+    host_.settings().redOrder = index;
     showOrderControls(index);
     if (index == RedOrderCustom && ed_redfb_SelfSort->text().trimmed().isEmpty())
         ed_redfb_SelfSort->setFocus();
@@ -187,28 +198,28 @@ void RedDistributionTab::RadioG_1Click()
 
 void RedDistributionTab::CB_redfb_SelfareaChange()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
-    main_.RedSchemeIndex = CB_redfb_Selfarea->currentIndex();
-    main_.Settings.RedSchemeIndex = main_.RedSchemeIndex;
+    host_.settings().RedSchemeIndex = CB_redfb_Selfarea->currentIndex();
+    host_.settings().RedSchemeIndex = host_.settings().RedSchemeIndex;
     FillRedGrid();
 }
 
 void RedDistributionTab::CK_DisAppearClick()
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     FillRedGrid();
 }
 
 void RedDistributionTab::pickColour(bool first)
 {
-    if (main_.StartingUp == 1)
+    if (host_.startingUp())
         return;
     ColorPanel* panel = first ? PN_RedFB_Color1 : PN_RedFB_Color2;
     if (!panel->askColor())
         return;
-    (first ? main_.RedColor1 : main_.RedColor2) = toTColor(panel->color());
+    (first ? host_.settings().RedColor1 : host_.settings().RedColor2) = toTColor(panel->color());
     FillRedGrid();
 }
 
@@ -225,8 +236,7 @@ void RedDistributionTab::RedGridCellClick(int row, int col)
         return;
     const bool picked = RedGridModel.cellBackground(row, col) == kPicked;
     ::MarkRedBall(RedGridModel, RedColumnOrder, !picked, n, row);
-    main_.Pads->SetRed(n, !picked);
-    main_.Pads->UpdateSelectionInfo();
+    host_.pickRed(n, !picked);
 }
 
 void RedDistributionTab::RedGridDblClick()

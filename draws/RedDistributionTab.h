@@ -16,13 +16,14 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class ColorPanel;
+class FillWhenShown;
 class GridView;
-class TMainFrm;
+class DrawsHost;
 
 class RedDistributionTab : public QWidget {
     Q_OBJECT
 public:
-    RedDistributionTab(TMainFrm& main, QWidget* parent = nullptr);
+    RedDistributionTab(DrawsHost& host, QWidget* parent = nullptr);
 
     // --- controls ----------------------------------------------------------------
     QWidget* PN_RedFB_Ctrl = nullptr;
@@ -51,6 +52,11 @@ public:
     // Puts the values read from the settings file into the controls (start-up).
     void ApplySettings();
 
+    // The reload chain: puts the settings into the controls at start-up, then fills the grid now
+    // when it is in sight, otherwise when it is first shown.
+    void Reload();
+    bool gridStale() const;
+
     // --- handlers ----------------------------------------------------------------
     void FillRedGrid();
     void CB_FB_RedChange();
@@ -67,5 +73,6 @@ public:
 private:
     void showOrderControls(int index);
     void pickColour(bool first);
-    TMainFrm& main_;
+    DrawsHost& host_;
+    FillWhenShown* filler_ = nullptr;
 };

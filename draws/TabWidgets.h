@@ -7,6 +7,8 @@
 #include <functional>
 
 class QComboBox;
+class GridModel;
+class GridView;
 class QHBoxLayout;
 struct DrawTables;
 
@@ -58,11 +60,33 @@ std::array<RangeLabel*, 7> AddRangeLabels(QWidget* parent, QHBoxLayout* row, con
 void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end, int tag,
                      const std::function<void()>& change, bool emptyStartIsFirst = false);
 
+// A combo box of issues for a tab's range (not editable; its tab fills it from the issue list).
+QComboBox* NewRangeCombo(QWidget* parent);
+
+// The distribution grids draw in an 8-point font (never larger than the view's own), so that
+// their 33 number columns fit a 1024-pixel screen at the design width.
+void UseCompactGridFont(GridView& view);
+
 // Widens the columns first..last of a grid so their longest text fits the view's font
 // (never narrower than they are).
-class GridModel;
-class GridView;
 void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last);
+
+// Defers the filling of a page that is not in sight: refresh() fills now when the page is shown,
+// otherwise the next time it is shown. Keeps start-up and reloads to what the user sees.
+class FillWhenShown : public QObject {
+public:
+    FillWhenShown(QWidget* page, std::function<void()> fill);
+    void refresh();
+    bool stale() const { return stale_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QWidget* page_;
+    std::function<void()> fill_;
+    bool stale_ = false;
+};
 
 // The hourglass for the life of the guard (restore() ends it early).
 class HourGlass {

@@ -44,6 +44,15 @@ std::vector<BallRow> twelveDraws()
     return rows;
 }
 
+// The distribution grids are filled when first in sight: show the window and visit their pages.
+void visitGridPages(TMainFrm& w)
+{
+    w.show();
+    w.PageCtr_Main->setCurrentIndex(1);
+    w.PageCtr_Main->setCurrentIndex(7);
+    w.PageCtr_Main->setCurrentIndex(0);
+}
+
 int rowSum(const GridModel& g, int row)
 {
     int sum = 0;
@@ -60,6 +69,7 @@ protected:
         w = std::make_unique<TMainFrm>(folder.path());
         ASSERT_TRUE(w->FormCreate());
         w->FormShow();
+        visitGridPages(*w);
         tabs = AnalysisTabsOf(*w);
         ASSERT_NE(tabs.red, nullptr);
         ASSERT_NE(tabs.rate, nullptr);
@@ -81,13 +91,13 @@ TEST_F(AnalysisTabsTest, GridsHoldEveryDrawAndTheFiveClosingRows)
     EXPECT_TRUE(dlg->shown.empty());
     const GridModel& red = tabs.red->RedGridModel;
     EXPECT_EQ(red.rowCount(), 18);
-    EXPECT_EQ(w->RedGridRowCount(), 18);
+    EXPECT_EQ(w->Tabs.red->RedGridModel.rowCount(), 18);
     EXPECT_EQ(red.cell(1, 0), "2005001");
     EXPECT_EQ(red.cell(kPickRow, 0), QStringLiteral("下一期"));
     EXPECT_EQ(red.cell(1, 1), "1");                // drawn in the first draw
     EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
     EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
-    EXPECT_EQ(w->BlueGridRowCount(), 18);
+    EXPECT_EQ(w->Tabs.blue->BlueGridModel.rowCount(), 18);
     EXPECT_EQ(tabs.blue->BlueGridModel.cell(kPickRow + 1, 0), QStringLiteral("总次数"));
 }
 
@@ -180,7 +190,7 @@ TEST_F(AnalysisTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
     EXPECT_EQ(blue.cell(kPickRow, 3), "3");
     tabs.blue->BlueGridCellClick(kPickRow, 3);
     EXPECT_FALSE(w->Pads->Selection.blue[3]);
-    EXPECT_EQ(blue.cellBackground(kPickRow, 3), tcolor(w->BlueColor1));
+    EXPECT_EQ(blue.cellBackground(kPickRow, 3), tcolor(w->Settings.BlueColor1));
 
     // A number picked on the pad shows in the pick row after a refill.
     w->Pads->SetRed(2, true);
@@ -195,7 +205,7 @@ TEST_F(AnalysisTabsTest, ColourPanelsTakeTheChosenColour)
     const QColor chosen(10, 20, 30);
     dlg->colourAnswers.push_back(chosen);
     emit tabs.red->PN_RedFB_Color1->clicked();
-    EXPECT_EQ(w->RedColor1, toTColor(chosen));
+    EXPECT_EQ(w->Settings.RedColor1, toTColor(chosen));
     EXPECT_EQ(tabs.red->PN_RedFB_Color1->color(), chosen);
     EXPECT_EQ(tabs.red->RedGridModel.columnColor(1), chosen);           // band 1 of 3
     EXPECT_EQ(tabs.red->RedGridModel.cellBackground(2, 1), chosen);     // red 1 not drawn in draw 2
@@ -203,11 +213,11 @@ TEST_F(AnalysisTabsTest, ColourPanelsTakeTheChosenColour)
     // Cancelled: colour, panel and grid stay.
     dlg->colourAnswers.push_back(QColor());
     emit tabs.red->PN_RedFB_Color2->clicked();
-    EXPECT_EQ(w->RedColor2, 0x00F2D9FFu);
+    EXPECT_EQ(w->Settings.RedColor2, 0x00F2D9FFu);
 
     dlg->colourAnswers.push_back(chosen);
     emit tabs.blue->PN_BlueFB_Color2->clicked();
-    EXPECT_EQ(w->BlueColor2, toTColor(chosen));
+    EXPECT_EQ(w->Settings.BlueColor2, toTColor(chosen));
     EXPECT_EQ(tabs.blue->BlueGridModel.columnColor(16), chosen);       // band 2 of 2
 }
 
@@ -313,6 +323,38 @@ TEST_F(AnalysisTabsTest, PageSwitchesShowTheirTab)
     }
 }
 
+TEST(AnalysisTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
+{
+    ProgramFolder folder;
+    folder.make(twelveDraws());
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.show();
+    w.FormShow();
+    const AnalysisTabSet tabs = AnalysisTabsOf(w);
+    // Start-up shows 投注过滤: neither distribution grid has been built.
+    EXPECT_TRUE(tabs.red->gridStale());
+    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 0);
+    EXPECT_TRUE(tabs.blue->gridStale());
+    // A pick on the pads meanwhile shows in the pick row once the page is opened.
+    emit w.Pads->RedBallPanels[4]->clicked();
+    w.PageCtr_Main->setCurrentIndex(1);
+    EXPECT_FALSE(tabs.red->gridStale());
+    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 18);
+    EXPECT_EQ(tabs.red->RedGridModel.cellBackground(13, 4), tcolor(0x8000));
+    // A reload while the page is in sight fills it at once; out of sight, when it is next shown.
+    w.LoadBallsFromDB();
+    EXPECT_FALSE(tabs.red->gridStale());
+    w.PageCtr_Main->setCurrentIndex(0);
+    w.LoadBallsFromDB();
+    EXPECT_TRUE(tabs.red->gridStale());
+    w.PageCtr_Main->setCurrentIndex(7);
+    EXPECT_FALSE(tabs.blue->gridStale());
+    EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
+    EXPECT_TRUE(dlg->shown.empty());
+}
+
 TEST(AnalysisTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
 {
     ProgramFolder folder;
@@ -321,6 +363,7 @@ TEST(AnalysisTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
+    visitGridPages(w);
     const AnalysisTabSet tabs = AnalysisTabsOf(w);
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 7);
     for (size_t k = 0; k < 7; ++k) {

@@ -1,5 +1,5 @@
-// The number pads on the main window: clicks, toggles, memo entry and layouts.
-#include "app/MainFrm.h"
+// The number pads on their own: clicks, toggles, memo entry and layouts; what they tell the
+// main window (the selection for the pick-row marks, the chosen layout) is recorded.
 #include "bets/PadsPanel.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -15,18 +15,17 @@ namespace {
 
 struct PadsFixture : ::testing::Test {
     QTemporaryDir dir;
-    TMainFrm main{dir.path()};
-    TPadsPanel& pads = *main.Pads;
-    std::vector<std::array<int, 3>> redMarks;
+    TPadsPanel pads;
+    std::vector<PadSelection> told;     // selectionChanged, in order
+    std::vector<int> layouts;           // layoutChosen, in order
     QPushButton cast;
-    bool castEnabledAtStart = true;
 
     void SetUp() override
     {
-        castEnabledAtStart = pads.Btn_Cast && pads.Btn_Cast->isEnabled();
-        main.MarkRedBall = [this](int sel, int n, int row) { redMarks.push_back({sel, n, row}); };
-        main.RedGridRowCount = [] { return 20; };
+        QObject::connect(&pads, &TPadsPanel::selectionChanged, [this](const PadSelection& s) { told.push_back(s); });
+        QObject::connect(&pads, &TPadsPanel::layoutChosen, [this](int t) { layouts.push_back(t); });
         pads.Btn_Cast = &cast;
+        cast.setEnabled(false);
     }
     void clickRed(int n) { emit pads.RedBallPanels[n]->clicked(); }
     void clickBlue(int n) { emit pads.BlueBallPanels[n]->clicked(); }
@@ -36,8 +35,7 @@ struct PadsFixture : ::testing::Test {
 
 TEST_F(PadsFixture, ClicksSelectAndCountBets)
 {
-    // 投注 is disabled until six reds and one blue are picked.
-    EXPECT_FALSE(castEnabledAtStart);
+    // 投注 stays disabled until six reds and one blue are picked.
     for (int n : {1, 2, 3, 4, 5})
         clickRed(n);
     clickBlue(7);
@@ -48,9 +46,10 @@ TEST_F(PadsFixture, ClicksSelectAndCountBets)
     EXPECT_EQ(pads.PN_info->text(), QString::fromUtf8("红球 6 个　　蓝球 1 个　　可组成 1 注　　需投入 2 元"));
     EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "01 02 03 04 05 06");
     EXPECT_EQ(pads.Memo_SelectBlue->toPlainText(), "07");
-    // The pick-row marks follow the pads, in the pick row of the grid.
-    ASSERT_FALSE(redMarks.empty());
-    EXPECT_EQ(redMarks.back(), (std::array<int, 3>{0, 33, 15}));
+    // Every change is told, with the whole selection, so the pick rows can follow the pads.
+    ASSERT_EQ(told.size(), 7u);
+    EXPECT_EQ(told.back().selectedReds(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(told.back().selectedBlues(), (std::vector<int>{7}));
     clickRed(6);
     EXPECT_FALSE(pads.Selection.red[6]);
     EXPECT_FALSE(pads.Btn_Cast->isEnabled());
@@ -85,7 +84,7 @@ TEST_F(PadsFixture, MemoEnterReadsNumbersOrLetsTheKeyThrough)
 TEST_F(PadsFixture, LayoutsPlaceThePanels)
 {
     pads.N7x51Click(4);
-    EXPECT_EQ(main.BallPadLayout, 4);
+    EXPECT_EQ(layouts, (std::vector<int>{4}));
     EXPECT_EQ(pads.RedBallPanels[11]->pos(), QPoint(10 + 25 * 10, 30));
     EXPECT_EQ(pads.RedBallPanels[12]->pos(), QPoint(10, 30 + 35));
     EXPECT_EQ(pads.RedBallPanels[33]->pos(), QPoint(10 + 25 * 10, 30 + 70));
