@@ -454,6 +454,8 @@ void WriteKilledFile(const QString& path, const KilledBets& bets)
     QTemporaryFile file(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     if (!file.open())
         throw AppError(failed);
+    // Readable as a file written the ordinary way (a temporary file starts private to its owner).
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     constexpr size_t LineLen = 22;   // "01-02-03-04-05-06+07\r\n"
     constexpr size_t BlockBets = 1 << 15;
     QByteArray buf;
