@@ -8,6 +8,8 @@
 //   plainly: per bet its CastLine text as a std::string, the reds parsed back from it, and the
 //   conditions tested through the plain metric functions; then the list split serially.
 // BM_FilterWorkers*: the workers alone (marks and split) over the same list.
+// cpu_ms: CPU time of every thread of the process per iteration (a figure the load of other
+// programs on the machine changes less than the wall time).
 // peak_MB: the process's peak resident memory since the benchmark started, the list included
 // (run one benchmark alone with --benchmark_filter for its own figure).
 #include "draws/DrawStore.h"
@@ -193,6 +195,15 @@ void reportMemory(benchmark::State& state)
     state.counters["peak_MB"] = peakKb / 1024.0;
 }
 
+// CPU time of the whole process (every thread) so far, in milliseconds.
+double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+           (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1e3;
+}
+
 // ---- the naive baseline ----------------------------------------------------------------------
 
 // The CastLine text of a bet as a std::string.
@@ -293,7 +304,9 @@ void runNaive(benchmark::State& state, bool tolerant)
     ctx.tolerant = tolerant;
     resetPeakMemory();
     size_t kept = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuBefore = processCpuMs();
         const size_t n = items.size();
         std::vector<int32_t> marks(n);
         std::vector<std::thread> threads;
@@ -316,8 +329,10 @@ void runNaive(benchmark::State& state, bool tolerant)
             }
         kept = keptBets.size();
         benchmark::DoNotOptimize(removed.data());
+        cpu += processCpuMs() - cpuBefore;
     }
     state.counters["kept"] = double(kept);
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
     state.counters["threads"] = double(FilterSlices(items.size()).size());
     reportMemory(state);
 }
@@ -333,14 +348,18 @@ void runWorkers(benchmark::State& state, FilterSettings s)
     const FilterPlan plan(s, shippedTables());
     resetPeakMemory();
     size_t kept = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuBefore = processCpuMs();
         FilterWorkResult r = RunFilterWorkers(plan, items, kTolLow, kTolHigh);
+        cpu += processCpuMs() - cpuBefore;
         if (r.timedOutWorkers)
             state.SkipWithError("time-out");
         kept = r.keptCount;
         benchmark::DoNotOptimize(r.kept.data());
     }
     state.counters["kept"] = double(kept);
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(items.size()));
     reportMemory(state);
 }
@@ -406,7 +425,7 @@ void runClick(benchmark::State& state, bool tolerant)
     tickTwenty(w.FilterState, tolerant);
     fullCombination();
     resetPeakMemory();
-    double killedMs = 0;
+    double killedMs = 0, cpu = 0;
     size_t kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -416,8 +435,10 @@ void runClick(benchmark::State& state, bool tolerant)
         QApplication::processEvents();
         state.ResumeTiming();
 
+        const double cpuBefore = processCpuMs();
         w.Btn_FilterClick();
         QApplication::processEvents();   // the list painted, the window taking input
+        cpu += processCpuMs() - cpuBefore;   // the writer's first moments included
 
         state.PauseTiming();
         QElapsedTimer writer;
@@ -431,6 +452,7 @@ void runClick(benchmark::State& state, bool tolerant)
     }
     state.counters["kept"] = double(kept);
     state.counters["killed_ms"] = killedMs;
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
     reportMemory(state);
     w.Settings.ExitBoxShow = "1";
     w.close();

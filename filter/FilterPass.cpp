@@ -578,9 +578,10 @@ int32_t FilterTolerant(const FilterPlan& plan, const Bet& bet) { return RunPass<
 FilterVerdicts::FilterVerdicts(const FilterPlan& plan)
     : plan_(plan), table_(new std::atomic<uint8_t>[kChoose[33][6]]())
 {
+    static_assert(Last + 1 == kChoose[33][6]);
     for (int k = 0; k < 6; ++k)
         for (int red = 1; red <= 33; ++red)
-            rankPart_[size_t(k)][size_t(red)] = kChoose[size_t(red - 1)][size_t(k + 1)];
+            rankPart_[size_t(k)][size_t(red)] = kChoose[size_t(33 - red)][size_t(6 - k)];
 }
 
 int32_t FilterVerdicts::pass(const Bet& bet) const

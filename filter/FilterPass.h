@@ -83,8 +83,8 @@ public:
         const auto& r = bet.reds;
         if (!(r[0] >= 1 && r[0] < r[1] && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] <= 33))
             return pass(bet);
-        const uint32_t rank = rankPart_[0][r[0]] + rankPart_[1][r[1]] + rankPart_[2][r[2]] + rankPart_[3][r[3]] +
-                              rankPart_[4][r[4]] + rankPart_[5][r[5]];
+        const uint32_t rank = Last - (rankPart_[0][r[0]] + rankPart_[1][r[1]] + rankPart_[2][r[2]] +
+                                      rankPart_[3][r[3]] + rankPart_[4][r[4]] + rankPart_[5][r[5]]);
         const uint8_t known = table_[rank].load(std::memory_order_relaxed);
         if (known != 0)
             return int32_t(known) - 1;
@@ -95,7 +95,11 @@ private:
     int32_t pass(const Bet& bet) const;
     int32_t learn(const Bet& bet, uint32_t rank) const;
 
+    // The rank of a combination in lexicographic order (the order of a cast list, so that the
+    // workers of a cast list read and write the table in order, each in a part of its own):
+    // C(33, 6) - 1 minus the terms rankPart_[k][red] = C(33 - red, 6 - k).
+    static constexpr uint32_t Last = 1107568 - 1;
     const FilterPlan& plan_;
-    std::array<std::array<uint32_t, 34>, 6> rankPart_{};   // [k][red]: C(red - 1, k + 1), the rank's terms
+    std::array<std::array<uint32_t, 34>, 6> rankPart_{};
     std::unique_ptr<std::atomic<uint8_t>[]> table_;       // by combination rank: mark + 1, 0 = not yet known
 };

@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -105,16 +106,33 @@ void executeSlice(SliceJob& job)
     // The chunk being filled and the count are the worker's own locals until the end.
     std::vector<Bet> chunk;
     size_t keptCount = 0;
-    auto keep = [&](const Bet& bet, size_t left) {
-        if (chunk.size() == chunk.capacity()) {
-            if (!chunk.empty())
-                job.kept.push_back(std::move(chunk));
-            chunk = std::vector<Bet>();
-            chunk.reserve(std::min(CastItems::ChunkSize, left));
-            adviseHugePages(chunk.data(), chunk.capacity() * sizeof(Bet));
+    // Appends `count` bets; `left` is the number of bets of the slice from the first of them on.
+    auto keep = [&](const Bet* p, size_t count, size_t left) {
+        keptCount += count;
+        while (count > 0) {
+            if (chunk.size() == chunk.capacity()) {
+                if (!chunk.empty())
+                    job.kept.push_back(std::move(chunk));
+                chunk = std::vector<Bet>();
+                chunk.reserve(std::min(CastItems::ChunkSize, left));
+                adviseHugePages(chunk.data(), chunk.capacity() * sizeof(Bet));
+            }
+            const size_t take = std::min(count, chunk.capacity() - chunk.size());
+            chunk.insert(chunk.end(), p, p + take);
+            p += take;
+            count -= take;
+            left -= take;
         }
-        chunk.push_back(bet);
-        ++keptCount;
+    };
+    // The six reds of a bet as one number (one load: the blue and the pad byte masked off).
+    auto redsOf = [](const Bet& bet) -> uint64_t {
+        if constexpr (std::endian::native == std::endian::little) {
+            return bet.key() & 0x0000FFFFFFFFFFFFull;
+        } else {
+            uint64_t reds = 0;
+            std::memcpy(&reds, bet.reds.data(), 6);
+            return reds;
+        }
     };
     const bool startKept = FilterKeeps(job.tolerant ? FilterMarkTolerantStart : FilterMarkStrictStart, job.tolerant,
                                        job.lowest, job.highest);
@@ -133,35 +151,40 @@ void executeSlice(SliceJob& job)
         if (base > last)
             break;
         const size_t to = std::min(last + 1, base + n) - base;
-        for (size_t j = std::max(first, base) - base; j < to; ++j) {
+        size_t j = std::max(first, base) - base;
+        while (j < to) {
             const size_t i = base + j;
-            const Bet& bet = v[j];
-            bool kept;
             if (!stopped && job.stop->load(std::memory_order_relaxed))
                 stopped = true;
-            if (stopped) {
-                kept = startKept;   // not reached: the start mark
-            } else {
-                if (beforeBet)
-                    beforeBet(job.ThreadIndex, i);
-                // No test reads the blue: a bet with the reds of the bet before it has its mark.
-                uint64_t reds = 0;
-                std::memcpy(&reds, bet.reds.data(), 6);
-                if (reds != lastReds) {
-                    int32_t mark;
-                    try {
-                        mark = job.verdicts->mark(bet);
-                    } catch (...) {
-                        mark = FilterMarkFailed;
-                    }
-                    lastKept = FilterKeeps(mark, job.tolerant, job.lowest, job.highest);
-                    lastReds = reds;
-                }
-                kept = lastKept;
+            if (stopped) {   // not reached: the start mark
+                std::memset(job.flags + i, startKept, to - j);
+                if (startKept)
+                    keep(&v[j], to - j, last + 1 - i);
+                break;
             }
-            job.flags[i] = kept;
-            if (kept)
-                keep(bet, last + 1 - i);
+            if (beforeBet)
+                beforeBet(job.ThreadIndex, i);
+            // No test reads the blue: bets with the reds of the bet before them share its mark.
+            const uint64_t reds = redsOf(v[j]);
+            if (reds != lastReds) {
+                int32_t mark;
+                try {
+                    mark = job.verdicts->mark(v[j]);
+                } catch (...) {
+                    mark = FilterMarkFailed;
+                }
+                lastKept = FilterKeeps(mark, job.tolerant, job.lowest, job.highest);
+                lastReds = reds;
+            }
+            // The run of bets with these reds, taken whole (bet by bet while a test hook watches).
+            size_t e = j + 1;
+            if (!beforeBet)
+                while (e < to && redsOf(v[e]) == reds)
+                    ++e;
+            std::memset(job.flags + i, lastKept, e - j);
+            if (lastKept)
+                keep(&v[j], e - j, last + 1 - i);
+            j = e;
         }
         base += n;
     }
