@@ -509,7 +509,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
             int prev = lo;
             for (uint64_t x = m & (m - 1); x; x &= x - 1) {
                 const int n = std::countr_zero(x);
-                v = std::max(v, (n - prev) / 2);
+                v = std::max(v, (n - prev) >> 1);   // n > prev: a shift, no division
                 prev = n;
             }
             RANGE(v, s.DispersiveMin, s.DispersiveMax);
