@@ -483,7 +483,10 @@ TEST(FilterRun, WorkersGiveThePassOfEveryBetInListOrder)
 
 TEST(FilterRun, RunOverMixedListKeepsOrderAndWritesEveryRemovedBet)
 {
-    for (bool tolerant : {false, true}) {
+    struct C {
+        bool tolerant, expression;
+    };
+    for (const C c : {C{false, false}, C{true, false}, C{false, true}, C{true, true}}) {
         ScriptedDialogsGuard dialogs;
         RunFixture f;
         const std::vector<Bet> bets = mixedBets();
@@ -498,23 +501,41 @@ TEST(FilterRun, RunOverMixedListKeepsOrderAndWritesEveryRemovedBet)
         f.model.setChecked("ck_R1F_position", true);
         f.model.setText("ED_MinBall1", "1");
         f.model.setText("ED_MaxBall1", "12");
-        f.model.setChecked("ck_Filter_CanError", tolerant);
+        f.model.setChecked("ck_Filter_CanError", c.tolerant);
         f.model.setText("ed_filter_Canerror", "1");
         f.model.setText("ed_filter_Canerror2", "1");
-        const FilterPlan plan(ReadFilterSettings(f.model, f.tables, {}), f.tables);
-        std::vector<Bet> expectKept;
+        QStringList expressions;
+        if (c.expression) {   // 奇偶 on 奇 of 前二和: after the pass, from the last kept bet to the first
+            f.model.setItems("CB_Filter_Expression", {QStringLiteral("前二和")});
+            f.model.setIndex("CB_Filter_Expression", 0);
+            f.model.setChecked("ck_Filter_Expression", true);
+            f.model.setChecked("ck_filter_Expression_OE", true);
+            f.model.setIndex("RG_Filter_Expression_OE", 0);
+            expressions << QStringLiteral("①+②");
+        }
+        const FilterSettings settings = ReadFilterSettings(f.model, f.tables, expressions);
+        const FilterPlan plan(settings, f.tables);
+        std::vector<Bet> passed, expectKept;
         QByteArray expectKilled;
         for (const Bet& b : bets) {
-            const int32_t mark = tolerant ? FilterTolerant(plan, b) : FilterStrict(plan, b);
-            if (FilterKeeps(mark, tolerant, 1, 1))
-                expectKept.push_back(b);
+            const int32_t mark = c.tolerant ? FilterTolerant(plan, b) : FilterStrict(plan, b);
+            if (FilterKeeps(mark, c.tolerant, 1, 1))
+                passed.push_back(b);
             else
                 expectKilled += CastLine(b).toLatin1() + "\r\n";
         }
-        const auto out = f.run();
-        EXPECT_EQ(out.after, expectKept.size()) << tolerant;
-        EXPECT_TRUE(f.items.toVector() == expectKept) << tolerant;
-        EXPECT_EQ(f.rec.killed(), expectKilled) << tolerant;
+        const ExpressionFilter expr(settings, f.tables);
+        for (size_t i = passed.size(); i-- > 0;)
+            if (c.expression && expr.removes(passed[i]))
+                expectKilled += CastLine(passed[i]).toLatin1() + "\r\n";
+        for (const Bet& b : passed)
+            if (!c.expression || !expr.removes(b))
+                expectKept.push_back(b);
+        ASSERT_LT(expectKept.size(), passed.size() + (c.expression ? 0 : 1));
+        const auto out = f.run(expressions);
+        EXPECT_EQ(out.after, expectKept.size()) << c.tolerant << c.expression;
+        EXPECT_TRUE(f.items.toVector() == expectKept) << c.tolerant << c.expression;
+        EXPECT_EQ(f.rec.killed(), expectKilled) << c.tolerant << c.expression;
         EXPECT_EQ(f.rec.statuses.last(), FilterDoneText(expectKept.size(), bets.size()));
         EXPECT_TRUE(dialogs->shown.empty());
     }
