@@ -11,6 +11,16 @@ namespace {
 
 constexpr uint64_t bit(int n) { return uint64_t(1) << n; }
 
+// Set bits of a 64-bit value, inline: the baseline x86-64 target has no population-count
+// instruction, and std::popcount becomes a library call there.
+inline int bitCount(uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((x * 0x0101010101010101ull) >> 56);
+}
+
 // Primes up to 31; any other number counts as composite.
 constexpr std::array<uint8_t, 34> kPrime = [] {
     std::array<uint8_t, 34> p{};
@@ -346,21 +356,21 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
     if (c.ck_endSum)   // 14
         RANGE(COUNT6(kEnd), s.EndSumMin, s.EndSumMax);
     if (c.ck_OpenEnds)   // 15
-        RANGE(std::popcount(ends), s.OpenEndsMin, s.OpenEndsMax);
+        RANGE(bitCount(ends), s.OpenEndsMin, s.OpenEndsMax);
     if (c.ck_filter_ComEnds)   // 16
-        RANGE(std::popcount(uint16_t(ends & plan.comEndsMask_)), s.ComEndsMin, s.ComEndsMax);
+        RANGE(bitCount(uint16_t(ends & plan.comEndsMask_)), s.ComEndsMin, s.ComEndsMax);
     if (c.ck_Hends)   // 17
-        RANGE(std::popcount(uint16_t(ends & kHighEnds)), s.HEndsMin, s.HEndsMax);
+        RANGE(bitCount(uint16_t(ends & kHighEnds)), s.HEndsMin, s.HEndsMax);
     if (c.ck_Lends)   // 18
-        RANGE(std::popcount(uint16_t(ends & kLowEnds)), s.LEndsMin, s.LEndsMax);
+        RANGE(bitCount(uint16_t(ends & kLowEnds)), s.LEndsMin, s.LEndsMax);
     if (c.ck_Oends)   // 19
-        RANGE(std::popcount(uint16_t(ends & kOddEnds)), s.OEndsMin, s.OEndsMax);
+        RANGE(bitCount(uint16_t(ends & kOddEnds)), s.OEndsMin, s.OEndsMax);
     if (c.ck_Eends)   // 20
-        RANGE(std::popcount(uint16_t(ends & kEvenEnds)), s.EEndsMin, s.EEndsMax);
+        RANGE(bitCount(uint16_t(ends & kEvenEnds)), s.EEndsMin, s.EEndsMax);
     if (c.ck_Pends)   // 21
-        RANGE(std::popcount(uint16_t(ends & kPrimeEnds)), s.PEndsMin, s.PEndsMax);
+        RANGE(bitCount(uint16_t(ends & kPrimeEnds)), s.PEndsMin, s.PEndsMax);
     if (c.ck_NPends)   // 22
-        RANGE(std::popcount(uint16_t(ends & kNonPrimeEnds)), s.NPEndsMin, s.NPEndsMax);
+        RANGE(bitCount(uint16_t(ends & kNonPrimeEnds)), s.NPEndsMin, s.NPEndsMax);
     if (c.ck_LikePerTerm)   // 23
         RANGE(COUNT6(plan.omissionZero_), s.LikePerTermMin, s.LikePerTermMax);
     if (c.ck_xbh)   // 24
@@ -474,19 +484,19 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
                 }
             }
         if (c.ck_link)
-            RANGE(std::popcount(linkF), s.LinkMin, s.LinkMax);
+            RANGE(bitCount(linkF), s.LinkMin, s.LinkMax);
         if (c.ck_link2)
             RANGE(link2, s.Link2Min, s.Link2Max);
         if (c.ck_Oddlink)
-            RANGE(std::popcount(oddF), s.OddLinkMin, s.OddLinkMax);
+            RANGE(bitCount(oddF), s.OddLinkMin, s.OddLinkMax);
         if (c.ck_Oddlink2)
             RANGE(odd2, s.OddLink2Min, s.OddLink2Max);
         if (c.ck_EvenLink)
-            RANGE(std::popcount(evenF), s.EvenLinkMin, s.EvenLinkMax);
+            RANGE(bitCount(evenF), s.EvenLinkMin, s.EvenLinkMax);
         if (c.ck_EvenLink2)
             RANGE(even2, s.EvenLink2Min, s.EvenLink2Max);
         if (c.ck_likeEnd)
-            RANGE(std::popcount(endF), s.LikeEndMin, s.LikeEndMax);
+            RANGE(bitCount(endF), s.LikeEndMin, s.LikeEndMax);
         if (c.ck_likeEnd2)
             RANGE(end2, s.LikeEnd2Min, s.LikeEnd2Max);
     }
@@ -496,7 +506,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
         for (int i = 0; i < 5; ++i)
             for (int j = i + 1; j < 6; ++j)
                 diffs |= bit(std::abs(r[j] - r[i]));
-        RANGE(std::popcount(diffs) - 5, s.ACMin, s.ACMax);
+        RANGE(bitCount(diffs) - 5, s.ACMin, s.ACMax);
     }
     if (c.ck_dispersive || c.ck_dispersive2) {   // 69, 70
         uint64_t m = 0;

@@ -102,6 +102,8 @@ struct RunFixture {
     CastHistories history;
     Recorder rec;
     RunFixture() { history.StartCastHistory(items); }
+    // The removed-bet file is written after the run: its folder stays until the writer is done.
+    ~RunFixture() { WaitForKilledFile(); }
     FilterRunOutcome run(const QStringList& expressions = {})
     {
         return Btn_FilterClick(model, tables, expressions, items, history, rec.host());
