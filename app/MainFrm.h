@@ -10,6 +10,7 @@
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
 #include "filter/FilterModel.h"
+#include "filter/RollBackHost.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -29,8 +30,9 @@ class QFrame;
 class TPadsPanel;
 class FilterTab;
 class TCastListPanel;
+class DrawHistoryWiring;
 
-class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost {
+class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost {
     Q_OBJECT
 public:
     // appDir: the program folder (the folder of the running executable in the program).
@@ -82,6 +84,7 @@ public:
 
     // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
     AnalysisTabSet Tabs;
+    DrawHistoryWiring* DrawHistory = nullptr;   // draw entry, draw files, online import, web/about windows
     // Marks the pads' selection in the pick rows of both distribution grids.
     void MarkPickRows();
 
@@ -90,6 +93,7 @@ public:
     std::array<QWidget*, 9> TabS_Main{};  // [1..8]
     QListWidget* TermList = nullptr;
     QPushButton* Btn_Update = nullptr;
+    QWidget* PN_BallButtons = nullptr;    // under TermList: the draw history buttons (app/DrawHistoryWiring)
     QLabel* LB_termNo = nullptr;
     std::array<QLabel*, 7> Rball{};       // [1..6]
     QLabel* BBall = nullptr;
@@ -121,6 +125,10 @@ public:
     int castType() override;
     QString appDir() override { return AppDir; }
     void openDownloadPage() override;
+
+    // --- RollBackHost (castItems, castHistories, appDir, mainWindow, setStatus shared above) ---
+    FilterModel& filterModel() override { return FilterState; }
+    void showCastList() override;
 
     // --- DrawsHost -------------------------------------------------------------------
     const DrawTables& drawTables() const override { return Draws; }
