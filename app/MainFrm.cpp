@@ -545,6 +545,7 @@ void TMainFrm::closeEvent(QCloseEvent* e)
         return;
     }
     ClosedOnce = true;
+    guarded([] { WaitForKilledFile(); });   // the filter run's temp/Killed.txt is written to its end
     guarded([this] { FormClose(); });
     e->accept();
 }
