@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,7 @@ void runBatch(benchmark::State& state, int blues)
 {
     ScriptedDialogsGuard dlg;
     BatchHost h;
+    QDir().mkpath(h.dir.path() + "/temp");
     h.t = shippedDraws();
     const CastItems full(combinations(blues));
     h.items = full;
@@ -132,6 +134,9 @@ void runBatch(benchmark::State& state, int blues)
     state.counters["bets"] = double(full.size());
     state.counters["kept"] = double(kept);
     w->close();
+    WaitForKilledFile();
+    if (!dlg->shown.empty())
+        state.SkipWithError(dlg->shown.front().text.toStdString().c_str());
 }
 
 void BM_BatchFilter50_RedCombinations(benchmark::State& state) { runBatch(state, 1); }

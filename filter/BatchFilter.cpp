@@ -237,10 +237,26 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
     status(host, QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
     pump(host);
     const auto [lowest, highest] = ToleranceBounds(lowText, highText);
-    FilterRebuild rebuilt = RebuildFromMarks(items, work.BatchMarks, tolerant, lowest, highest);
+    KilledBets killed;
+    killed.list = items.snapshot();
+    killed.keptFlags = std::make_unique<uint8_t[]>(N);
+    std::vector<std::vector<Bet>> kept;
+    size_t M = 0, i = 0;
+    for (const auto& chunk : items.chunks())
+        for (const Bet& bet : *chunk) {
+            const bool keep = FilterKeeps(work.BatchMarks[i], tolerant, lowest, highest);
+            killed.keptFlags[i++] = keep;
+            if (!keep)
+                continue;
+            if (kept.empty() || kept.back().size() == CastItems::ChunkSize) {
+                kept.emplace_back();
+                kept.back().reserve(std::min(CastItems::ChunkSize, N - M));
+            }
+            kept.back().push_back(bet);
+            ++M;
+        }
     std::vector<int32_t>().swap(work.BatchMarks);
-    const size_t M = rebuilt.kept.size();
-    items.assign(std::move(rebuilt.kept));
+    items.assignChunks(std::move(kept));
     outcome.after = M;
     outcome.ran = true;
     status(host, QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
@@ -256,7 +272,8 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
             host.enableUndoButton();
     }
     status(host, FilterDoneText(M, N));
-    WriteKilledFile(host.AppDir + QStringLiteral("temp/Killed.txt"), rebuilt.removed);
+    // The removed bets go to their scratch file after the list is shown, off the GUI thread.
+    StartKilledFileWrite(host.AppDir + QStringLiteral("temp/Killed.txt"), std::move(killed));
     return outcome;
 }
 

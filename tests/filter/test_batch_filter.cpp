@@ -38,6 +38,7 @@ struct RunFixture {
         host.disableListCommands = [this] { ++listCommandsOff; };
         history.StartCastHistory(items);
     }
+    ~RunFixture() { WaitForKilledFile(); }   // the writer of Killed.txt ends before the folder goes
 };
 
 }  // namespace
@@ -60,6 +61,7 @@ TEST(BatchFilter, StrictAndTolerantRunsKeepTheHandWorkedBets)
         EXPECT_TRUE(o.stagePushed);
         EXPECT_EQ(f.history.stageCount(), 2u);
         EXPECT_EQ(f.undoEnabled, 1);
+        WaitForKilledFile();
         EXPECT_EQ(readTextLines(f.dir.filePath("temp/Killed.txt")).size(), 28 - int(c.kept));
     }
     // every bet holds some of 1..5: counts "0" removes them all, and no step is pushed

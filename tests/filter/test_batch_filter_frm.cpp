@@ -29,6 +29,7 @@ public:
     QTemporaryDir dir;
     int mainEnabled = 0;
     std::function<void()> duringRun;
+    ~FakeBatchHost() { WaitForKilledFile(); }
     QWidget* mainWindow() override { return &main; }
     void setMainEnabled(bool on) override { mainEnabled += on ? 1 : -1; }
     CastItems& castItems() override { return items; }
