@@ -1,0 +1,67 @@
+// The shell's openers of subsystem 4's windows: 过滤条件验证 of the filter tab opens a check window
+// on the main window's draws (another each press); the batch window opens over a non-empty list,
+// filters it with an undo step, and gives the main window back when it closes.
+#include "app/BatchFilterWiring.h"
+#include "app/MainFrm.h"
+#include "bets/PadsPanel.h"
+#include "filter/BatchFilterFrm.h"
+#include "filter/ConditionCheckFrm.h"
+#include "filter/FilterRun.h"
+#include "filter/FilterTab.h"
+#include "platform/Dialogs.h"
+#include "program_folder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+TEST(ConditionCheckWiring, TheFilterTabButtonOpensACheckWindowPerPress)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+    QPushButton* check = w.FilterPage->button("Btn_filterChk");
+    ASSERT_TRUE(check->isEnabled());
+    check->click();
+    check->click();
+    const auto windows = w.findChildren<TFilterchkFrm*>();
+    ASSERT_EQ(windows.size(), 2);
+    TFilterchkFrm* c = windows.back();
+    EXPECT_EQ(c->ComboBox1->currentText(), "2005002");
+    EXPECT_EQ(c->LB_Red->text(), "08 09 10 11 12 13 ");
+    EXPECT_TRUE(w.isEnabled());   // the main window stays usable
+}
+
+TEST(ConditionCheckWiring, BatchWindowFiltersTheListOfTheMainWindow)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+    EXPECT_EQ(OpenBatchFilter(w), nullptr);   // an empty list opens nothing
+    for (int n = 1; n <= 8; ++n)
+        emit w.Pads->RedBallPanels[n]->clicked();
+    emit w.Pads->BlueBallPanels[1]->clicked();
+    w.FilterPage->button("Btn_Cast")->click();
+    ASSERT_EQ(w.CastBets.size(), 28u);
+    TComAreaFilterFrm* b = OpenBatchFilter(w);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(w.ListBusy());
+    b->ED_ComArea->setText("1 2");
+    b->ED_Count->setText("1");
+    b->Btn_addClick();
+    b->Btn_filterClick();
+    EXPECT_EQ(w.CastBets.size(), 12u);
+    EXPECT_EQ(w.Histories.stageCount(), 2u);
+    EXPECT_TRUE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
+    b->close();
+    EXPECT_FALSE(w.ListBusy());
+    WaitForKilledFile();
+}
