@@ -288,7 +288,7 @@ void Checker::sections1to39()
             if (rd(sec, switches[j]) != kYes)
                 continue;
             begin(QString::fromUtf8(labels[j]), rd(sec, firsts[j]), rd(sec, seconds[j]));
-            const std::optional<int32_t> a = ParseFilterInt(row().param1), b = ParseFilterInt(row().param2);
+            const std::optional<int32_t> a = ParseFilterInt(row().param1.trimmed()), b = ParseFilterInt(row().param2.trimmed());
             QStringList found;
             for (int r : R_) {
                 if (a && r == *a)
@@ -402,7 +402,7 @@ void Checker::sections1to39()
         bool pass = true;
         for (int i = 1; i <= 3; ++i) {
             const QString p = param(i);
-            const std::optional<int32_t> v = ParseFilterInt(p);
+            const std::optional<int32_t> v = ParseFilterInt(p.trimmed());
             const bool hit = v && (kind == 0 ? isRed(*v) : (*v >= 0 && *v <= 9 && ((tails() >> *v) & 1)));
             if (hit)
                 found << p;
