@@ -1,6 +1,7 @@
 #include "app/MainFrm.h"
 
 #include "app/AnalysisTabs.h"
+#include "app/ChartsWiring.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
@@ -63,6 +64,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     ComposeAnalysisTabs(*this);
+    ComposeCharts(*this);
 }
 
 TMainFrm::~TMainFrm()

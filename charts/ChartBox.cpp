@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -47,7 +48,9 @@ void ChartBox::setTitleFont(int pixelSize, bool bold)
     QFont f = chart()->titleFont();
     f.setPixelSize(pixelSize);
     f.setBold(bold);
+    titlePixels_ = pixelSize;
     chart()->setTitleFont(f);
+    fitTitle();
 }
 
 void ChartBox::setTitleLines(const QStringList& lines)
@@ -57,6 +60,25 @@ void ChartBox::setTitleLines(const QStringList& lines)
     for (const QString& l : lines)
         html << l.toHtmlEscaped();
     chart()->setTitle(html.join(QStringLiteral("<br>")));
+    fitTitle();
+}
+
+void ChartBox::fitTitle()
+{
+    // A long title shrinks (down to 11 pixels) rather than being cut off.
+    QFont f = chart()->titleFont();
+    f.setPixelSize(titlePixels_);
+    const int room = width() - 24;
+    while (f.pixelSize() > 11) {
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString& l : title_)
+            widest = std::max(widest, fm.horizontalAdvance(l));
+        if (widest <= room)
+            break;
+        f.setPixelSize(f.pixelSize() - 1);
+    }
+    chart()->setTitleFont(f);
 }
 
 void ChartBox::setSeries(std::vector<SeriesData> series)
@@ -184,14 +206,14 @@ void ChartBox::rebuild()
         axisY_->setTitleText(yTitle_);
         c->addAxis(axisY_, Qt::AlignLeft);
     }
-    QBarCategoryAxis* barAxis = nullptr;
+    barLabels_.clear();
     if (bars) {
-        barAxis = new QBarCategoryAxis;
-        QStringList cats;
+        // Bars stand at 0 .. n - 1; their category texts are placed as many as fit.
         for (const ChartPoint& p : bars->points)
-            cats << (p.label.isEmpty() ? numberText(p.x) : p.label);
-        barAxis->append(cats);
-        c->addAxis(barAxis, Qt::AlignBottom);
+            barLabels_ << (p.label.isEmpty() ? numberText(p.x) : p.label);
+        axisXIssue_ = new QCategoryAxis;
+        axisXIssue_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        c->addAxis(axisXIssue_, Qt::AlignBottom);
     } else if (!pie) {
         const bool labelled = std::any_of(data_.begin(), data_.end(), [](const SeriesData& s) {
             return isXY(s.kind) && !s.points.empty() && !s.points.front().label.isEmpty();
@@ -267,9 +289,7 @@ void ChartBox::rebuild()
         c->addSeries(shown);
         if (axisY_)
             shown->attachAxis(axisY_);
-        if (barAxis)
-            shown->attachAxis(barAxis);
-        else if (axisXIssue_)
+        if (axisXIssue_)
             shown->attachAxis(axisXIssue_);
         else if (axisXValue_)
             shown->attachAxis(axisXValue_);
@@ -323,16 +343,28 @@ void ChartBox::refreshVisible()
     const double lo = xMin(), hi = xMax();
     if (axisXValue_)
         axisXValue_->setRange(xRange_ ? lo : lo - 0.5, xRange_ ? hi : hi + 0.5);
-    if (axisXIssue_)
+    if (axisXIssue_ && !barLabels_.isEmpty()) {
+        std::vector<std::pair<double, QString>> items;
+        for (int i = 0; i < barLabels_.size(); ++i)
+            items.emplace_back(i, barLabels_[i]);
+        placeLabels(items, -0.5, barLabels_.size() - 0.5);
+    } else if (axisXIssue_) {
         updateBottomLabels(lo, hi);
+    }
 
     if (axisY_) {
         if (yRange_) {
             axisY_->setRange(yRange_->first, yRange_->second);
             if (yStep_ > 0) {
+                // The given increment, doubled while its labels would not fit the plot's height.
+                const QFontMetrics fm(axisY_->labelsFont());
+                const double room = chart()->plotArea().height() > 0 ? chart()->plotArea().height() : height() - 80;
+                double step = yStep_;
+                while (step < 1e6 && (yRange_->second - yRange_->first) / step * (fm.height() + 2) > room)
+                    step *= 2;
                 axisY_->setTickType(QValueAxis::TicksDynamic);
                 axisY_->setTickAnchor(std::ceil(yRange_->first));
-                axisY_->setTickInterval(yStep_);
+                axisY_->setTickInterval(step);
             }
         } else {
             // Automatic: the extent of what is in sight, with a little room for the marks.
@@ -365,34 +397,55 @@ void ChartBox::refreshVisible()
 
 void ChartBox::updateBottomLabels(double lo, double hi)
 {
-    // Issue labels of the first line series at about ten evenly spaced points in sight.
-    for (const QString& l : axisXIssue_->categoriesLabels())
-        axisXIssue_->remove(l);
+    // Issue labels of the first line series at the points in sight.
     const double from = xRange_ ? lo : lo - 0.5;
     const double to = xRange_ ? hi : hi + 0.5;
-    axisXIssue_->setStartValue(from - 0.001);
-    axisXIssue_->setRange(from, to);
     const SeriesData* src = nullptr;
     for (const SeriesData& s : data_)
         if (isXY(s.kind) && !s.points.empty()) {
             src = &s;
             break;
         }
-    if (!src)
+    std::vector<std::pair<double, QString>> items;
+    if (src) {
+        auto [b, e] = sliceOf(src->points, from, to);
+        for (size_t k = b; k < e; ++k)
+            items.emplace_back(src->points[k].x, src->points[k].label);
+    }
+    placeLabels(items, from, to);
+}
+
+void ChartBox::placeLabels(const std::vector<std::pair<double, QString>>& items, double from, double to)
+{
+    for (const QString& l : axisXIssue_->categoriesLabels())
+        axisXIssue_->remove(l);
+    axisXIssue_->setStartValue(from - 0.001);
+    axisXIssue_->setRange(from, to);
+    if (items.empty())
         return;
-    auto [b, e] = sliceOf(src->points, from, to);
-    if (b >= e)
-        return;
-    const size_t count = e - b;
-    const size_t step = std::max<size_t>(1, (count + 9) / 10);
+    // As many labels as fit the plot's width without eliding.
+    const QFontMetrics fm(axisXIssue_->labelsFont());
+    int widest = 0;
+    for (const auto& it : items)
+        widest = std::max(widest, fm.horizontalAdvance(it.second));
+    const double width = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : this->width() - 60;
+    const size_t fit = std::max<size_t>(1, static_cast<size_t>(width / (widest + 16)));
+    const size_t step = std::max<size_t>(1, (items.size() + fit - 1) / fit);
     QStringList used;
-    for (size_t k = b; k < e; k += step) {
-        QString label = src->points[k].label;
+    for (size_t k = 0; k < items.size(); k += step) {
+        QString label = items[k].second;
         while (used.contains(label))   // category labels must be unique
             label += QLatin1Char(' ');
         used << label;
-        axisXIssue_->append(label, src->points[k].x);
+        axisXIssue_->append(label, items[k].first);
     }
+}
+
+void ChartBox::resizeEvent(QResizeEvent* e)
+{
+    QChartView::resizeEvent(e);
+    fitTitle();
+    refreshVisible();
 }
 
 void ChartBox::mouseDoubleClickEvent(QMouseEvent* e)

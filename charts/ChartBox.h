@@ -55,12 +55,15 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void rebuild();
     void refreshVisible();
     void fillXY(int i);
     void updateBottomLabels(double lo, double hi);
+    void fitTitle();
+    void placeLabels(const std::vector<std::pair<double, QString>>& items, double from, double to);
 
     std::vector<SeriesData> data_;
     std::vector<QAbstractSeries*> shown_;   // one per data_ entry
@@ -68,7 +71,9 @@ private:
     std::optional<std::pair<double, double>> xRange_;
     std::optional<std::pair<double, double>> yRange_;
     double yStep_ = 0;
+    int titlePixels_ = 16;
     QString yTitle_;
+    QStringList barLabels_;
     QValueAxis* axisY_ = nullptr;
     QValueAxis* axisXValue_ = nullptr;
     QCategoryAxis* axisXIssue_ = nullptr;

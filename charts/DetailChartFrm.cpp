@@ -68,7 +68,7 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     for (QComboBox** cb : {&CB_StarTerm, &CB_EndTerm}) {
         *cb = new QComboBox(panel1);
         (*cb)->setMaxVisibleItems(20);
-        (*cb)->setMinimumWidth(66);
+        (*cb)->setMinimumWidth(84);
         (*cb)->installEventFilter(filter);
         for (const BallRow& b : tables_.Balls)
             (*cb)->addItem(QString::number(b[0]));

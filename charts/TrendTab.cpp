@@ -270,3 +270,8 @@ bool TrendTab::eventFilter(QObject* watched, QEvent* e)
     }
     return QWidget::eventFilter(watched, e);
 }
+
+void TrendTab::setTopHeight(int h)
+{
+    CT_Lines->setFixedHeight(std::max(120, h));
+}

@@ -49,6 +49,8 @@ public:
     void ck_linesKClick();
     void CB_LineRMouseEnter();
     void CB_LineAMouseEnter();
+    // FormResize of the main window: the height of the upper chart (PN_LineTop).
+    void setTopHeight(int h);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
