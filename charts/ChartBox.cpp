@@ -1,5 +1,7 @@
 #include "charts/ChartBox.h"
 
+#include "draws/TabWidgets.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -264,7 +266,8 @@ void ChartBox::rebuild()
             QColor col = s.color.isValid() ? s.color : (s.points.empty() ? QColor(Qt::red) : s.points.front().color);
             if (!col.isValid())
                 col = Qt::red;
-            set->setColor(col);
+            ApplyBarLook(set, col, s.shaded);
+            chart()->setDropShadowEnabled(s.shaded);
             for (const ChartPoint& p : s.points)
                 *set << p.y;
             auto* bs = new QBarSeries;

@@ -24,6 +24,7 @@ struct SeriesData {
     int pointSize = 2;   // 0: no point markers
     bool marks = false;  // value marks shown
     bool active = true;  // an inactive series is kept but not drawn
+    bool shaded = false; // bars: the shaded "3D" look of the 3D check boxes
     std::vector<ChartPoint> points;
 
     void add(double x, double y, const QString& label = QString(), const QColor& c = QColor())
