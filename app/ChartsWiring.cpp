@@ -1,10 +1,13 @@
 #include "app/ChartsWiring.h"
 
 #include "app/MainFrm.h"
+#include "charts/BlueChartPages.h"
 #include "charts/ChartKinds.h"
 #include "charts/ChartsHost.h"
 #include "charts/DetailChartFrm.h"
+#include "charts/DetailIntegerFrm.h"
 #include "charts/TrendTab.h"
+#include "draws/BlueBallTab.h"
 #include "platform/AppError.h"
 
 #include <QEvent>
@@ -27,13 +30,18 @@ public:
     QWidget* mainWindow() override { return &main_; }
 
     TrendTab* trend = nullptr;
+    BlueChartPages* blue = nullptr;
 
 protected:
     // FormResize: the upper trend chart takes two thirds of the window height less 120.
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == &main_ && e->type() == QEvent::Resize && trend)
-            trend->setTopHeight(static_cast<int>(std::nearbyint((main_.height() - 120) * 2.0 / 3.0)));
+        if (watched == &main_ && e->type() == QEvent::Resize) {
+            if (trend)
+                trend->setTopHeight(static_cast<int>(std::nearbyint((main_.height() - 120) * 2.0 / 3.0)));
+            if (blue)
+                blue->setPanelHeights(main_.height() - 200);
+        }
         return false;
     }
 
@@ -84,6 +92,11 @@ void ComposeCharts(TMainFrm& main)
     lay->addWidget(host->trend);
     TrendTab* trend = host->trend;
     main.DrawLineCharts = [trend] { trend->DrawLineCharts(); };
+    if (main.Tabs.blue) {
+        host->blue = new BlueChartPages(*host, *main.Tabs.blue);
+        BlueChartPages* blue = host->blue;
+        main.CB_BlueStartChange = [blue] { blue->CB_BlueStartChange(); };
+    }
     main.installEventFilter(host);
 
     if (!main.Menu_Analysis)
@@ -102,8 +115,19 @@ void ComposeCharts(TMainFrm& main)
     addOpener(main, main.Menu_Analysis, 42);
 }
 
+BlueChartPages* BlueChartPagesOf(TMainFrm& main)
+{
+    auto* host = main.findChild<MainChartsHost*>(QStringLiteral("MainChartsHost"), Qt::FindDirectChildrenOnly);
+    return host ? host->blue : nullptr;
+}
+
 TrendTab* TrendTabOf(TMainFrm& main)
 {
     auto* host = main.findChild<MainChartsHost*>(QStringLiteral("MainChartsHost"), Qt::FindDirectChildrenOnly);
     return host ? host->trend : nullptr;
+}
+
+void TMainFrm::showOmissionDetail(bool red, int number)
+{
+    ShowOmissionDetail(Draws, red, number, AppDir + QStringLiteral("DrenloSet.ini"), this);
 }

@@ -1,7 +1,14 @@
 // The charts subsystem on a main window: the 43 openers of the 分析菜单 and the trend tab,
 // which the reload chain redraws.
+#include "app/AnalysisTabs.h"
 #include "app/ChartsWiring.h"
+#include "charts/DetailIntegerFrm.h"
+#include "draws/BlueBallTab.h"
+#include "draws/RedDistributionTab.h"
+#include "platform/GridView.h"
+#include <QLabel>
 #include "app/MainFrm.h"
+#include "charts/BlueChartPages.h"
 #include "charts/ChartBox.h"
 #include "charts/ChartKinds.h"
 #include "charts/DetailChartFrm.h"
@@ -76,4 +83,63 @@ TEST_F(ChartsWiringTest, TrendTabIsDrawnByTheReload)
     EXPECT_EQ(trend->visibleLo(), 11);
     EXPECT_EQ(trend->visibleHi(), 40);
     EXPECT_EQ(trend->ScrollBar1->maximum(), 11);
+}
+
+TEST_F(ChartsWiringTest, DistributionGridsDrillDownIntoTheOmissionSeries)
+{
+    const AnalysisTabSet tabs = AnalysisTabsOf(*w);
+    ASSERT_NE(tabs.red, nullptr);
+    tabs.red->RedGrid->setCurrentCell(3, 5);
+    tabs.red->RedGridDblClick();
+    TDetailIntegerFrm* d = DetailIntegerFrm();
+    ASSERT_NE(d, nullptr);
+    const int n = tabs.red->RedColumnOrder[5];
+    EXPECT_EQ(d->StatusPanel0->text(), QStringLiteral("红球%1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)").arg(n));
+    EXPECT_EQ(d->series().values, OmissionSeries(w->Draws, true, n).values);
+    EXPECT_TRUE(w->isEnabled());
+    d->close();
+
+    tabs.blue->BlueGrid->setCurrentCell(2, 7);
+    tabs.blue->BlueGridDblClick();
+    d = DetailIntegerFrm();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->StatusPanel0->text().startsWith(QStringLiteral("蓝球7的")));
+    d->close();
+
+    tabs.blue->BlueGrid->setCurrentCell(2, 0);   // the issue column opens nothing
+    tabs.blue->BlueGridDblClick();
+    EXPECT_EQ(DetailIntegerFrm(), nullptr);
+}
+
+TEST_F(ChartsWiringTest, BlueTabPagesFollowTheRangeAndEnlarge)
+{
+    BlueChartPages* blue = BlueChartPagesOf(*w);
+    ASSERT_NE(blue, nullptr);
+    // the reload set the newest 16 draws
+    EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 16u);
+    EXPECT_EQ(blue->ESG_BlueModel.rowCount(), 26);
+    EXPECT_EQ(blue->ESG_BlueModel.cell(1, 0), QStringLiteral("2005025"));
+
+    const AnalysisTabSet tabs = AnalysisTabsOf(*w);
+    tabs.blue->Label54Click(0);   // 全部
+    EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 40u);
+
+    blue->CB_BlueR->setCurrentIndex(5);   // 7
+    blue->CB_BlueRChange();
+    EXPECT_EQ(blue->CT_BlueR4Line->titleLines().value(0), QStringLiteral("蓝球除7余数图"));
+    EXPECT_EQ(blue->ESG_BlueModel.cell(1, 6), QString::number(1 % 4));   // the grid stays at 4
+
+    QWidget* a = blue->openEnlarged(blue->CT_BlueKLine);
+    QWidget* b = blue->openEnlarged(blue->CT_BlueKLine);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(bigBlueFrm(), b);
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("蓝球K线图"));
+    EXPECT_EQ(bigBlueFrm()->CT_1->series().size(), 2u);
+    EXPECT_EQ(bigBlueFrm()->CT_1->series()[0].points.size(), 40u);
+    QWidget* c = blue->openEnlarged(blue->CT_BlueOELine);
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("蓝球奇偶图"));
+    EXPECT_EQ(bigBlueFrm()->CT_1->series().size(), 1u);
+    a->close();
+    b->close();
+    c->close();
 }
