@@ -196,8 +196,10 @@ void BlueChartPages::CB_BlueStartChange()
     }
     const int start = tab_.CB_BlueStart->currentIndex();
     const int end = tab_.CB_BlueEnd->currentIndex();
-    BlueChartSeries c = ComputeBlueTab(t, start, end, CB_BlueR->currentText().toInt(), ESG_Blue->viewport()->width(),
-                                       ESG_BlueModel);
+    // The grid is 660 wide in the form; a page not shown yet has no width of its own.
+    const int gridWidth = std::max(660, ESG_Blue->viewport()->width());
+    BlueChartSeries c = ComputeBlueTab(t, start, end, CB_BlueR->currentText().toInt(), gridWidth, ESG_BlueModel);
+    FitColumnsToText(ESG_BlueModel, *ESG_Blue, 1, 9);
     const bool marks = CK_BlueValue->isChecked();
     for (SeriesData* s : {&c.k, &c.yl, &c.r4, &c.a4})
         s->marks = marks;

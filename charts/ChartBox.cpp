@@ -206,6 +206,10 @@ void ChartBox::rebuild()
         axisY_ = new QValueAxis;
         axisY_->setLabelFormat(QStringLiteral("%g"));
         axisY_->setTitleText(yTitle_);
+        QFont tf = axisY_->titleFont();
+        tf.setPixelSize(10);
+        tf.setBold(false);
+        axisY_->setTitleFont(tf);
         c->addAxis(axisY_, Qt::AlignLeft);
     }
     barLabels_.clear();
@@ -361,9 +365,11 @@ void ChartBox::refreshVisible()
             if (yStep_ > 0) {
                 // The given increment, doubled while its labels would not fit the plot's height.
                 const QFontMetrics fm(axisY_->labelsFont());
-                const double room = chart()->plotArea().height() > 0 ? chart()->plotArea().height() : height() - 80;
+                // The view's own height less the title and the bottom labels: the plot area is only
+                // laid out later, after a resize.
+                const double room = std::max(40, height() - 50 - (title_.isEmpty() ? 0 : 26) * static_cast<int>(title_.size()));
                 double step = yStep_;
-                while (step < 1e6 && (yRange_->second - yRange_->first) / step * (fm.height() + 2) > room)
+                while (step < 1e6 && (yRange_->second - yRange_->first) / step * (fm.height() * 1.5) > room)
                     step *= 2;
                 axisY_->setTickType(QValueAxis::TicksDynamic);
                 axisY_->setTickAnchor(std::ceil(yRange_->first));
@@ -431,7 +437,7 @@ void ChartBox::placeLabels(const std::vector<std::pair<double, QString>>& items,
     int widest = 0;
     for (const auto& it : items)
         widest = std::max(widest, fm.horizontalAdvance(it.second));
-    const double width = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : this->width() - 60;
+    const double width = std::max(60, this->width() - 70);
     const size_t fit = std::max<size_t>(1, static_cast<size_t>(width / (widest + 16)));
     const size_t step = std::max<size_t>(1, (items.size() + fit - 1) / fit);
     QStringList used;
