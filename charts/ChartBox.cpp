@@ -106,8 +106,8 @@ void ChartBox::setMarksVisible(int i, bool on)
         return;
     data_[static_cast<size_t>(i)].marks = on;
     QAbstractSeries* s = shown_[static_cast<size_t>(i)];
-    if (auto* xy = qobject_cast<QXYSeries*>(s))
-        xy->setPointLabelsVisible(on);
+    if (qobject_cast<QXYSeries*>(s))
+        fillXY(i);
     else if (auto* bar = qobject_cast<QBarSeries*>(s))
         bar->setLabelsVisible(on);
     else if (auto* pie = qobject_cast<QPieSeries*>(s))
@@ -325,18 +325,56 @@ void ChartBox::fillXY(int i)
         from = b;
         to = e;
     }
+    // Markers and marks closer than a few pixels apart would only smear the line (and cost
+    // most of the drawing time with thousands of draws in sight): they show once the view is
+    // paged or zoomed to fewer points.
+    const int pixels = std::max(100, width() - 70);
+    const bool roomy = static_cast<double>(to - from) * 5 <= pixels;
     QList<QPointF> pts;
-    pts.reserve(static_cast<qsizetype>(to - from));
-    for (size_t k = from; k < to; ++k)
-        pts.append(QPointF(s.points[k].x - shift, s.points[k].y));
-    xy->clearPointsConfiguration();
-    xy->replace(pts);
-    const QColor base = xy->color();
-    for (size_t k = from; k < to; ++k) {
-        const QColor& pc = s.points[k].color;
-        if (pc.isValid() && pc != base)
-            xy->setPointConfiguration(static_cast<int>(k - from), QXYSeries::PointConfiguration::Color, pc);
+    const size_t count = to - from;
+    if (count > static_cast<size_t>(2 * pixels)) {
+        // Far more points than pixel columns: each column draws its lowest and highest point,
+        // in their order, which looks the same as drawing them all. The data stay whole.
+        const size_t buckets = static_cast<size_t>(pixels);
+        pts.reserve(static_cast<qsizetype>(2 * buckets));
+        size_t k = from;
+        for (size_t b = 0; b < buckets && k < to; ++b) {
+            const size_t end = from + (b + 1) * count / buckets;
+            size_t lo = k, hi = k;
+            for (size_t j = k; j < end && j < to; ++j) {
+                if (s.points[j].y < s.points[lo].y)
+                    lo = j;
+                if (s.points[j].y > s.points[hi].y)
+                    hi = j;
+            }
+            const size_t a = std::min(lo, hi), c = std::max(lo, hi);
+            pts.append(QPointF(s.points[a].x - shift, s.points[a].y));
+            if (c != a)
+                pts.append(QPointF(s.points[c].x - shift, s.points[c].y));
+            k = std::max(end, k + 1);
+        }
+        xy->clearPointsConfiguration();
+        xy->replace(pts);
+    } else {
+        pts.reserve(static_cast<qsizetype>(count));
+        for (size_t k = from; k < to; ++k)
+            pts.append(QPointF(s.points[k].x - shift, s.points[k].y));
+        xy->clearPointsConfiguration();
+        xy->replace(pts);
+        const QColor base = xy->color();
+        for (size_t k = from; k < to; ++k) {
+            const QColor& pc = s.points[k].color;
+            if (pc.isValid() && pc != base)
+                xy->setPointConfiguration(static_cast<int>(k - from), QXYSeries::PointConfiguration::Color, pc);
+        }
     }
+    if (auto* line = qobject_cast<QLineSeries*>(xy)) {
+        line->setPointsVisible(s.pointSize > 0 && roomy);
+        QPen pen = line->pen();
+        pen.setWidth(roomy ? s.lineWidth : 1);   // a thin pen is drawn without stroking
+        line->setPen(pen);
+    }
+    xy->setPointLabelsVisible(s.marks && roomy);
 }
 
 void ChartBox::refreshVisible()

@@ -23,12 +23,22 @@ TEST(ChartBox, OnlyThePointsInSightGoToTheChart)
     box.setSeries({longLine(3000)});
     auto* line = qobject_cast<QLineSeries*>(box.chart()->series().value(0));
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->count(), 3000);
+    // far more points than pixel columns: each column draws its lowest and highest point
+    EXPECT_LE(line->count(), 2 * (500 - 70));
+    EXPECT_GE(line->count(), 500 - 70);
+    double lo = 99, hi = -1;
+    for (const QPointF& p : line->points())
+        lo = std::min(lo, p.y()), hi = std::max(hi, p.y());
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 32);
+    EXPECT_FALSE(line->pointsVisible());
     box.setXRange(2971, 3000);
     EXPECT_EQ(line->count(), 31);   // the 30 in sight and one neighbour on the left
     EXPECT_EQ(box.series()[0].points.size(), 3000u);   // the data stays whole
     box.setXRange(1, 30);
     EXPECT_DOUBLE_EQ(line->at(0).x(), 1);
+    EXPECT_TRUE(line->pointsVisible());
+    EXPECT_TRUE(line->pointLabelsVisible());
     EXPECT_EQ(box.xMin(), 1);
     EXPECT_EQ(box.xMax(), 30);
     box.grab();
