@@ -1,6 +1,7 @@
 #include "charts/DetailIntegerFrm.h"
 
 #include "charts/ChartBox.h"
+#include "charts/PatternEditor.h"
 #include "draws/Metrics.h"
 #include "draws/TabWidgets.h"
 #include "platform/AppError.h"
@@ -497,6 +498,10 @@ void TDetailIntegerFrm::buildNextPage()
     top->addWidget(edit1);
     auto* run = new QPushButton(QStringLiteral("分析"), TabSheet3);
     top->addWidget(run);
+    auto* edit = new QPushButton(QStringLiteral("编辑..."), TabSheet3);
+    edit->setObjectName(QStringLiteral("Btn_Edit"));
+    top->addWidget(edit);
+    connect(edit, &QPushButton::clicked, this, [this] { guarded([this] { Btn_EditClick(); }); });
     auto* tip = new QLabel(QStringLiteral("走势1→2→3输入为“1 2 3”"), TabSheet3);
     top->addWidget(tip);
     auto counter = [this, top](const QString& caption, QLabel*& label) {
@@ -636,6 +641,21 @@ void TDetailIntegerFrm::BitBtn1Click()
     NextTrend->DrawTrendCharts();
     NextCounts->counts = CountValueTimes(next_.nextValues);
     NextCounts->DrawCountChart();
+}
+
+QWidget* TDetailIntegerFrm::Btn_EditClick()
+{
+    const MyStrToInt parsed = StrToNumbers(edit1->text().trimmed(), INT_MAX, 0);
+    QPointer<TDetailIntegerFrm> self(this);
+    auto* editor = new TNextTermEditFrm(Counts->counts.valueOrder, parsed.Numbers, this, MainWindow, [self](const QString& text) {
+        if (!self)
+            return;
+        if (!text.trimmed().isEmpty())
+            self->edit1->setText(text);
+        self->BitBtn1Click();
+    });
+    editor->show();
+    return editor;
 }
 
 DetailSettings TDetailIntegerFrm::currentSettings() const
@@ -792,6 +812,7 @@ TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int nu
     if (s.values.empty())
         return nullptr;
     auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
+    w->MainWindow = owner;
     g_detailIntegerFrm = w;
     const QString description = (red ? QStringLiteral("红球") : QStringLiteral("蓝球")) + QString::number(number) +
                                 QStringLiteral("的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)");

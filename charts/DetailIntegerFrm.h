@@ -101,6 +101,7 @@ public:
     QButtonGroup* RG_SelfSortType = nullptr;
     ColorPanel *PN_SelfColor1 = nullptr, *PN_SelfColor2 = nullptr;
     QLineEdit* edit1 = nullptr;               // page 上下关系分析
+    QWidget* MainWindow = nullptr;            // disabled while the pattern editor is open
     QLabel *LB_NextAll = nullptr, *LB_NextO = nullptr, *LB_NextE = nullptr, *LB_NextP = nullptr, *LB_NextNP = nullptr,
            *LB_NextMin = nullptr, *LB_NextMax = nullptr, *LB_NextB = nullptr, *LB_NextS = nullptr;
     QTabWidget* PageControl2 = nullptr;
@@ -117,6 +118,8 @@ public:
     bool distributionShown() const;
 
     void BitBtn1Click();
+    // 编辑...: opens the pattern editor (the newest one is returned).
+    QWidget* Btn_EditClick();
     void FillDistributionGrid();
     void LoadDetailSettings();
     void SaveDetailSettings();
