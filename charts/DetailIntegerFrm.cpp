@@ -2,6 +2,7 @@
 
 #include "charts/ChartBox.h"
 #include "charts/PatternEditor.h"
+#include "draws/GridExport.h"
 #include "draws/Metrics.h"
 #include "draws/TabWidgets.h"
 #include "platform/AppError.h"
@@ -70,6 +71,16 @@ QStringList range(int from, int to, int step = 1)
 QStringList runItems()
 {
     return range(0, 20) + range(30, 100, 10);
+}
+
+// A click on a title cell selects that column from row 1 to the last row; a click on another
+// fixed cell of column 0 selects that whole row.
+void selectFromFixedCell(GridModel& g, int row, int col)
+{
+    if (row == 0 && col >= 0)
+        g.setSelection(QRect(QPoint(col, 1), QPoint(col, g.rowCount() - 1)));
+    else if (col == 0 && row > 0)
+        g.setSelection(QRect(QPoint(0, row), QPoint(g.colCount() - 1, row)));
 }
 
 } // namespace
@@ -473,6 +484,14 @@ void TDetailIntegerFrm::buildDistributionPage()
     ESG_SelfFB = new GridView(&ESG_SelfFBModel, TabSheet8);
     ESG_SelfFB->setObjectName(QStringLiteral("ESG_SelfFB"));
     lay->addWidget(ESG_SelfFB, 1);
+    ExportSettings exp;
+    exp.pageTitle = QStringLiteral("号码分析表格");
+    exp.header = ExportHeader::LastLevel;
+    exp.status = [this](const QString& t) { StatusPanel0->setText(t); };
+    connect(ESG_SelfFB, &GridView::keyPressed, this,
+            [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ESG_SelfFBModel, key, m, exp); });
+    connect(ESG_SelfFB, &GridView::fixedCellClicked, this,
+            [this](int r, int c) { selectFromFixedCell(ESG_SelfFBModel, r, c); });
     connect(ck_SelfYL, &QCheckBox::clicked, this, [this] { guarded([this] { FillDistributionGrid(); }); });
     connect(RG_SelfSortType, &QButtonGroup::idClicked, this, [this] { guarded([this] { FillDistributionGrid(); }); });
     for (ColorPanel* p : {PN_SelfColor1, PN_SelfColor2})
@@ -541,6 +560,13 @@ void TDetailIntegerFrm::buildNextPage()
     PageControl2->addTab(NextCounts, QStringLiteral("下期次数统计"));
     lay->addWidget(PageControl2, 1);
     connect(run, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
+    ExportSettings exp;
+    exp.pageTitle = QStringLiteral("详细分析数据表格");
+    exp.header = ExportHeader::None;
+    connect(ExtStringGrid1, &GridView::keyPressed, this,
+            [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ExtStringGrid1Model, key, m, exp); });
+    connect(ExtStringGrid1, &GridView::fixedCellClicked, this,
+            [this](int r, int c) { selectFromFixedCell(ExtStringGrid1Model, r, c); });
     connect(edit1, &QLineEdit::textChanged, this, [this] {
         if (!spacePressed_)
             return;
