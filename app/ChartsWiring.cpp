@@ -8,6 +8,7 @@
 #include "charts/DetailIntegerFrm.h"
 #include "charts/TrendTab.h"
 #include "draws/BlueBallTab.h"
+#include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 
 #include <QEvent>
@@ -91,11 +92,15 @@ void ComposeCharts(TMainFrm& main)
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(host->trend);
     TrendTab* trend = host->trend;
-    main.DrawLineCharts = [trend] { trend->DrawLineCharts(); };
+    // Like the other tab sheets, the charts are drawn when their tab is in sight (at once when
+    // it is, else the next time it is shown).
+    auto* trendFill = new FillWhenShown(trend, [trend] { trend->DrawLineCharts(); });
+    main.DrawLineCharts = [trendFill] { trendFill->refresh(); };
     if (main.Tabs.blue) {
         host->blue = new BlueChartPages(*host, *main.Tabs.blue);
         BlueChartPages* blue = host->blue;
-        main.CB_BlueStartChange = [blue] { blue->CB_BlueStartChange(); };
+        auto* blueFill = new FillWhenShown(main.Tabs.blue, [blue] { blue->CB_BlueStartChange(); });
+        main.CB_BlueStartChange = [blueFill] { blueFill->refresh(); };
     }
     main.installEventFilter(host);
 

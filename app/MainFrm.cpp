@@ -11,6 +11,7 @@
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
+#include "filter/RollBackFrm.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -65,6 +66,10 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildMenus();
     ComposeAnalysisTabs(*this);
     ComposeCharts(*this);
+    IssueModel = new QStringListModel(this);
+    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
+                          CB_Analysis_Start, CB_Analysis_end})
+        cb->setModel(IssueModel);
 }
 
 TMainFrm::~TMainFrm()
@@ -183,6 +188,10 @@ void TMainFrm::buildControls()
         if (!ListBusy())
             guarded([this] { Btn_FilterClick(); });
     });
+    connect(FilterPage, &FilterTab::undoFilterRequested, this, [this] {
+        if (!ListBusy())
+            guarded([this] { Btn_UndoFilterClick(*this); });
+    });
     for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
         if (QPushButton* b = FilterPage->button(QString::fromLatin1(name)))
             b->setEnabled(false);
@@ -225,9 +234,14 @@ void TMainFrm::buildMenus()
     connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
             [this] { guarded([this] { FilterPage->Btn_LoadFilterClick(); }); });
 
-    for (int j = 1; j <= 6; ++j)
+    // The next-issue statistics behind these items are not built yet: they show the shown draw's
+    // numbers but stay disabled rather than look alive.
+    for (int j = 1; j <= 6; ++j) {
         Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
+        Menu_NextTermRed[j]->setEnabled(false);
+    }
     Menu_NextTermBlue = Menu_NextTerm->addAction(QString());
+    Menu_NextTermBlue->setEnabled(false);
     QAction* about = Menu_Help->addAction(QStringLiteral("关于..."));
     QAction* home = Menu_Help->addAction(QStringLiteral("访问网站"));
     QAction* help = Menu_Help->addAction(QStringLiteral("帮助文档"));
@@ -294,7 +308,12 @@ bool TMainFrm::CreateSteps()
     QDir().mkpath(AppDir + QStringLiteral("temp"));
     QDir().mkpath(AppDir + QStringLiteral("UserSet"));
     ShownDraw.fill(0);
-    WriteVersionFile(AppDir + QStringLiteral("update.ini"));
+    // The version file only tells the updater what is installed: a program folder it cannot be
+    // written to (read-only, say) must not keep the program from starting, and nothing is said.
+    try {
+        WriteVersionFile(AppDir + QStringLiteral("update.ini"));
+    } catch (const AppError&) {
+    }
 
     const QString dbPath = AppDir + QStringLiteral("DB/ball.mdb");
     if (!QFileInfo::exists(dbPath)) {
@@ -359,8 +378,8 @@ void TMainFrm::LoadBallsFromDB()
     Btn_UpdateClick();
     if (Terminated)
         return;
-    Tabs.red->FillRedGrid();
-    Tabs.blue->FillBlueGrid();
+    Tabs.red->Reload();
+    Tabs.blue->Reload();
     MarkPickRows();
     DrawLineCharts();
     FillTermRanges();
@@ -383,11 +402,11 @@ void TMainFrm::LoadBallsFromDB()
 
 void TMainFrm::FillTermRanges()
 {
+    // Every range combo shows the one issue list; each starts at its first item.
+    IssueModel->setStringList(Issues);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
-                          CB_Analysis_Start, CB_Analysis_end}) {
-        cb->clear();
-        cb->addItems(Issues);
-    }
+                          CB_Analysis_Start, CB_Analysis_end})
+        cb->setCurrentIndex(Issues.isEmpty() ? -1 : 0);
     if (TermList->count() > 0) {
         TermList->clearSelection();
         TermList->setCurrentRow(TermList->count() - 1);
@@ -563,14 +582,17 @@ void TMainFrm::Menu_HelpAboutClick()
 
 void TMainFrm::MarkPickRows()
 {
-    if (!Tabs.red || !Tabs.blue)
-        return;   // the pads tell their first selection before the tabs are composed
-    const int redRow = Tabs.red->RedGridModel.rowCount() - 5;
-    const int blueRow = Tabs.blue->BlueGridModel.rowCount() - 5;
-    for (int n = 1; n <= 33; ++n)
-        Tabs.red->MarkRedBall(Pads->Selection.red[n] ? 1 : 0, n, redRow);
-    for (int b = 1; b <= 16; ++b)
-        Tabs.blue->MarkBlueBall(Pads->Selection.blue[b] ? 1 : 0, b, blueRow);
+    // A grid still waiting to be shown takes the pads' selection when it is filled.
+    if (Tabs.red && !Tabs.red->gridStale()) {
+        const int redRow = Tabs.red->RedGridModel.rowCount() - 5;
+        for (int n = 1; n <= 33; ++n)
+            Tabs.red->MarkRedBall(Pads->Selection.red[n] ? 1 : 0, n, redRow);
+    }
+    if (Tabs.blue && !Tabs.blue->gridStale()) {
+        const int blueRow = Tabs.blue->BlueGridModel.rowCount() - 5;
+        for (int b = 1; b <= 16; ++b)
+            Tabs.blue->MarkBlueBall(Pads->Selection.blue[b] ? 1 : 0, b, blueRow);
+    }
 }
 
 bool TMainFrm::redPicked(int n) const
@@ -595,6 +617,11 @@ void TMainFrm::pickBlue(int b, bool selected)
     Pads->UpdateSelectionInfo();
 }
 
+void TMainFrm::showCastList()
+{
+    CastPanel->ShowCastList();
+}
+
 bool TMainFrm::ListBusy() const
 {
     return BusyDepth > 0 || FilterRunInProgress() || (CastPanel && CastPanel->busy());
@@ -613,8 +640,7 @@ void TMainFrm::setFilterEnabled(bool on)
 
 void TMainFrm::setUndoEnabled(bool on)
 {
-    if (QPushButton* b = FilterPage->button(QStringLiteral("Btn_UndoFilter")))
-        b->setEnabled(on);
+    FilterPage->setUndoFilterEnabled(on);
 }
 
 void TMainFrm::setCopyEnabled(bool on)

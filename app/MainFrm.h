@@ -10,9 +10,11 @@
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
 #include "filter/FilterModel.h"
+#include "filter/RollBackHost.h"
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QStringListModel>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -29,7 +31,7 @@ class TPadsPanel;
 class FilterTab;
 class TCastListPanel;
 
-class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost {
+class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost {
     Q_OBJECT
 public:
     // appDir: the program folder (the folder of the running executable in the program).
@@ -58,6 +60,7 @@ public:
     DrawTables Draws;                     // Balls, BallYL, EndYL
     const std::vector<BallRow>& Balls() const { return Draws.Balls; }
     QStringList Issues;                   // the issue texts of TermList and the range combos
+    QStringListModel* IssueModel = nullptr;   // the items of every issue-range combo (one list for all)
     QString SqlText;
     MainSettings Settings;                // the one copy of the window's settings: read at start, written at close
     int BusyDepth = 0;                    // > 0 while long work runs: closing and list commands wait
@@ -119,6 +122,10 @@ public:
     int castType() override;
     QString appDir() override { return AppDir; }
     void openDownloadPage() override;
+
+    // --- RollBackHost (castItems, castHistories, appDir, mainWindow, setStatus shared above) ---
+    FilterModel& filterModel() override { return FilterState; }
+    void showCastList() override;
 
     // --- DrawsHost -------------------------------------------------------------------
     const DrawTables& drawTables() const override { return Draws; }

@@ -69,9 +69,11 @@ BlueBallTab::BlueBallTab(DrawsHost& host, QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     BlueGrid = new GridView(&BlueGridModel, TabS_Blue3);
     BlueGrid->setObjectName(QStringLiteral("BlueGrid"));
+    UseCompactGridFont(*BlueGrid);
     BlueGrid->setRowHeight(18);
     page->addWidget(BlueGrid);
     PageCtrl_blue->setCurrentWidget(TabS_Blue3);
+    filler_ = new FillWhenShown(TabS_Blue3, [this] { FillBlueGrid(); });
     lay->addWidget(PageCtrl_blue, 1);
 
     connect(ck_fb_blueYLZ, &QCheckBox::clicked, this, [this] { guarded([this] { ck_fb_blueYLZClick(); }); });
@@ -104,10 +106,20 @@ void BlueBallTab::ApplySettings()
     PN_BlueFB_Color2->setColor(tcolor(host_.settings().BlueColor2));
 }
 
-void BlueBallTab::FillBlueGrid()
+void BlueBallTab::Reload()
 {
     if (host_.startingUp())
         ApplySettings();
+    filler_->refresh();
+}
+
+bool BlueBallTab::gridStale() const
+{
+    return filler_->stale();
+}
+
+void BlueBallTab::FillBlueGrid()
+{
     const BlueGridOptions options = gridOptions();
     HourGlass wait;
     ::FillBlueGrid(BlueGridModel, host_.drawTables(), options);

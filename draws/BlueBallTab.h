@@ -17,6 +17,7 @@ class ColorPanel;
 class GridView;
 class RangeLabel;
 class DrawsHost;
+class FillWhenShown;
 
 class BlueBallTab : public QWidget {
     Q_OBJECT
@@ -43,6 +44,11 @@ public:
     BlueGridOptions gridOptions() const;
     void ApplySettings();
 
+    // The reload chain: puts the settings into the controls at start-up, then fills the grid now
+    // when its page is in sight, otherwise when it is first shown.
+    void Reload();
+    bool gridStale() const;
+
     // --- handlers ----------------------------------------------------------------
     void FillBlueGrid();
     void CB_FB_BlueChange();
@@ -61,4 +67,5 @@ signals:
 private:
     void pickColour(bool first);
     DrawsHost& host_;
+    FillWhenShown* filler_ = nullptr;
 };

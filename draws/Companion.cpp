@@ -4,7 +4,13 @@
 
 namespace {
 
-QColor followColumnColor(int col) { return tcolor(col % 2 == 0 ? 0xE3FDFB : 0xC8FBF7); }
+// Widths for the compact grid font: the two fixed columns and the 33 red columns fit a
+// 1024-pixel screen with the vertical scroll bar.
+constexpr int kFollowNumberWidth = 26;
+constexpr int kFollowLabelWidth = 40;
+constexpr int kFollowCellWidth = 27;
+
+QColor followColumnColor(int col) { return tcolor(col % 2 == 1 ? 0xE3FDFB : 0xC8FBF7); }
 
 QColor sortColumnColor(int col) { return tcolor(col >= 13 && col <= 23 ? 0xB0F9F3 : 0xE3FDFB); }
 
@@ -58,11 +64,11 @@ void SetupFollowGrid(GridModel& g)
     g.setTitleRow(true);
     g.setFixedRows(1);
     g.setFixedCols(2);
-    g.setColumnWidth(0, 30);
-    g.setColumnWidth(1, 44);
+    g.setColumnWidth(0, kFollowNumberWidth);
+    g.setColumnWidth(1, kFollowLabelWidth);
     for (int j = 1; j <= 33; ++j) {
         g.setColumnTitle(j + 1, QString::number(j));
-        g.setColumnWidth(j + 1, 34);
+        g.setColumnWidth(j + 1, kFollowCellWidth);
         g.setColumnColor(j + 1, followColumnColor(j + 1));
     }
     for (int i = 1; i <= 33; ++i) {
@@ -82,13 +88,13 @@ void SetupFollowSortGrid(GridModel& g)
     g.setTitleRow(false);
     g.setFixedRows(1);
     g.setFixedCols(2);
-    g.setColumnWidth(0, 30);
-    g.setColumnWidth(1, 44);
+    g.setColumnWidth(0, kFollowNumberWidth);
+    g.setColumnWidth(1, kFollowLabelWidth);
     g.mergeCells(QRect(0, 1, 1, 2));
     g.setCell(1, 1, QStringLiteral("次数："));
     g.setCell(2, 1, QStringLiteral("概率："));
     for (int c = 2; c <= 34; ++c) {
-        g.setColumnWidth(c, 34);
+        g.setColumnWidth(c, kFollowCellWidth);
         g.setColumnColor(c, sortColumnColor(c));
         g.setCell(0, c, c - 1);
     }

@@ -39,6 +39,7 @@ CompanionTab::CompanionTab(DrawsHost& host, QWidget* parent)
     SetupFollowSortGrid(ESG_FollowSortModel);
     ESG_Follow = new GridView(&ESG_FollowModel, this);
     ESG_Follow->setObjectName(QStringLiteral("ESG_Follow"));
+    UseCompactGridFont(*ESG_Follow);
     ESG_Follow->setRowHeight(18);
     lay->addWidget(ESG_Follow, 1);
     Label13 = new QLabel(this);
@@ -49,6 +50,7 @@ CompanionTab::CompanionTab(DrawsHost& host, QWidget* parent)
     lay->addWidget(Label13);
     ESG_FollowSort = new GridView(&ESG_FollowSortModel, this);
     ESG_FollowSort->setObjectName(QStringLiteral("ESG_FollowSort"));
+    UseCompactGridFont(*ESG_FollowSort);
     ESG_FollowSort->setRowHeight(18);
     ESG_FollowSort->setFixedHeight(3 * 18 + 22);
     lay->addWidget(ESG_FollowSort);

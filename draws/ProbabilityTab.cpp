@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QRadioButton>
+#include <QStyle>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -108,8 +109,11 @@ ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
     dataLay->setContentsMargins(0, 0, 0, 0);
     ESG_Rate = new GridView(&ESG_RateModel, PN_RateData);
     ESG_Rate->setObjectName(QStringLiteral("ESG_Rate"));
+    UseCompactGridFont(*ESG_Rate);
     ESG_Rate->setRowHeight(18);
-    ESG_Rate->setFixedHeight(3 * 18 + 6);
+    // Three rows, and room for the horizontal scroll bar a narrow window needs, so that the
+    // 概率 row is never hidden under it.
+    ESG_Rate->setFixedHeight(3 * 18 + 6 + ESG_Rate->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     dataLay->addWidget(ESG_Rate);
     PN_RateData->setVisible(false);
     right->addWidget(PN_RateData);
@@ -125,6 +129,7 @@ ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
     series_->setBarWidth(0.7);
     chart_->addSeries(series_);
     axisX_ = new QBarCategoryAxis(chart_);
+    axisX_->setTruncateLabels(false);   // "10" .. "33" stay readable on a 1024-pixel screen
     axisY_ = new QValueAxis(chart_);
     axisY_->setLabelFormat(QStringLiteral("%d"));
     chart_->addAxis(axisX_, Qt::AlignBottom);

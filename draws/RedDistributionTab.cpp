@@ -71,8 +71,10 @@ RedDistributionTab::RedDistributionTab(DrawsHost& host, QWidget* parent)
 
     RedGrid = new GridView(&RedGridModel, this);
     RedGrid->setObjectName(QStringLiteral("RedGrid"));
+    UseCompactGridFont(*RedGrid);
     RedGrid->setRowHeight(18);
     lay->addWidget(RedGrid, 1);
+    filler_ = new FillWhenShown(this, [this] { FillRedGrid(); });
 
     // User-only signals; code that must run a handler calls it.
     connect(CK_DisAppear, &QCheckBox::clicked, this, [this] { guarded([this] { CK_DisAppearClick(); }); });
@@ -122,10 +124,20 @@ void RedDistributionTab::ApplySettings()
     showOrderControls(orderType());
 }
 
-void RedDistributionTab::FillRedGrid()
+void RedDistributionTab::Reload()
 {
     if (host_.startingUp())
         ApplySettings();
+    filler_->refresh();
+}
+
+bool RedDistributionTab::gridStale() const
+{
+    return filler_->stale();
+}
+
+void RedDistributionTab::FillRedGrid()
+{
     const RedGridOptions options = gridOptions();
     // The order first: its messages are answered before the hourglass comes up.
     if (!BuildRedColumnOrder(options.orderType, host_.drawTables(), options, RedColumnOrder,

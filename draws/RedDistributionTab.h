@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class ColorPanel;
+class FillWhenShown;
 class GridView;
 class DrawsHost;
 
@@ -51,6 +52,11 @@ public:
     // Puts the values read from the settings file into the controls (start-up).
     void ApplySettings();
 
+    // The reload chain: puts the settings into the controls at start-up, then fills the grid now
+    // when it is in sight, otherwise when it is first shown.
+    void Reload();
+    bool gridStale() const;
+
     // --- handlers ----------------------------------------------------------------
     void FillRedGrid();
     void CB_FB_RedChange();
@@ -68,4 +74,5 @@ private:
     void showOrderControls(int index);
     void pickColour(bool first);
     DrawsHost& host_;
+    FillWhenShown* filler_ = nullptr;
 };

@@ -12,6 +12,8 @@
 #include <QPen>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 
@@ -112,17 +114,41 @@ void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end,
         change();
 }
 
+void UseCompactGridFont(GridView& view)
+{
+    QFont f = view.font();
+    if (f.pointSizeF() > 8.0)
+        f.setPointSizeF(8.0);
+    view.setFont(f);
+}
+
 void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last)
 {
+    // Measured on the texts themselves, in bold (marked cells are bold), with a small margin:
+    // the 33 red columns must still fit a 1024-pixel screen at their design width. Only the
+    // distinct texts of a column's greatest length are measured (the grids hold digits).
     QFont bold = view.font();
     bold.setBold(true);
     const QFontMetrics fm(bold);
     GridModel::UpdateGuard batch(grid);
     for (int c = std::max(first, 0); c <= last && c < grid.colCount(); ++c) {
-        qsizetype longest = grid.columnTitle(c).size();
+        qsizetype longest = 0;
+        QSet<QString> candidates;
+        auto consider = [&](const QString& text) {
+            if (text.size() > longest) {
+                longest = text.size();
+                candidates.clear();
+            }
+            if (text.size() == longest)
+                candidates.insert(text);
+        };
+        consider(grid.columnTitle(c));
         for (int r = 0; r < grid.rowCount(); ++r)
-            longest = std::max(longest, grid.cell(r, c).size());
-        const int need = fm.horizontalAdvance(QString(longest, QLatin1Char('0'))) + 8;
+            consider(grid.cell(r, c));
+        int need = 0;
+        for (const QString& text : candidates)
+            need = std::max(need, fm.horizontalAdvance(text));
+        need += 4;
         if (need > grid.columnWidth(c))
             grid.setColumnWidth(c, need);
     }
@@ -148,6 +174,9 @@ QComboBox* NewRangeCombo(QWidget* parent)
 {
     auto* cb = new QComboBox(parent);
     cb->setEditable(false);
+    // Sized for a seven-digit issue: thousands of items are never measured.
+    cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cb->setMinimumContentsLength(7);
     cb->setMinimumWidth(90);
     return cb;
 }
@@ -166,4 +195,28 @@ void ApplyBarLook(QBarSet* set, const QColor& colour, bool shaded)
         set->setBrush(colour);
         set->setPen(QPen(Qt::black, 1));
     }
+}
+
+FillWhenShown::FillWhenShown(QWidget* page, std::function<void()> fill)
+    : QObject(page), page_(page), fill_(std::move(fill))
+{
+    page_->installEventFilter(this);
+}
+
+void FillWhenShown::refresh()
+{
+    stale_ = true;
+    if (page_->isVisible()) {
+        stale_ = false;
+        fill_();
+    }
+}
+
+bool FillWhenShown::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == page_ && e->type() == QEvent::Show && stale_) {
+        stale_ = false;
+        guarded(fill_);
+    }
+    return false;
 }

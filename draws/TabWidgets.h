@@ -7,6 +7,8 @@
 #include <functional>
 
 class QComboBox;
+class GridModel;
+class GridView;
 class QHBoxLayout;
 struct DrawTables;
 
@@ -61,17 +63,36 @@ void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end,
 // A combo box of issues for a tab's range (not editable; its tab fills it from the issue list).
 QComboBox* NewRangeCombo(QWidget* parent);
 
-// Widens the columns first..last of a grid so their longest text fits the view's font
-// (never narrower than they are).
+// The distribution grids draw in an 8-point font (never larger than the view's own), so that
+// their 33 number columns fit a 1024-pixel screen at the design width.
+void UseCompactGridFont(GridView& view);
+
 // The bar look of the "3D" check boxes (Qt Charts draws no 3D view): a bar shaded like a lit
 // column (brush and pen of the bar set) when shaded, a flat colour with a black pen otherwise.
 // The chart adds a drop shadow under the plot when shaded.
 class QBarSet;
 void ApplyBarLook(QBarSet* set, const QColor& colour, bool shaded);
 
-class GridModel;
-class GridView;
+// Widens the columns first..last of a grid so their longest text fits the view's font
+// (never narrower than they are).
 void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last);
+
+// Defers the filling of a page that is not in sight: refresh() fills now when the page is shown,
+// otherwise the next time it is shown. Keeps start-up and reloads to what the user sees.
+class FillWhenShown : public QObject {
+public:
+    FillWhenShown(QWidget* page, std::function<void()> fill);
+    void refresh();
+    bool stale() const { return stale_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QWidget* page_;
+    std::function<void()> fill_;
+    bool stale_ = false;
+};
 
 // The hourglass for the life of the guard (restore() ends it early).
 class HourGlass {

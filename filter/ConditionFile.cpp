@@ -37,7 +37,16 @@ struct KeySpec {
     QString loadDefault;      // the value read when the key is missing
 };
 
-enum class Style { Generic, Residue, ResidueSum, Comends, Position, ComArea, Matrix, EmptyLine, SchemeZone, ComEndsCount };
+// ZoneShared: 区间和值 and 区间遗漏和, which set the zone-count combo of 自定义区间.
+enum class Style { Generic, Residue, ResidueSum, Comends, Position, ComArea, ZoneShared, Matrix, EmptyLine, SchemeZone, ComEndsCount };
+
+// A value the tab cannot take as it was written (a combo value that is not one of the combo's
+// items). It ends the load with the format warning, also inside the steps whose other errors
+// are passed over, so that a loaded tab always saves a file that loads back.
+class ConditionFormatError : public AppError {
+public:
+    using AppError::AppError;
+};
 
 struct SectionSpec {
     QString name;
@@ -160,10 +169,10 @@ std::vector<SectionSpec> buildSpecs()
     put({"自定义区间", "ck_ComArea", Style::ComArea,
          {key("区数", "CB_ComArea", V::ComboText, "", "8"), key("区间", "CB_ComArea2", V::ComboText, "", "1"),
           key("最小", "CB_minComArea", V::ComboText), key("最大", "CB_MaxComArea", V::ComboText)}});
-    put({"区间和值", "ck_comAreaSum", Style::Generic,
+    put({"区间和值", "ck_comAreaSum", Style::ZoneShared,
          {key("区数", "CB_ComArea", V::ComboText, "", "8"), key("最大", "ed_maxComAreaSum", V::Edit),
           key("最小", "ED_minComAreaSum", V::Edit)}});
-    put({"区间遗漏和", "ck_ComAreaYLSum", Style::Generic,
+    put({"区间遗漏和", "ck_ComAreaYLSum", Style::ZoneShared,
          {key("区数", "CB_ComArea", V::ComboText, "", "8"), key("最大", "ED_MaxComAreaYLSUM", V::Edit),
           key("最小", "ED_MinComAreaYLSUM", V::Edit)}});
     put({"余数和值", "ck_DivRSum", Style::ResidueSum,
@@ -297,7 +306,7 @@ public:
             break;
         case V::ComboText:
         case V::ComboTrim:
-            m_.selectText(k.control, v);
+            selectItem(k.control, v);
             break;
         case V::ComboIndex: {
             const std::optional<int> i = parseIniInteger(v);
@@ -327,6 +336,17 @@ public:
         }
     }
     void apply(const QString& keyName) const { apply(k(keyName)); }
+
+    // Selects the combo item equal to the value. A combo of fixed items that holds no such item
+    // is a format error; a scheme or expression name that no longer exists leaves its combo
+    // without a selection (the filter run deals with the empty choice).
+    void selectItem(const QString& combo, const QString& v) const
+    {
+        const ControlDef* def = FilterCatalogue::control(combo);
+        if (!m_.items(combo).contains(v) && !(def && def->dynamicItems))
+            throw ConditionFormatError(QStringLiteral("[%1] 中的值 '%2' 不是可选的项").arg(s_.name, v));
+        m_.selectText(combo, v);
+    }
 
     void load() const
     {
@@ -361,6 +381,26 @@ public:
             m_.change(s_.keys[0].control);
             for (size_t i = 1; i < s_.keys.size(); ++i) apply(s_.keys[i]);
             break;
+        case Style::ZoneShared: {
+            // The last of 自定义区间, 区间和值 and 区间遗漏和 that is on sets the shared zone count.
+            // A count other than the one shown rebuilds the zone numbers of 自定义区间, as the
+            // user's choice does; its zone is kept when the new count still has it.
+            const QString count = QStringLiteral("CB_ComArea");
+            const QString zone = QStringLiteral("CB_ComArea2");
+            const QString countBefore = m_.text(count);
+            const QString zoneBefore = m_.text(zone);
+            apply(s_.keys[0]);
+            if (m_.text(count) != countBefore) {
+                m_.change(count);
+                if (m_.items(zone).contains(zoneBefore))
+                    m_.selectText(zone, zoneBefore);
+                else if (m_.checked(QStringLiteral("ck_ComArea")))
+                    throw ConditionFormatError(
+                        QStringLiteral("[%1] 的区数 %2 没有 [自定义区间] 的区间 %3").arg(s_.name, m_.text(count), zoneBefore));
+            }
+            for (size_t i = 1; i < s_.keys.size(); ++i) apply(s_.keys[i]);
+            break;
+        }
         case Style::Position:
             loadPosition();
             break;
@@ -375,6 +415,8 @@ public:
                 m_.change(s_.keys[2].control);
                 apply(s_.keys[3]);
                 apply(s_.keys[4]);
+            } catch (const ConditionFormatError&) {
+                throw;
             } catch (const std::exception&) {
                 // the rest of the section is skipped
             }
@@ -383,6 +425,8 @@ public:
             m_.click(s_.box);
             try {
                 apply(s_.keys[0]);
+            } catch (const ConditionFormatError&) {
+                throw;
             } catch (const std::exception&) {
             }
             apply(s_.keys[1]);
@@ -396,6 +440,8 @@ public:
                 apply(s_.keys[1]);
                 apply(s_.keys[2]);
                 apply(s_.keys[3]);
+            } catch (const ConditionFormatError&) {
+                throw;
             } catch (const std::exception&) {
             }
             break;
@@ -405,6 +451,8 @@ public:
             try {
                 apply(s_.keys[1]);
                 apply(s_.keys[2]);
+            } catch (const ConditionFormatError&) {
+                throw;
             } catch (const std::exception&) {
             }
             break;

@@ -18,7 +18,9 @@ void SaveFilterConditions(const FilterModel& model, const QString& fileName);
 
 // Puts a condition file back into the tab. A missing file reads as a file in which every
 // condition is off. Throws AppError on a value that is not a number where an item index is
-// expected, or an index outside its list; the sections read before it stay applied.
+// expected, an index outside its list, or a value (or a missing key) that is not one of the
+// items of a combo with fixed items; the sections read before it stay applied. A tab loaded
+// without an error saves a file that loads back to the same tab.
 void LoadFilterConditions(FilterModel& model, const QString& fileName);
 // The same from a text held in memory (an undo stage's snapshot).
 void LoadFilterConditionText(FilterModel& model, const QString& text);

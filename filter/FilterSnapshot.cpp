@@ -138,6 +138,40 @@ QString UnreadableConditionText(const QString& section)
     return QStringLiteral("过滤条件“%1”中有无法读取的数值，本次过滤未执行，请检查该条件的设置！").arg(section);
 }
 
+const QStringList& UnappliedFilterConditions()
+{
+    static const QStringList sections = {
+        QStringLiteral("号码互斥"),   QStringLiteral("组合互斥"),     QStringLiteral("包含号码"),
+        QStringLiteral("包含尾数"),   QStringLiteral("行列图一"),     QStringLiteral("行列图二"),
+        QStringLiteral("行列图三"),   QStringLiteral("行列图空行"),   QStringLiteral("行列图空列"),
+        QStringLiteral("自定义分析一"), QStringLiteral("自定义分析二"), QStringLiteral("自定义分析三"),
+        QStringLiteral("号码组合一"), QStringLiteral("号码组合二"),   QStringLiteral("号码组合三"),
+        QStringLiteral("号码组合增强"), QStringLiteral("间距一"),       QStringLiteral("间距二"),
+        QStringLiteral("间距三"),     QStringLiteral("间距四"),       QStringLiteral("间距五"),
+        QStringLiteral("余数比"),     QStringLiteral("余数模式"),     QStringLiteral("区间模式"),
+    };
+    return sections;
+}
+
+QString UnappliedConditionText(const QString& section)
+{
+    return QStringLiteral("选择了%1过滤，但本版本还不能按此条件过滤，本次过滤暂不使用此条件！").arg(section);
+}
+
+QStringList DropUnappliedConditions(FilterModel& model)
+{
+    QStringList dropped;
+    for (const QString& section : UnappliedFilterConditions()) {
+        const SectionDef* def = FilterCatalogue::section(section);
+        if (!def || !model.checked(def->box))
+            continue;
+        showMessage(UnappliedConditionText(section), kTessmar, MsgIcon::Information);
+        model.setChecked(def->box, false);
+        dropped << section;
+    }
+    return dropped;
+}
+
 std::optional<int32_t> ParseFilterInt(const QString& text)
 {
     int i = 0;
@@ -167,6 +201,8 @@ std::optional<int32_t> ParseFilterInt(const QString& text)
 
 FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, const QStringList& Expressions)
 {
+    DropUnappliedConditions(model);
+
     FilterSettings s;
     FilterChecks& c = s.Checks;
     Reader rd(model);

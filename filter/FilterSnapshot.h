@@ -24,9 +24,18 @@ public:
 // The message of an unreadable number in condition `section`.
 QString UnreadableConditionText(const QString& section);
 
+// The conditions whose tests the filter pass does not have yet, by section name, in file order.
+// A condition leaves this table when its test joins the pass.
+const QStringList& UnappliedFilterConditions();
+// The message shown when such a condition is ticked at 过滤.
+QString UnappliedConditionText(const QString& section);
+// Unticks every ticked condition of UnappliedFilterConditions(), each with its message, so that
+// the run, its result texts and the condition text of its undo step agree on what was applied.
+// Returns the sections it unticked.
+QStringList DropUnappliedConditions(FilterModel& model);
+
 // `Expressions` are the formulas of the user expressions, in the order of CB_Filter_Expression.
-// Conditions whose tests are not part of the pass yet (matrix and zone schemes, groups, spacing
-// lists, patterns, containment and exclusion) are left off in the snapshot.
+// Starts with DropUnappliedConditions: nothing the pass does not test stays ticked.
 FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, const QStringList& Expressions);
 
 // The integer of a text as the tab reads it: leading blanks, an optional sign, decimal digits,

@@ -11,6 +11,12 @@
 #include <QString>
 #include <QWidget>
 
+// Buttons of the column whose features are not built yet stay disabled, whatever would enable
+// them otherwise; a feature's switch is turned on when the feature lands.
+inline constexpr bool kUndoFilterBuilt = true;     // 撤销过滤操作: roll-back of filter steps
+inline constexpr bool kAutoSelectBuilt = false;    // 智能选号: the recommendation window
+inline constexpr bool kFilterCheckBuilt = false;   // 过滤条件验证: the check of the conditions
+
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
@@ -31,6 +37,10 @@ public:
     // Builds the widget of a catalogue control, bound to the model; used by the pages whose
     // controls are added later.
     QWidget* makeControl(const QString& name, QWidget* parent);
+
+    // Btn_UndoFilter follows the undo history (a filter step enables it, a new history
+    // disables it) once its roll-back is built; until then it stays disabled.
+    void setUndoFilterEnabled(bool on);
 
     // The folder the condition-file dialogs open in.
     void setDialogDir(const QString& dir) { dialogDir_ = dir; }

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -138,14 +139,44 @@ void setDialogBackend(std::unique_ptr<DialogBackend> backend)
     backendSlot() = backend ? std::move(backend) : std::make_unique<QtDialogs>();
 }
 
+namespace {
+
+// Lifts every override cursor for its life and puts them back in their order.
+class CursorLift {
+public:
+    CursorLift()
+    {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return;
+        while (const QCursor* c = QGuiApplication::overrideCursor()) {
+            lifted_.push_back(*c);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    ~CursorLift()
+    {
+        for (auto it = lifted_.rbegin(); it != lifted_.rend(); ++it)
+            QGuiApplication::setOverrideCursor(*it);
+    }
+    CursorLift(const CursorLift&) = delete;
+    CursorLift& operator=(const CursorLift&) = delete;
+
+private:
+    std::vector<QCursor> lifted_;
+};
+
+} // namespace
+
 int showMessage(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton)
 {
+    CursorLift lift;
     return dialogs().messageBox(text, caption, icon, buttons, defaultButton);
 }
 
 int ScriptedDialogs::messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton)
 {
-    shown.push_back({text, caption, icon, buttons});
+    const bool busy = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor();
+    shown.push_back({text, caption, icon, buttons, busy});
     if (!messageAnswers.empty()) {
         int a = messageAnswers.front();
         messageAnswers.pop_front();

@@ -27,6 +27,7 @@ struct ShownMessage {
     QString caption;
     MsgIcon icon = MsgIcon::None;
     int buttons = BtnOk;
+    bool underBusyCursor = false;   // an override cursor (the hourglass) was up while the box was shown
 };
 
 class DialogBackend {
@@ -44,7 +45,8 @@ public:
 DialogBackend& dialogs();
 void setDialogBackend(std::unique_ptr<DialogBackend> backend);
 
-// Convenience wrappers.
+// Convenience wrappers. A box is answered with the normal pointer: an hourglass of the work
+// around it is lifted while the box is up and put back afterwards.
 int showMessage(const QString& text, const QString& caption, MsgIcon icon = MsgIcon::Information, int buttons = BtnOk,
                 int defaultButton = BtnNone);
 

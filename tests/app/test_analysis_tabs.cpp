@@ -44,6 +44,15 @@ std::vector<BallRow> twelveDraws()
     return rows;
 }
 
+// The distribution grids are filled when first in sight: show the window and visit their pages.
+void visitGridPages(TMainFrm& w)
+{
+    w.show();
+    w.PageCtr_Main->setCurrentIndex(1);
+    w.PageCtr_Main->setCurrentIndex(7);
+    w.PageCtr_Main->setCurrentIndex(0);
+}
+
 int rowSum(const GridModel& g, int row)
 {
     int sum = 0;
@@ -60,6 +69,7 @@ protected:
         w = std::make_unique<TMainFrm>(folder.path());
         ASSERT_TRUE(w->FormCreate());
         w->FormShow();
+        visitGridPages(*w);
         tabs = AnalysisTabsOf(*w);
         ASSERT_NE(tabs.red, nullptr);
         ASSERT_NE(tabs.rate, nullptr);
@@ -313,6 +323,38 @@ TEST_F(AnalysisTabsTest, PageSwitchesShowTheirTab)
     }
 }
 
+TEST(AnalysisTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
+{
+    ProgramFolder folder;
+    folder.make(twelveDraws());
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.show();
+    w.FormShow();
+    const AnalysisTabSet tabs = AnalysisTabsOf(w);
+    // Start-up shows 投注过滤: neither distribution grid has been built.
+    EXPECT_TRUE(tabs.red->gridStale());
+    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 0);
+    EXPECT_TRUE(tabs.blue->gridStale());
+    // A pick on the pads meanwhile shows in the pick row once the page is opened.
+    emit w.Pads->RedBallPanels[4]->clicked();
+    w.PageCtr_Main->setCurrentIndex(1);
+    EXPECT_FALSE(tabs.red->gridStale());
+    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 18);
+    EXPECT_EQ(tabs.red->RedGridModel.cellBackground(13, 4), tcolor(0x8000));
+    // A reload while the page is in sight fills it at once; out of sight, when it is next shown.
+    w.LoadBallsFromDB();
+    EXPECT_FALSE(tabs.red->gridStale());
+    w.PageCtr_Main->setCurrentIndex(0);
+    w.LoadBallsFromDB();
+    EXPECT_TRUE(tabs.red->gridStale());
+    w.PageCtr_Main->setCurrentIndex(7);
+    EXPECT_FALSE(tabs.blue->gridStale());
+    EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
+    EXPECT_TRUE(dlg->shown.empty());
+}
+
 TEST(AnalysisTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
 {
     ProgramFolder folder;
@@ -321,6 +363,7 @@ TEST(AnalysisTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
+    visitGridPages(w);
     const AnalysisTabSet tabs = AnalysisTabsOf(w);
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 7);
     for (size_t k = 0; k < 7; ++k) {

@@ -17,6 +17,8 @@
 #include "program_folder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QMenu>
 #include <QScrollBar>
@@ -79,6 +81,10 @@ TEST_F(ChartsWiringTest, TrendTabIsDrawnByTheReload)
 {
     TrendTab* trend = TrendTabOf(*w);
     ASSERT_NE(trend, nullptr);
+    EXPECT_TRUE(trend->CT_Lines->series().empty());   // drawn when the tab is first shown
+    w->show();
+    w->PageCtr_Main->setCurrentIndex(3);
+    QApplication::processEvents();
     EXPECT_EQ(trend->CT_Lines->series()[0].points.size(), 40u);
     EXPECT_EQ(trend->visibleLo(), 11);
     EXPECT_EQ(trend->visibleHi(), 40);
@@ -89,6 +95,7 @@ TEST_F(ChartsWiringTest, DistributionGridsDrillDownIntoTheOmissionSeries)
 {
     const AnalysisTabSet tabs = AnalysisTabsOf(*w);
     ASSERT_NE(tabs.red, nullptr);
+    tabs.red->FillRedGrid();   // a page out of sight is filled when first shown
     tabs.red->RedGrid->setCurrentCell(3, 5);
     tabs.red->RedGridDblClick();
     TDetailIntegerFrm* d = DetailIntegerFrm();
@@ -99,6 +106,7 @@ TEST_F(ChartsWiringTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     EXPECT_TRUE(w->isEnabled());
     d->close();
 
+    tabs.blue->FillBlueGrid();
     tabs.blue->BlueGrid->setCurrentCell(2, 7);
     tabs.blue->BlueGridDblClick();
     d = DetailIntegerFrm();
@@ -115,6 +123,9 @@ TEST_F(ChartsWiringTest, BlueTabPagesFollowTheRangeAndEnlarge)
 {
     BlueChartPages* blue = BlueChartPagesOf(*w);
     ASSERT_NE(blue, nullptr);
+    w->show();
+    w->PageCtr_Main->setCurrentIndex(7);
+    QApplication::processEvents();
     // the reload set the newest 16 draws
     EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 16u);
     EXPECT_EQ(blue->ESG_BlueModel.rowCount(), 26);

@@ -19,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QAction>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -107,6 +108,22 @@ TEST(StartUp, UnusableDatabaseEndsAfterOneMessage)
     }
 }
 
+TEST(StartUp, VersionFileThatCannotBeWrittenIsPassedOverSilently)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}});
+    // A folder in the file's place fails the write for any user, root included.
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "update.ini"));
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    EXPECT_TRUE(w.FormCreate());
+    EXPECT_FALSE(w.terminated());
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_EQ(w.Draws.drawCount(), 1);
+    dlg->messageAnswers.push_back(BtnYes);
+    w.close();
+}
+
 TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
 {
     EXPECT_TRUE(dlg->shown.empty());
@@ -126,6 +143,10 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_EQ(w->CB_glEndTerm->currentIndex(), 2);
     EXPECT_EQ(w->CB_Analysis_Start->count(), 3);
     EXPECT_EQ(w->SqlText, QString::fromUtf8("select * from balls order by 期号"));
+    // 下期统计 names the shown draw's numbers; its statistics are not there yet, so it takes no click.
+    EXPECT_EQ(w->Menu_NextTermRed[1]->text(), "5");
+    EXPECT_FALSE(w->Menu_NextTermRed[1]->isEnabled());
+    EXPECT_FALSE(w->Menu_NextTermBlue->isEnabled());
 }
 
 TEST_F(StartedWindow, ScreenLayout)

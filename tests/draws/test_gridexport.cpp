@@ -130,6 +130,8 @@ TEST_F(ExportFixture, SavesTabSeparatedText)
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("已经成功将分析数据导出到文件中！"));
     EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
+    EXPECT_FALSE(dlg->shown[0].underBusyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(statuses, (QStringList{QStringLiteral("开始导出数据..."), QStringLiteral("读取数据中...第1行，共2行"),
                                      QStringLiteral("读取数据中...第2行，共2行"), QStringLiteral("写入文件中..."),
                                      QStringLiteral("写入成功!")}));

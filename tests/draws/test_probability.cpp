@@ -146,6 +146,14 @@ TEST(Companion, OneDrawAndTheWholeFixture)
     ASSERT_EQ(follow.rowCount(), 67);
     ASSERT_EQ(follow.colCount(), 35);
     EXPECT_EQ(follow.columnTitle(2), "1");
+    // Red n stands in column n + 1: light when n + 1 is odd, darker when it is even.
+    EXPECT_EQ(follow.columnColor(2), tcolor(0xC8FBF7));    // red 1
+    EXPECT_EQ(follow.columnColor(3), tcolor(0xE3FDFB));    // red 2
+    EXPECT_EQ(follow.columnColor(34), tcolor(0xC8FBF7));   // red 33
+    EXPECT_EQ(sort.columnColor(12), tcolor(0xE3FDFB));
+    EXPECT_EQ(sort.columnColor(13), tcolor(0xB0F9F3));
+    EXPECT_EQ(sort.columnColor(23), tcolor(0xB0F9F3));
+    EXPECT_EQ(sort.columnColor(24), tcolor(0xE3FDFB));
     EXPECT_EQ(follow.cell(2, 0), "1");
     EXPECT_EQ(follow.spanAt(2, 0), QRect(0, 1, 1, 2));
     EXPECT_EQ(follow.cell(66, 1), "概率：");

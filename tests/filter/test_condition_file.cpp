@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(ConditionFileTest, MissingSectionsAndKeysReadTheirDefaults)
     setEverything(m);
     writeFile(path("part.txt"),
               "[红球和值]\r\n启用=Yes\r\n最小=80\r\n[余数一]\r\n启用=Yes\r\n[余数二]\r\n启用=Yes\r\n[余数三]\r\n启用=Yes\r\n"
-              "[余数和值]\r\n启用=Yes\r\n[自定义区间]\r\n启用=Yes\r\n[表达式过滤]\r\n启用=Yes\r\n[余数比]\r\n启用=Yes\r\n"
+              "[余数和值]\r\n启用=Yes\r\n[自定义区间]\r\n启用=Yes\r\n最小=1\r\n最大=3\r\n[表达式过滤]\r\n启用=Yes\r\n[余数比]\r\n启用=Yes\r\n"
               "[自定遗漏值]\r\n启用=Yes\r\n[号码组合增强]\r\n启用=Yes\r\n[红球二]\r\n启用=Yes\r\n");
     const QString keptRedTwo = m.text("ED_R2F_minYL");
     LoadFilterConditions(m, path("part.txt"));
@@ -203,7 +204,7 @@ TEST_F(ConditionFileTest, MissingSectionsAndKeysReadTheirDefaults)
     EXPECT_EQ(m.text("LB_divRsum2"), "≤除8余数和值≤");
     EXPECT_EQ(m.text("CB_ComArea"), "8");
     EXPECT_EQ(m.text("CB_ComArea2"), "1");
-    EXPECT_EQ(m.text("CB_minComArea"), "");
+    EXPECT_EQ(m.text("CB_minComArea"), "1");
     EXPECT_EQ(m.text("ed_filter_minExpression"), "0");
     EXPECT_EQ(m.text("ed_filter_maxExpression"), "10000");
     EXPECT_FALSE(m.checked("ck_filter_Expression_OE"));
@@ -289,6 +290,121 @@ TEST_F(ConditionFileTest, BadIndexesAreFormatErrors)
         EXPECT_TRUE(m.on("允许错误"));   // read before the error
         EXPECT_EQ(m.text("ed_filter_Canerror"), "1");
     }
+}
+
+// A combo value that is not one of the combo's items (a missing key reads as empty) is a format
+// error, also where the shared zone count of 自定义区间 is set by 区间和值 or 区间遗漏和 and in
+// the steps whose other errors are passed over.
+TEST_F(ConditionFileTest, ValuesThatAreNotItemsAreFormatErrors)
+{
+    const QString zones = "[自定义区间]\r\n启用=Yes\r\n区数=8\r\n区间=8\r\n最小=1\r\n最大=2\r\n";
+    const QString cases[] = {
+        zones + "[区间和值]\r\n启用=Yes\r\n区数=1\r\n",
+        zones + "[区间遗漏和]\r\n启用=Yes\r\n区数=\r\n",
+        zones + "[区间遗漏和]\r\n启用=Yes\r\n区数=4\r\n",   // zone 8 of 8 has no place among 4 zones
+        "[区间和值]\r\n启用=Yes\r\n区数=12\r\n",
+        "[自定义区间]\r\n启用=Yes\r\n区数=5\r\n区间=6\r\n最小=1\r\n最大=2\r\n",
+        "[自定义区间]\r\n启用=Yes\r\n区数=5\r\n区间=2\r\n最大=2\r\n",
+        "[自定义区间]\r\n启用=Yes\r\n区数=5\r\n区间=2\r\n最小=7\r\n最大=2\r\n",
+        "[多期重号]\r\n启用=Yes\r\n期数=11\r\n最小=1\r\n最大=2\r\n",
+        "[自定遗漏值]\r\n启用=Yes\r\n遗漏值=3\r\n最小=7\r\n",
+        "[自定义尾数]\r\n启用=Yes\r\n尾数=x\r\n",
+        "[红球一]\r\n启用=Yes\r\n使用余数过滤=Yes\r\n除数=6\r\n余数=6\r\n",
+        "[余数比]\r\n启用=Yes\r\n除数=1\r\n",
+        "[区间模式]\r\n启用=Yes\r\n区数=\r\n",
+        "[自定义尾数个数]\r\n启用=Yes\r\n尾数=3\r\n最小=9\r\n最大=2\r\n",
+        "[行列图一]\r\n启用=Yes\r\n方案=旧方案\r\n最小=7\r\n最大=3\r\n",
+        "[自定义分析二]\r\n启用=Yes\r\n方案=旧方案\r\n最小=1\r\n",
+    };
+    for (const QString& body : cases) {
+        FilterModel m;
+        writeFile(path("bad.txt"), "[允许错误]\r\n启用=Yes\r\n最少=1\r\n" + body);
+        EXPECT_THROW(LoadFilterConditions(m, path("bad.txt")), AppError) << body.toStdString();
+        EXPECT_TRUE(m.on("允许错误"));   // read before the error
+    }
+
+    // Zone counts that agree with the zone of 自定义区间, or with no zone in use, load.
+    FilterModel m;
+    writeFile(path("ok.txt"), zones.left(zones.indexOf("区间=")) + "区间=3\r\n最小=1\r\n最大=2\r\n"
+                                  "[区间和值]\r\n启用=Yes\r\n区数=4\r\n[区间遗漏和]\r\n启用=Yes\r\n区数=4\r\n");
+    LoadFilterConditions(m, path("ok.txt"));
+    EXPECT_EQ(m.text("CB_ComArea"), "4");
+    EXPECT_EQ(m.items("CB_ComArea2"), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(m.text("CB_ComArea2"), "3");
+    FilterModel n;
+    n.choose("CB_ComArea2", 7);
+    writeFile(path("ok2.txt"), "[区间和值]\r\n启用=Yes\r\n区数=3\r\n");
+    LoadFilterConditions(n, path("ok2.txt"));
+    EXPECT_EQ(n.text("CB_ComArea"), "3");
+    EXPECT_EQ(n.items("CB_ComArea2").size(), 3);
+    EXPECT_GE(n.index("CB_ComArea2"), 0);
+}
+
+// Whatever the loader accepts, the tab then saves a file that loads back to the same tab, and
+// no combo with fixed items is left without a selection. The files are saved states of random
+// tabs with a few values changed or keys dropped.
+TEST_F(ConditionFileTest, SavedFileAlwaysLoadsBack)
+{
+    std::mt19937 rng(20240610);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    const QStringList values = {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "Yes", "x", "方案甲"};
+    const QStringList edits = {"", "3", "12", "0", "x"};
+    int loaded = 0, refused = 0;
+    for (int round = 0; round < 500; ++round) {
+        FilterModel a;
+        fillLists(a);
+        for (const ControlDef& c : FilterCatalogue::controls()) {
+            switch (c.kind) {
+            case ControlKind::Edit:
+                a.setText(c.name, edits[pick(int(edits.size()))]);
+                break;
+            case ControlKind::Combo:
+                if (c.typeable)
+                    a.setText(c.name, QString::number(pick(8)));
+                else if (!a.items(c.name).isEmpty())
+                    a.choose(c.name, pick(int(a.items(c.name).size())));
+                break;
+            case ControlKind::Radio:
+                a.setIndex(c.name, pick(2));
+                break;
+            case ControlKind::CheckBox:
+                a.setChecked(c.name, pick(2) == 0);
+                break;
+            default:
+                break;
+            }
+        }
+        QStringList lines = FilterConditionLines(a);
+        for (int changes = 1 + pick(4); changes > 0; --changes) {
+            const int i = pick(int(lines.size()));
+            if (lines[i].startsWith('[') || lines[i].startsWith("启用=")) continue;
+            if (pick(5) == 0)
+                lines.removeAt(i);
+            else
+                lines[i] = lines[i].left(lines[i].indexOf('=') + 1) + values[pick(int(values.size()))];
+        }
+        FilterModel b;
+        fillLists(b);
+        try {
+            LoadFilterConditionText(b, lines.join("\r\n") + "\r\n");
+        } catch (const AppError&) {
+            ++refused;
+            continue;
+        }
+        ++loaded;
+        for (const ControlDef& c : FilterCatalogue::controls()) {
+            if (c.kind == ControlKind::Combo && !c.dynamicItems && !c.typeable) {
+                ASSERT_GE(b.index(c.name), 0) << c.name.toStdString() << " in round " << round;
+            }
+        }
+        const QString saved = FilterConditionText(b);
+        FilterModel again;
+        fillLists(again);
+        ASSERT_NO_THROW(LoadFilterConditionText(again, saved)) << "round " << round;
+        ASSERT_EQ(FilterConditionText(again), saved) << "round " << round;
+    }
+    EXPECT_GT(loaded, 100);
+    EXPECT_GT(refused, 10);
 }
 
 TEST_F(ConditionFileTest, LoadCommandShowsTheFormatWarning)

@@ -1,5 +1,6 @@
 // The filter run: slices, snapshot reading, the whole run with its texts, undo step and
 // removed-bet file, the time-out path, an unreadable number, and the expression pass.
+#include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterSnapshot.h"
 #include "platform/Dialogs.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <thread>
 
 using namespace filterfix;
@@ -304,4 +306,47 @@ TEST(FilterRun, ExpressionValuesRoundHalfToEvenAndErrorsKeepTheBet)
         // 2.5 rounds to 2 (kept); 3.5 to 4 (removed); <T> is the next issue 2024004, so 2.
         EXPECT_EQ(e.removes(bet({1, 2, 3, 4, 5, 6})), c.removed) << c.formula << " " << int(c.test);
     }
+}
+
+// Conditions the pass does not test yet, loaded ticked from a condition file: 过滤 unticks each
+// one with a message naming it before the snapshot, so the run, its texts and the undo step's
+// condition text agree on what was applied.
+TEST(FilterRun, UntestedConditionsAreUntickedNamedAndRecordedOff)
+{
+    const char* const untested[] = {
+        "号码互斥", "组合互斥", "包含号码", "包含尾数", "行列图一", "行列图二", "行列图三", "行列图空行",
+        "行列图空列", "自定义分析一", "自定义分析二", "自定义分析三", "号码组合一", "号码组合二", "号码组合三",
+        "号码组合增强", "间距一", "间距二", "间距三", "间距四", "间距五", "余数比", "余数模式", "区间模式",
+    };
+    FilterModel saved;
+    for (const char* section : untested)
+        saved.setChecked(FilterCatalogue::section(QString::fromUtf8(section))->box, true);
+    saved.setText("ED_HaveBall1", "7");
+    saved.setText("ED_Cfilter2", "1 2 3");
+    saved.setChecked("ck_Sum", true);
+    saved.setText("ED_minSum", "30");
+    saved.setText("ED_MaxSum", "36");
+
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    LoadFilterConditionText(f.model, FilterConditionText(saved));
+    for (const char* section : untested)
+        ASSERT_TRUE(f.model.on(QString::fromUtf8(section))) << section;
+    FilterRunHost host = f.rec.host();
+    host.conditionText = [&] { return FilterConditionText(f.model); };
+    const auto out = Btn_FilterClick(f.model, f.tables, {}, f.items, f.history, host);
+
+    EXPECT_TRUE(out.ran);
+    EXPECT_EQ(f.items.size(), 6u);   // 红球和值 alone decided
+    ASSERT_EQ(dialogs->shown.size(), std::size(untested));
+    for (size_t i = 0; i < std::size(untested); ++i) {
+        const QString section = QString::fromUtf8(untested[i]);
+        EXPECT_FALSE(f.model.on(section)) << untested[i];
+        EXPECT_TRUE(dialogs->shown[i].text.contains("选择了" + section + "过滤")) << untested[i];
+        EXPECT_EQ(dialogs->shown[i].caption, QStringLiteral("Tessmar提示"));
+        EXPECT_EQ(dialogs->shown[i].icon, MsgIcon::Information);
+        EXPECT_TRUE(f.history.ConditionHistory.back().contains("[" + section + "]\r\n启用=No\r\n")) << untested[i];
+    }
+    EXPECT_TRUE(f.history.ConditionHistory.back().contains(QStringLiteral("[红球和值]\r\n启用=Yes\r\n最小=30\r\n")));
+    EXPECT_EQ(f.rec.statuses.last(), FilterDoneText(6, 28));
 }

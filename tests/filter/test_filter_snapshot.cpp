@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "test_filter_fixture.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace filterfix;
@@ -146,4 +147,38 @@ TEST(FilterSnapshot, UnreadableNumbersStopWithTheConditionsName)
             EXPECT_EQ(e.message(), UnreadableConditionText(QString::fromUtf8(c.section)));
         }
     }
+}
+
+// The table of untested conditions is exactly what the snapshot leaves off: every other
+// condition, ticked alone, reaches the snapshot; every listed one is unticked with its message.
+TEST(FilterSnapshot, UntestedTableHoldsExactlyTheConditionsTheSnapshotLeavesOff)
+{
+    const DrawTables t = threeDraws();
+    const QStringList& untested = UnappliedFilterConditions();
+    const FilterChecks none;
+    int reached = 0;
+    for (const SectionDef& sec : FilterCatalogue::sections()) {
+        ScriptedDialogsGuard dialogs;
+        FilterModel m;
+        m.setItems("CB_Filter_Expression", {QStringLiteral("式")});
+        m.setIndex("CB_Filter_Expression", 0);
+        m.setText("ED_filter_Comends", "3");
+        m.setChecked(sec.box, true);
+        const FilterSettings s = ReadFilterSettings(m, t, {QStringLiteral("①+②")});
+        bool inSnapshot = std::memcmp(&s.Checks, &none, sizeof none) != 0;
+        for (int k = 1; k <= 6; ++k)
+            inSnapshot = inSnapshot || s.Positions[size_t(k)].ball;
+        const bool listed = untested.contains(sec.name);
+        EXPECT_NE(inSnapshot, listed) << sec.name.toStdString();
+        if (listed) {
+            EXPECT_FALSE(m.on(sec.name)) << sec.name.toStdString();
+            ASSERT_EQ(dialogs->shown.size(), 1u) << sec.name.toStdString();
+            EXPECT_EQ(dialogs->shown[0].text, UnappliedConditionText(sec.name));
+        } else {
+            EXPECT_TRUE(m.on(sec.name)) << sec.name.toStdString();
+            EXPECT_TRUE(dialogs->shown.empty()) << sec.name.toStdString();
+            ++reached;
+        }
+    }
+    EXPECT_EQ(reached + untested.size(), 87);
 }

@@ -65,6 +65,34 @@ TEST(FilterTab, BuildsItsPagesAndBindsTheModel)
     EXPECT_EQ(static_cast<QLabel*>(tab.control("LB_Comends"))->text(), "≤尾数4个数≤");
 }
 
+// Buttons whose features are not built yet stay disabled, also when a filter step would
+// enable 撤销过滤操作 and after a click.
+TEST(FilterTab, ButtonsOfUnbuiltFeaturesStayDisabled)
+{
+    FilterModel m;
+    FilterTab tab(m);
+    int emitted = 0;
+    QObject::connect(&tab, &FilterTab::undoFilterRequested, [&] { ++emitted; });
+    QObject::connect(&tab, &FilterTab::autoSelectRequested, [&] { ++emitted; });
+    QObject::connect(&tab, &FilterTab::filterCheckRequested, [&] { ++emitted; });
+    const struct {
+        const char* button;
+        bool built;
+    } cases[] = {{"Btn_UndoFilter", kUndoFilterBuilt}, {"Btn_autoSelectNo", kAutoSelectBuilt}, {"Btn_filterChk", kFilterCheckBuilt}};
+    tab.setUndoFilterEnabled(true);
+    for (const auto& c : cases) {
+        QPushButton* b = tab.button(c.button);
+        ASSERT_NE(b, nullptr) << c.button;
+        EXPECT_EQ(b->isEnabled(), c.built) << c.button;
+        if (!c.built) b->click();
+    }
+    EXPECT_EQ(emitted, 0);
+    tab.setUndoFilterEnabled(false);
+    EXPECT_FALSE(tab.button("Btn_UndoFilter")->isEnabled());
+    EXPECT_TRUE(tab.button("Btn_SaveFilter")->isEnabled());
+    EXPECT_TRUE(tab.button("Btn_LoadFilter")->isEnabled());
+}
+
 TEST(FilterTab, KeyFiltersActOnTypedInputOnly)
 {
     FilterModel m;
