@@ -69,8 +69,7 @@ void BM_DetailChartOpenAll(benchmark::State& state)
         delete w;
     }
 }
-BENCHMARK(BM_DetailChartOpenAll)->Arg(1)->Arg(11)->Arg(19)->Arg(23)->Arg(28)->Arg(30)->Arg(31)->Arg(41)->Arg(42)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailChartOpenAll)->DenseRange(1, 43)->Unit(benchmark::kMillisecond);
 
 void BM_TrendTabRedraw(benchmark::State& state)
 {
