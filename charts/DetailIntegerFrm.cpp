@@ -441,6 +441,7 @@ TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& se
     PageControl1->addTab(TabSheet8, QStringLiteral("分布图"));
     buildNextPage();
     PageControl1->addTab(TabSheet3, QStringLiteral("上下关系分析"));
+    buildContentPage();
     lay->addWidget(PageControl1, 1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
@@ -501,6 +502,51 @@ void TDetailIntegerFrm::buildDistributionPage()
                     FillDistributionGrid();
             });
         });
+}
+
+void TDetailIntegerFrm::buildContentPage()
+{
+    TabSheet7 = new QWidget(this);
+    TabSheet7->hide();
+    auto* lay = new QVBoxLayout(TabSheet7);
+    lay->setContentsMargins(2, 2, 2, 2);
+    lay->addWidget(new QLabel(QStringLiteral("本次双击的是字符串型数据，将按以下表格转成整数型数据，用于分析走势！"), TabSheet7));
+    ESG_Content = new GridView(&ESG_ContentModel, TabSheet7);
+    ESG_Content->setObjectName(QStringLiteral("ESG_Content"));
+    lay->addWidget(ESG_Content, 1);
+    auto* find = new QHBoxLayout;
+    find->addWidget(new QLabel(QStringLiteral("要查找的字符串是"), TabSheet7));
+    CB_Find = new QComboBox(TabSheet7);
+    CB_Find->setObjectName(QStringLiteral("CB_Find"));
+    CB_Find->setEditable(true);
+    CB_Find->setMinimumWidth(120);
+    find->addWidget(CB_Find);
+    find->addWidget(new QLabel(QStringLiteral("该字符串在本次分析中被替换成整数："), TabSheet7));
+    LB_3 = new QLabel(TabSheet7);
+    LB_3->setObjectName(QStringLiteral("LB_3"));
+    find->addWidget(LB_3);
+    find->addStretch(1);
+    lay->addLayout(find);
+    connect(CB_Find, &QComboBox::currentTextChanged, this, [this] { guarded([this] { CB_FindChange(); }); });
+}
+
+void TDetailIntegerFrm::SetContent(const QStringList& texts, const std::vector<int>& counts)
+{
+    contentTexts_ = texts;
+    ::FillContentTable(ESG_ContentModel, texts, counts);
+    QStringList sorted = texts;
+    sorted.sort();
+    CB_Find->clear();
+    CB_Find->addItems(sorted);
+    CB_Find->setCurrentText(QString());
+    if (PageControl1->indexOf(TabSheet7) < 0)
+        PageControl1->addTab(TabSheet7, QStringLiteral("数据对照表"));
+}
+
+void TDetailIntegerFrm::CB_FindChange()
+{
+    const int code = FindContentCode(contentTexts_, CB_Find->currentText());
+    LB_3->setText(code < 0 ? QString() : QString::number(code));
 }
 
 void TDetailIntegerFrm::buildNextPage()
@@ -843,6 +889,30 @@ TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int nu
     const QString description = (red ? QStringLiteral("红球") : QStringLiteral("蓝球")) + QString::number(number) +
                                 QStringLiteral("的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)");
     w->Open(s, description, QString::number(s.values.back()));
+    w->show();
+    return w;
+}
+
+TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries& column, const QString& description,
+                                    const QString& pattern, const QString& settingsPath, QWidget* owner)
+{
+    const std::vector<int>& v = column.series.values;
+    if (v.empty())
+        return nullptr;
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    if (static_cast<long long>(*hi) - *lo > 1000) {
+        showMessage(QStringLiteral("数据太多，不支持详细分析！"), QStringLiteral("提示"), MsgIcon::Information);
+        return nullptr;
+    }
+    auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
+    w->MainWindow = owner;
+    g_detailIntegerFrm = w;
+    QString text = description;
+    if (column.type == SeriesType::Decimal)
+        text += QStringLiteral("　(注:小数均四舍五入处理)");
+    if (column.type == SeriesType::Text)
+        w->SetContent(column.texts, column.counts);
+    w->Open(column.series, text, pattern);
     w->show();
     return w;
 }

@@ -107,6 +107,11 @@ public:
     QTabWidget* PageControl2 = nullptr;
     GridModel ExtStringGrid1Model;
     GridView* ExtStringGrid1 = nullptr;
+    QWidget* TabSheet7 = nullptr;             // page 数据对照表 (text series only)
+    GridModel ESG_ContentModel;
+    GridView* ESG_Content = nullptr;
+    QComboBox* CB_Find = nullptr;
+    QLabel* LB_3 = nullptr;
     SeriesTrendPanel* NextTrend = nullptr;    // page 下期走势曲线
     CountPanel* NextCounts = nullptr;         // page 下期次数统计
 
@@ -118,6 +123,9 @@ public:
     bool distributionShown() const;
 
     void BitBtn1Click();
+    // A text series: the texts with their codes and counts on page 数据对照表 (shown then).
+    void SetContent(const QStringList& texts, const std::vector<int>& counts);
+    void CB_FindChange();
     // 编辑...: opens the pattern editor (the newest one is returned).
     QWidget* Btn_EditClick();
     void FillDistributionGrid();
@@ -134,6 +142,7 @@ protected:
 private:
     void buildDistributionPage();
     void buildNextPage();
+    void buildContentPage();
     void applySettings(const DetailSettings& d);
 
     DrawTables tables_;
@@ -141,10 +150,17 @@ private:
     IntSeries series_;
     NextAnalysis next_;
     DetailSettings saved_;
+    QStringList contentTexts_;
     bool spacePressed_ = false;
 };
 
 // ShowOmissionDetail: the omission history of red (kind 1) or blue `number` in a new window.
 // Nothing opens for a number outside the balls or an empty history. Returns the window.
 TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int number, const QString& settingsPath, QWidget* owner);
+// The creation contract for a column of a result grid (the drill-downs of the number-analysis
+// and association grids): refuses ("数据太多，不支持详细分析！") a series whose values span more
+// than 1000, opens nothing for an empty one; a decimal series gets its note, a text series its
+// table. `pattern` is the starting pattern.
+TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries& column, const QString& description,
+                                    const QString& pattern, const QString& settingsPath, QWidget* owner);
 TDetailIntegerFrm* DetailIntegerFrm();

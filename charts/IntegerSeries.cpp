@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 
 namespace {
@@ -414,4 +415,107 @@ void DetailSettings::Write(IniDocument& ini) const
     flag("NextShowAVG", nextShowAVG);
     num("PageIdx2", pageIdx2);
     num("PageIdx1", pageIdx1);
+}
+
+ColumnSeries ReadColumnSeries(const QStringList& cells, const std::vector<int>& issues, bool skipEmpty,
+                              const std::vector<bool>& zeroCell)
+{
+    ColumnSeries r;
+    std::vector<int> rows;
+    for (int i = 0; i < cells.size(); ++i)
+        if (!(skipEmpty && cells[i].trimmed().isEmpty()))
+            rows.push_back(i);
+    for (int i : rows)
+        r.series.terms.push_back(i < static_cast<int>(issues.size()) ? issues[static_cast<size_t>(i)] : 0);
+    // 1. integers >= 0
+    std::vector<int> values;
+    bool ok = true;
+    for (int i : rows) {
+        if (i < static_cast<int>(zeroCell.size()) && zeroCell[static_cast<size_t>(i)]) {
+            values.push_back(0);
+            continue;
+        }
+        bool isInt = false;
+        const int v = cells[i].trimmed().toInt(&isInt);
+        if (!isInt || v < 0) {
+            ok = false;
+            break;
+        }
+        values.push_back(v);
+    }
+    if (ok) {
+        r.series.values = std::move(values);
+        r.type = SeriesType::Integer;
+        return r;
+    }
+    // 2. numbers >= 0, rounded half up
+    values.clear();
+    ok = true;
+    for (int i : rows) {
+        bool isNum = false;
+        const double v = cells[i].trimmed().toDouble(&isNum);
+        if (!isNum || v < 0 || v > 2147483647.0) {
+            ok = false;
+            break;
+        }
+        values.push_back(static_cast<int>(std::floor(v + 0.5)));
+    }
+    if (ok) {
+        r.series.values = std::move(values);
+        r.type = SeriesType::Decimal;
+        return r;
+    }
+    // 3. texts
+    r.type = SeriesType::Text;
+    for (int i : rows) {
+        const QString t = cells[i].trimmed();
+        int code = FindContentCode(r.texts, t);
+        if (code < 0) {
+            code = static_cast<int>(r.texts.size());
+            r.texts << t;
+            r.counts.push_back(0);
+        }
+        ++r.counts[static_cast<size_t>(code)];
+        r.series.values.push_back(code);
+    }
+    return r;
+}
+
+int FindContentCode(const QStringList& texts, const QString& text)
+{
+    const QString t = text.trimmed();
+    for (int i = 0; i < texts.size(); ++i)
+        if (texts[i].compare(t, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void FillContentTable(GridModel& grid, const QStringList& texts, const std::vector<int>& counts)
+{
+    GridModel::UpdateGuard batch(grid);
+    const int n = static_cast<int>(texts.size());
+    grid.clearCells();
+    grid.setSize(n / 3 + 1 + (n % 3 != 0 ? 1 : 0), 11);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setTitleRow(true);
+    for (int g = 0; g < 3; ++g) {
+        const int c = 4 * g;
+        grid.setColumnTitle(c, QStringLiteral("字符串"));
+        grid.setColumnTitle(c + 1, QStringLiteral("整数"));
+        grid.setColumnTitle(c + 2, QStringLiteral("次数"));
+        grid.setColumnWidth(c, 80);
+        grid.setColumnWidth(c + 1, 50);
+        grid.setColumnWidth(c + 2, 50);
+        if (g < 2) {
+            grid.setColumnWidth(c + 3, 10);
+            grid.setColumnColor(c + 3, GridColors::btnFace());
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        const int row = 1 + k / 3, c = 4 * (k % 3);
+        grid.setCell(row, c, texts[k]);
+        grid.setCell(row, c + 1, k);
+        grid.setCell(row, c + 2, k < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(k)] : 0);
+    }
 }

@@ -76,6 +76,25 @@ QString DrawTextOfIssue(const DrawTables& tables, int issue);
 // and one for the present (the current omission). red: number 1..33, else blue 1..16.
 IntSeries OmissionSeries(const DrawTables& tables, bool red, int number);
 
+// A column of a result grid read as a series (the drill-down of the result grids): the first
+// pass that reads every cell decides the kind: integers >= 0, then numbers >= 0 rounded half
+// up, then texts (trimmed, compared without letter case, numbered in order of appearance).
+enum class SeriesType { Integer, Decimal, Text };
+struct ColumnSeries {
+    IntSeries series;
+    SeriesType type = SeriesType::Integer;
+    QStringList texts;            // text series: the distinct texts, code = index
+    std::vector<int> counts;      // occurrences of each text
+};
+// cells and issues of the rows read; skipEmpty leaves rows with an empty cell out; a row
+// whose `zeroCell` flag is set counts as 0 in the integer pass.
+ColumnSeries ReadColumnSeries(const QStringList& cells, const std::vector<int>& issues, bool skipEmpty,
+                              const std::vector<bool>& zeroCell = {});
+// The 数据对照表 grid: text, code and count three to a row.
+void FillContentTable(GridModel& grid, const QStringList& texts, const std::vector<int>& counts);
+// The code of a text (trimmed, without letter case), or -1.
+int FindContentCode(const QStringList& texts, const QString& text);
+
 // The stored options of the window.
 struct DetailSettings {
     int top = 0, left = 0, width = 0, height = 0;

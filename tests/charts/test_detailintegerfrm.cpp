@@ -116,3 +116,41 @@ TEST_F(DetailIntegerTest, NothingOpensWithoutDraws)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DetailIntegerTest, ColumnSeriesContract)
+{
+    const DrawTables t = tenDraws();
+    ColumnSeries wide = ReadColumnSeries({"0", "1001"}, {1, 2}, false);
+    EXPECT_EQ(OpenSeriesDetail(t, wide, QStringLiteral("x"), QStringLiteral("0"), ini(), &owner), nullptr);
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, QStringLiteral("数据太多，不支持详细分析！"));
+    EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
+
+    ColumnSeries edge = ReadColumnSeries({"0", "1000"}, {2005001, 2005002}, false);
+    TDetailIntegerFrm* w = OpenSeriesDetail(t, edge, QStringLiteral("双击列：和"), QStringLiteral("1000"), ini(), &owner);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->distributionShown());   // more than 100 values wide
+    EXPECT_EQ(w->PageControl1->indexOf(w->TabSheet7), -1);
+    w->close();
+
+    ColumnSeries dec = ReadColumnSeries({"12.5", "7.25", "9"}, {2005001, 2005002, 2005003}, false);
+    w = OpenSeriesDetail(t, dec, QStringLiteral("双击列：x"), QStringLiteral("9"), ini(), &owner);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->StatusPanel0->text().endsWith(QStringLiteral("　(注:小数均四舍五入处理)")));
+    w->close();
+
+    ColumnSeries text = ReadColumnSeries({"大", "小", "大"}, {2005001, 2005002, 2005003}, false);
+    w = OpenSeriesDetail(t, text, QStringLiteral("双击列：y"), QStringLiteral("0"), ini(), &owner);
+    ASSERT_NE(w, nullptr);
+    EXPECT_GE(w->PageControl1->indexOf(w->TabSheet7), 0);
+    EXPECT_EQ(w->ESG_ContentModel.cell(1, 4), QStringLiteral("小"));
+    w->CB_Find->setCurrentText(QStringLiteral("小"));
+    EXPECT_EQ(w->LB_3->text(), QStringLiteral("1"));
+    w->grab();
+    w->close();
+    EXPECT_EQ(OpenSeriesDetail(t, ColumnSeries{}, QString(), QString(), ini(), &owner), nullptr);
+}
+
+} // namespace

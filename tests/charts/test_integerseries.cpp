@@ -188,3 +188,40 @@ TEST(IntegerSeries, SettingsRoundTripAndDefaults)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IntegerSeries, ColumnPasses)
+{
+    const std::vector<int> issues{1, 2, 3};
+    ColumnSeries c = ReadColumnSeries({"102", "95", "130"}, issues, false);
+    EXPECT_EQ(c.type, SeriesType::Integer);
+    EXPECT_EQ(c.series.values, (std::vector<int>{102, 95, 130}));
+    c = ReadColumnSeries({"12.5", "7.25", "9"}, issues, false);
+    EXPECT_EQ(c.type, SeriesType::Decimal);
+    EXPECT_EQ(c.series.values, (std::vector<int>{13, 7, 9}));
+    c = ReadColumnSeries({"5", "", "5"}, issues, false);   // an empty cell: a text series
+    EXPECT_EQ(c.type, SeriesType::Text);
+    EXPECT_EQ(c.series.values, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(c.counts, (std::vector<int>{2, 1}));
+    c = ReadColumnSeries({"5", "", "6"}, issues, true);    // the same cell skipped instead
+    EXPECT_EQ(c.type, SeriesType::Integer);
+    EXPECT_EQ(c.series.terms, (std::vector<int>{1, 3}));
+    c = ReadColumnSeries({"3", "-1", "2"}, issues, false);   // a negative number: text
+    EXPECT_EQ(c.type, SeriesType::Text);
+    c = ReadColumnSeries({"Ab", "aB", "x"}, issues, false);
+    EXPECT_EQ(c.texts, (QStringList{"Ab", "x"}));
+    EXPECT_EQ(c.series.values, (std::vector<int>{0, 0, 1}));
+    c = ReadColumnSeries({"7", "8", "9"}, issues, false, {false, true, false});   // a red cell counts 0
+    EXPECT_EQ(c.series.values, (std::vector<int>{7, 0, 9}));
+    EXPECT_EQ(FindContentCode({"Ab", "x"}, QStringLiteral(" AB ")), 0);
+    EXPECT_EQ(FindContentCode({"Ab", "x"}, QStringLiteral("y")), -1);
+    GridModel g;
+    FillContentTable(g, {"a", "b", "c", "d"}, {1, 2, 3, 4});
+    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.cell(2, 0), QStringLiteral("d"));
+    EXPECT_EQ(g.cell(1, 9), QStringLiteral("2"));
+    EXPECT_EQ(g.cell(1, 10), QStringLiteral("3"));
+}
+
+} // namespace
