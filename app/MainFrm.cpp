@@ -2,6 +2,7 @@
 
 #include "app/AnalysisTabs.h"
 #include "app/AnalysisWiring.h"
+#include "app/ChartsWiring.h"
 #include "app/DrawHistoryWiring.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
@@ -68,6 +69,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildMenus();
     ComposeAnalysisTabs(*this);
     AnalysisPage = ComposeNumberAnalysis(*this);
+    ComposeCharts(*this);
     ComposeDrawHistory(*this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
