@@ -7,6 +7,7 @@
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
+#include "draws/TabWidgets.h"
 #include "draws/AboutFrm.h"
 #include "draws/CompanionTab.h"
 #include "draws/ProbabilityTab.h"
@@ -403,7 +404,7 @@ void TMainFrm::LoadBallsFromDB()
         CB_glEndTerm->setCurrentIndex(CB_glEndTerm->count() - 1);
         CB_glStarTerm->setCurrentIndex(0);
     }
-    Tabs.rate->CB_glStarTermChange();
+    Tabs.rateFill->refresh();
     CB_LinkBall1Click();
     emit drawsReloaded();
 }
@@ -427,7 +428,7 @@ void TMainFrm::FillTermRanges()
         CB_FollowStart->setCurrentIndex(0);
         CB_FollowEnd->setCurrentIndex(CB_FollowEnd->count() - 1);
     }
-    Tabs.follow->CB_FollowStartChange();
+    Tabs.followFill->refresh();
     if (CB_Analysis_Start->count() > 0) {
         CB_Analysis_Start->setCurrentIndex(0);
         CB_Analysis_end->setCurrentIndex(CB_Analysis_end->count() - 1);
