@@ -63,6 +63,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     buildControls();
     buildMenus();
+    ComposeBetList();
     ComposeAnalysisTabs(*this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
@@ -138,7 +139,7 @@ void TMainFrm::buildControls()
     Panel16->setFixedWidth(170);
     tab1->addWidget(Panel16);
     // PM_ListMenu: the commands of the list that exist, in the menu's order.
-    auto* listMenu = new QMenu(CastPanel->CastList);
+    auto* listMenu = PM_ListMenu = new QMenu(CastPanel->CastList);
     QMenu* shrinkMenu = listMenu->addMenu(QStringLiteral("列表缩水"));
     shrinkMenu->addAction(CastPanel->actSS4);
     shrinkMenu->addAction(CastPanel->actSS5);
