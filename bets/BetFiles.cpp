@@ -125,77 +125,91 @@ void parseChunk(const char* p, const char* end, bool atDataEnd, ChunkParse& out)
 
 } // namespace
 
-QByteArray BetListBytes(const CastItems& items, size_t from, size_t to)
-{
-    to = std::min(to, items.size());
-    if (from >= to)
-        return {};
-    const size_t n = to - from;
-    QByteArray out(qsizetype(n * LineBytes), Qt::Uninitialized);
-    const size_t workers = workerCount(n, 200000);
-    const size_t per = (n + workers - 1) / workers;
-    RunTasks(workers, [&](size_t w) {
-        const size_t a = w * per, b = std::min(n, a + per);
-        std::vector<Bet> bets(b > a ? b - a : 0);
-        if (b > a)
-            items.copyRange(from + a, from + b, bets.data());
-        char* p = out.data() + a * LineBytes;
-        for (const Bet& bet : bets) {
-            putLine(p, bet);
-            p += LineBytes;
-        }
-    });
-    return out;
-}
-
 void SaveBetList(const QString& path, const CastItems& items)
 {
     QSaveFile f(path);
     openForWrite(f, path);
-    constexpr size_t Block = size_t(1) << 21;   // 2M bets (44 MB) formatted at a time
-    for (size_t from = 0; from < items.size(); from += Block) {
-        const QByteArray bytes = BetListBytes(items, from, from + Block);
-        writeAll(f, bytes.constData(), bytes.size(), path);
+    // A few chunks at a time: formatted in parallel (one task per chunk), then written.
+    const auto& chunks = items.chunks();
+    const size_t group = size_t(std::max(1, QThread::idealThreadCount()));
+    std::vector<QByteArray> texts;
+    for (size_t first = 0; first < chunks.size(); first += group) {
+        const size_t n = std::min(group, chunks.size() - first);
+        texts.assign(n, QByteArray());
+        RunTasks(n, [&](size_t i) {
+            const std::vector<Bet>& bets = *chunks[first + i];
+            QByteArray t(qsizetype(bets.size() * LineBytes), Qt::Uninitialized);
+            char* p = t.data();
+            for (const Bet& bet : bets) {
+                putLine(p, bet);
+                p += LineBytes;
+            }
+            texts[i] = std::move(t);
+        });
+        for (const QByteArray& t : texts)
+            writeAll(f, t.constData(), t.size(), path);
     }
     commit(f, path);
 }
 
+size_t BetFileParse::count() const
+{
+    size_t n = 0;
+    for (const auto& p : pieces)
+        n += p.size();
+    return n;
+}
+
+std::vector<Bet> BetFileParse::bets() const
+{
+    std::vector<Bet> all;
+    all.reserve(count());
+    for (const auto& p : pieces)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+void BetFileParse::moveInto(CastItems& items)
+{
+    items.assignChunks(std::move(pieces));
+    pieces.clear();
+}
+
 BetFileParse ParseBetFile(const QByteArray& bytes)
 {
-    const char* data = bytes.constData();
-    const size_t size = size_t(bytes.size());
-    // Cut the data at line ends (after a LF) into pieces for the workers.
-    const size_t workers = workerCount(size / LineBytes, 200000);
+    return ParseBetFile(bytes.constData(), size_t(bytes.size()));
+}
+
+BetFileParse ParseBetFile(const char* data, size_t size)
+{
+    // Cut the data at line ends (after a LF) into pieces of about one list chunk for the workers.
+    const size_t pieceBytes = CastItems::ChunkSize * LineBytes;
     std::vector<size_t> cuts{0};
-    for (size_t w = 1; w < workers; ++w) {
-        size_t c = std::max<size_t>(cuts.back() + 1, size * w / workers);
+    while (cuts.back() < size) {
+        size_t c = cuts.back() + pieceBytes;
+        if (c >= size) {
+            cuts.push_back(size);
+            break;
+        }
         while (c < size && data[c - 1] != '\n')
             ++c;
-        if (c >= size)
-            break;
-        if (c > cuts.back())
-            cuts.push_back(c);
+        cuts.push_back(c);
     }
-    cuts.push_back(size);
     std::vector<ChunkParse> parts(cuts.size() - 1);
     RunTasks(parts.size(), [&](size_t i) {
         parseChunk(data + cuts[i], data + cuts[i + 1], i + 2 == cuts.size(), parts[i]);
     });
     BetFileParse result;
-    size_t total = 0;
-    for (const ChunkParse& part : parts)
-        total += part.bets.size();
-    result.bets.reserve(total);
     size_t lineBase = 0;
     for (ChunkParse& part : parts) {
-        result.bets.insert(result.bets.end(), part.bets.begin(), part.bets.end());
+        if (!part.bets.empty())
+            result.pieces.push_back(std::move(part.bets));
         if (part.fault != BetLineFault::None) {
             result.fault = part.fault;
             result.faultLine = lineBase + part.faultLine + 1;
             break;
         }
         lineBase += part.lines;
-        std::vector<Bet>().swap(part.bets);
     }
     return result;
 }
@@ -205,6 +219,14 @@ BetFileParse ReadBetFile(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("无法读取文件：") + path);
+    const qint64 size = f.size();
+    if (size == 0)
+        return {};
+    if (uchar* map = f.map(0, size)) {
+        BetFileParse p = ParseBetFile(reinterpret_cast<const char*>(map), size_t(size));
+        f.unmap(map);
+        return p;
+    }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw AppError(QStringLiteral("无法读取文件：") + path);

@@ -8,7 +8,6 @@
 // only numbers 1..33 count; a line must give exactly seven, the seventh (the blue) in 1..16.
 //
 // API
-//   BetListBytes(items, from, to)    the file bytes of bets [from, to).
 //   SaveBetList(path, items)         writes the whole list, replacing the file atomically.
 //   ParseBetFile(bytes)              the bets of the lines before the first bad line, and that
 //                                    line's 1-based number and fault (none when every line is good).
@@ -27,14 +26,19 @@
 enum class BetLineFault { None, Count, Blue };
 
 struct BetFileParse {
-    std::vector<Bet> bets;               // the good lines before the first bad one
+    // The good lines before the first bad one, in file order, in pieces (no piece empty).
+    std::vector<std::vector<Bet>> pieces;
     BetLineFault fault = BetLineFault::None;
     size_t faultLine = 0;                // 1-based number of the bad line
+    size_t count() const;
+    std::vector<Bet> bets() const;       // all pieces in one
+    // Moves the bets into the list (replacing it) without another copy.
+    void moveInto(CastItems& items);
 };
 
-QByteArray BetListBytes(const CastItems& items, size_t from = 0, size_t to = SIZE_MAX);
 void SaveBetList(const QString& path, const CastItems& items);
 BetFileParse ParseBetFile(const QByteArray& bytes);
+BetFileParse ParseBetFile(const char* data, size_t size);
 BetFileParse ReadBetFile(const QString& path);
 QString LoadErrorText(BetLineFault fault, size_t line);
 

@@ -149,7 +149,7 @@ void TBetListCommands::Btn_listLoadClick()
         return;
     }
     host_.setStatus(QStringLiteral("载入投注列表..."));
-    items.assign(std::move(parsed.bets));
+    parsed.moveInto(items);
     afterLoad(items.empty());
     host_.castHistories().StartCastHistory(items, [this] { return host_.conditionText(); });
     host_.setUndoEnabled(false);
@@ -169,7 +169,7 @@ void TBetListCommands::PopM_ListAddClick()
     host_.setStatus(QStringLiteral("正在检查加入的投注列表的格式...请等待"));
     pump();
     CastItems& items = host_.castItems();
-    const MergeOutcome merged = MergeBets(items, parsed.bets, dedupe);
+    const MergeOutcome merged = MergeBets(items, parsed.bets(), dedupe);
     if (parsed.fault != BetLineFault::None) {
         hg.restore();
         const QString text = LoadErrorText(parsed.fault, parsed.faultLine);

@@ -32,7 +32,7 @@ TEST(BetFiles, SaveWritesCastLinesWithCrLfAndLoadsBackByteIdentical)
     EXPECT_EQ(readAll(a), QByteArray("03-08-15-21-27-33+09\r\n01-02-03-04-05-06+16\r\n10-11-12-13-14-15+01\r\n"));
     const BetFileParse p = ReadBetFile(a);
     ASSERT_EQ(p.fault, BetLineFault::None);
-    SaveBetList(b, CastItems(p.bets));
+    SaveBetList(b, CastItems(p.bets()));
     EXPECT_EQ(readAll(a), readAll(b));
 }
 
@@ -52,8 +52,8 @@ TEST(BetFiles, FullCombinationRoundTrip)
     EXPECT_EQ(QFile(a).size(), qint64(17721088) * 22);
     const BetFileParse p = ReadBetFile(a);
     ASSERT_EQ(p.fault, BetLineFault::None);
-    ASSERT_EQ(p.bets.size(), items.size());
-    EXPECT_TRUE(p.bets == items.toVector());
+    ASSERT_EQ(p.count(), items.size());
+    EXPECT_TRUE(p.bets() == items.toVector());
 }
 
 TEST(BetFiles, ReadingRules)
@@ -80,10 +80,10 @@ TEST(BetFiles, ReadingRules)
         const BetFileParse p = ParseBetFile(QByteArray(c.text));
         EXPECT_EQ(p.fault, c.fault) << c.text;
         EXPECT_EQ(p.faultLine, c.line) << c.text;
-        EXPECT_EQ(p.bets.size(), c.bets) << c.text;
+        EXPECT_EQ(p.count(), c.bets) << c.text;
     }
     const BetFileParse p = ParseBetFile("1 2 3 4 5 6 7");
-    EXPECT_EQ(CastLine(p.bets.at(0)), QStringLiteral("01-02-03-04-05-06+07"));
+    EXPECT_EQ(CastLine(p.bets().at(0)), QStringLiteral("01-02-03-04-05-06+07"));
     EXPECT_TRUE(LoadErrorText(BetLineFault::Blue, 3).startsWith(QStringLiteral("第3注的蓝球号码不在1～16间！")));
     EXPECT_TRUE(LoadErrorText(BetLineFault::Count, 2).startsWith(QStringLiteral("第2注的候选号码个数不为七个！")));
 }
@@ -99,7 +99,7 @@ TEST(BetFiles, ParallelReadingFindsTheFirstBadLineAcrossPieces)
     const BetFileParse p = ParseBetFile(text);
     EXPECT_EQ(p.fault, BetLineFault::Count);
     EXPECT_EQ(p.faultLine, 300001u);
-    EXPECT_EQ(p.bets.size(), 300000u);
+    EXPECT_EQ(p.count(), 300000u);
 }
 
 TEST(BetFiles, MergeWithAndWithoutDuplicateRemoval)
