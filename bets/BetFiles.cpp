@@ -33,12 +33,6 @@ inline void putLine(char* p, const Bet& b)
     p[21] = '\n';
 }
 
-size_t workerCount(size_t work, size_t perWorker)
-{
-    const size_t cores = size_t(std::max(1, QThread::idealThreadCount()));
-    return std::max<size_t>(1, std::min(cores, work / perWorker + 1));
-}
-
 void writeAll(QSaveFile& f, const char* data, qint64 size, const QString& path)
 {
     while (size > 0) {

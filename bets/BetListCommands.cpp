@@ -4,6 +4,7 @@
 #include "bets/BetListWindows.h"
 #include "bets/CastGen.h"
 #include "bets/CastListPanel.h"
+#include "bets/DetailCastListFrm.h"
 #include "bets/MasterFrms.h"
 #include "draws/Settings.h"
 #include "draws/TabWidgets.h"
@@ -291,6 +292,29 @@ void TBetListCommands::detailAnalysisClick()
         host_.setStatus(text);
         return;
     }
-    // analysis window: built next
+    const MainSettings& s = tools_.settings();
+    TdetailCastListFrm w(items, tools_.drawTables(), {s.hot1, s.hot2, s.hot3}, host_.mainWindow());
+    host_.setStatus(QStringLiteral("完成"));
+    w.setWindowTitle(w.windowTitle() + QStringLiteral("(") + QStringLiteral("进行共：") +
+                     QString::number(items.size()) + QStringLiteral("注的详细分析)"));
+    w.setWindowModality(Qt::ApplicationModal);
+    w.showMaximized();
+    w.exec();
+    const std::vector<size_t> gone = w.deletedIndexes();
+    if (!gone.empty()) {
+        std::vector<char> drop(items.size(), 0);
+        for (size_t k : gone)
+            if (k < drop.size())
+                drop[k] = 1;
+        std::vector<Bet> kept;
+        const std::vector<Bet> bets = items.toVector();
+        kept.reserve(bets.size());
+        for (size_t i = 0; i < bets.size(); ++i)
+            if (!drop[i])
+                kept.push_back(bets[i]);
+        items.assign(std::move(kept));
+        if (items.empty())
+            afterLoad(true);
+    }
     panel_.ShowCastList();
 }
