@@ -93,6 +93,8 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
     auto* advanced = new QWidget;
     auto* bl = new QVBoxLayout(basic);
     auto* al = new QVBoxLayout(advanced);
+    bl->setContentsMargins(4, 4, 2, 4);
+    al->setContentsMargins(4, 4, 2, 4);
     for (const BoxDef& b : Boxes) {
         QVBoxLayout* l = b.advanced ? al : bl;
         auto* box = new QCheckBox(QString::fromUtf8(b.caption), b.advanced ? advanced : basic);
@@ -107,12 +109,13 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
             pal.setColor(QPalette::Window, QColor(255, 255, 225));
             PN_analysis_hot->setPalette(pal);
             auto* g = new QGridLayout(PN_analysis_hot);
-            g->setContentsMargins(2, 2, 2, 2);
+            g->setContentsMargins(1, 1, 1, 1);
+            g->setHorizontalSpacing(2);
             ED_analysis_hot1 = new QLineEdit(hot[0], PN_analysis_hot);
             ED_analysis_hot2 = new QLineEdit(hot[1], PN_analysis_hot);
             ED_analysis_hot3 = new QLineEdit(hot[2], PN_analysis_hot);
             for (QLineEdit* e : {ED_analysis_hot1, ED_analysis_hot2, ED_analysis_hot3})
-                e->setFixedWidth(28);
+                e->setFixedWidth(22);
             g->addWidget(new QLabel(QStringLiteral("热:"), PN_analysis_hot), 0, 0);
             g->addWidget(ED_analysis_hot1, 0, 1);
             g->addWidget(new QLabel(QStringLiteral("期内出"), PN_analysis_hot), 0, 2);
@@ -121,11 +124,11 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
             g->addWidget(new QLabel(QStringLiteral("冷:"), PN_analysis_hot), 2, 0);
             g->addWidget(ED_analysis_hot3, 2, 1);
             g->addWidget(new QLabel(QStringLiteral("期内未出现"), PN_analysis_hot), 2, 2);
-            g->addWidget(new QLabel(QStringLiteral("温:  其余号码"), PN_analysis_hot), 3, 0, 1, 3);
+            g->addWidget(new QLabel(QStringLiteral("温:  其余号码"), PN_analysis_hot), 3, 0, 1, 2);
             SBT_analysis_hot = new QToolButton(PN_analysis_hot);
             SBT_analysis_hot->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
             SBT_analysis_hot->setToolTip(QStringLiteral("按设定刷新统计数据"));
-            g->addWidget(SBT_analysis_hot, 3, 3);
+            g->addWidget(SBT_analysis_hot, 3, 2, Qt::AlignRight);
             PN_analysis_hot->hide();
             bl->addWidget(PN_analysis_hot);
             connect(SBT_analysis_hot, &QToolButton::clicked, this,

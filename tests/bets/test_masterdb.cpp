@@ -12,7 +12,9 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -142,4 +144,34 @@ TEST(MasterDb, EveryKeyIsShipped)
         for (int m = 4; m <= 6; ++m)
             for (int t = 4; t <= std::min(m, 5); ++t)
                 EXPECT_TRUE(designs.count({r, m, t})) << r << " " << m << " " << t;
+}
+
+TEST(MasterDb, PickerReturnsTheChosenShippedDesignFor12Reds)
+{
+    QTemporaryDir dir;
+    const QString path = makeDb(dir);
+    const auto designs = shippedDesigns();
+    {
+        MasterDb db(path);
+        for (int m = 4; m <= 6; ++m)
+            for (int t = 4; t <= std::min(m, 5); ++t)
+                db.commit(DesignKey{12, m, t}, designs.at({12, m, t}));
+    }
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* picker = qobject_cast<TmasterFrm*>(w); picker && picker->isVisible()) {
+                seen = true;
+                EXPECT_EQ(picker->LST_Master->count(), 5);
+                picker->LST_Master->setCurrentRow(4);
+                picker->close();
+            }
+    });
+    QString key;
+    QStringList lines;
+    ASSERT_TRUE(PickDesign(path, 12, nullptr, key, lines));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(key, QStringLiteral("(选择=12) (选中=6) (保中=5)"));
+    EXPECT_EQ(DesignLineCount(lines.join("\n")), DesignLineCount(designs.at({12, 6, 5})));
+    EXPECT_FALSE(PickDesign(path, 13, nullptr, key, lines));
 }
