@@ -1,5 +1,6 @@
 #include "bets/BetAnalysis.h"
 
+#include "bets/ColumnGroups.h"
 #include "platform/NumFormat.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 namespace {
 
 const QColor BaseOdd(231, 250, 211), BaseEven(200, 244, 176);
-const QColor GroupOdd(206, 235, 249), GroupEven(168, 220, 244);
 
 QString two(int v)
 {
@@ -651,69 +651,55 @@ int BetGroupColumnCount(BetGroupId id)
     return int(def(id).columns.size());
 }
 
-BetGroupRun ShowBetGroup(GridModel& grid, BetGroupId id, const BetAnalysisContext& ctx, const BetGroupHooks& hooks)
+namespace {
+
+// The group as the shared column-group protocol sees it.
+ColumnGroups::GroupSpec specFor(BetGroupId id, const BetAnalysisContext* ctx)
 {
     const GroupDef& g = def(id);
-    const int count = int(g.columns.size());
+    ColumnGroups::GroupSpec spec;
+    spec.key = BetGroupKey(id);
+    spec.searchFrom = BaseColumns;
+    for (const auto& [levels, width] : g.columns) {
+        ColumnGroups::ColumnSpec c;
+        c.title = QStringLiteral("投注列表分析|") + g.word + u'|' + levels;
+        c.width = width;
+        c.rule = ColumnGroups::ColorRule::Parity;
+        spec.columns.push_back(c);
+    }
+    spec.recomputeWhenFound = g.recompute;
+    spec.headerText = QString();
+    spec.workingText = g.working;
+    spec.doneText = g.done;
+    spec.currentAfterBuild = ColumnGroups::GroupSpec::Current::Last;
+    if (ctx)
+        spec.fill = [id, ctx](GridModel& grid, int first) {
+            fillGroup(grid, first, id, *ctx);
+            classVisibility(grid, first, id, *ctx);
+            return QString();
+        };
+    return spec;
+}
+
+} // namespace
+
+BetGroupRun ShowBetGroup(GridModel& grid, BetGroupId id, const BetAnalysisContext& ctx, const BetGroupHooks& hooks)
+{
+    const bool existed = grid.findColumn(BetGroupKey(id)) >= BaseColumns;
+    ColumnGroups::GroupHooks h;
+    h.status = hooks.status;
+    h.pages = hooks.pages;
+    const ColumnGroups::GroupOutcome out = ColumnGroups::showGroup(grid, specFor(id, &ctx), h);
     BetGroupRun run;
-    const QString key = BetGroupKey(id);
-    for (int c = BaseColumns; c < grid.colCount(); ++c)
-        if (grid.columnTitle(c) == key) {
-            run.first = c;
-            break;
-        }
-    auto say = [&](const QString& t) {
-        if (hooks.status && !t.isEmpty())
-            hooks.status(t);
-    };
-    if (run.first >= 0) {
-        GridModel::UpdateGuard guard(grid);
-        for (int c = run.first; c < run.first + count; ++c)
-            grid.setColumnVisible(c, true);
-        run.currentCol = run.first;
-        if (g.recompute) {
-            if (hooks.pages)
-                hooks.pages(false);
-            say(g.working);
-            fillGroup(grid, run.first, id, ctx);
-            say(g.done);
-            if (hooks.pages)
-                hooks.pages(true);
-        }
-        classVisibility(grid, run.first, id, ctx);
-        return run;
-    }
-    if (hooks.pages)
-        hooks.pages(false);
-    {
-        GridModel::UpdateGuard guard(grid);
-        run.first = grid.colCount();
-        for (const auto& [levels, width] : g.columns) {
-            const int c = grid.appendColumn(QStringLiteral("投注列表分析|") + g.word + u'|' + levels);
-            grid.setColumnWidth(c, width);
-            grid.setColumnColor(c, c % 2 ? GroupOdd : GroupEven);
-            grid.setColumnAlignment(c, Qt::AlignCenter);
-        }
-    }
-    say(g.working);
-    fillGroup(grid, run.first, id, ctx);
-    classVisibility(grid, run.first, id, ctx);
-    say(g.done);
-    if (hooks.pages)
-        hooks.pages(true);
-    run.built = true;
-    run.currentCol = run.first + count - 1;
+    run.first = out.first;
+    run.built = !existed;
+    run.currentCol = out.currentCol;
     return run;
 }
 
 void HideBetGroup(GridModel& grid, BetGroupId id)
 {
-    const int first = grid.findColumn(BetGroupKey(id));
-    if (first < BaseColumns)
-        return;
-    GridModel::UpdateGuard guard(grid);
-    for (int c = first; c < first + BetGroupColumnCount(id) && c < grid.colCount(); ++c)
-        grid.setColumnVisible(c, false);
+    ColumnGroups::hideGroup(grid, specFor(id, nullptr));
 }
 
 QString AreaLegend(int k)

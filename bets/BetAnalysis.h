@@ -4,7 +4,8 @@
 //
 // A column group is a run of adjacent columns appended once after the base columns and found
 // again by the full title of its first column (its key); unticking hides it, ticking shows it
-// again (and recomputes the groups whose values depend on options). Titles have several levels:
+// again (and recomputes the groups whose values depend on options), through the column-group
+// protocol the number-analysis tab uses too (bets/ColumnGroups.h). Titles have several levels:
 // "投注列表分析|和值分析|和". Appended columns are coloured by the parity of their index.
 //
 // API

@@ -68,6 +68,8 @@ TEST(BetAnalysis, BasicGroupsOnWorkedRows)
     for (BetGroupId id : {BetGroupId::Sum, BetGroupId::Odd, BetGroupId::End, BetGroupId::Link, BetGroupId::Constant})
         ShowBetGroup(f.grid, id, f.ctx, {});
     EXPECT_EQ(f.at(BetGroupId::Sum, 1, "和"), "106");
+    EXPECT_EQ(f.grid.columnColor(8), QColor(168, 220, 244));   // even index
+    EXPECT_EQ(f.grid.columnColor(9), QColor(206, 235, 249));   // odd index
     EXPECT_EQ(f.at(BetGroupId::Sum, 1, "奇偶"), "0");
     EXPECT_EQ(f.at(BetGroupId::Odd, 4, "号码"), "");
     EXPECT_EQ(f.at(BetGroupId::Odd, 4, "个数"), "0");
