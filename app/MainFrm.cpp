@@ -68,6 +68,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     buildControls();
     buildMenus();
+    ComposeBetList();
     ComposeAnalysisTabs(*this);
     AnalysisPage = ComposeNumberAnalysis(*this);
     ComposeCharts(*this);
@@ -149,7 +150,7 @@ void TMainFrm::buildControls()
     Panel16->setFixedWidth(170);
     tab1->addWidget(Panel16);
     // PM_ListMenu: the commands of the list that exist, in the menu's order.
-    auto* listMenu = new QMenu(CastPanel->CastList);
+    auto* listMenu = PM_ListMenu = new QMenu(CastPanel->CastList);
     QMenu* shrinkMenu = listMenu->addMenu(QStringLiteral("列表缩水"));
     shrinkMenu->addAction(CastPanel->actSS4);
     shrinkMenu->addAction(CastPanel->actSS5);
