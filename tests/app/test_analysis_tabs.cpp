@@ -45,13 +45,12 @@ std::vector<BallRow> twelveDraws()
     return rows;
 }
 
-// The distribution grids are filled when first in sight: show the window and visit their pages.
+// The tabs fill when first in sight: show the window and visit their pages.
 void visitGridPages(TMainFrm& w)
 {
     w.show();
-    w.PageCtr_Main->setCurrentIndex(1);
-    w.PageCtr_Main->setCurrentIndex(7);
-    w.PageCtr_Main->setCurrentIndex(0);
+    for (int page : {1, 2, 5, 7, 0})
+        w.PageCtr_Main->setCurrentIndex(page);
 }
 
 int rowSum(const GridModel& g, int row)
