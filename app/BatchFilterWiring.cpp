@@ -31,7 +31,7 @@ public:
             else
                 QApplication::restoreOverrideCursor();
         };
-        host.processEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        host.processEvents = [] { QApplication::processEvents(); };
         host.ShowCastList = [&m] { m.showCastList(); };
         host.disableFilterButton = [&m] { m.setFilterEnabled(false); };
         host.disableListCommands = [&m] {

@@ -177,7 +177,7 @@ BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, i
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     deadline.start(batchRunHooks().timeoutMs);
     if (BatchThreadsLeft > 0)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();   // input reaches only controls that are disabled for the run
     int running = 0;
     for (auto& d : done)
         running += !d.load();
