@@ -217,11 +217,11 @@ TEST(ConditionCheck, ValuesAgreeWithTheFilterPassOverTheHistory)
                             "散度二", "间距和值", "最大间距", "最小间距", "总间隔", "热号个数", "质数个数", "质数和值",
                             "号码偏度", "最多重号", "自然连号个数", "偶数连号个数", "奇数连号个数", "同尾个数", "自然连号组数",
                             "偶数连号组数", "奇数连号组数", "同尾组数"};
-    struct Spec {
+    struct SectionCase {
         QStringList head;
         QString minKey = "最小", maxKey = "最大";
     };
-    std::vector<Spec> specs;
+    std::vector<SectionCase> specs;
     for (const char* s : ranges)
         specs.push_back({{QString("[%1]").arg(QString::fromUtf8(s)), "启用=Yes"}});
     specs.push_back({{"[余数和值]", "启用=Yes", "除数=2"}});   // d = 4
@@ -239,7 +239,7 @@ TEST(ConditionCheck, ValuesAgreeWithTheFilterPassOverTheHistory)
     const ConditionCheckSchemes none;
     int checked = 0;
     for (int h = 1; h < t.drawCount(); h += 97) {
-        for (const Spec& sp : specs) {
+        for (const SectionCase& sp : specs) {
             auto run = [&](int lo, int hi) {
                 return CheckConditionFile(
                     ini(sp.head + QStringList{sp.minKey + "=" + QString::number(lo), sp.maxKey + "=" + QString::number(hi)}),
