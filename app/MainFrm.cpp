@@ -10,6 +10,7 @@
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
+#include "app/SchemeWiring.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -63,6 +64,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     ComposeAnalysisTabs(*this);
+    ComposeSchemes(*this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
                           CB_Analysis_Start, CB_Analysis_end})
@@ -300,6 +302,7 @@ bool TMainFrm::CreateSteps()
     Settings = ReadMainSettings(AppDir + QStringLiteral("DrenloSet.ini"));
     QDir().mkpath(AppDir + QStringLiteral("temp"));
     QDir().mkpath(AppDir + QStringLiteral("UserSet"));
+    LoadSchemesAtStart(*this);
     ShownDraw.fill(0);
     // The version file only tells the updater what is installed: a program folder it cannot be
     // written to (read-only, say) must not keep the program from starting, and nothing is said.

@@ -28,6 +28,8 @@ class QTabWidget;
 class QFrame;
 class TPadsPanel;
 class FilterTab;
+class SchemeStore;
+class SchemeHost;
 class TCastListPanel;
 
 class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost {
@@ -52,6 +54,8 @@ public:
     int StartingUp = 0;
     QString AppDir;                       // ends with "/"
     QStringList ExpressionNames, Expressions;
+    SchemeStore* Schemes = nullptr;       // ComAreaFilters, HLTFilters and the expressions (app/SchemeWiring)
+    SchemeHost* SchemesHost = nullptr;
     std::array<int, 8> ShownDraw{};       // [1..7]
     int ShownTerm = 0;
     std::array<int, 7> InputReds{};       // [1..6]

@@ -62,13 +62,10 @@ FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), mod
     buildRangePage(page(FilterPage::Advanced), FilterPage::Advanced);
     buildPositionPage(page(FilterPage::Red13), 1);
     buildPositionPage(page(FilterPage::Red46), 4);
-    {   // the tolerance on 自定义一
-        QWidget* p = page(FilterPage::Custom1);
-        auto* l = new QVBoxLayout(p);
-        l->setContentsMargins(6, 6, 6, 6);
-        l->addWidget(sectionRow("允许错误", p));
-        l->addStretch(1);
-    }
+    buildCustomPage(page(FilterPage::Custom1), FilterPage::Custom1);
+    buildCustomPage(page(FilterPage::Custom2), FilterPage::Custom2);
+    buildCustomPage(page(FilterPage::Custom3), FilterPage::Custom3);
+    buildCustomPage(page(FilterPage::Enhanced), FilterPage::Enhanced);
     pageCtrl_->setCurrentIndex(0);
 
     auto* column = new QFrame(this);
@@ -145,6 +142,12 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
     case ControlKind::Button: {
         auto* b = new QToolButton(parent);
         b->setText(def->caption);
+        if (name == QLatin1String("SB_Filter_betterComArea"))
+            connect(b, &QToolButton::clicked, this, [this] { emit betterSumEditorRequested(); });
+        else if (name.startsWith(QLatin1String("SB_filter_dis"))) {
+            const int t = name.right(1).toInt();
+            connect(b, &QToolButton::clicked, this, [this, t] { emit gapPickerRequested(t); });
+        }
         w = b;
         break;
     }
@@ -216,21 +219,120 @@ void FilterTab::refreshAll()
     for (auto it = widgets_.constBegin(); it != widgets_.constEnd(); ++it) refresh(it.key());
 }
 
-// One condition as a row of its controls, in reading order.
+// One condition as a row of its controls, in reading order; each sub-box after the first
+// control starts a line of its own, indented under the condition's box.
 QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
 {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
+    auto* lines = new QVBoxLayout(row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    QHBoxLayout* layout = nullptr;
+    bool first = true;
     for (const ControlDef* c : FilterCatalogue::controlsOf(section)) {
+        if (!layout || (!first && c->kind == ControlKind::CheckBox)) {
+            if (layout) layout->addStretch(1);
+            layout = new QHBoxLayout;
+            layout->setContentsMargins(first ? 0 : 20, 0, 0, 0);
+            layout->setSpacing(3);
+            lines->addLayout(layout);
+        }
+        first = false;
         QWidget* w = makeControl(c->name, row);
         if (c->kind == ControlKind::Edit && c->maxLength > 0) w->setFixedWidth(14 + 9 * std::max(c->maxLength, 2));
-        else if (c->kind == ControlKind::Edit) w->setMinimumWidth(36);
+        else if (c->kind == ControlKind::Edit) w->setMinimumWidth(c->section == section && c->maxLength == 0 ? 110 : 36);
         layout->addWidget(w);
     }
-    layout->addStretch(1);
+    if (layout) layout->addStretch(1);
     return row;
+}
+
+namespace {
+
+QLabel* note(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+// A label that opens a window when clicked, shown as a link.
+QLabel* linkLabel(const QString& name, const QString& text, const QString& hint, QWidget* parent)
+{
+    auto* l = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
+    l->setObjectName(name);
+    l->setToolTip(hint);
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    return l;
+}
+
+}   // namespace
+
+void FilterTab::buildCustomPage(QWidget* panel, FilterPage p)
+{
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    std::vector<QString> sections;
+    for (const ControlDef& c : FilterCatalogue::controls()) {
+        if (c.kind != ControlKind::CheckBox || c.section.isEmpty()) continue;
+        const SectionDef* s = FilterCatalogue::section(c.section);
+        if (s && s->page == p && s->box == c.name) sections.push_back(s->name);
+    }
+    if (p == FilterPage::Enhanced) {
+        auto* head = new QHBoxLayout;
+        QLabel* hlt = linkLabel("LB_Filter_HLT", QStringLiteral("[行列图(矩阵)分析]过滤"), QStringLiteral("打开行列图管理窗口并进行选择"), panel);
+        connect(hlt, &QLabel::linkActivated, this, [this] { emit matrixManagerRequested(); });
+        head->addWidget(hlt);
+        noHLT_ = note("LB_Filter_NoHLT", QStringLiteral("(请先设置)"), panel);
+        head->addWidget(noHLT_);
+        head->addStretch(1);
+        layout->addLayout(head);
+    }
+    for (const QString& section : sections) {
+        if (p == FilterPage::Enhanced && section == QStringLiteral("自定义分析一")) {
+            auto* head = new QHBoxLayout;
+            QLabel* zone = linkLabel("LB_Filter_ComArea", QStringLiteral("[自定义分析]过滤"), QStringLiteral("打开自定义区间管理窗口并进行选择"), panel);
+            connect(zone, &QLabel::linkActivated, this, [this] { emit zoneManagerRequested(); });
+            head->addWidget(zone);
+            noComArea_ = note("LB_Filter_NoComArea", QStringLiteral("(请先设置)"), panel);
+            head->addWidget(noComArea_);
+            head->addStretch(1);
+            layout->addLayout(head);
+        }
+        if (section == QStringLiteral("表达式过滤")) {
+            auto* frame = new QFrame(panel);
+            frame->setObjectName("PN_Filter_Expression");
+            frame->setFrameShape(QFrame::StyledPanel);
+            auto* fl = new QHBoxLayout(frame);
+            fl->setContentsMargins(4, 4, 4, 4);
+            fl->addWidget(sectionRow(section, frame), 1);
+            QLabel* n = note("Label14", QStringLiteral("①必须输入整数；\n②整数间可用空格,-~/\\等任意符号分隔；\n③计算结果若为小数则四舍五入处理；"), frame);
+            n->setEnabled(false);
+            n->setWordWrap(false);
+            fl->addWidget(n);
+            layout->addWidget(frame);
+            continue;
+        }
+        if (section == QStringLiteral("余数比"))
+            layout->addWidget(note("Label59", QStringLiteral("多个间距之间，使用非数字字符分隔，如1-2-3"), panel));
+        layout->addWidget(sectionRow(section, panel));
+    }
+    if (p == FilterPage::Custom3)
+        layout->addWidget(note("Label25",
+                               QStringLiteral("位数不足时前面自动补“0”，比如除3余数比“24”表示“024”，即除3余0/1/2的号码分别出0/2/4个；\n"
+                                              "而除3余数模式“12121”，则表示“012121”，即红球一除3余0，红球二除3余1，红球三除3余2…；\n"
+                                              "区间比的过滤以区间模式实现，如三区间比222和321分别对应三区间模式112233和111223。"),
+                               panel));
+    layout->addStretch(1);
+    setSchemeNotes(true, true);
+}
+
+void FilterTab::setSchemeNotes(bool noComArea, bool noHLT)
+{
+    if (noComArea_) noComArea_->setVisible(noComArea);
+    if (noHLT_) noHLT_->setVisible(noHLT);
 }
 
 void FilterTab::buildRangePage(QWidget* panel, FilterPage p)

@@ -45,6 +45,9 @@ public:
     // The folder the condition-file dialogs open in.
     void setDialogDir(const QString& dir) { dialogDir_ = dir; }
 
+    // Shows the notes "(请先设置)" of the scheme conditions exactly when no scheme of the kind exists.
+    void setSchemeNotes(bool noComArea, bool noHLT);
+
     // Refreshes every widget from the model.
     void refreshAll();
 
@@ -67,6 +70,12 @@ signals:
     void analysisFrequencyRequested();
     // A text for panel 0 of the status bar.
     void statusText(const QString& text);
+    // The labels that open the scheme managers.
+    void zoneManagerRequested();
+    void matrixManagerRequested();
+    // The "..." buttons: the 出号和值 editor and the gap pickers (t = 1 … 5).
+    void betterSumEditorRequested();
+    void gapPickerRequested(int t);
     // A condition file was loaded into the tab.
     void conditionsLoaded();
 
@@ -76,6 +85,7 @@ protected:
 private:
     void buildRangePage(QWidget* page, FilterPage p);
     void buildPositionPage(QWidget* page, int first);
+    void buildCustomPage(QWidget* page, FilterPage p);
     QWidget* sectionRow(const QString& section, QWidget* parent);
     void buildButtons(QVBoxLayout* column);
     void refresh(const QString& name);
@@ -85,5 +95,7 @@ private:
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QPushButton*> buttons_;
     QString dialogDir_;
+    class QLabel* noComArea_ = nullptr;
+    class QLabel* noHLT_ = nullptr;
     bool refreshing_ = false;
 };

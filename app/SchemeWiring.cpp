@@ -1,0 +1,86 @@
+// The user's schemes and expressions in the main window.
+#include "app/SchemeWiring.h"
+
+#include "app/MainFrm.h"
+#include "draws/RedDistributionTab.h"
+#include "filter/FilterTab.h"
+#include "filter/SchemeActions.h"
+#include "filter/SchemeStore.h"
+#include "platform/AppError.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+
+namespace {
+
+class MainSchemeHost : public SchemeHost {
+public:
+    explicit MainSchemeHost(TMainFrm& main) : main_(main) {}
+    QWidget* mainWindow() override { return &main_; }
+    void setMainWindowEnabled(bool on) override { main_.setEnabled(on); }
+    void zoneSchemesChanged() override
+    {
+        RedDistributionTab* red = main_.Tabs.red;
+        if (!red) return;
+        const SchemeStore& s = *main_.Schemes;
+        QComboBox* box = red->CB_redfb_Selfarea;
+        box->clear();
+        for (size_t n = 1; n < s.ComAreaFilters.size(); ++n) box->addItem(s.ComAreaFilters[n].Name);
+        const int i = main_.Settings.RedSchemeIndex;
+        if (box->isVisible() && i >= 0 && i < box->count()) box->setCurrentIndex(i);
+    }
+    void expressionsChanged() override
+    {
+        main_.ExpressionNames = main_.Schemes->ExpressionNames;
+        main_.Expressions = main_.Schemes->Expressions;
+    }
+
+private:
+    TMainFrm& main_;
+};
+
+}   // namespace
+
+void ComposeSchemes(TMainFrm& main)
+{
+    main.Schemes = new SchemeStore(main.AppDir, main.AppDir + QStringLiteral("DrenloSet.ini"));
+    main.SchemesHost = new MainSchemeHost(main);
+    SchemeStore& store = *main.Schemes;
+    store.setHost(main.SchemesHost);
+    store.attachFilterTab(main.FilterState);
+    ConnectSchemeActions(*main.FilterPage, store);
+    if (RedDistributionTab* red = main.Tabs.red) {
+        SchemeStore* s = &store;
+        red->SchemeZones = [s](int index) -> std::optional<QStringList> {
+            const size_t n = size_t(index) + 1;
+            if (index < 0 || n >= s->ComAreaFilters.size()) return std::nullopt;
+            const ComAreaFilter& z = s->ComAreaFilters[n];
+            QStringList zones;
+            for (int k = 1; k <= std::min(z.AreaCount, 10); ++k) zones << z.AreaNos[size_t(k)];
+            return zones;
+        };
+    }
+    // 增强功能(&M): the three managers, above 退出软件.
+    QMenu* menu = main.Menu_System;
+    QAction* before = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+    struct Item {
+        const char* caption;
+        QWidget* (*open)(SchemeStore&);
+    };
+    const Item items[] = {{"自定义区间管理", &LB_Analysis_ComAreaSetClick},
+                          {"行列图(矩阵)管理", &LB_Analysis_HLTSetClick},
+                          {"自定义表达式管理", &LB_Analysis_ExpressionSetClick}};
+    for (const Item& it : items) {
+        auto* a = new QAction(QString::fromUtf8(it.caption), menu);
+        auto open = it.open;
+        SchemeStore* s = &store;
+        QObject::connect(a, &QAction::triggered, menu, [s, open] { guarded([&] { open(*s); }); });
+        menu->insertAction(before, a);
+    }
+    if (before) menu->insertSeparator(before);
+}
+
+void LoadSchemesAtStart(TMainFrm& main) { LoadUserSchemes(*main.Schemes); }
+
+SchemeStore& SchemesOf(TMainFrm& main) { return *main.Schemes; }
