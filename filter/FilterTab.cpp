@@ -230,18 +230,33 @@ QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
     QHBoxLayout* layout = nullptr;
     bool first = true;
     for (const ControlDef* c : FilterCatalogue::controlsOf(section)) {
-        if (!layout || (!first && c->kind == ControlKind::CheckBox)) {
+        const bool countPart = c->kind == ControlKind::Label &&
+                               (c->caption == QStringLiteral("包含号码个数") || c->caption == QStringLiteral("开出个数"));
+        if (!layout || (!first && c->kind == ControlKind::CheckBox) || countPart) {
             if (layout) layout->addStretch(1);
             layout = new QHBoxLayout;
             layout->setContentsMargins(first ? 0 : 20, 0, 0, 0);
             layout->setSpacing(3);
             lines->addLayout(layout);
         }
-        first = false;
         QWidget* w = makeControl(c->name, row);
         if (c->kind == ControlKind::Edit && c->maxLength > 0) w->setFixedWidth(14 + 9 * std::max(c->maxLength, 2));
-        else if (c->kind == ControlKind::Edit) w->setMinimumWidth(c->section == section && c->maxLength == 0 ? 110 : 36);
+        else if (c->kind == ControlKind::Edit) w->setFixedWidth(90);
+        if (c->kind == ControlKind::Combo && c->dynamicItems) {
+            auto* combo = static_cast<QComboBox*>(w);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(c->name.endsWith(QLatin1String("_H")) || c->name.endsWith(QLatin1String("_L")) ? 2 : 6);
+        }
         layout->addWidget(w);
+        // A long caption takes its line alone; the parameters follow on the next.
+        if (first && c->kind == ControlKind::CheckBox && c->caption.size() > 15) {
+            layout->addStretch(1);
+            layout = new QHBoxLayout;
+            layout->setContentsMargins(20, 0, 0, 0);
+            layout->setSpacing(3);
+            lines->addLayout(layout);
+        }
+        first = false;
     }
     if (layout) layout->addStretch(1);
     return row;
@@ -305,7 +320,7 @@ void FilterTab::buildCustomPage(QWidget* panel, FilterPage p)
             auto* frame = new QFrame(panel);
             frame->setObjectName("PN_Filter_Expression");
             frame->setFrameShape(QFrame::StyledPanel);
-            auto* fl = new QHBoxLayout(frame);
+            auto* fl = new QVBoxLayout(frame);
             fl->setContentsMargins(4, 4, 4, 4);
             fl->addWidget(sectionRow(section, frame), 1);
             QLabel* n = note("Label14", QStringLiteral("①必须输入整数；\n②整数间可用空格,-~/\\等任意符号分隔；\n③计算结果若为小数则四舍五入处理；"), frame);
