@@ -5,12 +5,12 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/ExParser.h"
+#include "platform/FileIO.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -357,9 +357,7 @@ QString FilterDoneText(size_t kept, size_t before)
 void WriteKilledFile(const QString& path, const std::vector<Bet>& removed)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("无法写入文件：") + path);
+    SaveFile file(path);
     constexpr size_t LineLen = 22;   // "01-02-03-04-05-06+07\r\n"
     constexpr size_t BlockBets = 1 << 15;
     QByteArray buf;
@@ -370,8 +368,8 @@ void WriteKilledFile(const QString& path, const std::vector<Bet>& removed)
         p[1] = char('0' + v % 10);
     };
     auto flush = [&] {
-        if (at && file.write(buf.constData(), qint64(at)) != qint64(at))
-            throw AppError(QStringLiteral("无法写入文件：") + path);
+        if (at)
+            file.write(buf.constData(), qint64(at));
         at = 0;
     };
     for (const Bet& bet : removed) {
@@ -388,8 +386,7 @@ void WriteKilledFile(const QString& path, const std::vector<Bet>& removed)
             flush();
     }
     flush();
-    if (!file.commit())
-        throw AppError(QStringLiteral("无法写入文件：") + path);
+    file.commit();
 }
 
 // ---- the run -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AppError.h"
+#include "platform/FileIO.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -390,7 +391,11 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
     if (pos.line >= 0) {
         QString existingKey;
         keyOfLine(lines_[pos.line], &existingKey, nullptr);
-        lines_[pos.line] = existingKey + QLatin1Char('=') + v;
+        const QString changed = existingKey + QLatin1Char('=') + v;
+        if (changed != lines_[pos.line]) {
+            lines_[pos.line] = changed;
+            raw_[pos.line] = QByteArray();
+        }
         return;
     }
     const QString newLine = trimBlanks(key) + QLatin1Char('=') + v;
@@ -400,12 +405,13 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
         while (at - 1 > header && trimBlanks(lines_[at - 1]).isEmpty())
             --at;
         lines_.insert(at, newLine);
+        raw_.insert(at, QByteArray());
         return;
     }
     if (!lines_.isEmpty() && !trimBlanks(lines_.last()).isEmpty())
-        lines_.append(QString());
-    lines_.append(QLatin1Char('[') + trimBlanks(section) + QLatin1Char(']'));
-    lines_.append(newLine);
+        appendLine(QString());
+    appendLine(QLatin1Char('[') + trimBlanks(section) + QLatin1Char(']'));
+    appendLine(newLine);
 }
 
 void IniDocument::writeInteger(const QString& section, const QString& key, int value)
@@ -428,19 +434,69 @@ void IniDocument::eraseSection(const QString& section)
     for (int header = findSection(section); header >= 0; header = findSection(section)) {
         const int end = sectionEnd(header);
         lines_.remove(header, end - header);
+        raw_.remove(header, end - header);
     }
 }
 
 void IniDocument::deleteKey(const QString& section, const QString& key)
 {
     const KeyPos pos = findKey(section, key);
-    if (pos.line >= 0)
+    if (pos.line >= 0) {
         lines_.removeAt(pos.line);
+        raw_.removeAt(pos.line);
+    }
 }
 
 void IniDocument::clear()
 {
     lines_.clear();
+    raw_.clear();
+}
+
+void IniDocument::appendLine(const QString& line)
+{
+    lines_.append(line);
+    raw_.append(QByteArray());
+}
+
+IniDocument IniDocument::fromBytes(const QByteArray& bytes)
+{
+    // Split as splitLines does (CR LF, LF, CR). GBK's trail bytes are never CR or LF, so the
+    // bytes of one line are exactly the bytes of one decoded line.
+    IniDocument doc;
+    const char* const data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype p = 0;
+    while (p < n) {
+        const qsizetype start = p;
+        while (p < n && data[p] != '\r' && data[p] != '\n')
+            ++p;
+        const qsizetype contentEnd = p;
+        if (p < n && data[p] == '\r')
+            ++p;
+        if (p < n && data[p] == '\n')
+            ++p;
+        doc.lines_.append(fromGbk(QByteArray(data + start, contentEnd - start)));
+        doc.raw_.append(QByteArray(data + start, p - start));
+    }
+    return doc;
+}
+
+QByteArray IniDocument::toBytes() const
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const QByteArray& raw = raw_[i];
+        if (raw.isNull()) {
+            out += toGbk(lines_[i]);
+            out += "\r\n";
+            continue;
+        }
+        out += raw;
+        if (!raw.endsWith('\n') && !raw.endsWith('\r'))
+            out += "\r\n";   // the old last line had no line end
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -451,7 +507,7 @@ IniDocument IniFile::load() const
     if (!QFileInfo::exists(path_))
         return IniDocument();
     try {
-        return IniDocument(readTextLines(path_));
+        return IniDocument::fromBytes(readFileBytes(path_));
     } catch (const AppError&) {
         return IniDocument();   // an unreadable file reads as empty, as the profile functions do
     }
@@ -462,11 +518,11 @@ void IniFile::update(const std::function<void(IniDocument&)>& fn) const
     IniDocument doc;
     const bool existed = QFileInfo::exists(path_);
     if (existed)
-        doc = IniDocument(readTextLines(path_));   // throws: never replace a file we could not read
+        doc = IniDocument::fromBytes(readFileBytes(path_));   // throws: never replace a file we could not read
     fn(doc);
     if (!existed && doc.lines().isEmpty())
         return;   // nothing to keep: a missing file stays missing
-    writeTextLines(path_, doc.lines());
+    writeFileBytes(path_, doc.toBytes());
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const

@@ -8,7 +8,8 @@
 //
 // Writing: every write reads the current file again, changes only its own key and
 // replaces the file atomically, so changes made meanwhile by another writer stay. Other
-// sections, keys, comments and their order are kept. A new key goes to the end of its
+// sections, keys, comments and their order are kept, and every line the write does not
+// change keeps its bytes as they were (bytes that are not GBK and their line end included). A new key goes to the end of its
 // section (before the section's trailing blank lines); a new section goes to the end of
 // the file, after one blank line. A missing file is created by the first write. A failed
 // write throws AppError and leaves the old file as it was.
@@ -59,7 +60,14 @@ std::optional<int> parseIniInteger(const QString& text);
 class IniDocument {
 public:
     IniDocument() = default;
-    explicit IniDocument(QStringList lines) : lines_(std::move(lines)) {}
+    explicit IniDocument(QStringList lines) : lines_(std::move(lines)), raw_(lines_.size()) {}
+
+    // The file's bytes, split into lines as splitLines does; each line remembers its bytes.
+    static IniDocument fromBytes(const QByteArray& bytes);
+    // The bytes to write: a line read by fromBytes and not changed since is its old bytes
+    // (its old line end included; CR LF added when it had none); every other line is GBK
+    // followed by CR LF.
+    QByteArray toBytes() const;
 
     const QStringList& lines() const { return lines_; }
 
@@ -97,8 +105,10 @@ private:
     int findSection(const QString& section) const;   // header line, or -1
     int sectionEnd(int header) const;                // line after the section's last line
     KeyPos findKey(const QString& section, const QString& key) const;
+    void appendLine(const QString& line);
 
     QStringList lines_;
+    QList<QByteArray> raw_;   // per line: its bytes as read, or null when made or changed here
 };
 
 class IniFile {

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -100,15 +103,35 @@ void trimWorkingSet()
 // ---------------------------------------------------------------------------------------
 // Single instance
 
+bool isPrivateFolder(const QString& path, uint owner, bool followLink)
+{
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    const int rc = followLink ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st);
+    return rc == 0 && S_ISDIR(st.st_mode) && st.st_uid == owner && (st.st_mode & 077) == 0;
+}
+
 namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
 constexpr qint64 kMaxRequestBytes = 256;
 
-// The folder of the socket: the temporary folder (TMPDIR when set).
+// The folder of the socket and its lock: the user's runtime folder (XDG_RUNTIME_DIR) when
+// it is private, else "corvane-<uid>" in the temporary folder (TMPDIR when set), made here
+// with mode 0700. A folder that is not private (another user's, a link, open to others) is
+// never used: whoever can write into it could keep the program from starting or answer in
+// its place. Empty when neither folder is private.
 QString socketFolder()
 {
-    return QDir::cleanPath(QDir::tempPath());
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime, ::getuid(), true))
+        return QDir::cleanPath(runtime);
+    const QString fallback = QDir::cleanPath(QDir::tempPath()) +
+                             QStringLiteral("/corvane-%1").arg(static_cast<qulonglong>(::getuid()));
+    const QByteArray native = QFile::encodeName(fallback);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    return isPrivateFolder(fallback, ::getuid(), false) ? fallback : QString();
 }
 
 // Only a socket file of this user is ever trusted (another user could place one in a
@@ -156,7 +179,10 @@ QString SingleInstance::serverName(const QString& caption)
     key += '\n';
     key += QByteArray::number(static_cast<qulonglong>(::getuid()));
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(24);
-    return socketFolder() + QStringLiteral("/single-%1-%2")
+    const QString folder = socketFolder();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QStringLiteral("/single-%1-%2")
                                 .arg(static_cast<qulonglong>(::getuid()))
                                 .arg(QString::fromLatin1(hash));
 }
@@ -170,6 +196,8 @@ bool SingleInstance::tryBecomePrimary()
 {
     if (isPrimary())
         return true;
+    if (name_.isEmpty())
+        return true;   // no private folder for the guard: run unguarded rather than not at all
 
     // Two starts at the same moment: the lock lets one of them check and listen at a time.
     QLockFile lock(name_ + QLatin1String(".lock"));
@@ -230,6 +258,8 @@ void SingleInstance::handleSocket(QLocalSocket* socket)
 
 bool SingleInstance::sendActivate()
 {
+    if (name_.isEmpty())
+        return false;
     QLocalSocket socket;
     if (!connectToOurs(socket, name_))
         return false;
@@ -245,8 +275,11 @@ bool SingleInstance::sendActivate()
 
 bool SingleInstance::isRunning(const QString& caption, int timeoutMs)
 {
+    const QString name = serverName(caption);
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
-    if (!connectToOurs(socket, serverName(caption)))
+    if (!connectToOurs(socket, name))
         return false;
     socket.write("ping\n");
     socket.flush();

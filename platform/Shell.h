@@ -28,6 +28,10 @@ void setClockForTests(std::function<QDateTime()> clock);
 // Hands memory the process no longer uses back to the system.
 void trimWorkingSet();
 
+// True when path is a folder (a link to one only when followLink) owned by `owner` that
+// neither its group nor others may read, write or enter.
+bool isPrivateFolder(const QString& path, uint owner, bool followLink);
+
 // One instance per user: the first instance listens on a local socket whose name is derived
 // from the main window's caption and the user; a later start finds it, asks it to come to
 // the front and ends. The protocol is one line per request: "activate\n" (no answer) and
@@ -38,9 +42,13 @@ public:
     explicit SingleInstance(const QString& caption, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The socket for a caption: a full path in the temporary folder (TMPDIR when set), its
-    // file name made of safe characters only and different per user. A socket file owned by
-    // another user is never trusted nor removed.
+    // The socket for a caption: a full path in the user's own runtime folder, its file name
+    // made of safe characters only. The folder is XDG_RUNTIME_DIR when that is private (see
+    // isPrivateFolder), else "corvane-<uid>" in the temporary folder (TMPDIR when set),
+    // created with mode 0700 when missing and used only while private. Empty when neither
+    // folder is private: the program then runs without the guard. The lock that orders two
+    // starts lies beside the socket. A socket file owned by another user is never trusted
+    // nor removed.
     static QString serverName(const QString& caption);
 
     // Becomes the primary instance (listening) unless another instance answers. A socket

@@ -1,9 +1,8 @@
 #include "platform/TextFile.h"
 
 #include "platform/AppError.h"
+#include "platform/FileIO.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <iconv.h>
@@ -136,13 +135,7 @@ QStringList splitLines(const QString& text)
 
 QString readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("无法读取文件：%1").arg(path));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("无法读取文件：%1").arg(path));
-    return fromGbk(bytes);
+    return fromGbk(readFileBytes(path));
 }
 
 QStringList readTextLines(const QString& path)
@@ -150,57 +143,27 @@ QStringList readTextLines(const QString& path)
     return splitLines(readText(path));
 }
 
-namespace {
-
-[[noreturn]] void throwWriteError(const QString& path)
-{
-    throw AppError(QStringLiteral("无法写入文件：%1").arg(path));
-}
-
-// Writes through a QSaveFile: produce(file) writes the content and returns false on a
-// failed write; nothing replaces the target unless everything was written.
-template <typename Produce>
-void saveAtomically(const QString& path, Produce produce)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throwWriteError(path);
-    if (!produce(file)) {
-        file.cancelWriting();   // the temporary file is discarded when `file` goes
-        throwWriteError(path);
-    }
-    if (!file.commit())
-        throwWriteError(path);
-}
-
-bool writeAll(QSaveFile& file, const QByteArray& bytes)
-{
-    return file.write(bytes) == bytes.size();
-}
-
-}   // namespace
-
 void writeTextLines(const QString& path, const QStringList& lines)
 {
     // Encoded in chunks, so a long list never needs one text of the whole file.
     constexpr qsizetype kChunkChars = 1 << 20;
-    saveAtomically(path, [&lines](QSaveFile& file) {
-        QString chunk;
-        chunk.reserve(kChunkChars + 256);
-        for (const QString& line : lines) {
-            chunk += line;
-            chunk += QLatin1String("\r\n");
-            if (chunk.size() >= kChunkChars) {
-                if (!writeAll(file, toGbk(chunk)))
-                    return false;
-                chunk.resize(0);   // keeps the capacity
-            }
+    SaveFile file(path);
+    QString chunk;
+    chunk.reserve(kChunkChars + 256);
+    for (const QString& line : lines) {
+        chunk += line;
+        chunk += QLatin1String("\r\n");
+        if (chunk.size() >= kChunkChars) {
+            file.write(toGbk(chunk));
+            chunk.resize(0);   // keeps the capacity
         }
-        return chunk.isEmpty() || writeAll(file, toGbk(chunk));
-    });
+    }
+    if (!chunk.isEmpty())
+        file.write(toGbk(chunk));
+    file.commit();
 }
 
 void writeText(const QString& path, const QString& text)
 {
-    saveAtomically(path, [&text](QSaveFile& file) { return writeAll(file, toGbk(text)); });
+    writeFileBytes(path, toGbk(text));
 }

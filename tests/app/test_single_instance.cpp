@@ -32,6 +32,7 @@ TEST(SingleInstanceStart, SecondStartEndsAndFirstKeepsRunning)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("TMPDIR", sockets.path());   // keeps the instance socket away from any real session
+    env.remove("XDG_RUNTIME_DIR");           // (the socket then lies in TMPDIR's per-user folder)
 
     QProcess first;
     first.setProcessEnvironment(env);
@@ -40,7 +41,9 @@ TEST(SingleInstanceStart, SecondStartEndsAndFirstKeepsRunning)
 
     // Wait until the first instance answers on its socket.
     const QByteArray oldTmp = qgetenv("TMPDIR");
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", sockets.path().toLocal8Bit());
+    qunsetenv("XDG_RUNTIME_DIR");
     bool up = false;
     for (int i = 0; i < 200 && !up; ++i) {
         up = SingleInstance::isRunning(TMainFrm::MainCaption(), 200);
@@ -63,4 +66,6 @@ TEST(SingleInstanceStart, SecondStartEndsAndFirstKeepsRunning)
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", oldTmp);
+    if (!oldRuntime.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
 }

@@ -3,9 +3,12 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "FullDisk.h"
 
 namespace {
 
@@ -168,4 +171,63 @@ TEST_F(IniFileTest, ColoursInBothFormsAndFailure)
     EXPECT_EQ(ini.readColour("FB", "blueColor1", 1), std::optional<quint32>(0xFBF4DB));
     EXPECT_EQ(ini.readColour("FB", "blueColor2", 1), std::nullopt);   // present but empty
     EXPECT_EQ(ini.readColour("FB", "Missing", 0x00FEDDC5), std::optional<quint32>(0x00FEDDC5));
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+}   // namespace
+
+TEST_F(IniFileTest, LinesAWriteDoesNotChangeKeepTheirBytes)
+{
+    // Bytes that are not GBK (a lone lead byte, 0xFF), an LF-only line end and a last line
+    // without line end, around the keys that the writes change.
+    const QByteArray head = "; \x81\xFF bad \xCB\xAB\n[FB]\r\nName=\xFF\xFE\r\nRed=1\r\n";
+    const QByteArray tail = "[URLs]\r\nU1=http://a/\x80\r\n\r\nX=\xC9";
+    const IniFile ini(path);
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        QByteArray expected;
+    } cases[] = {
+        {"changed key", [&] { ini.writeInteger("FB", "Red", 5); },
+         "; \x81\xFF bad \xCB\xAB\n[FB]\r\nName=\xFF\xFE\r\nRed=5\r\n" + tail + "\r\n"},
+        {"same value", [&] { ini.writeInteger("FB", "Red", 1); }, head + tail + "\r\n"},
+        {"new key", [&] { ini.writeString("FB", "SS", QStringLiteral("双")); },
+         head + "SS=\xCB\xAB\r\n" + tail + "\r\n"},
+        {"new section", [&] { ini.writeString("HC", "H1", "6"); }, head + tail + "\r\n\r\n[HC]\r\nH1=6\r\n"},
+        {"deleted key", [&] { ini.deleteKey("FB", "Red"); },
+         "; \x81\xFF bad \xCB\xAB\n[FB]\r\nName=\xFF\xFE\r\n" + tail + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        putBytes(path, head + tail);
+        c.write();
+        EXPECT_EQ(bytesOf(path), c.expected) << c.name;
+    }
+}
+
+TEST_F(IniFileTest, FullDiskKeepsTheOldFileAndThrows)
+{
+    put({"[FB]", "Red=1"});
+    const QByteArray before = bytesOf(path);
+    const IniFile ini(path);
+    {
+        FullDisk full(before.size() + 8);
+        ASSERT_TRUE(full.ok());
+        EXPECT_THROW(ini.writeString("FB", "SS", QString(200, QLatin1Char('1'))), AppError);
+    }
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"DrenloSet.ini"});
 }

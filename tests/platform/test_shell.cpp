@@ -5,10 +5,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -121,4 +123,153 @@ TEST(SingleInstance, StaleSocketFileIsTakenOver)
     EXPECT_TRUE(instance.tryBecomePrimary());
     EXPECT_TRUE(instance.isPrimary());
     EXPECT_TRUE(SingleInstance::isRunning(caption));
+}
+
+namespace {
+
+// Sets an environment variable (or removes it for a null value) for the life of the guard.
+class EnvGuard {
+public:
+    EnvGuard(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvGuard()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+QString fallbackIn(const QTemporaryDir& tmp)
+{
+    return tmp.path() + QStringLiteral("/corvane-%1").arg(::getuid());
+}
+
+void makeFolder(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::mkdir(QFile::encodeName(path).constData(), 0700), 0) << qPrintable(path);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+}   // namespace
+
+TEST(SingleInstance, SocketLivesInThePrivateRuntimeFolderOrOurOwnFallback)
+{
+    QTemporaryDir base;
+    makeFolder(base.filePath("run"), 0700);
+    makeFolder(base.filePath("open"), 0755);
+    ASSERT_TRUE(QFile::link(base.filePath("run"), base.filePath("link")));
+    const struct {
+        const char* name;
+        QByteArray runtime;   // XDG_RUNTIME_DIR; null: not set
+        bool runtimeUsed;
+    } cases[] = {
+        {"private runtime folder", QFile::encodeName(base.filePath("run")), true},
+        {"runtime folder given by a link", QFile::encodeName(base.filePath("link")), true},
+        {"not set", QByteArray(), false},
+        {"empty", QByteArray(""), false},
+        {"relative", QByteArray("run"), false},
+        {"open to others", QFile::encodeName(base.filePath("open")), false},
+        {"missing", QFile::encodeName(base.filePath("gone")), false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir tmp;
+        EnvGuard tmpdir("TMPDIR", QFile::encodeName(tmp.path()));
+        EnvGuard runtime("XDG_RUNTIME_DIR", c.runtime);
+        const QString caption = uniqueCaption(c.name);
+        const QString name = SingleInstance::serverName(caption);
+        const QString folder = QFileInfo(name).path();
+        if (c.runtimeUsed) {
+            EXPECT_EQ(folder, QDir::cleanPath(QFile::decodeName(c.runtime))) << c.name;
+            EXPECT_FALSE(QFileInfo::exists(fallbackIn(tmp))) << c.name;
+        } else {
+            EXPECT_EQ(folder, fallbackIn(tmp)) << c.name;
+            EXPECT_EQ(modeOf(folder), mode_t(0700)) << c.name;
+            EXPECT_TRUE(QFileInfo(folder).isDir()) << c.name;
+            EXPECT_EQ(QFileInfo(folder).ownerId(), ::getuid()) << c.name;
+        }
+
+        // The guard works there, lock included, and nothing is left in the shared folder.
+        SingleInstance first(caption);
+        ASSERT_TRUE(first.tryBecomePrimary()) << c.name;
+        EXPECT_TRUE(first.isPrimary()) << c.name;
+        EXPECT_TRUE(SingleInstance::isRunning(caption)) << c.name;
+        SingleInstance second(caption);
+        EXPECT_FALSE(second.tryBecomePrimary()) << c.name;
+        const QStringList shared = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        EXPECT_EQ(shared, c.runtimeUsed ? QStringList() : QStringList{QFileInfo(fallbackIn(tmp)).fileName()}) << c.name;
+    }
+}
+
+TEST(SingleInstance, FallbackFolderThatIsNotPrivateIsNeverUsed)
+{
+    QTemporaryDir base;
+    makeFolder(base.filePath("mine"), 0700);
+    EXPECT_TRUE(isPrivateFolder(base.filePath("mine"), ::getuid(), false));
+    EXPECT_FALSE(isPrivateFolder(base.filePath("mine"), ::getuid() + 1, false));   // another user's
+    EXPECT_FALSE(isPrivateFolder(base.filePath("missing"), ::getuid(), false));
+
+    // What another user (or a mistake) may have left under our fallback name.
+    enum Kind { OpenToAll, GroupReadable, Link, PlainFile, OtherOwner };
+    const struct {
+        const char* name;
+        Kind kind;
+    } cases[] = {{"open to all", OpenToAll}, {"group may enter", GroupReadable}, {"a link to a private folder", Link},
+                 {"a file", PlainFile}, {"another user's", OtherOwner}};
+    for (const auto& c : cases) {
+        QTemporaryDir tmp;
+        EnvGuard tmpdir("TMPDIR", QFile::encodeName(tmp.path()));
+        EnvGuard runtime("XDG_RUNTIME_DIR", QByteArray());
+        const QString folder = fallbackIn(tmp);
+        switch (c.kind) {
+        case OpenToAll: makeFolder(folder, 01777); break;
+        case GroupReadable: makeFolder(folder, 0750); break;
+        case Link: ASSERT_TRUE(QFile::link(base.filePath("mine"), folder)); break;
+        case PlainFile: {
+            QFile f(folder);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            break;
+        }
+        case OtherOwner:
+            if (::getuid() != 0) {
+                // Only root can give a folder away; the owner check itself is tested above.
+                continue;
+            }
+            makeFolder(folder, 0700);
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+            break;
+        }
+        const mode_t before = modeOf(folder);
+        const QString caption = uniqueCaption(c.name);
+        EXPECT_EQ(SingleInstance::serverName(caption), QString()) << c.name;
+
+        // The program starts unguarded instead of waiting or refusing, and touches nothing there.
+        SingleInstance instance(caption);
+        EXPECT_TRUE(instance.tryBecomePrimary()) << c.name;
+        EXPECT_FALSE(instance.isPrimary()) << c.name;
+        EXPECT_FALSE(instance.sendActivate()) << c.name;
+        EXPECT_FALSE(SingleInstance::isRunning(caption)) << c.name;
+        EXPECT_EQ(modeOf(folder), before) << c.name;
+        EXPECT_TRUE(QDir(base.filePath("mine")).isEmpty()) << c.name;
+        if (c.kind != Link && c.kind != PlainFile) {
+            EXPECT_TRUE(QDir(folder).isEmpty()) << c.name;
+        }
+    }
 }

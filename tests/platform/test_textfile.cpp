@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "FullDisk.h"
+
 namespace {
 
 QByteArray fileBytes(const QString& path)
@@ -115,4 +117,30 @@ TEST(TextFile, FailuresThrowNamingTheFile)
     EXPECT_THROW(writeTextLines(folder, {"new"}), AppError);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST(TextFile, FullDiskKeepsTheOldFileAndThrows)
+{
+    // Small texts fit the write buffer and fail only when it is flushed; long ones fail
+    // while being written.
+    const struct {
+        const char* name;
+        int lines;
+    } cases[] = {{"small", 40}, {"large", 20000}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.txt");
+        putBytes(path, "old\r\n");
+        QStringList many;
+        for (int i = 0; i < c.lines; ++i)
+            many.append(QStringLiteral("%1 号码").arg(i, 8, 10, QLatin1Char('0')));
+        {
+            FullDisk full(100);
+            ASSERT_TRUE(full.ok());
+            EXPECT_THROW(writeTextLines(path, many), AppError) << c.name;
+            EXPECT_THROW(writeText(path, many.join('\n')), AppError) << c.name;
+        }
+        EXPECT_EQ(fileBytes(path), QByteArray("old\r\n")) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"}) << c.name;
+    }
 }

@@ -1,0 +1,366 @@
+#include "updater/UpdateMain.h"
+
+#include "local_http_server.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "platform/TextFile.h"
+#include "updater/Installer.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kSorry = "抱歉，无法更新！请稍后再试或直接到网站下载最新版的软件。\r\n\r\n网址：https://www.example.com/download.html";
+const char* const kLatest = "您正在使用最新版本的软件！感谢支持《Corvane》！";
+const char* const kDownloadError = "下载更新文件时遇到错误!\r\n如果确定您的网络连接没问题，可能是服务器故障!\r\n"
+                                   "请与作者联系，对于您使用的不便我深感抱歉!\r\n\r\n联系：updates@example.com";
+
+// Scripted dialogs that can also act when a message appears (the user closing the main program).
+class ActingDialogs : public ScriptedDialogs {
+public:
+    std::function<void(const QString&)> onMessage;
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
+    {
+        if (onMessage)
+            onMessage(text);
+        return ScriptedDialogs::messageBox(text, caption, icon, buttons, defaultButton);
+    }
+};
+
+void put(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QByteArray get(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray versionFile(const char* version)
+{
+    return toGbk(u8("[程序信息]\r\n版本=") + QString::fromLatin1(version) + u8("\r\n"));
+}
+
+// A scratch program folder at 3.0.8 with three files, a site at 3.0.10 that replaces them
+// (one in DB/, one under another local name), and the updater's window on both.
+class UpdaterWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = dir.path() + QLatin1Char('/');
+        put(root + QStringLiteral("update.ini"), versionFile("3.0.8"));
+        put(root + QStringLiteral("Corvane"), "program 3.0.8");
+        put(root + QStringLiteral("DB/ball.mdb"), "db 3.0.8");
+        put(root + QStringLiteral("help.txt"), "help 3.0.8");
+        put(root + QStringLiteral("temp/Killed.txt"), "scratch of the main program");
+        writeTextLines(root + QStringLiteral("DrenloSet.ini"), {u8("[URLs]"), u8("U10=") + server.base() + u8("/site")});
+        files = {{"Corvane", "program 3.0.10"}, {"ball.mdb", "db 3.0.10"}, {"help-new.txt", "help 3.0.10"}};
+        for (const auto& [name, body] : files)
+            server.set(QStringLiteral("/upd/") + QString::fromLatin1(name), body);
+        server.set(QStringLiteral("/site/Update.html"), "<html><body><p>3.0.10 的新功能</p></body></html>", "text/html; charset=utf-8");
+        publish(release("3.0.10"));
+
+        static int counter = 0;
+        config.appDir = dir.path();
+        config.updateFolder = server.base() + QStringLiteral("/upd/");
+        config.downloadPage = QStringLiteral("https://www.example.com/download.html");
+        config.homePage = QStringLiteral("https://www.example.com/");
+        config.contact = u8("联系：updates@example.com");
+        config.mainCaption = QStringLiteral("Corvane - test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+        auto backend = std::make_unique<ActingDialogs>();
+        scripted = backend.get();
+        setDialogBackend(std::move(backend));
+    }
+    void TearDown() override
+    {
+        setDialogBackend(nullptr);
+        setInstallStepHookForTests({});
+    }
+
+    QStringList release(const char* version, const QStringList& extra = {})
+    {
+        QStringList lines = {u8("[程序信息]"), u8("版本=") + QString::fromLatin1(version),
+                             u8("[更新列表]"), u8("File1=Corvane"), u8("File2=ball.mdb"), u8("File3=help-new.txt"),
+                             u8("[所在目录]"), u8("File2=DB"),
+                             u8("[本地文件]"), u8("File3=help.txt")};
+        return lines + extra;
+    }
+    void publish(const QStringList& lines)
+    {
+        // The description as a web page shows it: one line per paragraph.
+        QByteArray html = "<html><body>";
+        for (const QString& line : lines)
+            html += "<p>" + line.toHtmlEscaped().toUtf8() + "</p>";
+        server.set(QStringLiteral("/site/Uinfo.html"), html + "</body></html>", "text/html; charset=utf-8");
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const ShownMessage& m : scripted->shown)
+            texts << m.text;
+        return texts;
+    }
+    void expectUntouched()
+    {
+        EXPECT_EQ(get(root + QStringLiteral("Corvane")), QByteArray("program 3.0.8"));
+        EXPECT_EQ(get(root + QStringLiteral("DB/ball.mdb")), QByteArray("db 3.0.8"));
+        EXPECT_EQ(get(root + QStringLiteral("help.txt")), QByteArray("help 3.0.8"));
+        EXPECT_EQ(get(root + QStringLiteral("update.ini")), versionFile("3.0.8"));
+        EXPECT_EQ(get(root + QStringLiteral("temp/Killed.txt")), QByteArray("scratch of the main program"));
+        QStringList names;
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            if (!name.contains(QLatin1String("/temp/")))
+                names << QDir(dir.path()).relativeFilePath(name);
+        }
+        names.sort();
+        EXPECT_EQ(names, (QStringList{"Corvane", "DB/ball.mdb", "DrenloSet.ini", "help.txt", "update.ini"}));
+    }
+
+    QTemporaryDir dir;
+    QString root;
+    LocalHttpServer server;
+    UpdaterConfig config;
+    ActingDialogs* scripted = nullptr;
+    std::vector<std::pair<const char*, QByteArray>> files;
+};
+
+}   // namespace
+
+TEST_F(UpdaterWindow, UpdatesFrom308To3010AndThenReportsTheLatestVersion)
+{
+    // One file carries its SHA-256 (the others have none, as sites without the section).
+    const QStringList description = release("3.0.10", {u8("[校验值]"), u8("File2=") + QString::fromLatin1(
+        QCryptographicHash::hash("db 3.0.10", QCryptographicHash::Sha256).toHex().toUpper())});
+    publish(description);
+    TUpdateMain w(config);
+    EXPECT_FALSE(w.runMainEnabled());
+    EXPECT_EQ(w.RemoteVersion(), u8("[未知]"));
+    bool checkWasEnabled = true;
+    server.onRequest = [&](const QString&) { checkWasEnabled = checkWasEnabled && w.checkEnabled(); };
+    w.Btn_CheckClick();
+
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(checkWasEnabled);
+    EXPECT_TRUE(w.checkEnabled());
+    EXPECT_EQ(w.RemoteVersion(), QStringLiteral("3.0.10"));
+    EXPECT_EQ(server.requests, (QStringList{"/site/Uinfo.html", "/site/Update.html", "/upd/Corvane", "/upd/ball.mdb",
+                                            "/upd/help-new.txt"}));
+    EXPECT_EQ(get(root + QStringLiteral("Corvane")), QByteArray("program 3.0.10"));
+    EXPECT_EQ(get(root + QStringLiteral("DB/ball.mdb")), QByteArray("db 3.0.10"));
+    EXPECT_EQ(get(root + QStringLiteral("help.txt")), QByteArray("help 3.0.10"));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("temp/Corvane")));
+    EXPECT_EQ(get(root + QStringLiteral("temp/Killed.txt")), QByteArray("scratch of the main program"));
+    EXPECT_EQ(w.fileLines(), (QStringList{u8("成功下载...\tCorvane"), u8("成功下载...\tball.mdb"), u8("成功下载...\thelp-new.txt")}));
+    EXPECT_EQ(w.statusText(), u8("更新完成,请运行程序!"));
+    EXPECT_TRUE(w.runMainEnabled());
+    EXPECT_TRUE(w.notesText().contains(u8("3.0.10 的新功能")));
+    EXPECT_EQ(readTextLines(root + QStringLiteral("update.ini")), description);
+
+    // A second check reads the downloaded description as the installed version.
+    w.Btn_CheckClick();
+    EXPECT_EQ(messages(), QStringList{u8(kLatest)});
+    EXPECT_EQ(get(root + QStringLiteral("update.ini")), versionFile("3.0.10"));
+    EXPECT_EQ(w.statusText(), u8("更新完成！"));
+    EXPECT_TRUE(w.runMainEnabled());
+}
+
+TEST_F(UpdaterWindow, NothingNewerLeavesTheFolderAndNamesTheInstalledVersion)
+{
+    const struct {
+        const char* published;   // nullptr: the site has no description
+        const char* u10;         // nullptr: no U10 key
+        const char* message;
+        const char* requested;
+    } cases[] = {
+        {"3.0.8", "/site", kLatest, "/site/Uinfo.html"},
+        {"3.0.8", "/site/", kLatest, "/site/Uinfo.html"},    // trailing "/" loads the same page
+        {"3.0.7", "/site", kSorry, "/site/Uinfo.html"},
+        {"3.0.8x", "/site", kSorry, "/site/Uinfo.html"},     // not a version
+        {nullptr, "/site", kSorry, "/site/Uinfo.html"},       // unreachable page (404)
+        {"3.0.8", nullptr, kLatest, "/upd/Uinfo.html"},      // default: the update folder
+    };
+    for (const auto& c : cases) {
+        scripted->shown.clear();
+        server.requests.clear();
+        server.set(QStringLiteral("/upd/Uinfo.html"), FixedResponse{});
+        if (c.published)
+            publish(release(c.published));
+        else
+            server.set(QStringLiteral("/site/Uinfo.html"), FixedResponse{404, "gone", "text/html", FixedResponse::Normal, {}});
+        if (c.published && !c.u10)
+            server.set(QStringLiteral("/upd/Uinfo.html"), toGbk(release(c.published).join(QStringLiteral("\r\n"))), "text/plain");
+        writeTextLines(root + QStringLiteral("DrenloSet.ini"),
+                       c.u10 ? QStringList{u8("[URLs]"), u8("U10=") + server.base() + QString::fromLatin1(c.u10)} : QStringList{});
+        TUpdateMain w(config);
+        w.Btn_CheckClick();
+        EXPECT_EQ(messages(), QStringList{u8(c.message)}) << c.published << " " << c.u10;
+        EXPECT_EQ(server.requests.value(0), QString::fromLatin1(c.requested));
+        EXPECT_EQ(server.requests.size(), 1);
+        EXPECT_EQ(w.statusText(), u8("更新完成！"));
+        EXPECT_FALSE(w.runMainEnabled());
+        expectUntouched();
+    }
+}
+
+TEST_F(UpdaterWindow, NoAddressOrAnUnsafeAddressMeansNoUpdate)
+{
+    // U10 on plain http elsewhere counts as unset; an empty built-in update folder means no site.
+    writeTextLines(root + QStringLiteral("DrenloSet.ini"), {u8("[URLs]"), u8("U10=http://www.example.com/site")});
+    config.updateFolder.clear();
+    TUpdateMain w(config);
+    w.Btn_CheckClick();
+    EXPECT_EQ(messages(), QStringList{u8(kSorry)});
+    EXPECT_TRUE(server.requests.isEmpty());
+    expectUntouched();
+}
+
+TEST_F(UpdaterWindow, NoInstalledVersionStopsBeforeAnything)
+{
+    for (const QByteArray& content : {QByteArray("<none>"), toGbk(u8("[其他]\r\n版本=3.0.8\r\n"))}) {
+        scripted->shown.clear();
+        if (content == "<none>")
+            QFile::remove(root + QStringLiteral("update.ini"));
+        else
+            put(root + QStringLiteral("update.ini"), content);
+        TUpdateMain w(config);
+        w.Btn_CheckClick();
+        EXPECT_EQ(messages(), QStringList{u8("未检测到您使用的软件当前的版本号！\r\n\r\n请先运行主程序，谢谢！")});
+        EXPECT_EQ(scripted->shown.at(0).caption, QStringLiteral("Corvane"));
+        EXPECT_TRUE(server.requests.isEmpty());
+    }
+}
+
+TEST_F(UpdaterWindow, EveryUnsafeOrFailedDownloadLeavesTheFolderAsItWas)
+{
+    const QByteArray good = "db 3.0.10";
+    const struct {
+        const char* what;
+        QStringList extra;          // added to the description
+        QString path;               // a file served differently
+        FixedResponse response;
+        int installFailsAt;         // -1: no failure injected
+    } cases[] = {
+        {"name ../x", {u8("[更新列表]"), u8("File4=../x")}, {}, {}, -1},
+        {"absolute folder", {u8("[所在目录]"), u8("File1=/tmp")}, {}, {}, -1},
+        {"local name ..", {u8("[本地文件]"), u8("File1=..")}, {}, {}, -1},
+        {"truncated body", {}, QStringLiteral("/upd/ball.mdb"), FixedResponse{200, good, "application/octet-stream", FixedResponse::Truncated, {}}, -1},
+        {"wrong SHA-256", {u8("[校验值]"), u8("File2=") + QString(64, QLatin1Char('0'))}, {}, {}, -1},
+        {"missing file", {}, QStringLiteral("/upd/help-new.txt"), FixedResponse{404, "no", "text/html", FixedResponse::Normal, {}}, -1},
+        {"copy fails on the second of three", {}, {}, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scripted->shown.clear();
+        server.requests.clear();
+        for (const auto& [name, body] : files)
+            server.set(QStringLiteral("/upd/") + QString::fromLatin1(name), body);
+        if (!c.path.isEmpty())
+            server.set(c.path, c.response);
+        // The description names File1..File3 first; extra sections add to or override them.
+        QStringList lines = release("3.0.10");
+        for (int i = 0; i + 1 < c.extra.size(); i += 2) {
+            const int at = lines.indexOf(c.extra[i]);
+            if (at >= 0)
+                lines.insert(at + 1, c.extra[i + 1]);
+            else
+                lines << c.extra[i] << c.extra[i + 1];
+        }
+        publish(lines);
+        setInstallStepHookForTests(c.installFailsAt < 0 ? std::function<bool(int)>() : [&c](int i) { return i != c.installFailsAt; });
+
+        TUpdateMain w(config);
+        w.Btn_CheckClick();
+        setInstallStepHookForTests({});
+        EXPECT_EQ(messages(), QStringList{u8(kDownloadError)});
+        EXPECT_EQ(w.statusText(), u8("下载更新文件时遇到错误!"));
+        EXPECT_FALSE(w.runMainEnabled());
+        expectUntouched();
+        const QString what = QString::fromLatin1(c.what);
+        if (what.startsWith(QLatin1String("name")) || what.contains(QLatin1String("folder")) || what.startsWith(QLatin1String("local"))) {
+            EXPECT_FALSE(server.requests.contains(QStringLiteral("/upd/Corvane")));   // nothing fetched
+        }
+        EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/../x")));
+    }
+}
+
+TEST_F(UpdaterWindow, TheFileListLineShowsWhichDownloadFailed)
+{
+    server.set(QStringLiteral("/upd/ball.mdb"), FixedResponse{404, "no", "text/html", FixedResponse::Normal, {}});
+    TUpdateMain w(config);
+    w.Btn_CheckClick();
+    EXPECT_EQ(w.fileLines(), (QStringList{u8("成功下载...\tCorvane"), u8("下载错误...\tball.mdb"), u8("等待下载...\thelp-new.txt")}));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("temp/ball.mdb")));
+}
+
+TEST_F(UpdaterWindow, AStalledServerEndsTheCheckAsAFailure)
+{
+    server.set(QStringLiteral("/upd/ball.mdb"), FixedResponse{200, "x", "application/octet-stream", FixedResponse::Stall, {}});
+    TUpdateMain w(config);
+    w.setStallTimeoutMs(300);
+    QElapsedTimer clock;
+    clock.start();
+    w.Btn_CheckClick();
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(messages(), QStringList{u8(kDownloadError)});
+    expectUntouched();
+}
+
+TEST_F(UpdaterWindow, WaitsUntilTheMainProgramHasEnded)
+{
+    auto main = std::make_unique<SingleInstance>(config.mainCaption);
+    ASSERT_TRUE(main->tryBecomePrimary());
+    ASSERT_TRUE(SingleInstance::isRunning(config.mainCaption));
+    int asked = 0;
+    scripted->onMessage = [&](const QString& text) {
+        if (text == u8("主程序正在运行,请先退出……") && ++asked == 2)
+            main.reset();   // the user closes the main program after the second message
+        EXPECT_EQ(get(root + QStringLiteral("Corvane")), QByteArray("program 3.0.8"));
+    };
+    TUpdateMain w(config);
+    w.Btn_CheckClick();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(messages(), (QStringList{u8("主程序正在运行,请先退出……"), u8("主程序正在运行,请先退出……")}));
+    EXPECT_EQ(get(root + QStringLiteral("Corvane")), QByteArray("program 3.0.10"));
+    EXPECT_TRUE(w.runMainEnabled());
+}
+
+TEST_F(UpdaterWindow, RunMainStartsTheProgramOrSaysItIsMissing)
+{
+    QFile::remove(root + QStringLiteral("Corvane"));
+    TUpdateMain w(config);
+    w.show();
+    w.Btn_RunMainClick();
+    EXPECT_EQ(messages(), QStringList{u8("主程序已经被更改，无法完成调用，请重新安装!")});
+    EXPECT_EQ(scripted->shown.at(0).icon, MsgIcon::Error);
+    EXPECT_TRUE(w.isVisible());
+
+    // "Pellix" is the second choice; it starts in the program folder.
+    put(root + QStringLiteral("Pellix"), "#!/bin/sh\necho started > started.txt\n");
+    QFile::setPermissions(root + QStringLiteral("Pellix"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    scripted->shown.clear();
+    w.Btn_RunMainClick();
+    EXPECT_TRUE(scripted->shown.empty());
+    EXPECT_FALSE(w.isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(root + QStringLiteral("started.txt")) && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("started.txt")));
+}

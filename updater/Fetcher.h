@@ -1,0 +1,56 @@
+#pragma once
+// The updater's HTTP client: fetches one address into memory or into a file and says whether
+// the fetch succeeded. Only addresses IsAllowedAddress accepts are fetched (https, or http to
+// this machine); certificate errors are never ignored; a redirect is followed only to an
+// allowed address. A fetch succeeds only with status 200, no network error, a non-empty body,
+// exactly the announced length (when announced), within the size limit and, for a file with
+// a known SHA-256, the matching digest. A fetch with no progress for the stall time-out
+// (30 s) fails. The wait runs a local event loop on the GUI thread, so the window stays
+// responsive; one fetch at a time. Failures are returned, never thrown.
+#include <QByteArray>
+#include <QNetworkProxy>
+#include <QObject>
+#include <QString>
+
+class QIODevice;
+class QNetworkAccessManager;
+
+struct FetchResult {
+    bool ok = false;
+    QString error;            // why the fetch failed (empty when ok)
+    QByteArray body;          // the body of fetchText
+    QByteArray contentType;   // the server's Content-Type
+};
+
+class Fetcher : public QObject {
+    Q_OBJECT
+public:
+    explicit Fetcher(QObject* parent = nullptr);
+
+    // The proxy for addresses of other machines (this machine is always reached directly).
+    void setProxy(const QNetworkProxy& proxy) { proxy_ = proxy; }
+    void setStallTimeoutMs(int ms) { stallMs_ = ms; }
+    int stallTimeoutMs() const { return stallMs_; }
+
+    // The body in memory; fails when it is larger than maxBytes.
+    FetchResult fetchText(const QString& address, qint64 maxBytes);
+
+    // The body into the file at path (created; the caller has removed any old copy). On any
+    // failure the partial file is deleted. sha256: 64 lower-case hexadecimal digits, or empty.
+    FetchResult fetchFile(const QString& address, const QString& path, const QString& sha256);
+
+    static constexpr int DefaultStallMs = 30000;
+
+signals:
+    void workBegin(qint64 announced);   // the announced size, 0 when unknown
+    void work(qint64 received);
+    void workEnd();
+
+private:
+    FetchResult run(const QString& address, QIODevice* sink, qint64 maxBytes, QByteArray* digestOut);
+
+    QNetworkAccessManager* manager_;
+    QNetworkProxy proxy_{QNetworkProxy::NoProxy};
+    int stallMs_ = DefaultStallMs;
+    bool busy_ = false;
+};

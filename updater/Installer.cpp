@@ -1,0 +1,169 @@
+#include "updater/Installer.h"
+
+#include "platform/AppError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+std::function<bool(int)>& stepHook()
+{
+    static std::function<bool(int)> hook;
+    return hook;
+}
+
+// The canonical form of a path that may not exist yet: the deepest existing ancestor made
+// canonical, then the rest. Empty when an existing part cannot be resolved (a dangling link).
+QString canonicalFuture(const QString& path)
+{
+    QString existing = QDir::cleanPath(path);
+    QStringList rest;
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const QFileInfo info(existing);
+        const QString parent = info.path();
+        if (parent == existing)
+            return QString();
+        rest.prepend(info.fileName());
+        existing = parent;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();
+    return rest.isEmpty() ? canonical : canonical + QLatin1Char('/') + rest.join(QLatin1Char('/'));
+}
+
+bool liesInside(const QString& folder, const QString& path)
+{
+    const QString root = canonicalFuture(folder);
+    const QString inner = canonicalFuture(path);
+    return !root.isEmpty() && !inner.isEmpty() && inner.startsWith(root + QLatin1Char('/'));
+}
+
+// A name next to path that no file has yet.
+QString freeName(const QString& path, const QString& tag)
+{
+    for (int n = 0;; ++n) {
+        const QString candidate = path + QStringLiteral(".%1%2").arg(tag).arg(n == 0 ? QString() : QString::number(n));
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+            return candidate;
+    }
+}
+
+struct Step {
+    QString staged;   // the new file under its temporary name
+    QString backup;   // the old file moved aside, empty when there was none
+    bool placed = false;
+};
+
+}   // namespace
+
+void setInstallStepHookForTests(std::function<bool(int index)> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+QList<InstallItem> PlanInstall(const QList<ReleaseFile>& files, const QString& appDir)
+{
+    const QString root = QDir::cleanPath(appDir);
+    const QString temp = root + QStringLiteral("/temp");
+    QList<InstallItem> items;
+    for (int i = 0; i < files.size(); ++i) {
+        const ReleaseFile& file = files[i];
+        const QString entry = QStringLiteral("File%1").arg(i + 1);
+        QStringList parts;
+        if (!IsSafeName(file.name) || !IsSafeName(file.localName) || !SplitSafeFolder(file.folder, parts))
+            throw AppError(QString::fromUtf8("更新列表的 %1 名称或目录不安全").arg(entry));
+        if (file.sha256Bad)
+            throw AppError(QString::fromUtf8("更新列表的 %1 校验值无效").arg(entry));
+        InstallItem item;
+        item.download = temp + QLatin1Char('/') + file.name;
+        parts.append(file.localName);
+        item.target = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+        if (!liesInside(root, temp) || !liesInside(temp, item.download) || !liesInside(root, item.target))
+            throw AppError(QString::fromUtf8("更新列表的 %1 位于程序目录之外").arg(entry));
+        items.append(item);
+    }
+    return items;
+}
+
+void InstallFiles(const QList<InstallItem>& items, const std::function<void(int index)>& onFile)
+{
+    QList<Step> steps(items.size());
+    QStringList createdFolders;   // outermost first
+
+    auto rollBack = [&] {
+        for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+            Step& step = steps[i];
+            if (step.placed) {
+                QFile::remove(items[i].target);
+                if (!step.backup.isEmpty())
+                    QFile::rename(step.backup, items[i].target);
+            } else if (!step.staged.isEmpty()) {
+                QFile::remove(step.staged);
+            }
+        }
+        for (qsizetype i = createdFolders.size() - 1; i >= 0; --i)
+            QDir().rmdir(createdFolders[i]);
+    };
+    auto fail = [&](const QString& message) {
+        rollBack();
+        throw AppError(message);
+    };
+
+    // 1. Every new file next to its target under a temporary name.
+    for (int i = 0; i < items.size(); ++i) {
+        if (QFileInfo(items[i].target).isDir())
+            fail(QString::fromUtf8("%1 是一个目录").arg(items[i].target));
+        if (onFile)
+            onFile(i);
+        const QString folder = QFileInfo(items[i].target).path();
+        if (!QFileInfo(folder).isDir()) {
+            QStringList missing;
+            for (QString f = folder; !QFileInfo::exists(f) && QFileInfo(f).path() != f; f = QFileInfo(f).path())
+                missing.prepend(f);
+            if (!QDir().mkpath(folder))
+                fail(QString::fromUtf8("无法创建目录 %1").arg(folder));
+            createdFolders << missing;
+        }
+        steps[i].staged = freeName(items[i].target, QStringLiteral("new"));
+        if (!QFile::copy(items[i].download, steps[i].staged)) {
+            steps[i].staged.clear();
+            fail(QString::fromUtf8("无法复制 %1").arg(items[i].download));
+        }
+        const QFileInfo old(items[i].target);
+        if (old.isFile())
+            QFile::setPermissions(steps[i].staged, old.permissions());
+    }
+
+    // 2. Old files aside, new files in place.
+    for (int i = 0; i < items.size(); ++i) {
+        Step& step = steps[i];
+        const QString& target = items[i].target;
+        if (stepHook() && !stepHook()(i))
+            fail(QString::fromUtf8("无法更新 %1").arg(target));
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+            step.backup = freeName(target, QStringLiteral("old"));
+            if (!QFile::rename(target, step.backup)) {
+                step.backup.clear();
+                fail(QString::fromUtf8("无法更新 %1").arg(target));
+            }
+        }
+        if (!QFile::rename(step.staged, target)) {
+            if (!step.backup.isEmpty())
+                QFile::rename(step.backup, target);
+            step.backup.clear();
+            fail(QString::fromUtf8("无法更新 %1").arg(target));
+        }
+        step.placed = true;
+    }
+
+    // 3. All in place: the backups and the downloads go.
+    for (const Step& step : steps) {
+        if (!step.backup.isEmpty())
+            QFile::remove(step.backup);
+    }
+    for (const InstallItem& item : items)
+        QFile::remove(item.download);
+}
