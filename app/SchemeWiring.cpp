@@ -4,6 +4,7 @@
 #include "app/MainFrm.h"
 #include "draws/RedDistributionTab.h"
 #include "filter/FilterTab.h"
+#include "filter/QuickInput.h"
 #include "filter/SchemeActions.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
@@ -50,6 +51,8 @@ void ComposeSchemes(TMainFrm& main)
     store.setHost(main.SchemesHost);
     store.attachFilterTab(main.FilterState);
     ConnectSchemeActions(*main.FilterPage, store);
+    TMainFrm* m = &main;
+    main.FilterPage->endsByYL = [m](int cls) { return EndsByYL(m->Draws, cls); };
     if (RedDistributionTab* red = main.Tabs.red) {
         SchemeStore* s = &store;
         red->SchemeZones = [s](int index) -> std::optional<QStringList> {

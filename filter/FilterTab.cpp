@@ -2,6 +2,7 @@
 #include "filter/FilterTab.h"
 
 #include "filter/ConditionFile.h"
+#include "filter/QuickInput.h"
 #include "platform/AppError.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -62,6 +64,20 @@ FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), mod
     buildRangePage(page(FilterPage::Advanced), FilterPage::Advanced);
     buildPositionPage(page(FilterPage::Red13), 1);
     buildPositionPage(page(FilterPage::Red46), 4);
+    for (FilterPage p : {FilterPage::Basic, FilterPage::Advanced, FilterPage::Red13, FilterPage::Red46}) {
+        QWidget* panel = page(p);
+        panel->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(panel, &QWidget::customContextMenuRequested, this, [this, p, panel](const QPoint& at) {
+            QMenu menu;
+            QAction* all = menu.addAction(QStringLiteral("全选"));
+            all->setObjectName("PM_CK_SelectAll");
+            QAction* none = menu.addAction(QStringLiteral("全取消"));
+            none->setObjectName("PM_CK_SelectNone");
+            connect(all, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, true); }); });
+            connect(none, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, false); }); });
+            menu.exec(panel->mapToGlobal(at));
+        });
+    }
     buildCustomPage(page(FilterPage::Custom1), FilterPage::Custom1);
     buildCustomPage(page(FilterPage::Custom2), FilterPage::Custom2);
     buildCustomPage(page(FilterPage::Custom3), FilterPage::Custom3);
@@ -108,6 +124,14 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
         // A filtered edit takes its characters as keys only: no input method composes into it.
         if (def->keys != KeyFilter::None) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) { guarded([&] { model_.setText(name, t); }); });
+        if (name == QLatin1String("ED_filter_Comends") || name.startsWith(QLatin1String("ED_Filter_ComNos"))) {
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(edit, &QWidget::customContextMenuRequested, this, [this, name, edit](const QPoint& at) {
+                QMenu* menu = name == QLatin1String("ED_filter_Comends") ? endsMenu(name, edit) : countMenu(name);
+                menu->exec(edit->mapToGlobal(at));
+                menu->deleteLater();
+            });
+        }
         w = edit;
         break;
     }
@@ -509,4 +533,63 @@ bool FilterTab::eventFilter(QObject* watched, QEvent* event)
     if (ch != QChar('\b') && def->maxLength > 0 && edit->text().size() - edit->selectedText().size() >= def->maxLength)
         return true;   // the edit is full
     return QWidget::eventFilter(watched, event);
+}
+
+QMenu* FilterTab::endsMenu(const QString& name, QLineEdit* edit)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName("PM_2");
+    QAction* paste = menu->addAction(QStringLiteral("粘贴"));
+    connect(paste, &QAction::triggered, this, [this, name, edit] {
+        edit->paste();
+        guarded([&] { model_.setText(name, edit->text()); });
+    });
+    menu->addSeparator();
+    const struct {
+        const char* caption;
+        int cls;
+    } items[] = {{"遗漏值0的尾数", 0}, {"遗漏值1的尾数", 1}, {"遗漏值2的尾数", 2}, {"遗漏值3-5的尾数", 3}, {"遗漏值大于5的尾数", 5}};
+    for (const auto& it : items) {
+        QAction* a = menu->addAction(QString::fromUtf8(it.caption));
+        const int cls = it.cls;
+        a->setEnabled(bool(endsByYL));
+        connect(a, &QAction::triggered, this, [this, name, cls] {
+            guarded([&] { model_.setText(name, endsByYL ? endsByYL(cls) : QString()); });
+        });
+    }
+    return menu;
+}
+
+QMenu* FilterTab::countMenu(const QString& name)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName("pmPM_ComNo");
+    auto set = [this, name](const QString& text) { guarded([&] { model_.setText(name, text); }); };
+    QAction* title = menu->addAction(QStringLiteral("个数"));
+    title->setToolTip(QStringLiteral("选择开出个数的起始和结束"));
+    title->setEnabled(false);
+    menu->addSeparator();
+    menu->setToolTipsVisible(true);
+    for (int s = 0; s <= 5; ++s) {
+        QMenu* sub = menu->addMenu(QString::number(s));
+        sub->setToolTipsVisible(true);
+        sub->menuAction()->setToolTip(QStringLiteral("快速输入号码个数：起始"));
+        for (int e = s; e <= 6; ++e) {
+            QAction* a = sub->addAction(QString::number(e));
+            a->setToolTip(QStringLiteral("快速输入号码个数：结束"));
+            connect(a, &QAction::triggered, this, [set, s, e] { set(CountRangeText(s, e)); });
+        }
+    }
+    QAction* six = menu->addAction(QStringLiteral("6"));
+    six->setToolTip(QStringLiteral("快速输入号码个数：6"));
+    connect(six, &QAction::triggered, this, [set] { set(QStringLiteral("6")); });
+    menu->addSeparator();
+    const struct {
+        const char *caption, *text;
+    } classes[] = {{"奇数个", "1 3 5"}, {"偶数个", "0 2 4 6"}, {"质数个", "2 3 5"}, {"合数个", "0 1 4 6"}};
+    for (const auto& c : classes) {
+        const QString text = QString::fromUtf8(c.text);
+        connect(menu->addAction(QString::fromUtf8(c.caption)), &QAction::triggered, this, [set, text] { set(text); });
+    }
+    return menu;
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // Buttons of the column whose features are not built yet stay disabled, whatever would enable
 // them otherwise; a feature's switch is turned on when the feature lands.
@@ -44,6 +45,12 @@ public:
 
     // The folder the condition-file dialogs open in.
     void setDialogDir(const QString& dir) { dialogDir_ = dir; }
+
+    // The end digits of an omission class for the menu of 自定义尾数个数 (set by the shell).
+    std::function<QString(int cls)> endsByYL;
+    // The pop-up menus of the digit list of 自定义尾数个数 and of the count lists of 号码组合一 … 三.
+    class QMenu* endsMenu(const QString& name, class QLineEdit* edit);
+    class QMenu* countMenu(const QString& name);
 
     // Shows the notes "(请先设置)" of the scheme conditions exactly when no scheme of the kind exists.
     void setSchemeNotes(bool noComArea, bool noHLT);
