@@ -57,6 +57,7 @@ public:
     QStringList ExpressionNames, Expressions;
     SchemeStore* Schemes = nullptr;       // ComAreaFilters, HLTFilters and the expressions (app/SchemeWiring)
     SchemeHost* SchemesHost = nullptr;
+    struct NumberListSource* NumberLists = nullptr;   // the number-list menu PM_1 (app/SchemeWiring)
     std::array<int, 8> ShownDraw{};       // [1..7]
     int ShownTerm = 0;
     std::array<int, 7> InputReds{};       // [1..6]

@@ -4,7 +4,11 @@
 #include "app/MainFrm.h"
 #include "draws/RedDistributionTab.h"
 #include "filter/FilterTab.h"
+#include "filter/NumberListMenu.h"
 #include "filter/QuickInput.h"
+#include "bets/PadsPanel.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include "filter/SchemeActions.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
@@ -53,6 +57,36 @@ void ComposeSchemes(TMainFrm& main)
     ConnectSchemeActions(*main.FilterPage, store);
     TMainFrm* m = &main;
     main.FilterPage->endsByYL = [m](int cls) { return EndsByYL(m->Draws, cls); };
+    // PM_1: the lists read the draw tables and the settings at each click; the group submenus are
+    // built once the schemes are loaded (LoadSchemesAtStart).
+    main.NumberLists = new NumberListSource;
+    NumberListSource& src = *main.NumberLists;
+    src.tables = [m]() -> const DrawTables& { return m->Draws; };
+    src.hot1 = [m] { return m->Settings.hot1; };
+    src.hot2 = [m] { return m->Settings.hot2; };
+    src.hot3 = [m] { return m->Settings.hot3; };
+    src.frequencyIssues = [m] { return m->Settings.frqIssues; };
+    src.status = [m](const QString& t) { m->SetStatusText(t); };
+    main.FilterPage->numberListMenu = [m](const QString& name, QLineEdit* edit) {
+        FilterModel* model = &m->FilterState;
+        return MakeNumberListMenu(
+            *m->NumberLists, edit, [edit] { edit->copy(); },
+            [edit, model, name] {
+                edit->paste();
+                model->setText(name, edit->text());
+            },
+            [model, name](const QString& list) { model->setText(name, list); }, true);
+    };
+    if (QPlainTextEdit* memo = main.Pads->Memo_SelectRed) {
+        memo->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(memo, &QWidget::customContextMenuRequested, memo, [m, memo](const QPoint& at) {
+            QMenu* menu = MakeNumberListMenu(
+                *m->NumberLists, memo, [memo] { memo->copy(); }, [memo] { memo->paste(); },
+                [memo](const QString& list) { memo->setPlainText(list); }, false);
+            menu->exec(memo->mapToGlobal(at));
+            menu->deleteLater();
+        });
+    }
     if (RedDistributionTab* red = main.Tabs.red) {
         SchemeStore* s = &store;
         red->SchemeZones = [s](int index) -> std::optional<QStringList> {
@@ -84,6 +118,10 @@ void ComposeSchemes(TMainFrm& main)
     if (before) menu->insertSeparator(before);
 }
 
-void LoadSchemesAtStart(TMainFrm& main) { LoadUserSchemes(*main.Schemes); }
+void LoadSchemesAtStart(TMainFrm& main)
+{
+    LoadUserSchemes(*main.Schemes);
+    main.NumberLists->groups = BuildGroupMenus(main.Schemes->ComAreaFilters, main.Schemes->HLTFilters);
+}
 
 SchemeStore& SchemesOf(TMainFrm& main) { return *main.Schemes; }

@@ -29,6 +29,15 @@ namespace {
 
 const char* const kControlName = "filterControl";
 
+// The edits that carry the number-list menu PM_1.
+bool numberListEdit(const QString& name)
+{
+    static const QStringList names = {"ED_R1F_Comster", "ED_R2F_Comster", "ED_R3F_Comster", "ed_R4F_Comster",
+                                      "ed_R5F_Comster", "ed_R6F_Comster", "ED_Cfilter2",    "ED_Cfilter3",
+                                      "ED_Cfilter4",    "ed_List1",       "ed_list2",       "ED_Filter_betterComArea1"};
+    return names.contains(name);
+}
+
 const char* const pageCaptions[8] = {"基本过滤", "高级过滤", "红球1-3", "红球4-6", "自定义一", "自定义二", "自定义三", "增强过滤"};
 const char* const pageNames[8] = {"TabS_Filter1", "TabS_Filter2", "TabS_Filter3", "TabS_Filter4",
                                   "TabS_Filter5", "TabS_Filter6", "TabS_Filter8", "TabS_Filter7"};
@@ -124,6 +133,15 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
         // A filtered edit takes its characters as keys only: no input method composes into it.
         if (def->keys != KeyFilter::None) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) { guarded([&] { model_.setText(name, t); }); });
+        if (numberListEdit(name)) {
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(edit, &QWidget::customContextMenuRequested, this, [this, name, edit](const QPoint& at) {
+                if (!numberListMenu) return;
+                QMenu* menu = numberListMenu(name, edit);
+                menu->exec(edit->mapToGlobal(at));
+                menu->deleteLater();
+            });
+        }
         if (name == QLatin1String("ED_filter_Comends") || name.startsWith(QLatin1String("ED_Filter_ComNos"))) {
             edit->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(edit, &QWidget::customContextMenuRequested, this, [this, name, edit](const QPoint& at) {

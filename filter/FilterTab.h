@@ -46,6 +46,9 @@ public:
     // The folder the condition-file dialogs open in.
     void setDialogDir(const QString& dir) { dialogDir_ = dir; }
 
+    // The number-list menu PM_1 of the number-group edits (set by the shell); the menu puts its
+    // lists into the control `name`.
+    std::function<class QMenu*(const QString& name, class QLineEdit* edit)> numberListMenu;
     // The end digits of an omission class for the menu of 自定义尾数个数 (set by the shell).
     std::function<QString(int cls)> endsByYL;
     // The pop-up menus of the digit list of 自定义尾数个数 and of the count lists of 号码组合一 … 三.
