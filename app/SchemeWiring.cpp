@@ -6,6 +6,7 @@
 #include "filter/FilterTab.h"
 #include "filter/NumberListMenu.h"
 #include "filter/QuickInput.h"
+#include "filter/ShowHLTFrm.h"
 #include "bets/PadsPanel.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,6 +99,32 @@ void ComposeSchemes(TMainFrm& main)
             return zones;
         };
     }
+    store.openDistribution = [m](int scheme, bool betListMode) -> QWidget* {
+        ShowHLTHost h;
+        h.issues = [m] { return m->Issues; };
+        h.drawReds = [m](int i) {
+            std::array<int, 6> r{};
+            if (i >= 0 && i < int(m->Draws.Balls.size()))
+                for (int k = 0; k < 6; ++k) r[size_t(k)] = m->Draws.Balls[size_t(i)][size_t(k + 1)];
+            return r;
+        };
+        h.betCount = [m] { return int(m->CastBets.size()); };
+        h.betReds = [m](int i) {
+            std::array<int, 6> r{};
+            const Bet b = m->CastBets.at(size_t(i));
+            for (int k = 0; k < 6; ++k) r[size_t(k)] = b.reds[size_t(k)];
+            return r;
+        };
+        h.padRed = [m](int n) { return m->redPicked(n); };
+        h.setPadReds = [m](const std::array<bool, 34>& reds) {
+            for (int n = 1; n <= 33; ++n) m->Pads->SetRed(n, reds[size_t(n)]);
+            m->Pads->UpdateSelectionInfo();
+        };
+        h.setMainWindowEnabled = [m](bool on) { m->setEnabled(on); };
+        auto* w = new TShowHLTFrm(std::move(h), m->Schemes->HLTFilters, scheme, betListMode, m);
+        w->showMaximized();
+        return w;
+    };
     // 增强功能(&M): the three managers, above 退出软件.
     QMenu* menu = main.Menu_System;
     QAction* before = menu->actions().isEmpty() ? nullptr : menu->actions().first();

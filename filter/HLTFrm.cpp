@@ -393,9 +393,7 @@ void THLTFrm::Btn_AnalysisClick()
         CB_HLTScheme->setFocus();
         return;
     }
-    QStringList names;
-    for (int i = 0; i < CB_HLTScheme->count(); ++i) names << CB_HLTScheme->itemText(i);
-    if (openDistribution) openDistribution(store_.HLTFilters[size_t(s)], names, s - 1);
+    if (store_.openDistribution) store_.openDistribution(s, false);
 }
 
 void THLTFrm::closeEvent(QCloseEvent* event)

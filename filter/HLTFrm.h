@@ -29,9 +29,6 @@ public:
     QComboBox* CB_Nos = nullptr;
     QLabel* stat_1 = nullptr;
 
-    // Opens the distribution view of a scheme (draw mode); set by the shell.
-    std::function<void(const HLTFilter& scheme, const QStringList& names, int index)> openDistribution;
-
     // The text of data cell (row, col), both 1-based.
     QString cellText(int row, int col) const;
     // The numbers CB_Nos offers, without the blank.

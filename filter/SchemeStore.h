@@ -50,6 +50,9 @@ public:
     // expressions. Installs the selectors' handlers on the model.
     void attachFilterTab(FilterModel& model);
     SchemeSelectors* selectors() const { return selectors_; }
+    // Opens the matrix distribution view on scheme s (1-based) in draw or bet-list mode (set by
+    // the shell; the view needs the draw tables, the bet list and the pads).
+    std::function<QWidget*(int scheme, bool betListMode)> openDistribution;
     // Called with the visibility of the notes "(请先设置)" whenever a loader ran.
     std::function<void(bool noComArea, bool noHLT)> schemeNotes;
 
