@@ -15,6 +15,7 @@
 #include "filter/FilterTab.h"
 #include "filter/RollBackFrm.h"
 #include "app/SchemeWiring.h"
+#include "filter/SchemeStore.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -703,5 +704,6 @@ void TMainFrm::Btn_FilterClick()
     };
     host.enableUndoButton = [this] { setUndoEnabled(true); };
     host.conditionText = [this] { return conditionText(); };
-    ::Btn_FilterClick(FilterState, Draws, Expressions, CastBets, Histories, host);
+    ::Btn_FilterClick(FilterState, Draws, Expressions, CastBets, Histories, host, Schemes->ComAreaFilters,
+                      Schemes->HLTFilters);
 }

@@ -615,7 +615,8 @@ void WaitForKilledFile()
 // ---- the run -----------------------------------------------------------------------------
 
 FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
-                                 CastItems& items, CastHistories& history, const FilterRunHost& host)
+                                 CastItems& items, CastHistories& history, const FilterRunHost& host,
+                                 const ComAreaFilterList& ComAreaFilters, const HLTFilterList& HLTFilters)
 {
     // The removed-bet file of the previous run is complete before this run starts.
     WaitForKilledFile();
@@ -637,7 +638,7 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
     std::unique_ptr<FilterPlan> plan;
     FilterSettings settings;
     try {
-        settings = ReadFilterSettings(model, tables, Expressions);
+        settings = ReadFilterSettings(model, tables, Expressions, ComAreaFilters, HLTFilters);
         plan = std::make_unique<FilterPlan>(settings, tables);
     } catch (const AppError& e) {
         guard.busy(false);
