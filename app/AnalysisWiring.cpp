@@ -4,6 +4,7 @@
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisTabs.h"
 #include "app/MainFrm.h"
+#include "draws/TabWidgets.h"
 #include "filter/FilterTab.h"
 #include "platform/AppError.h"
 
@@ -60,16 +61,23 @@ NumberAnalysisTab* ComposeNumberAnalysis(TMainFrm& main)
     }
     auto shown = std::make_shared<bool>(false);
     std::vector<EditKey> editList(std::begin(edits), std::end(edits));
-    main.CB_Analysis_StartChange = [&main, tab, shown, editList] {
+    // The grid is built when the tab is in sight: a range change or reload while it is not waits
+    // until the tab is next shown (start-up builds nothing the user does not see).
+    auto* filler = new FillWhenShown(tab, [&main, tab] {
+        tab->CB_Analysis_StartChange(main.CB_Analysis_Start->currentIndex(), main.CB_Analysis_end->currentIndex());
+    });
+    main.CB_Analysis_StartChange = [&main, shown, editList, filler] {
         if (!*shown) {
             *shown = true;
             for (const EditKey& e : editList)
                 e.ed->setText(main.Settings.*(e.field));
         }
-        tab->CB_Analysis_StartChange(main.CB_Analysis_Start->currentIndex(), main.CB_Analysis_end->currentIndex());
+        filler->refresh();
     };
     if (main.FilterPage)
-        QObject::connect(main.FilterPage, &FilterTab::analysisFrequencyRequested, tab,
-                         [tab] { guarded([tab] { tab->ck_Analysis_frqClick(); }); });
+        QObject::connect(main.FilterPage, &FilterTab::analysisFrequencyRequested, tab, [tab, filler] {
+            if (!filler->stale())   // a grid still to be built computes its ticked groups then
+                guarded([tab] { tab->ck_Analysis_frqClick(); });
+        });
     return tab;
 }
