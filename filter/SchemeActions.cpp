@@ -6,6 +6,7 @@
 #include "filter/ComAreaFrm.h"
 #include "filter/ExpressionFrm.h"
 #include "filter/FilterTab.h"
+#include "filter/GapPickerFrm.h"
 #include "filter/HLTFrm.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
@@ -52,6 +53,14 @@ void ConnectSchemeActions(FilterTab& tab, SchemeStore& store)
     QObject::connect(&tab, &FilterTab::matrixManagerRequested, &tab, [s] { guarded([&] { LB_Analysis_HLTSetClick(*s); }); });
     QObject::connect(&tab, &FilterTab::betterSumEditorRequested, &tab,
                      [s, m] { guarded([&] { SB_Filter_betterComAreaClick(*s, *m); }); });
+    QObject::connect(&tab, &FilterTab::gapPickerRequested, &tab, [s, m](int gap) {
+        guarded([&] {
+            const QString edit = QStringLiteral("ed_filter_dis%1").arg(gap);
+            auto* w = new TGapPickerFrm(gap, m->text(edit), [m, edit](const QString& list) { m->setText(edit, list); },
+                                        s->host().mainWindow());
+            w->show();
+        });
+    });
     FilterTab* t = &tab;
     store.schemeNotes = [t](bool noComArea, bool noHLT) { t->setSchemeNotes(noComArea, noHLT); };
     tab.setSchemeNotes(store.ComAreaFilters.size() <= 1, store.HLTFilters.size() <= 1);

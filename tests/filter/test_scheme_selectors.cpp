@@ -1,5 +1,8 @@
 // The scheme selectors of 增强过滤 and the 出号和值 editor's logic.
 #include "filter/SchemeSelectors.h"
+#include "filter/GapPickerFrm.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -156,4 +159,21 @@ TEST(BetterSumEditor, LimitAndChoices)
     EXPECT_EQ(BetterSumList(0, 4, 0, 0, 0), "0 1 2 3 4");
     EXPECT_EQ(BetterSumList(0, 10, 0, 1, 0), "2 3 5 7");
     EXPECT_EQ(BetterSumList(0, 4, 0, 2, 0), "0 1 4");
+}
+
+
+
+TEST(GapPicker, TicksValuesAndWritesBackAtX)
+{
+    QString written = "untouched";
+    auto* p = new TGapPickerFrm(2, "3-5-30", [&](const QString& t) { written = t; });
+    EXPECT_EQ(p->checkedText(), "3 5");   // 30 is out of range
+    EXPECT_EQ(p->Panel1->text(), "请通过鼠标点击选择要保留的间距二的值。");
+    p->press("大");
+    EXPECT_TRUE(p->checkedText().startsWith("3 5 15 16"));
+    p->press("清");
+    p->press("0");
+    EXPECT_EQ(p->checkedText(), "3 6 9 12 15 18 21 24 27");
+    p->SpeedButton1Click();
+    EXPECT_EQ(written, "3 6 9 12 15 18 21 24 27");
 }
