@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,4 +261,29 @@ TEST(ExpressionManager, TokenButtonsAppend)
     EXPECT_EQ(w->Ed_Expression->text(), "");
     EXPECT_TRUE(TexpressionFrm::helpText().contains("Log10()：以10为低的对数。"));
     w->close();
+}
+
+#include "filter/BetterSumEditFrm.h"
+#include "filter/SchemeActions.h"
+
+#include <QButtonGroup>
+
+TEST(BetterSumEditor, NeedsAGroupAndWritesTheList)
+{
+    Env e;
+    EXPECT_EQ(SB_Filter_betterComAreaClick(e.store, e.model), nullptr);
+    EXPECT_EQ(e.dialogs->shown.back().text, "请先在上面的号码组合框里输入一组号码！");
+    e.model.setText("ED_Filter_betterComArea1", "01 05 12");
+    auto* w = static_cast<TbetterComAreaSumEditFrm*>(SB_Filter_betterComAreaClick(e.store, e.model));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(e.host.disabled, 1);
+    EXPECT_EQ(w->CB_2->currentText(), "18");
+    w->CB_1->setCurrentText("10");
+    w->CB_2->setCurrentText("0");
+    w->RG_1->button(1)->setChecked(true);   // 奇数
+    w->RG_3->button(1)->setChecked(true);   // 余0
+    w->SB_1Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(e.model.text("ED_Filter_betterComArea2"), "0 1 3 5 6 7 9");
+    EXPECT_EQ(e.host.enabled, 1);
 }
