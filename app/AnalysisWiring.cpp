@@ -1,6 +1,7 @@
 #include "app/AnalysisWiring.h"
 
 #include "analysis/AnalysisHost.h"
+#include "analysis/DetailDrillDown.h"
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisTabs.h"
 #include "app/MainFrm.h"
@@ -21,8 +22,13 @@ public:
     void setStatus(const QString& text) override { main_.SetStatusText(text); }
     QWidget* mainWindow() override { return &main_; }
     QString appDir() override { return main_.AppDir; }
-    // The scheme and expression managers and the drill-down into the detail window belong to
-    // other subsystems; until they are composed these calls do nothing.
+    void ESG_DetailDblClick(const GridModel& grid, int col, int row) override
+    {
+        OpenDetailColumn(grid, col, row, main_.Draws, main_.AppDir + QStringLiteral("DrenloSet.ini"), &main_,
+                         [this](const QString& t) { main_.SetStatusText(t); });
+    }
+    // The scheme and expression managers belong to another subsystem; until they are composed
+    // these calls do nothing.
 
 private:
     TMainFrm& main_;

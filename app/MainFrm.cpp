@@ -2,6 +2,7 @@
 
 #include "app/AnalysisTabs.h"
 #include "app/AnalysisWiring.h"
+#include "app/ChartsWiring.h"
 #include "app/DrawHistoryWiring.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
@@ -70,6 +71,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildMenus();
     ComposeAnalysisTabs(*this);
     AnalysisPage = ComposeNumberAnalysis(*this);
+    ComposeCharts(*this);
     ComposeDrawHistory(*this);
     ComposeSchemes(*this);
     IssueModel = new QStringListModel(this);

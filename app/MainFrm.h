@@ -145,6 +145,7 @@ public:
     bool bluePicked(int b) const override;
     void pickRed(int n, bool selected) override;
     void pickBlue(int b, bool selected) override;
+    void showOmissionDetail(bool red, int number) override;   // app/ChartsWiring.cpp
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
     QComboBox *CB_glStarTerm = nullptr, *CB_glEndTerm = nullptr, *CB_BlueStart = nullptr, *CB_BlueEnd = nullptr,
               *CB_FollowStart = nullptr, *CB_FollowEnd = nullptr, *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;
