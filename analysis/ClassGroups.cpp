@@ -4,15 +4,9 @@
 #include "draws/Metrics.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace kit;
-
-namespace {
-int dataRows(const GridModel& g)
-{
-    return DetailDataRows(g);
-}
-}  // namespace
 
 // ---- 冷热分析 ---------------------------------------------------------------------------
 GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
@@ -29,7 +23,7 @@ GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
     s.workingText = QStringLiteral("冷热分析中...");
     s.doneText = QStringLiteral("号码冷热分析完成！");
     s.fill = [&t, o](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         std::array<double, 3> tot{};   // hot, warm, cold
@@ -104,7 +98,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
             g.setColumnVisible(c + 9 + k, k < m);
             g.setColumnVisible(c + 20 + k, k < m);
         }
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         std::array<int, 11> counter{};
@@ -207,7 +201,7 @@ GroupSpec BlueMarkGroup(const DrawTables& t, bool oddEven)
     s.workingText = oddEven ? QStringLiteral("蓝球奇偶分析...") : QStringLiteral("蓝球质合分析中...");
     s.doneText = oddEven ? QStringLiteral("蓝球奇偶分析完成！") : QStringLiteral("蓝球质数分析完成！");
     s.fill = [oddEven](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         int first = 0, second = 0;
@@ -226,54 +220,50 @@ GroupSpec BlueMarkGroup(const DrawTables& t, bool oddEven)
 }
 
 // ---- 蓝球: 遗漏 / 振幅 -----------------------------------------------------------------
-GroupSpec BlueOmissionGroup(const DrawTables& t)
+namespace {
+// A blue group of one column: one value per data row (valueOf) and their mean.
+GroupSpec blueValueGroup(const QString& key, const QString& working, const QString& done,
+                         std::function<int(const GridModel&, int)> valueOf)
 {
     GroupSpec s;
-    s.key = QStringLiteral("统计数据|蓝球分析|遗漏");
+    s.key = key;
     s.searchFrom = 0;
     s.columns = {col(s.key, 35)};
-    s.workingText = QStringLiteral("蓝球遗漏值分析中...");
-    s.doneText = QStringLiteral("蓝球遗漏分析完成！");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
+    s.workingText = working;
+    s.doneText = done;
+    s.fill = [valueOf = std::move(valueOf)](GridModel& g, int c) -> QString {
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         double tot = 0;
         for (int r = 1; r <= n; ++r) {
-            const int b = rowBlue(g, r);
-            const int o = (b >= 1 && b <= 16) ? yl(t, DetailRowDraw(g, t, r), 66 + b) : 0;
-            g.setCell(r, c, o);
-            tot += o;
+            const int v = valueOf(g, r);
+            g.setCell(r, c, v);
+            tot += v;
         }
         g.setCell(n + 1, c, mean(tot, n));
         return {};
     };
     return s;
 }
+}  // namespace
+
+GroupSpec BlueOmissionGroup(const DrawTables& t)
+{
+    return blueValueGroup(QStringLiteral("统计数据|蓝球分析|遗漏"), QStringLiteral("蓝球遗漏值分析中..."),
+                          QStringLiteral("蓝球遗漏分析完成！"), [&t](const GridModel& g, int r) {
+                              const int b = rowBlue(g, r);
+                              return (b >= 1 && b <= 16) ? yl(t, DetailRowDraw(g, t, r), 66 + b) : 0;
+                          });
+}
 
 GroupSpec BlueAmplitudeGroup(const DrawTables& t)
 {
-    GroupSpec s;
-    s.key = QStringLiteral("统计数据|蓝球分析|振幅");
-    s.searchFrom = 0;
-    s.columns = {col(s.key, 35)};
-    s.workingText = QStringLiteral("蓝球振幅分析中...");
-    s.doneText = QStringLiteral("蓝球振幅分析完成！");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
-        if (n <= 0)
-            return {};
-        double tot = 0;
-        for (int r = 1; r <= n; ++r) {
-            const int d = DetailRowDraw(g, t, r);
-            const int a = d > 0 ? std::abs(drawBlue(t, d) - drawBlue(t, d - 1)) : 0;
-            g.setCell(r, c, a);
-            tot += a;
-        }
-        g.setCell(n + 1, c, mean(tot, n));
-        return {};
-    };
-    return s;
+    return blueValueGroup(QStringLiteral("统计数据|蓝球分析|振幅"), QStringLiteral("蓝球振幅分析中..."),
+                          QStringLiteral("蓝球振幅分析完成！"), [&t](const GridModel& g, int r) {
+                              const int d = DetailRowDraw(g, t, r);
+                              return d > 0 ? std::abs(drawBlue(t, d) - drawBlue(t, d - 1)) : 0;
+                          });
 }
 
 // ---- 蓝球: 区间 / 余数 -----------------------------------------------------------------
@@ -297,7 +287,7 @@ GroupSpec BlueClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zon
         auto cls = [&](int b) { return zones ? std::max(0, GetAreaNo(16, b, m) - 1) : ((b % m) + m) % m; };
         for (int k = 0; k < nSlots; ++k)
             g.setColumnVisible(c + 1 + k, k < m);
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         std::array<int, 10> counter{};
@@ -355,7 +345,7 @@ GroupSpec BlueFrequencyGroup(const DrawTables& t)
     s.doneTextWhenShown = true;
     s.currentAfterBuild = GroupSpec::Current::First;
     s.fill = [&t](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         auto put = [&](int r, const BlueOrder& order, int mark) {
