@@ -514,10 +514,7 @@ GroupSpec OmissionGroup(const DrawTables& t)
     const QString p = kRed + QStringLiteral("遗漏分析|");
     GroupSpec s;
     s.key = p + QStringLiteral("红1");
-    for (int k = 1; k <= 6; ++k)
-        s.columns.push_back(col(p + "红" + QString::number(k), 35));
-    s.columns.push_back(col(p + "和", 35));
-    s.columns.push_back(col(p + "平均", 35));
+    addPositionColumns(s.columns, p);
     for (int m = 0; m <= 4; ++m) {
         s.columns.push_back(col(p + "单遗漏值|遗漏" + QString::number(m) + "|号码", 50));
         s.columns.push_back(col(p + "单遗漏值|遗漏" + QString::number(m) + "|个数", 35));
@@ -549,8 +546,7 @@ GroupSpec OmissionGroup(const DrawTables& t)
                 lists[size_t(cls)] += QLatin1Char(' ') + g.cell(r, k + 1);
                 ++counts[size_t(cls)];
             }
-            g.setCell(r, c + 6, sum);
-            g.setCell(r, c + 7, formatFixed(sum / 6.0, 1));
+            setPositionSum(g, r, c, sum);
             tSum += sum;
             for (int m = 0; m < 6; ++m) {
                 g.setCell(r, c + 8 + 2 * m, lists[size_t(m)].mid(1));
@@ -558,10 +554,7 @@ GroupSpec OmissionGroup(const DrawTables& t)
                 tClass[size_t(m)] += counts[size_t(m)];
             }
         }
-        for (int k = 0; k < 6; ++k)
-            g.setCell(rw.avg, c + k, mean(tRed[size_t(k)], rw.n));
-        g.setCell(rw.avg, c + 6, mean(tSum, rw.n));
-        g.setCell(rw.avg, c + 7, mean(tSum / 6.0, rw.n));
+        setPositionMeans(g, rw.avg, c, tRed, tSum, rw.n);
         for (int m = 0; m < 6; ++m)
             g.setCell(rw.avg, c + 9 + 2 * m, mean(tClass[size_t(m)], rw.n));
         return {};
@@ -575,10 +568,7 @@ GroupSpec AmplitudeGroup(const DrawTables& t)
     const QString p = kRed + QStringLiteral("振幅分析|");
     GroupSpec s;
     s.key = p + QStringLiteral("红1");
-    for (int k = 1; k <= 6; ++k)
-        s.columns.push_back(col(p + "红" + QString::number(k), 35));
-    s.columns.push_back(col(p + "和", 35));
-    s.columns.push_back(col(p + "平均", 35));
+    addPositionColumns(s.columns, p);
     s.workingText = QStringLiteral("振幅分析中...");
     s.doneText = QStringLiteral("振幅分析完成");
     s.fill = [&t](GridModel& g, int c) -> QString {
@@ -602,14 +592,10 @@ GroupSpec AmplitudeGroup(const DrawTables& t)
                 tPos[size_t(k)] += a;
                 sum += a;
             }
-            g.setCell(r, c + 6, sum);
-            g.setCell(r, c + 7, formatFixed(sum / 6.0, 1));
+            setPositionSum(g, r, c, sum);
             tSum += sum;
         }
-        for (int k = 0; k < 6; ++k)
-            g.setCell(rw.avg, c + k, mean(tPos[size_t(k)], rw.n));
-        g.setCell(rw.avg, c + 6, mean(tSum, rw.n));
-        g.setCell(rw.avg, c + 7, mean(tSum / 6.0, rw.n));
+        setPositionMeans(g, rw.avg, c, tPos, tSum, rw.n);
         return {};
     };
     return s;

@@ -69,10 +69,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
     GroupSpec s;
     s.key = p + QStringLiteral("红1");
     s.searchFrom = 0;
-    for (int i = 1; i <= 6; ++i)
-        s.columns.push_back(col(p + "红" + QString::number(i), 35));
-    s.columns.push_back(col(p + "和", 35));
-    s.columns.push_back(col(p + "平均", 40));
+    addPositionColumns(s.columns, p, 40);
     s.columns.push_back(col(p + "模式", 70));
     for (int k = 0; k <= 10; ++k)
         s.columns.push_back(zones ? col(p + "号码数|" + QString::number(k + 1) + "区", 24)
@@ -138,8 +135,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
                 }
                 counter[size_t(x)] = 0;
             }
-            g.setCell(r, c + 6, S);
-            g.setCell(r, c + 7, formatFixed(S / 6.0, 1));
+            setPositionSum(g, r, c, S);
             g.setCell(r, c + 8, pattern);
             int none = 0, again = 0, fresh = 0;
             for (int k = 0; k < m; ++k) {
@@ -172,10 +168,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
             tNew += fresh;
         }
         const int a = n + 1;
-        for (int i = 0; i < 6; ++i)
-            g.setCell(a, c + i, mean(tRed[size_t(i)], n));
-        g.setCell(a, c + 6, mean(tS, n));
-        g.setCell(a, c + 7, mean(tS / 6.0, n));
+        setPositionMeans(g, a, c, tRed, tS, n);
         for (int k = 0; k <= 10; ++k) {
             g.setCell(a, c + 9 + k, k < m ? mean(tClass[size_t(k)], n) : QString());
             g.setCell(a, c + 20 + k, QString());
