@@ -83,6 +83,13 @@ inline ColumnSpec col(const QString& title, int width, ColorRule rule = ColorRul
     s.rule = rule;
     return s;
 }
+// Gives the columns from c on the titles of cols again (a group found by the first part of its
+// key, now built for another scheme or expression name).
+inline void retitle(GridModel& g, int c, const std::vector<ColumnSpec>& cols)
+{
+    for (size_t k = 0; k < cols.size(); ++k)
+        g.setColumnTitle(c + static_cast<int>(k), cols[k].title);
+}
 // The columns 红1..红6, 和 and 平均 of a group that gives one value per red position.
 inline void addPositionColumns(std::vector<ColumnSpec>& columns, const QString& p, int meanWidth = 35)
 {
