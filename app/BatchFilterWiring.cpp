@@ -2,7 +2,12 @@
 
 #include "app/MainFrm.h"
 #include "bets/CastListPanel.h"
+#include "analysis/NumberAnalysisTab.h"
+#include "draws/Metrics.h"
 #include "filter/BatchFilterFrm.h"
+#include "filter/SchemeStore.h"
+
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,6 +24,51 @@ public:
     CastHistories& castHistories() override { return mf_.Histories; }
     const DrawTables& drawTables() override { return mf_.Draws; }
     QString dialogDir() override { return mf_.AppDir; }
+    std::vector<GroupMenuScheme> zoneSchemes() override
+    {
+        std::vector<GroupMenuScheme> out;
+        if (!mf_.Schemes)
+            return out;
+        const ComAreaFilterList& l = mf_.Schemes->ComAreaFilters;
+        for (size_t i = 1; i < l.size(); ++i) {
+            GroupMenuScheme s{l[i].Name, {}, {}, {}};
+            for (int z = 1; z <= std::min(l[i].AreaCount, 10); ++z)
+                s.items.push_back({l[i].AreaName[size_t(z)], l[i].AreaNos[size_t(z)]});
+            out.push_back(s);
+        }
+        return out;
+    }
+    std::vector<GroupMenuScheme> matrixSchemes() override
+    {
+        std::vector<GroupMenuScheme> out;
+        if (!mf_.Schemes)
+            return out;
+        const HLTFilterList& l = mf_.Schemes->HLTFilters;
+        for (size_t i = 1; i < l.size(); ++i) {
+            const HLTFilter& m = l[i];
+            GroupMenuScheme s{m.Name, {}, {}, {}};
+            for (int r = 1; r <= m.RowCount; ++r)
+                s.rows.push_back({QStringLiteral("第%1行").arg(r), NumbersWhere([&](int n) { return m.Row[size_t(n)] == r; })});
+            for (int c = 1; c <= m.ColCount; ++c)
+                s.columns.push_back({QStringLiteral("第%1列").arg(c), NumbersWhere([&](int n) { return m.Col[size_t(n)] == c; })});
+            out.push_back(s);
+        }
+        return out;
+    }
+    std::array<QString, 3> hotColdTexts() override
+    {
+        if (NumberAnalysisTab* a = mf_.AnalysisPage)
+            if (a->ED_analysis_hot1 && a->ED_analysis_hot2 && a->ED_analysis_hot3)
+                return {a->ED_analysis_hot1->text(), a->ED_analysis_hot2->text(), a->ED_analysis_hot3->text()};
+        return BatchFilterHost::hotColdTexts();
+    }
+    QString frequencyPeriodText() override
+    {
+        if (NumberAnalysisTab* a = mf_.AnalysisPage)
+            if (a->ed_analysis_frq)
+                return a->ed_analysis_frq->text();
+        return BatchFilterHost::frequencyPeriodText();
+    }
     FilterRunHost runHost() override
     {
         TMainFrm& m = mf_;
@@ -60,4 +110,9 @@ TComAreaFilterFrm* OpenBatchFilter(TMainFrm& mf)
         host->setObjectName(name);
     }
     return PopM_ComAreaClick(*host);
+}
+
+void TMainFrm::openBatchFilter()
+{
+    OpenBatchFilter(*this);
 }

@@ -143,6 +143,10 @@ public:
     FilterModel& filterModel() override { return FilterState; }
     void showCastList() override;
 
+    // --- BetToolsHost: 批量过滤 (app/BatchFilterWiring.cpp) ---
+    bool canOpenBatchFilter() override { return true; }
+    void openBatchFilter() override;
+
     // --- DrawsHost -------------------------------------------------------------------
     const DrawTables& drawTables() const override { return Draws; }
     MainSettings& settings() override { return Settings; }

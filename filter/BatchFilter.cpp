@@ -382,14 +382,6 @@ QString NumbersWhere(const std::function<bool(int)>& keep)
     return out.join(QLatin1Char(' '));
 }
 
-QString CountRangeText(int start, int end)
-{
-    QStringList out;
-    for (int k = start; k <= end; ++k)
-        out << QString::number(k);
-    return out.join(QLatin1Char(' '));
-}
-
 namespace {
 struct QuickItem {
     QString caption;

@@ -105,8 +105,6 @@ QStringList QuickGroupCaptions();
 QString QuickGroupNumbers(int item);
 // The numbers n of 1..33 for which keep(n) holds, ascending, joined by one blank.
 QString NumbersWhere(const std::function<bool(int)>& keep);
-// The counts popup: start … end joined by blanks ("2 3 4").
-QString CountRangeText(int start, int end);
 
 // ---- the generator (出号/不出号余数或区间数) -------------------------------------------------
 // The group of each class: by remainder (divisor d, classes 0 … d-1) or by zone (k zones, 1 … k).

@@ -1,6 +1,7 @@
 #include "filter/BatchFilterFrm.h"
 
 #include "draws/Metrics.h"
+#include "filter/QuickInput.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"

@@ -119,19 +119,6 @@ void TComAreaFilterEditFrm::SpeedButton1Click()
     close();
 }
 
-TComAreaFilterEditFrm* OpenGapPicker(QWidget* mainWindow, int k, const QString& current,
-                                     std::function<bool(const QString&)> writeBack)
-{
-    static const char* const nums[6] = {"", "一", "二", "三", "四", "五"};
-    const QString caption = QStringLiteral("请通过鼠标点击选择要保留的间距%1的值。").arg(QString::fromUtf8(nums[std::clamp(k, 1, 5)]));
-    auto* w = new TComAreaFilterEditFrm(mainWindow, 1, 28, current, caption, std::move(writeBack));
-    w->TargetMode = k;
-    if (mainWindow)
-        w->move(mainWindow->geometry().center() - QPoint(w->sizeHint().width() / 2, w->sizeHint().height() / 2));
-    w->show();
-    return w;
-}
-
 // ---- generator -----------------------------------------------------------------------------
 
 TDivRandAreaEditFrm::TDivRandAreaEditFrm(QWidget* parent, std::vector<int> latestReds,

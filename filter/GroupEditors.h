@@ -52,10 +52,6 @@ private:
     std::function<bool(const QString&)> writeBack_;
 };
 
-// The gap picker of the filter tab (SB_filter_dis1Click … 5): values 1 … 28 for 间距一 … 五.
-TComAreaFilterEditFrm* OpenGapPicker(QWidget* mainWindow, int k, const QString& current,
-                                     std::function<bool(const QString&)> writeBack);
-
 class TDivRandAreaEditFrm : public QWidget {
     Q_OBJECT
 public:

@@ -3,14 +3,19 @@
 // filters it with an undo step, and gives the main window back when it closes.
 #include "app/BatchFilterWiring.h"
 #include "app/MainFrm.h"
+#include "bets/BetListCommands.h"
 #include "bets/PadsPanel.h"
 #include "filter/BatchFilterFrm.h"
 #include "filter/ConditionCheckFrm.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
+#include "filter/SchemeStore.h"
+#include "platform/GridModel.h"
+#include "platform/TextFile.h"
 #include "platform/Dialogs.h"
 #include "program_folder.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +40,18 @@ TEST(ConditionCheckWiring, TheFilterTabButtonOpensACheckWindowPerPress)
     EXPECT_EQ(c->ComboBox1->currentText(), "2005002");
     EXPECT_EQ(c->LB_Red->text(), "08 09 10 11 12 13 ");
     EXPECT_TRUE(w.isEnabled());   // the main window stays usable
+
+    // the user's matrix schemes, looked up by name when the check runs
+    HLTFilter m = BuiltInMatrixScheme();
+    m.Name = "方阵";
+    w.Schemes->HLTFilters.push_back(m);
+    const QString path = folder.path() + "c.txt";
+    writeTextLines(path, {"[行列图一]", "启用=Yes", "方案=方阵", "行=--", "列=1", "最小=0", "最大=6"});
+    c->Edit1->setText(path);
+    c->BitBtn2Click();
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_EQ(c->Grid->cell(1, 1), "行列图：方阵");
+    EXPECT_EQ(c->Grid->cell(1, 6), "√");
 }
 
 TEST(ConditionCheckWiring, BatchWindowFiltersTheListOfTheMainWindow)
@@ -51,7 +68,10 @@ TEST(ConditionCheckWiring, BatchWindowFiltersTheListOfTheMainWindow)
     emit w.Pads->BlueBallPanels[1]->clicked();
     w.FilterPage->button("Btn_Cast")->click();
     ASSERT_EQ(w.CastBets.size(), 28u);
-    TComAreaFilterFrm* b = OpenBatchFilter(w);
+    // 批量过滤 of the bet list's popup
+    ASSERT_TRUE(w.ListCommands->actComArea->isEnabled());
+    w.ListCommands->actComArea->trigger();
+    TComAreaFilterFrm* b = w.findChild<TComAreaFilterFrm*>();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(w.ListBusy());
     b->ED_ComArea->setText("1 2");

@@ -189,7 +189,6 @@ TEST(BatchFilter, QuickInputAndGenerator)
     EXPECT_EQ(QuickGroupNumbers(14), "23 24 25 26 27 28 29 30 31 32 33");
     EXPECT_EQ(QuickGroupCaptions()[38], "除6余5号码");
     EXPECT_EQ(QuickGroupNumbers(38), "5 11 17 23 29");
-    EXPECT_EQ(CountRangeText(0, 6), "0 1 2 3 4 5 6");
 
     GeneratedBatch g;
     const QStringList byRemainder = ClassGroups(false, 3);

@@ -236,19 +236,3 @@ TEST(BatchFilterWindow, SaveLoadAndCheckThroughTheWindow)
     EXPECT_EQ(dlg->shown.back().text, "条件成功载入!");
     w->close();
 }
-
-TEST(BatchFilterWindow, GapPickerOfTheFilterTab)
-{
-    QString written;
-    auto* p = OpenGapPicker(nullptr, 3, "5 1 40", [&](const QString& t) {
-        written = t;
-        return true;
-    });
-    EXPECT_EQ(p->Panel1->text(), "请通过鼠标点击选择要保留的间距三的值。");
-    EXPECT_EQ(p->TargetMode, 3);
-    EXPECT_EQ(p->CheckListBox1.size(), 28u);
-    p->press(PickButton::Big);
-    p->SpeedButton1Click();
-    EXPECT_EQ(written.left(5), "1 5 1");
-    EXPECT_EQ(written.split(' ').size(), 16);   // 1, 5 and 15 … 28
-}
