@@ -143,9 +143,11 @@ public:
     FilterModel& filterModel() override { return FilterState; }
     void showCastList() override;
 
-    // --- BetToolsHost: 批量过滤 (app/BatchFilterWiring.cpp) ---
+    // --- BetToolsHost (drawTables, settings shared with DrawsHost) ---
+    bool canOpenMatrixView() override { return true; }
+    void openMatrixView() override;   // PopM_HLTClick: the matrix distribution view of the bet list
     bool canOpenBatchFilter() override { return true; }
-    void openBatchFilter() override;
+    void openBatchFilter() override;  // PopM_ComAreaClick: the batch window (app/BatchFilterWiring.cpp)
 
     // --- DrawsHost -------------------------------------------------------------------
     const DrawTables& drawTables() const override { return Draws; }
