@@ -1,0 +1,46 @@
+// The recommendation over the whole shipped history: one pick (the red and blue rows of the
+// next issue, on one red and one blue thread as the window runs them) and the full back-test
+// (every target on four red and four blue threads, waited for in a local event loop).
+#include "bench/shipped_draws.h"
+#include "links/ScoringRun.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+static void BM_RecommendPick(benchmark::State& state)
+{
+    auto snap = std::make_shared<const DrawTables>(shippedTables());
+    const int d = snap->drawCount();
+    for (auto _ : state) {
+        ScoringRun run;
+        run.start(snap, {{d, d}}, d);
+        run.wait(-1);
+        benchmark::DoNotOptimize(run.redRow(d));
+    }
+    state.counters["draws"] = d;
+}
+BENCHMARK(BM_RecommendPick)->Unit(benchmark::kMillisecond);
+
+static void BM_RecommendBackTest(benchmark::State& state)
+{
+    const int d = shippedTables().drawCount();
+    for (auto _ : state) {
+        auto snap = std::make_shared<const DrawTables>(shippedTables());   // the run's snapshot
+        ScoringRun run;
+        run.start(snap, BackTestRanges(d), d);
+        run.wait(-1);
+        benchmark::DoNotOptimize(run.blueRow(d));
+    }
+    state.counters["draws"] = d;
+}
+BENCHMARK(BM_RecommendBackTest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

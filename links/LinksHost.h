@@ -1,0 +1,32 @@
+#pragma once
+// What the windows of the links folder (智能选号, 下期统计, 号码关联) need from the main window, as one
+// small interface the main window implements. GUI thread only; worker threads never see it.
+#include "draws/DrawTables.h"
+
+#include <QString>
+#include <array>
+
+class QWidget;
+
+class LinksHost {
+public:
+    virtual ~LinksHost() = default;
+
+    // ---- state ----
+    virtual const DrawTables& drawTables() const = 0;   // Balls, BallYL, EndYL
+    virtual QString appDir() const = 0;                 // the program folder, ends with "/"
+    // The draw shown in the first tab's header ([1..6] reds, [7] blue; all 0 when none) and its
+    // issue, and the item selected in the issue list (-1 when none).
+    virtual std::array<int, 8> shownDraw() const = 0;
+    virtual int shownTerm() const = 0;
+    virtual int selectedTermIndex() const = 0;
+
+    // ---- controls outside the folder ----
+    virtual QWidget* mainWindow() = 0;
+    virtual void setStatus(const QString& text) = 0;    // first panel of the status bar
+    virtual bool redPicked(int n) const = 0;            // red pad n (1..33) is selected
+    virtual bool bluePicked(int b) const = 0;           // blue pad b (1..16) is selected
+    // Sets the pads (index 1..33 / 1..16) and updates the selection info once.
+    virtual void setRedPicks(const std::array<bool, 34>& picked) = 0;
+    virtual void setBluePicks(const std::array<bool, 17>& picked) = 0;
+};
