@@ -10,6 +10,7 @@
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
+#include "filter/RollBackFrm.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -184,6 +185,10 @@ void TMainFrm::buildControls()
     connect(FilterPage, &FilterTab::filterRequested, this, [this] {
         if (!ListBusy())
             guarded([this] { Btn_FilterClick(); });
+    });
+    connect(FilterPage, &FilterTab::undoFilterRequested, this, [this] {
+        if (!ListBusy())
+            guarded([this] { Btn_UndoFilterClick(*this); });
     });
     for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
         if (QPushButton* b = FilterPage->button(QString::fromLatin1(name)))
@@ -608,6 +613,11 @@ void TMainFrm::pickBlue(int b, bool selected)
 {
     Pads->SetBlue(b, selected);
     Pads->UpdateSelectionInfo();
+}
+
+void TMainFrm::showCastList()
+{
+    CastPanel->ShowCastList();
 }
 
 bool TMainFrm::ListBusy() const

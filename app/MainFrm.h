@@ -10,6 +10,7 @@
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
 #include "filter/FilterModel.h"
+#include "filter/RollBackHost.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -30,7 +31,7 @@ class TPadsPanel;
 class FilterTab;
 class TCastListPanel;
 
-class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost {
+class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost {
     Q_OBJECT
 public:
     // appDir: the program folder (the folder of the running executable in the program).
@@ -121,6 +122,10 @@ public:
     int castType() override;
     QString appDir() override { return AppDir; }
     void openDownloadPage() override;
+
+    // --- RollBackHost (castItems, castHistories, appDir, mainWindow, setStatus shared above) ---
+    FilterModel& filterModel() override { return FilterState; }
+    void showCastList() override;
 
     // --- DrawsHost -------------------------------------------------------------------
     const DrawTables& drawTables() const override { return Draws; }

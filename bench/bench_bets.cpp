@@ -1,14 +1,34 @@
-// Bet-list heavy paths: the full combination of 33 reds x 16 blues (17,721,088 bets) with its
-// first page and first undo stage, a page switch and a deletion at that size, and the threaded
-// reductions. Peak memory is the process's ru_maxrss, reported in MB.
+// Bet-list heavy paths, measured the way the user waits for them.
+//
+// The clicks (BM_Click...) drive the bet-list panel as the buttons do, in a shown 1024x768
+// window on the offscreen platform with a stand-in main window (BetListHost): the first full
+// cast of 33 reds x 16 blues (17,721,088 bets) from the click to the first page shown and the
+// window usable (pending layout and paint events handled), the first opening of the page
+// drop-down at that size, and 中6保5缩水 of the 1,107,568 bets of 33 reds with one blue (the
+// command's warning answered 是). Below them the library calls alone: the cast with its first
+// page and first undo stage, a page switch and a deletion at full size, and the reductions.
+//
+// peak_MB is the process's peak resident memory while the benchmark ran (the peak is reset
+// before each benchmark through /proc/self/clear_refs), in MB.
+#include "bets/BetListHost.h"
 #include "bets/CastGen.h"
 #include "bets/CastHistory.h"
+#include "bets/CastListPanel.h"
 #include "bets/Shrink.h"
+#include "platform/Dialogs.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <fstream>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -19,12 +39,144 @@ std::vector<int> range(int from, int to)
     return v;
 }
 
+// Peak resident memory since the last resetPeak(), in MB (VmHWM; ru_maxrss where it is missing).
 double peakMB()
 {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_maxrss) / 1024.0;
 }
+
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The main window as the bet-list panel sees it.
+struct BenchHost : BetListHost {
+    CastItems items;
+    CastHistories history;
+    PadSelection pads;
+    int type = 0;
+    QString status;
+    QWidget window;
+
+    CastItems& castItems() override { return items; }
+    CastHistories& castHistories() override { return history; }
+    QString conditionText() override { return QStringLiteral("[允许错误]"); }
+    QWidget* mainWindow() override { return &window; }
+    void setStatus(const QString& t) override { status = t; }
+    void setFilterEnabled(bool) override {}
+    void setUndoEnabled(bool) override {}
+    void setCopyEnabled(bool) override {}
+    PadSelection selection() override { return pads; }
+    int castType() override { return type; }
+    QString appDir() override { return QString(); }
+    void openDownloadPage() override {}
+};
+
+// A shown 1024x768 window holding the panel.
+struct PanelWindow {
+    BenchHost host;
+    QWidget top;
+    TCastListPanel* panel;
+    PanelWindow()
+    {
+        auto* lay = new QVBoxLayout(&top);
+        panel = new TCastListPanel(host, &top);
+        lay->addWidget(panel);
+        top.resize(1024, 768);
+        top.show();
+        settle();
+    }
+    static void settle()
+    {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+};
+
+void BM_ClickFullCast(benchmark::State& state)
+{
+    resetPeak();
+    PanelWindow w;
+    for (int n = 1; n <= 33; ++n)
+        w.host.pads.red[size_t(n)] = true;
+    for (int n = 1; n <= 16; ++n)
+        w.host.pads.blue[size_t(n)] = true;
+    size_t bets = 0;
+    for (auto _ : state) {
+        w.panel->Btn_CastClick();
+        PanelWindow::settle();
+        bets = w.host.items.size();
+        state.PauseTiming();
+        if (w.panel->CastList->count() != CastPaging::PageSize)
+            state.SkipWithError("first page not shown");
+        // A fresh start for the next click: no list, no history (as at the first cast).
+        w.panel->Btn_listClearClick();
+        w.host.history = CastHistories();
+        PanelWindow::settle();
+        state.ResumeTiming();
+    }
+    state.counters["bets"] = double(bets);
+    state.counters["peak_MB"] = peakMB();
+}
+BENCHMARK(BM_ClickFullCast)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first opening of the page drop-down after the full cast (177,211 pages).
+void BM_ClickPageDropDown(benchmark::State& state)
+{
+    PanelWindow w;
+    for (int n = 1; n <= 33; ++n)
+        w.host.pads.red[size_t(n)] = true;
+    for (int n = 1; n <= 16; ++n)
+        w.host.pads.blue[size_t(n)] = true;
+    w.panel->Btn_CastClick();
+    PanelWindow::settle();
+    for (auto _ : state) {
+        w.panel->CB_ListPageCtrl->showPopup();
+        PanelWindow::settle();
+        state.PauseTiming();
+        w.panel->CB_ListPageCtrl->hidePopup();
+        w.panel->ShowCastList();   // a fresh model, as after the next cast
+        PanelWindow::settle();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = double(w.panel->CB_ListPageCtrl->count());
+}
+BENCHMARK(BM_ClickPageDropDown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 中6保5缩水 on the 1,107,568 bets of 33 reds with one blue: click -> window usable.
+void BM_ClickListShrink5(benchmark::State& state)
+{
+    resetPeak();
+    PanelWindow w;
+    const std::vector<Bet> reds = CombineReds(range(1, 33));
+    CastItems full = AddBlues(reds, {1});
+    ScriptedDialogsGuard dialogs;
+    size_t kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.host.items = full;
+        w.host.history.StartCastHistory(w.host.items);
+        w.panel->ShowCastList();
+        PanelWindow::settle();
+        dialogs->messageAnswers.push_back(BtnYes);
+        state.ResumeTiming();
+        w.panel->PM_SS5Click();
+        PanelWindow::settle();
+        kept = w.host.items.size();
+    }
+    state.counters["lines"] = double(full.size());
+    state.counters["kept"] = double(kept);
+    state.counters["peak_MB"] = peakMB();
+}
+BENCHMARK(BM_ClickListShrink5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 CastInput fullInput()
 {
@@ -37,6 +189,7 @@ CastInput fullInput()
 
 void BM_FullCombinationCast(benchmark::State& state)
 {
+    resetPeak();
     size_t bets = 0;
     for (auto _ : state) {
         CastResult r = GenerateCast(fullInput());
@@ -119,8 +272,16 @@ void BM_Shrink(benchmark::State& state)
     state.counters["kept"] = double(kept);
     state.counters["peak_MB"] = peakMB();
 }
-BENCHMARK(BM_Shrink)->Args({25, 5})->Args({30, 4})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Shrink)->Args({25, 5})->Args({30, 4})->Args({33, 5})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

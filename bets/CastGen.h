@@ -2,8 +2,8 @@
 // Bet generation by cast type (`Btn_CastClick` without its windows).
 //
 // The handler reads the pads into SelectedReds/SelectedBlues (ascending), asks the large-selection
-// question when CastNeedsLargeWarning() (否 ends the cast with an emptied list and the old undo
-// history), runs the picker a cast type needs (bankers: type 1; covering design: type 4;
+// question when CastNeedsLargeWarning() (否 ends the cast with the list and the undo history as
+// they were), empties the list, runs the picker a cast type needs (bankers: type 1; covering design: type 4;
 // injection: type 5), then calls GenerateCast() with the picker's result, shows the list, writes
 // the returned status into StatusBar1 and starts the undo history anew.
 //

@@ -12,15 +12,21 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QEventLoop>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +50,89 @@ public:
 
 private:
     int count_ = 0;
+};
+
+// The page drop-down drops down as a list of 20 rows under the box, whatever the style: a style
+// that shows combo items as a menu sizes that menu by measuring every item text and ignores the
+// row count.
+class PageComboStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// StatusBar2: one line when the whole text fits, else two lines broken after the first "，"
+// ("共N注，" / "第p页/共P页"), so the text stays whole in the narrow list column at 1024x768.
+// text() is the status text as set.
+class StatusLine : public QLabel {
+public:
+    explicit StatusLine(QWidget* parent) : QLabel(parent)
+    {
+        QSizePolicy policy = sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override
+    {
+        const int frame = 2 * frameWidth() + 2 * margin() + 2 * TextIndent;
+        return frame + fontMetrics().lineSpacing() * int(linesFor(w - frame).size());
+    }
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth() + 2 * margin() + 2 * TextIndent;
+        return {frame + fontMetrics().horizontalAdvance(text()), frame + fontMetrics().lineSpacing()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        // Two lines at most; as narrow as the wider of its two parts.
+        const int frame = 2 * frameWidth() + 2 * margin() + 2 * TextIndent;
+        const QStringList parts = split();
+        int w = 0;
+        for (const QString& part : parts)
+            w = std::max(w, fontMetrics().horizontalAdvance(part));
+        return {frame + w, frame + fontMetrics().lineSpacing()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QFrame::paintEvent(e);   // the frame only; the text is drawn below
+        QPainter painter(this);
+        QRect r = contentsRect().adjusted(margin() + TextIndent, margin() + TextIndent, -margin() - TextIndent,
+                                          -margin() - TextIndent);
+        const QStringList lines = linesFor(r.width());
+        const int lineHeight = fontMetrics().lineSpacing();
+        r.setTop(r.top() + std::max(0, (r.height() - lineHeight * int(lines.size())) / 2));
+        for (const QString& line : lines) {
+            style()->drawItemText(&painter, QRect(r.left(), r.top(), r.width(), lineHeight),
+                                  Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), line, foregroundRole());
+            r.setTop(r.top() + lineHeight);
+        }
+    }
+
+private:
+    static constexpr int TextIndent = 2;
+    QStringList split() const
+    {
+        const QString t = text();
+        const qsizetype comma = t.indexOf(u'，');
+        if (comma < 0 || comma + 1 >= t.size())
+            return {t};
+        return {t.left(comma + 1), t.mid(comma + 1)};
+    }
+    QStringList linesFor(int width) const
+    {
+        if (fontMetrics().horizontalAdvance(text()) <= width)
+            return {text()};
+        return split();
+    }
 };
 
 // Hourglass cursor for the life of the object.
@@ -81,15 +170,33 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     PN_ListCtrl = new QWidget(this);
     auto* pl = new QHBoxLayout(PN_ListCtrl);
     pl->setContentsMargins(0, 0, 0, 0);
+    pl->setSpacing(2);
     CB_ListPageCtrl = new QComboBox(PN_ListCtrl);
     CB_ListPageCtrl->setModel(new PageNumbers(CB_ListPageCtrl));
     CB_ListPageCtrl->setToolTip(QStringLiteral("选择页号"));
     CB_ListPageCtrl->setMaxVisibleItems(20);
+    // Nothing is measured per item: the box is sized for the longest page number there can be
+    // (a full combination has 6-digit page numbers), and every row of the drop-down is as high as
+    // the first.
+    CB_ListPageCtrl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CB_ListPageCtrl->setMinimumContentsLength(6);
+    auto* pageStyle = new PageComboStyle(QApplication::style()->name());
+    pageStyle->setParent(CB_ListPageCtrl);
+    CB_ListPageCtrl->setStyle(pageStyle);
+    // A new list view takes the list form of the drop-down (scroll bar, no scroll arrows).
+    auto* rows = new QListView(CB_ListPageCtrl);
+    rows->setUniformItemSizes(true);
+    CB_ListPageCtrl->setView(rows);
+    // Wide enough for a 6-digit page number beside the scroll bar, however narrow the box.
+    rows->setMinimumWidth(CB_ListPageCtrl->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
+                          rows->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rows) + 4 * rows->frameWidth());
     auto tool = [&](const QString& hint, Qt::ArrowType arrow) {
         auto* b = new QToolButton(PN_ListCtrl);
         b->setToolTip(hint);
         b->setArrowType(arrow);
         b->setAutoRaise(true);
+        // Narrow arrows leave the page box room for a 6-digit page number in the narrow list column.
+        b->setFixedWidth(b->fontMetrics().height() + 4);
         pl->addWidget(b);
         return b;
     };
@@ -101,7 +208,7 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     PN_ListCtrl->hide();
     lay->addWidget(PN_ListCtrl);
 
-    StatusBar2 = new QLabel(this);
+    StatusBar2 = new StatusLine(this);
     StatusBar2->setFrameShape(QFrame::StyledPanel);
     lay->addWidget(StatusBar2);
 
@@ -126,8 +233,12 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     Btn_Shrin->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Btn_Shrin, &QWidget::customContextMenuRequested, this, [this] { PM_SS->popup(QCursor::pos()); });
 
+    // While a long list step runs (it lets pending events through), every list command is refused.
     auto wire = [this](auto* sender, auto signal, void (TCastListPanel::*handler)()) {
-        connect(sender, signal, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+        connect(sender, signal, this, [this, handler] {
+            if (!busy_)
+                guarded([&] { (this->*handler)(); });
+        });
     };
     wire(actDelete, &QAction::triggered, &TCastListPanel::Btn_listDelClick);
     wire(actClear, &QAction::triggered, &TCastListPanel::Btn_listClearClick);
@@ -144,7 +255,10 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     wire(SBT_Next, &QToolButton::clicked, &TCastListPanel::SBT_NextClick);
     wire(SBT_end, &QToolButton::clicked, &TCastListPanel::SBT_endClick);
     // Only a user's choice runs the handler; choosing an item from code runs nothing.
-    connect(CB_ListPageCtrl, &QComboBox::activated, this, [this] { guarded([&] { CB_ListPageCtrlChange(); }); });
+    connect(CB_ListPageCtrl, &QComboBox::activated, this, [this] {
+        if (!busy_)
+            guarded([&] { CB_ListPageCtrlChange(); });
+    });
 
     CastList->addAction(actDelete);
     CastList->addAction(actClear);
@@ -176,7 +290,15 @@ void TCastListPanel::setCommandsEnabled(bool filterAndShrink, bool copy)
 void TCastListPanel::setBusy(bool b)
 {
     busy_ = b;
+    PN_ListCtrl->setEnabled(!b);   // the page shown cannot change meanwhile
     host_.setBusy(b);
+}
+
+void TCastListPanel::showStatusNow(const QString& text)
+{
+    host_.setStatus(text);
+    // Let the text be painted before the long step that follows; input waits until the step ends.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TCastListPanel::ShowCastList()
@@ -340,23 +462,23 @@ void TCastListPanel::Btn_CastClick()
     if (busy_)
         return;
     CastItems& items = host_.castItems();
-    // 1. Empty the list; read the pads.
-    items.clear();
+    // 1. Read the pads.
     const PadSelection sel = host_.selection();
     CastInput in;
     in.castType = host_.castType();
     in.SelectedReds = sel.selectedReds();
     in.SelectedBlues = sel.selectedBlues();
     const int r = int(in.SelectedReds.size());
-    auto status = [this](const QString& s) { host_.setStatus(s); };
+    // Each status text before a long step is painted before the step runs (the list is busy then).
+    auto status = [this](const QString& s) { showStatusNow(s); };
 
-    // 2. Large-selection warning.
+    // 2. Large-selection warning, asked before the list is emptied: 否 leaves the list, its view,
+    // the undo history and the list commands as they were.
     if (CastNeedsLargeWarning(in.castType, r) &&
         showMessage(QString::fromUtf16(LargeSelectionWarning), QStringLiteral("警告"), MsgIcon::Warning, BtnYes | BtnNo,
-                    BtnYes) != BtnYes) {
-        ShowCastList();
+                    BtnYes) != BtnYes)
         return;
-    }
+    items.clear();
 
     // 3. Generate. The list counts as busy from here on, also while a picker is waited for.
     struct BusyScope {

@@ -8,7 +8,9 @@
 //   (PM_SS is the popup of Btn_Shrin holding actSS4 and actSS5).
 // Everything it needs from the main window comes through BetListHost. Every change of CastItems
 // is followed by ShowCastList(). The reduction commands wait in a local event loop and call
-// host.setBusy(true/false) around it; while busy the panel's own commands do nothing.
+// host.setBusy(true/false) around it; the cast does the same from the pickers to its end and
+// paints each status text before the step it announces. While busy the panel's own commands
+// (buttons, actions, paging) do nothing and the paging controls are disabled.
 // Also holds Btn_CastClick (the cast), since it ends in this panel's list and history.
 #include "bets/BetListHost.h"
 
@@ -68,6 +70,7 @@ private:
     void shrinkCommand(int K);
     void setCommandsEnabled(bool filterAndShrink, bool copy);
     void setBusy(bool b);
+    void showStatusNow(const QString& text);
     BetListHost& host_;
     std::vector<Bet> shown_;
     bool busy_ = false;

@@ -3,6 +3,7 @@
 #include "bets/ParallelRun.h"
 #include "platform/AppError.h"
 
+#include <array>
 #include <bit>
 #include <exception>
 
@@ -26,59 +27,149 @@ std::vector<std::pair<size_t, size_t>> ShrinkChunkRanges(size_t n, int K)
     return ranges;
 }
 
+namespace {
+
+// The reds a kept line has in common with a candidate are counted through the K-red subsets of
+// the kept lines: a candidate shares K or more reds with a kept line with six distinct reds
+// exactly when one of the candidate's K-red subsets is one of that line's. Each kept line files
+// its C(6,K) subsets once; each candidate looks up its own (at most C(6,K)), so a pass costs a
+// few look-ups per line instead of one comparison per kept line. Kept lines with a repeated red
+// (possible only in loaded lists) count a red once per occurrence and are compared one by one.
+class SubsetIndex {
+public:
+    explicit SubsetIndex(int K) : K_(K) { slots_.assign(64, 0); }
+
+    // Files the K-subsets of a red set (bits 0..63, at most 6 set).
+    void add(uint64_t reds)
+    {
+        forEachSubset(reds, [&](uint64_t sub) {
+            insert(sub);
+            return false;
+        });
+    }
+    // Whether a filed subset is a K-subset of `reds`.
+    bool hit(uint64_t reds) const
+    {
+        return forEachSubset(reds, [&](uint64_t sub) { return contains(sub); });
+    }
+
+private:
+    // Calls f for each K-subset of the set bits of `reds` until f returns true; returns whether it did.
+    template <class F>
+    bool forEachSubset(uint64_t reds, F&& f) const
+    {
+        const int p = std::popcount(reds);
+        if (K_ < 1 || K_ > p)
+            return false;
+        uint64_t bit[6];
+        int n = 0;
+        for (uint64_t r = reds; r != 0 && n < 6; r &= r - 1)
+            bit[n++] = r & (~r + 1);
+        for (uint8_t pick : picks(n, K_)) {
+            uint64_t sub = 0;
+            for (int i = 0; i < n; ++i)
+                if (pick & (1u << i))
+                    sub |= bit[i];
+            if (f(sub))
+                return true;
+        }
+        return false;
+    }
+    // The ways to pick k of n <= 6 positions, as position masks.
+    static const std::vector<uint8_t>& picks(int n, int k)
+    {
+        static const auto table = [] {
+            std::array<std::array<std::vector<uint8_t>, 7>, 7> t;
+            for (unsigned m = 0; m < 64; ++m)
+                for (int nn = 0; nn <= 6; ++nn)
+                    if ((m >> nn) == 0)
+                        t[size_t(nn)][size_t(std::popcount(m))].push_back(uint8_t(m));
+            return t;
+        }();
+        return table[size_t(n)][size_t(k)];
+    }
+    static size_t hash(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> 20); }
+    bool contains(uint64_t key) const
+    {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == key)
+                return true;
+            if (slots_[i] == 0)
+                return false;
+        }
+    }
+    void insert(uint64_t key)
+    {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == key)
+                return;
+            if (slots_[i] == 0) {
+                slots_[i] = key;
+                ++used_;
+                return;
+            }
+        }
+    }
+    void grow()
+    {
+        std::vector<uint64_t> old;
+        old.swap(slots_);
+        slots_.assign(old.size() * 2, 0);
+        used_ = 0;
+        for (uint64_t k : old)
+            if (k != 0)
+                insert(k);
+    }
+
+    int K_;
+    std::vector<uint64_t> slots_;   // 0 = empty (a subset of K >= 1 reds is never 0)
+    size_t used_ = 0;
+};
+
+} // namespace
+
 std::vector<Bet> ShrinkPass(const std::vector<Bet>& source, int K)
 {
     std::vector<Bet> kept;
     const size_t n = source.size();
     if (n == 0)
         return kept;
-    // Per kept line: the mask of its reds, and whether its six reds are distinct (then the count
-    // of shared reds is a popcount; a line with a repeated red counts each occurrence).
-    std::vector<uint64_t> masks;
-    std::vector<uint8_t> distinct;
-    std::vector<size_t> repeatedAt;   // indexes of kept lines with a repeated red
+    const size_t m = n / 2;
+    if (K <= 0)   // every line shares at least K reds with the seed
+        return {source[m]};
+
+    SubsetIndex distinctKept(K);
+    std::vector<Bet> repeatedKept;   // kept lines with a repeated red
     auto keep = [&](const Bet& b) {
-        const uint64_t m = b.redMask();
         kept.push_back(b);
-        masks.push_back(m);
-        const bool d = std::popcount(m) == 6;
-        distinct.push_back(d ? 1 : 0);
-        if (!d)
-            repeatedAt.push_back(kept.size() - 1);
+        const uint64_t mask = b.redMask();
+        if (std::popcount(mask) == 6)
+            distinctKept.add(mask);
+        else
+            repeatedKept.push_back(b);
+    };
+    auto dropped = [&](const Bet& line) {
+        const uint64_t cand = line.redMask();
+        if (distinctKept.hit(cand))
+            return true;
+        for (const Bet& k : repeatedKept) {
+            int count = 0;
+            for (uint8_t r : k.reds)
+                count += int((cand >> (r & 63)) & 1);
+            if (count >= K)
+                return true;
+        }
+        return false;
     };
 
-    const size_t m = n / 2;
     keep(source[m]);
     for (size_t e = 1; e < n; ++e) {
         const Bet& line = e == m ? source[0] : source[e];
-        const uint64_t cand = line.redMask();
-        bool drop = false;
-        if (repeatedAt.empty()) {
-            const uint64_t* mp = masks.data();
-            const size_t kc = masks.size();
-            for (size_t j = 0; j < kc; ++j) {
-                if (std::popcount(mp[j] & cand) >= K) {
-                    drop = true;
-                    break;
-                }
-            }
-        } else {
-            for (size_t j = 0; j < kept.size(); ++j) {
-                int count;
-                if (distinct[j]) {
-                    count = std::popcount(masks[j] & cand);
-                } else {
-                    count = 0;
-                    for (uint8_t r : kept[j].reds)
-                        count += (cand >> (r & 63)) & 1;
-                }
-                if (count >= K) {
-                    drop = true;
-                    break;
-                }
-            }
-        }
-        if (!drop)
+        if (!dropped(line))
             keep(line);
     }
     return kept;

@@ -4,6 +4,7 @@
 #include "bets/PadsPanel.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
+#include "filter/RollBackFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "program_folder.h"
@@ -53,7 +54,17 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     EXPECT_EQ(w.CastBets.size(), expected);
     EXPECT_EQ(w.Histories.stageCount(), 2u);
     EXPECT_TRUE(w.Histories.ConditionHistory[1].contains(QString::fromUtf8("[红球和值]")));
-    EXPECT_FALSE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());   // until its roll-back is built
+    EXPECT_TRUE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
     EXPECT_TRUE(w.isEnabled());
+
+    // 撤销过滤操作 back to the cast: every bet returns.
+    w.FilterPage->button("Btn_UndoFilter")->click();
+    auto* rollBack = w.findChild<TunFilterFrm*>();
+    ASSERT_NE(rollBack, nullptr);
+    rollBack->ListB_Unfilter->setCurrentRow(0);
+    rollBack->BitBtn1->click();
+    EXPECT_EQ(w.CastBets.size(), 28u);
+    EXPECT_EQ(w.CastPanel->CastList->count(), 28);
+    EXPECT_EQ(w.Histories.stageCount(), 2u);
     EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));
 }

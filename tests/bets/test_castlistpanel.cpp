@@ -9,13 +9,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+struct StatusEntry {
+    QString text;
+    int busyDepth = 0;
+    bool eventsRanBeforeNext = false;   // pending events were handled before the next text came
+};
 
 struct FakeHost : BetListHost {
     CastItems items;
@@ -28,12 +37,22 @@ struct FakeHost : BetListHost {
     int downloads = 0;
     int busyDepth = 0;
     QWidget window;
+    std::vector<StatusEntry> log;       // every status text, in order
+    std::function<void()> onStatus;     // runs as each status text is set
 
     CastItems& castItems() override { return items; }
     CastHistories& castHistories() override { return history; }
     QString conditionText() override { return QStringLiteral("[允许错误]"); }
     QWidget* mainWindow() override { return &window; }
-    void setStatus(const QString& t) override { status = t; }
+    void setStatus(const QString& t) override
+    {
+        status = t;
+        log.push_back({t, busyDepth, false});
+        const size_t i = log.size() - 1;
+        QTimer::singleShot(0, &window, [this, i] { log[i].eventsRanBeforeNext = log.size() == i + 1; });
+        if (onStatus)
+            onStatus();
+    }
     void setFilterEnabled(bool on) override { filterOn = on; }
     void setUndoEnabled(bool on) override { undoOn = on; }
     void setCopyEnabled(bool on) override { copyOn = on; }
@@ -92,6 +111,53 @@ TEST(CastListPanelTest, PagingControls)
     EXPECT_EQ(p.CastList->count(), 100);
 }
 
+// The page drop-down makes its texts on demand and measures none of them: its size does not
+// depend on the number of pages, and it drops down as a list of 20 rows.
+TEST(CastListPanelTest, PageDropDownMeasuresNoItem)
+{
+    FakeHost few, many;
+    TCastListPanel a(few), b(many);
+    few.items.assign(distinct(101));
+    many.items.assign(distinct(20001));
+    a.ShowCastList();
+    b.ShowCastList();
+    ASSERT_EQ(b.CB_ListPageCtrl->count(), 201);
+    EXPECT_EQ(b.CB_ListPageCtrl->itemText(0), QStringLiteral("1"));
+    EXPECT_EQ(b.CB_ListPageCtrl->itemText(200), QStringLiteral("201"));
+    EXPECT_EQ(a.CB_ListPageCtrl->sizeHint(), b.CB_ListPageCtrl->sizeHint());
+    EXPECT_EQ(a.CB_ListPageCtrl->minimumSizeHint(), b.CB_ListPageCtrl->minimumSizeHint());
+    EXPECT_GE(b.CB_ListPageCtrl->sizeHint().width(),
+              b.CB_ListPageCtrl->fontMetrics().horizontalAdvance(QStringLiteral("177212")));
+    EXPECT_EQ(b.CB_ListPageCtrl->maxVisibleItems(), 20);
+    EXPECT_EQ(b.CB_ListPageCtrl->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, b.CB_ListPageCtrl), 0);
+
+    // Choosing a page in the drop-down shows it.
+    b.CB_ListPageCtrl->setCurrentIndex(200);
+    b.CB_ListPageCtrlChange();
+    EXPECT_EQ(b.CastList->count(), 1);
+    EXPECT_EQ(b.StatusBar2->text(), QStringLiteral("共20001注，第201页/共201页"));
+}
+
+// StatusBar2 keeps its whole text in the narrow list column: two lines, broken after "，", when
+// one line does not fit; one line otherwise.
+TEST(CastListPanelTest, StatusTextFitsTheListColumn)
+{
+    FakeHost h;
+    TCastListPanel p(h);
+    QLabel* s = p.StatusBar2;
+    const QString longText = CastPaging::statusText(17721088, 177211, 177211);
+    s->setText(longText);
+    EXPECT_EQ(s->text(), QStringLiteral("共17721088注，第177211页/共177211页"));
+    const int line = s->fontMetrics().lineSpacing();
+    const int wide = s->sizeHint().width();
+    const int narrow = s->minimumSizeHint().width();
+    EXPECT_LT(narrow, wide);
+    EXPECT_GE(narrow, s->fontMetrics().horizontalAdvance(QStringLiteral("第177211页/共177211页")));
+    EXPECT_EQ(s->heightForWidth(narrow) - s->heightForWidth(wide), line);
+    s->setText(QStringLiteral("共100注"));
+    EXPECT_EQ(s->heightForWidth(narrow), s->heightForWidth(wide));
+}
+
 TEST(CastListPanelTest, DeleteAndClear)
 {
     FakeHost h;
@@ -141,8 +207,10 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     EXPECT_FALSE(h.undoOn);
     EXPECT_TRUE(h.copyOn);
 
-    // Type 2 with 30 reds asks; 否 leaves an empty list and the old history.
+    // Type 2 with 30 reds asks; 否 leaves the list, its view, the history and the commands as they were.
     h.history.PushCastStage(h.items);
+    h.undoOn = true;
+    const std::vector<Bet> before = h.items.toVector();
     h.type = 2;
     std::vector<int> thirty(30);
     for (int i = 0; i < 30; ++i)
@@ -152,8 +220,12 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     p.Btn_CastClick();
     ASSERT_EQ(guard->shown.size(), 1u);
     EXPECT_EQ(guard->shown[0].caption, QStringLiteral("警告"));
-    EXPECT_TRUE(h.items.empty());
+    EXPECT_EQ(h.items.toVector(), before);
+    EXPECT_EQ(p.CastList->count(), 14);
     EXPECT_EQ(h.history.stageCount(), 2u);
+    EXPECT_TRUE(h.undoOn);
+    EXPECT_TRUE(h.copyOn);
+    EXPECT_EQ(h.busyDepth, 0);
 
     // Type 4 without DB/master.mdb: the download question; 是 opens the page; one stage.
     h.type = 4;
@@ -202,4 +274,68 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     EXPECT_TRUE(h.items.empty());
     EXPECT_EQ(h.status, QStringLiteral("冷号注水投注列表已经生成，共0注，需0元。"));
     EXPECT_EQ(h.history.stageCount(), 1u);
+}
+
+// Each status text announcing a long step of the cast is painted before the step runs: pending
+// events are handled right after the text is set, while the list is busy and every list command
+// refuses to run.
+TEST(CastListPanelTest, CastStatusTextsArePaintedBeforeTheirStep)
+{
+    FakeHost h;
+    TCastListPanel p(h);
+    h.items.assign(distinct(150));
+    p.ShowCastList();
+    ASSERT_TRUE(p.PN_ListCtrl->isEnabled());
+
+    std::vector<bool> pagingEnabled;
+    std::vector<int> selectedAfterSelectAll;
+    h.onStatus = [&] {
+        pagingEnabled.push_back(p.PN_ListCtrl->isEnabled());
+        p.actSelectAll->trigger();
+        selectedAfterSelectAll.push_back(int(p.CastList->selectedItems().size()));
+    };
+
+    // Type 0.
+    select(h, {1, 2, 3, 4, 5, 6, 7}, {5, 12});
+    p.Btn_CastClick();
+    QApplication::processEvents();
+    ASSERT_EQ(h.log.size(), 3u);
+    EXPECT_EQ(h.log[0].text, QStringLiteral("正在号码组合..."));
+    EXPECT_EQ(h.log[1].text, QStringLiteral("生成投注列表..."));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(h.log[i].eventsRanBeforeNext) << i;
+        EXPECT_EQ(h.log[i].busyDepth, 1) << i;
+        EXPECT_FALSE(pagingEnabled[i]) << i;
+        EXPECT_EQ(selectedAfterSelectAll[i], 0) << i;
+    }
+    EXPECT_TRUE(p.PN_ListCtrl->isEnabled());
+
+    // Type 5: the injection texts, Min 0, Max 2, two numbers checked.
+    h.log.clear();
+    h.onStatus = {};
+    h.type = 5;
+    select(h, {1, 2, 3, 4, 5, 6, 7}, {1});
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TaffusionFrm*>(w)) {
+                d->N2Click();
+                d->checklist->items[0]->setChecked(true);
+                d->checklist->items[1]->setChecked(true);
+                d->close();
+            }
+    });
+    p.Btn_CastClick();
+    QApplication::processEvents();
+    QStringList texts;
+    for (const StatusEntry& e : h.log)
+        texts << e.text;
+    const QStringList expected = {QStringLiteral("正在对冷号进行组合..."), QStringLiteral("正在生成投注列表..."),
+                                  QStringLiteral("往投注列表注入1个冷号..."), QStringLiteral("往投注列表注入2个冷号..."),
+                                  QStringLiteral("新投注列表已经生成...添加蓝球")};
+    ASSERT_EQ(texts.mid(0, expected.size()), expected);
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(h.log[size_t(i)].eventsRanBeforeNext) << i;
+        EXPECT_EQ(h.log[size_t(i)].busyDepth, 1) << i;
+    }
+    EXPECT_EQ(h.busyDepth, 0);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -26,7 +27,65 @@ std::vector<Bet> concat(const std::vector<Bet>& a, const std::vector<Bet>& b)
     return out;
 }
 
+// The pass as the reduction is defined on texts: the candidate "-" + its red part + "-", and for
+// each kept line in the order kept the count of its six two-digit reds found in the candidate.
+std::vector<Bet> referencePass(const std::vector<Bet>& source, int K)
+{
+    std::vector<Bet> kept;
+    const size_t n = source.size();
+    if (n == 0)
+        return kept;
+    const size_t m = n / 2;
+    kept.push_back(source[m]);
+    for (size_t e = 1; e < n; ++e) {
+        const Bet& line = e == m ? source[0] : source[e];
+        const QString cand = QStringLiteral("-") + CastLine(line).left(17) + QStringLiteral("-");
+        bool drop = false;
+        for (const Bet& k : kept) {
+            const QString text = CastLine(k);
+            int count = 0;
+            for (int i = 0; i < 6; ++i)
+                count += cand.contains(text.mid(3 * i, 2)) ? 1 : 0;
+            if (count >= K) {
+                drop = true;
+                break;
+            }
+        }
+        if (!drop)
+            kept.push_back(line);
+    }
+    return kept;
+}
+
 } // namespace
+
+TEST(ShrinkTest, PassKeepsWhatTheTextRuleKeeps)
+{
+    // Random lists over few reds (many shared reds), some lines with a repeated red as a loaded
+    // file may hold, reds in any order.
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 12; ++round) {
+        const int span = 8 + round;   // reds 1..span
+        std::uniform_int_distribution<int> red(1, span);
+        std::vector<Bet> list;
+        for (int i = 0; i < 500; ++i) {
+            Bet b;
+            for (auto& r : b.reds)
+                r = uint8_t(red(rng));
+            if (i % 9 != 0) {   // mostly six distinct reds
+                std::vector<int> pool(static_cast<size_t>(span));
+                std::iota(pool.begin(), pool.end(), 1);
+                std::shuffle(pool.begin(), pool.end(), rng);
+                for (size_t k = 0; k < 6; ++k)
+                    b.reds[k] = uint8_t(pool[k]);
+            }
+            b.blue = uint8_t(1 + i % 16);
+            list.push_back(b);
+        }
+        for (int K : {3, 4, 5, 6})
+            EXPECT_EQ(ShrinkPass(list, K), referencePass(list, K)) << "round " << round << " K=" << K;
+    }
+}
 
 TEST(ShrinkTest, ExaminationOrderStartsAtTheMiddle)
 {
