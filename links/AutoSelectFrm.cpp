@@ -151,6 +151,7 @@ void TautoFrm::FormCreate()
     ESG_1 = new GridView(grid_, page2);
     ESG_1->setObjectName(QStringLiteral("ESG_1"));
     ESG_1->setRowHeight(18);
+    UseCompactGridFont(*ESG_1);
     p2->addWidget(ESG_1, 1);
     auto* pn3 = new QHBoxLayout;
     auto* lb4 = new QLabel(QStringLiteral("命中情况"), page2);
@@ -452,6 +453,7 @@ void TautoFrm::Btn_1Click()
             }
         }
         ESG_1->setCurrentCell(d + 1, 0);
+        FitColumnsToText(*grid_, *ESG_1, 1, 2);   // 30 reds or 10 blues stay readable
     }
     hourglass.restore();
     StaB_1->setText(QStringLiteral("验证完成!"));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,9 +63,19 @@ TNextTermFrm::TNextTermFrm(LinksHost& host, QWidget* owner)
     tf.setUnderline(true);
     LB_Title->setFont(tf);
     p1->addWidget(LB_Title);
-    LB_Detail = new QLabel(Panel1);
-    LB_Detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LB_Detail->installEventFilter(this);
+    LB_Detail = new QTextEdit(Panel1);
+    LB_Detail->setReadOnly(true);
+    LB_Detail->setFrameShape(QFrame::NoFrame);
+    LB_Detail->setLineWrapMode(QTextEdit::NoWrap);
+    LB_Detail->setTextInteractionFlags(Qt::NoTextInteraction);
+    QFont df = LB_Detail->font();
+    df.setPixelSize(11);
+    LB_Detail->setFont(df);
+    LB_Detail->setTabStopDistance(28);
+    QPalette dp = LB_Detail->palette();
+    dp.setColor(QPalette::Base, QColor(255, 255, 225));
+    LB_Detail->setPalette(dp);
+    LB_Detail->viewport()->installEventFilter(this);
     p1->addWidget(LB_Detail, 1);
     outer->addWidget(Panel1, 1);
 
@@ -72,8 +83,10 @@ TNextTermFrm::TNextTermFrm(LinksHost& host, QWidget* owner)
     panel2->setFixedHeight(31);
     auto* p2 = new QHBoxLayout(panel2);
     p2->setContentsMargins(4, 2, 4, 2);
+    p2->setSpacing(4);
     LB_EndTerm = new QLabel(panel2);
     LB_EndTerm->setStyleSheet(QStringLiteral("color: red;"));
+    LB_EndTerm->setMinimumWidth(LB_EndTerm->fontMetrics().horizontalAdvance(QStringLiteral("截止:2026118")) + 4);
     p2->addWidget(LB_EndTerm);
     RangeLabels = AddRangeLabels(panel2, p2, {"Label54", "Label53", "Label52", "Label51", "Label50", "Label48", "Label49"},
                                  [this](int tag) { Label54Click(tag); });
@@ -95,7 +108,7 @@ TNextTermFrm::TNextTermFrm(LinksHost& host, QWidget* owner)
 
 bool TNextTermFrm::eventFilter(QObject* watched, QEvent* e)
 {
-    if ((watched == Panel1 || watched == LB_Detail) && e->type() == QEvent::MouseButtonDblClick) {
+    if ((watched == Panel1 || watched == LB_Detail->viewport()) && e->type() == QEvent::MouseButtonDblClick) {
         Panel1DblClick();
         return true;
     }
@@ -114,7 +127,11 @@ void TNextTermFrm::FormShow()
     CountNextDraws(draws_, Tally, start);
     if (Tally.HitCount > 0) {
         setWindowTitle(NextDrawCaption(Tally));
-        LB_Detail->setText(NextDrawText(Tally));
+        LB_Detail->setPlainText(NextDrawText(Tally));
+        // The window is at least as wide as the text's longest line.
+        const int need = static_cast<int>(LB_Detail->document()->idealWidth()) + 40;
+        if (need > width())
+            resize(need, height());
     } else {
         showMessage(NoHitMessage(start, Tally), QStringLiteral("Corvane"), MsgIcon::Warning);
         Panel1->hide();
@@ -141,6 +158,8 @@ TshowNextTermFrm::TshowNextTermFrm(QWidget* owner)
     QPalette pal = Me_1->palette();
     pal.setColor(QPalette::Base, QColor(0xF0, 0xFB, 0xFF));   // $FFFBF0
     Me_1->setPalette(pal);
+    Me_1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Me_1->setTabStopDistance(24);
     lay->addWidget(Me_1);
     resize(555, 502);
 }
@@ -158,19 +177,18 @@ TNextTermFrm* ShowNextTermStat(LinksHost& host, int k)
     frm->Tally.Kind = k == 7 ? 16 : 33;
     frm->Tally.EndTerm = host.shownTerm();
     frm->LB_Title->setText(NextDrawTitle(frm->Tally.Number, frm->Tally.Kind));
-    QRect target;
     if (main) {
         const QRect g = main->frameGeometry();
         frm->move(g.right() + 1, g.bottom() + 1 - 520);
-        target = QRect(g.right() + 1 - 400, g.bottom() + 1 - 520, 400, 520);
     }
     frm->show();
     frm->FormShow();
     if (main) {
         // Slides in from the main window's right edge until it lies inside it.
+        const QRect g = main->frameGeometry();
         auto* slide = new QPropertyAnimation(frm, "pos", frm);
         slide->setDuration(250);
-        slide->setEndValue(target.topLeft());
+        slide->setEndValue(QPoint(g.right() + 1 - frm->frameGeometry().width(), g.bottom() + 1 - 520));
         slide->start(QAbstractAnimation::DeleteWhenStopped);
     }
     return frm;

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QFrame;
 class QPlainTextEdit;
+class QTextEdit;
 class RangeLabel;
 
 class TNextTermFrm : public QWidget {
@@ -25,7 +26,8 @@ public:
 
     NextTally Tally;
     QFrame* Panel1 = nullptr;
-    QLabel *LB_Title = nullptr, *LB_Detail = nullptr, *LB_EndTerm = nullptr;
+    QLabel *LB_Title = nullptr, *LB_EndTerm = nullptr;
+    QTextEdit* LB_Detail = nullptr;   // the statistics text (tab-aligned, read-only)
     QComboBox* CB_StartTerm = nullptr;
     std::array<RangeLabel*, 7> RangeLabels{};
 
