@@ -4,9 +4,12 @@
 #include "bets/PadsPanel.h"
 #include "filter/FilterTab.h"
 #include "links/AutoSelectFrm.h"
+#include "links/LinkTab.h"
 #include "links/LinksHost.h"
 #include "links/NextTermFrm.h"
 #include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QEvent>
@@ -14,6 +17,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,8 +36,41 @@ public:
     std::array<int, 8> shownDraw() const override { return m_.ShownDraw; }
     int shownTerm() const override { return m_.ShownTerm; }
     int selectedTermIndex() const override { return m_.TermList ? m_.TermList->currentRow() : -1; }
+    QStringList expressionNames() const override { return m_.ExpressionNames; }
+    QStringList expressions() const override { return m_.Expressions; }
+    bool startingUp() const override { return m_.StartingUp == 1; }
     QWidget* mainWindow() override { return &m_; }
     void setStatus(const QString& text) override { m_.SetStatusText(text); }
+    // Until the shared web window lands, the page shows in a plain browser window of its own.
+    void showHtml(const QString& caption, const QString& html) override
+    {
+        auto* w = new QWidget(&m_, Qt::Window);
+        w->setWindowTitle(caption);
+        auto* lay = new QVBoxLayout(w);
+        lay->setContentsMargins(0, 0, 0, 0);
+        auto* view = new QTextBrowser(w);
+        view->setOpenLinks(false);
+        view->setHtml(html);
+        lay->addWidget(view, 1);
+        auto* bar = new QStatusBar(w);
+        bar->setContextMenuPolicy(Qt::CustomContextMenu);
+        lay->addWidget(bar);
+        QObject::connect(bar, &QStatusBar::customContextMenuRequested, w, [w, bar, html](const QPoint& pos) {
+            QMenu menu;
+            QAction* save = menu.addAction(QStringLiteral("报告另存为..."));
+            if (menu.exec(bar->mapToGlobal(pos)) != save)
+                return;
+            guarded([w, html] {
+                const FileDialogResult r = dialogs().saveFile(QStringLiteral("报告另存为"), {QStringLiteral("网页文件 (*.htm *.html)")},
+                                                              1, QString(), QStringLiteral("关联报告.htm"));
+                if (r.accepted)
+                    writeText(r.path, html);
+                (void)w;
+            });
+        });
+        w->resize(800, 600);
+        w->show();
+    }
     bool redPicked(int n) const override { return m_.redPicked(n); }
     bool bluePicked(int b) const override { return m_.bluePicked(b); }
     void setRedPicks(const std::array<bool, 34>& picked) override
@@ -96,6 +135,18 @@ void ComposeLinks(TMainFrm& main)
                      [shell] { guarded([shell] { Menu_NextTermYearClick(*shell); }); });
     QObject::connect(integrate->addAction(QStringLiteral("全部")), &QAction::triggered, shell,
                      [shell] { guarded([shell] { Menu_NextTermAllClick(*shell); }); });
+
+    // Tab 号码关联: the search bar and ESG_Link, refreshed by the reload chain.
+    auto* linkTab = new TLinkTab(*shell, main.TabS_Main[7]);
+    linkTab->setObjectName(QStringLiteral("LinkTab"));
+    auto* linkLayout = new QVBoxLayout(main.TabS_Main[7]);
+    linkLayout->setContentsMargins(0, 0, 0, 0);
+    linkLayout->addWidget(linkTab);
+    main.InitLinkGrid = [linkTab, &main] {
+        linkTab->LoadExpressionNames(main.ExpressionNames);
+        linkTab->InitLinkGrid();
+    };
+    main.CB_LinkBall1Click = [linkTab] { linkTab->CB_LinkBall1Click(); };
 
     auto openAuto = [shell] { guarded([shell] { TautoFrm::Open(*shell); }); };
     QAction* autoSelect = main.Menu_NextTerm->addAction(QStringLiteral("智能选号"));

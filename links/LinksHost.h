@@ -4,6 +4,7 @@
 #include "draws/DrawTables.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QWidget;
@@ -20,10 +21,17 @@ public:
     virtual std::array<int, 8> shownDraw() const = 0;
     virtual int shownTerm() const = 0;
     virtual int selectedTermIndex() const = 0;
+    // The user expressions: names and formulas, in the same order.
+    virtual QStringList expressionNames() const = 0;
+    virtual QStringList expressions() const = 0;
+    virtual bool startingUp() const = 0;                // the main window is being created
 
     // ---- controls outside the folder ----
     virtual QWidget* mainWindow() = 0;
     virtual void setStatus(const QString& text) = 0;    // first panel of the status bar
+    // Opens a new browser window owned by the main window showing the page (a page opened
+    // earlier stays open).
+    virtual void showHtml(const QString& caption, const QString& html) = 0;
     virtual bool redPicked(int n) const = 0;            // red pad n (1..33) is selected
     virtual bool bluePicked(int b) const = 0;           // blue pad b (1..16) is selected
     // Sets the pads (index 1..33 / 1..16) and updates the selection info once.

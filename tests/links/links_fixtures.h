@@ -43,8 +43,19 @@ public:
     std::array<int, 8> shownDraw() const override { return shown; }
     int shownTerm() const override { return term; }
     int selectedTermIndex() const override { return selected; }
+    QStringList names, formulas;
+    bool starting = false;
+    QStringList expressionNames() const override { return names; }
+    QStringList expressions() const override { return formulas; }
+    bool startingUp() const override { return starting; }
     QWidget* mainWindow() override { return &window; }
     void setStatus(const QString& text) override { status = text; }
+    QStringList pages, pageCaptions;
+    void showHtml(const QString& caption, const QString& html) override
+    {
+        pageCaptions << caption;
+        pages << html;
+    }
     bool redPicked(int n) const override { return n >= 1 && n <= 33 && reds[n]; }
     bool bluePicked(int b) const override { return b >= 1 && b <= 16 && blues[b]; }
     void setRedPicks(const std::array<bool, 34>& p) override { reds = p; ++selectionUpdates; }
