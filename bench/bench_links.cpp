@@ -2,7 +2,9 @@
 // next issue, on one red and one blue thread as the window runs them) and the full back-test
 // (every target on four red and four blue threads, waited for in a local event loop).
 #include "bench/shipped_draws.h"
+#include "links/LinkSearch.h"
 #include "links/ScoringRun.h"
+#include "platform/GridModel.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -35,6 +37,37 @@ static void BM_RecommendBackTest(benchmark::State& state)
     state.counters["draws"] = d;
 }
 BENCHMARK(BM_RecommendBackTest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An association search over the whole history with its grid: every draw listed (the largest
+// grid), and a user-expression condition evaluated on every draw.
+static void BM_LinkSearchAll(benchmark::State& state)
+{
+    const DrawTables& t = shippedTables();
+    GridModel grid;
+    InitLinkGridColumns(grid);
+    for (auto _ : state) {
+        const LinkSearchResult r = SearchLinkTerms(t, LinkQuery{}, {});
+        FillLinkGrid(grid, t, r.matches);
+    }
+    state.counters["rows"] = grid.rowCount();
+}
+BENCHMARK(BM_LinkSearchAll)->Unit(benchmark::kMillisecond);
+
+static void BM_LinkSearchExpression(benchmark::State& state)
+{
+    const DrawTables& t = shippedTables();
+    GridModel grid;
+    InitLinkGridColumns(grid);
+    LinkQuery q;
+    q.cond1 = {LinkFirstExpression, 4, QStringLiteral("0")};
+    const QStringList formulas{QStringLiteral("(① + ② + ③ + ④ + ⑤ + ⑥) % 7 + <AC> + ⑴ + ★")};
+    for (auto _ : state) {
+        const LinkSearchResult r = SearchLinkTerms(t, q, formulas);
+        FillLinkGrid(grid, t, r.matches);
+    }
+    state.counters["rows"] = grid.rowCount();
+}
+BENCHMARK(BM_LinkSearchExpression)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 #include "links/LinkTab.h"
 
 #include "draws/GridExport.h"
+#include "draws/TabWidgets.h"
 #include "links/LinkReport.h"
 #include "links/LinkSearch.h"
 #include "links/LinksHost.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -62,6 +64,8 @@ TLinkTab::TLinkTab(LinksHost& host, QWidget* parent)
         op = new QComboBox(this);
         op->setObjectName(QStringLiteral("cb_linkO") + suffix);
         op->addItems(LinkOperatorItems());
+        op->setFixedWidth(64);   // the list shows the whole texts
+        op->view()->setMinimumWidth(op->view()->sizeHintForColumn(0) + 24);
         value = new QLineEdit(this);
         value->setObjectName(QStringLiteral("ed_link") + suffix);
         value->setToolTip(QStringLiteral("按『回车』即计算结果"));
@@ -91,6 +95,7 @@ TLinkTab::TLinkTab(LinksHost& host, QWidget* parent)
     ESG_Link = new GridView(grid_, this);
     ESG_Link->setObjectName(QStringLiteral("ESG_Link"));
     ESG_Link->setRowHeight(18);
+    UseCompactGridFont(*ESG_Link);
     outer->addWidget(ESG_Link, 1);
 
     auto search = [this] { guarded([this] { CB_LinkBall1Click(); }); };
