@@ -3,13 +3,12 @@
 #include "app/MainFrm.h"
 #include "bets/PadsPanel.h"
 #include "filter/FilterTab.h"
+#include "draws/WebFrm.h"
 #include "links/AutoSelectFrm.h"
 #include "links/LinkTab.h"
 #include "links/LinksHost.h"
 #include "links/NextTermFrm.h"
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
-#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QEvent>
@@ -17,8 +16,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStatusBar>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,36 +38,7 @@ public:
     bool startingUp() const override { return m_.StartingUp == 1; }
     QWidget* mainWindow() override { return &m_; }
     void setStatus(const QString& text) override { m_.SetStatusText(text); }
-    // Until the shared web window lands, the page shows in a plain browser window of its own.
-    void showHtml(const QString& caption, const QString& html) override
-    {
-        auto* w = new QWidget(&m_, Qt::Window);
-        w->setWindowTitle(caption);
-        auto* lay = new QVBoxLayout(w);
-        lay->setContentsMargins(0, 0, 0, 0);
-        auto* view = new QTextBrowser(w);
-        view->setOpenLinks(false);
-        view->setHtml(html);
-        lay->addWidget(view, 1);
-        auto* bar = new QStatusBar(w);
-        bar->setContextMenuPolicy(Qt::CustomContextMenu);
-        lay->addWidget(bar);
-        QObject::connect(bar, &QStatusBar::customContextMenuRequested, w, [w, bar, html](const QPoint& pos) {
-            QMenu menu;
-            QAction* save = menu.addAction(QStringLiteral("报告另存为..."));
-            if (menu.exec(bar->mapToGlobal(pos)) != save)
-                return;
-            guarded([w, html] {
-                const FileDialogResult r = dialogs().saveFile(QStringLiteral("报告另存为"), {QStringLiteral("网页文件 (*.htm *.html)")},
-                                                              1, QString(), QStringLiteral("关联报告.htm"));
-                if (r.accepted)
-                    writeText(r.path, html);
-                (void)w;
-            });
-        });
-        w->resize(800, 600);
-        w->show();
-    }
+    void showHtml(const QString& caption, const QString& html) override { OpenReportWindow(&m_, caption, html); }
     bool redPicked(int n) const override { return m_.redPicked(n); }
     bool bluePicked(int b) const override { return m_.bluePicked(b); }
     void setRedPicks(const std::array<bool, 34>& picked) override

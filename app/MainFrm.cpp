@@ -2,9 +2,11 @@
 #include "app/LinksWiring.h"
 
 #include "app/AnalysisTabs.h"
+#include "app/DrawHistoryWiring.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
+#include "draws/AboutFrm.h"
 #include "draws/CompanionTab.h"
 #include "draws/ProbabilityTab.h"
 #include "draws/RedDistributionTab.h"
@@ -65,6 +67,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     ComposeAnalysisTabs(*this);
+    ComposeDrawHistory(*this);
     ComposeLinks(*this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
@@ -119,6 +122,9 @@ void TMainFrm::buildControls()
     TermList->setUniformItemSizes(true);
     TermList->setFixedWidth(100);
     issues->addWidget(TermList, 1);
+    PN_BallButtons = new QWidget(TabS_Main[1]);
+    PN_BallButtons->setFixedWidth(100);
+    issues->addWidget(PN_BallButtons);
     Btn_Update = new QPushButton(QStringLiteral("刷新"), TabS_Main[1]);
     Btn_Update->setToolTip(QStringLiteral("刷新列表"));
     Btn_Update->setFixedWidth(100);
@@ -366,7 +372,7 @@ void TMainFrm::LoadBallsFromDB()
     TermList->clear();
     TermList->addItems(Issues);
     if (!load.skippedRows.isEmpty())
-        showMessage(QStringLiteral("数据库中以下记录的号码无效，已跳过：\n%1").arg(load.skippedRows.join(QStringLiteral(", "))),
+        showMessage(QStringLiteral("数据库中以下记录的号码无效或期号重复，已跳过：\n%1").arg(load.skippedRows.join(QStringLiteral(", "))),
                     QStringLiteral("Corvane"), MsgIcon::Warning);
     if (Issues.isEmpty())
         ClearShownDraw();   // every draw was deleted: no draw is shown
@@ -573,7 +579,7 @@ void TMainFrm::N12Click()
 
 void TMainFrm::Menu_HelpAboutClick()
 {
-    showMessage(QStringLiteral("Corvane %1").arg(GetVersionText()), QStringLiteral("关于"), MsgIcon::Information);
+    OpenAboutWindow(this);
 }
 
 void TMainFrm::MarkPickRows()

@@ -30,6 +30,7 @@ class QFrame;
 class TPadsPanel;
 class FilterTab;
 class TCastListPanel;
+class DrawHistoryWiring;
 
 class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost {
     Q_OBJECT
@@ -83,6 +84,7 @@ public:
 
     // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
     AnalysisTabSet Tabs;
+    DrawHistoryWiring* DrawHistory = nullptr;   // draw entry, draw files, online import, web/about windows
     // Marks the pads' selection in the pick rows of both distribution grids.
     void MarkPickRows();
 
@@ -91,6 +93,7 @@ public:
     std::array<QWidget*, 9> TabS_Main{};  // [1..8]
     QListWidget* TermList = nullptr;
     QPushButton* Btn_Update = nullptr;
+    QWidget* PN_BallButtons = nullptr;    // under TermList: the draw history buttons (app/DrawHistoryWiring)
     QLabel* LB_termNo = nullptr;
     std::array<QLabel*, 7> Rball{};       // [1..6]
     QLabel* BBall = nullptr;

@@ -1,5 +1,6 @@
 // Builds the shipped draw database: an SQLite 3 file with table balls
-// (期号, 红球1 .. 红球6, 蓝球) filled from the draw text file.
+// (期号, 红球1 .. 红球6, 蓝球) filled from the draw text file, one row per issue (期号 is the
+// primary key, so a repeated issue in the text stops the build).
 // Usage: gen_ball_db <draws.txt> <ball.mdb>
 #include <QCoreApplication>
 #include <QFile>
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
             return 1;
         }
         QSqlQuery q(db);
-        if (!q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER, 红球1 INTEGER, 红球2 INTEGER, 红球3 INTEGER, "
+        if (!q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER PRIMARY KEY, 红球1 INTEGER, 红球2 INTEGER, 红球3 INTEGER, "
                                       "红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)"))) {
             std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
             return 1;

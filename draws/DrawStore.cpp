@@ -115,6 +115,99 @@ bool IsValidDrawRow(const BallRow& row)
     return row[7] >= 1 && row[7] <= 16;
 }
 
+bool DrawDatabase::findDraw(int32_t issue, BallRow& row)
+{
+    QSqlQuery q = exec(QString::fromUtf8("select * from balls where 期号=?"), {issue});
+    if (!q.next())
+        return false;
+    row[0] = issue;
+    for (int c = 1; c <= 7; ++c)
+        row[c] = cellInteger(q.value(c));
+    return true;
+}
+
+std::vector<BallRow> DrawDatabase::storedRows()
+{
+    QSqlQuery q = exec(QString::fromUtf8("select * from balls order by 期号"));
+    const int issueCol = q.record().indexOf(QString::fromUtf8("期号"));
+    if (issueCol < 0 || q.record().count() < 8)
+        throw AppError(QStringLiteral("数据库有误：表 balls 的结构不对"));
+    std::vector<BallRow> rows;
+    while (q.next()) {
+        BallRow row{};
+        row[0] = cellInteger(q.value(issueCol));
+        for (int c = 1; c <= 7; ++c)
+            row[c] = cellInteger(q.value(c));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int DrawDatabase::storeDraws(const std::vector<BallRow>& rows)
+{
+    if (!isOpen())
+        throw AppError(QStringLiteral("数据库未打开"));
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction())
+        throw AppError(QStringLiteral("数据库错误：%1").arg(db.lastError().text()));
+    QSqlQuery del(db), ins(db);
+    const bool prepared =
+        del.prepare(QString::fromUtf8("delete from balls where 期号=?")) &&
+        ins.prepare(QString::fromUtf8("insert into balls (期号, 红球1, 红球2, 红球3, 红球4, 红球5, 红球6, 蓝球) "
+                                      "values (?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!prepared) {
+        const QString err = (del.lastError().isValid() ? del.lastError() : ins.lastError()).text();
+        db.rollback();
+        throw AppError(QStringLiteral("数据库错误：%1").arg(err));
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const BallRow& row = rows[i];
+        del.bindValue(0, row[0]);
+        bool ok = del.exec();
+        if (ok) {
+            for (int c = 0; c < 8; ++c)
+                ins.bindValue(c, row[c]);
+            ok = ins.exec();
+        }
+        if (!ok) {
+            del.finish();
+            ins.finish();
+            db.rollback();
+            return static_cast<int>(i);
+        }
+    }
+    del.finish();
+    ins.finish();
+    if (!db.commit()) {
+        const QString err = db.lastError().text();
+        db.rollback();
+        throw AppError(QStringLiteral("数据库错误：%1").arg(err));
+    }
+    return -1;
+}
+
+void DrawDatabase::deleteDraws(const std::vector<int32_t>& issues)
+{
+    if (!isOpen())
+        throw AppError(QStringLiteral("数据库未打开"));
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction())
+        throw AppError(QStringLiteral("数据库错误：%1").arg(db.lastError().text()));
+    QSqlQuery del(db);
+    bool ok = del.prepare(QString::fromUtf8("delete from balls where 期号=?"));
+    for (size_t i = 0; ok && i < issues.size(); ++i) {
+        del.bindValue(0, issues[i]);
+        ok = del.exec();
+    }
+    const QString err = del.lastError().text();
+    del.finish();
+    if (!ok || !db.commit()) {
+        const QString why = ok ? db.lastError().text() : err;
+        db.rollback();
+        throw AppError(QStringLiteral("数据库错误：%1").arg(why));
+    }
+}
+
 DrawLoad BuildDrawLoad(const std::vector<BallRow>& rows)
 {
     DrawLoad load;
@@ -122,7 +215,8 @@ DrawLoad BuildDrawLoad(const std::vector<BallRow>& rows)
     load.issues.reserve(static_cast<int>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
         const BallRow& row = rows[i];
-        if (!IsValidDrawRow(row)) {
+        const bool repeated = !load.tables.Balls.empty() && load.tables.Balls.back()[0] == row[0];
+        if (!IsValidDrawRow(row) || repeated) {
             load.skippedRows << (row[0] != 0 ? QString::number(row[0]) : QStringLiteral("#%1").arg(i + 1));
             continue;
         }
@@ -135,17 +229,5 @@ DrawLoad BuildDrawLoad(const std::vector<BallRow>& rows)
 
 DrawLoad LoadDraws(DrawDatabase& db)
 {
-    QSqlQuery q = db.exec(QString::fromUtf8("select * from balls order by 期号"));
-    const int issueCol = q.record().indexOf(QString::fromUtf8("期号"));
-    if (issueCol < 0 || q.record().count() < 8)
-        throw AppError(QStringLiteral("数据库有误：表 balls 的结构不对"));
-    std::vector<BallRow> rows;
-    while (q.next()) {
-        BallRow row{};
-        row[0] = cellInteger(q.value(issueCol));
-        for (int c = 1; c <= 7; ++c)
-            row[c] = cellInteger(q.value(c));
-        rows.push_back(row);
-    }
-    return BuildDrawLoad(rows);
+    return BuildDrawLoad(db.storedRows());
 }

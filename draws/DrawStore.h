@@ -21,6 +21,9 @@ public:
     void close();
     bool isOpen() const;
     QString path() const { return path_; }
+    // Every stored row as it stands, in ascending issue order ({issue, reds in column order, blue});
+    // a cell that is not a whole number reads as 0.
+    std::vector<BallRow> storedRows();
 
     // Runs one statement; values are bound in order to its "?" placeholders. Throws
     // AppError on a database error. The returned query is positioned before its first row.
@@ -28,6 +31,16 @@ public:
 
     // Number of rows in table balls.
     int countDraws();
+
+    // Stores the draws in one transaction, in order: each draw replaces every row of its issue
+    // (a new issue is added). All or nothing: on a failed statement the transaction is rolled
+    // back and the index of the draw that failed is returned; -1 when every draw is stored.
+    // Throws AppError when the transaction cannot begin or commit (nothing stored then).
+    int storeDraws(const std::vector<BallRow>& rows);
+    // Deletes the rows of these issues in one transaction; all or nothing (AppError).
+    void deleteDraws(const std::vector<int32_t>& issues);
+    // The stored row of an issue, when there is one.
+    bool findDraw(int32_t issue, BallRow& row);
 
 private:
     QString connection_;
@@ -40,12 +53,14 @@ struct DrawLoad {
     QStringList skippedRows;   // issues (or row numbers) of rows that failed the checks
 };
 
-// True when a row holds an issue 1000000..9999999, six distinct reds 1..33 and a blue 1..16.
+// The one acceptance rule for a draw, used by the loader and by every writer of table balls:
+// an issue 1000000..9999999, six distinct reds 1..33 and a blue 1..16.
 bool IsValidDrawRow(const BallRow& row);
 
 // Reads "select * from balls order by 期号": 期号 by name, the seven numbers by column
-// position 1..7. Rows that fail IsValidDrawRow are skipped and listed.
+// position 1..7. Rows that fail IsValidDrawRow, and every repeat of an issue already taken,
+// are skipped and listed, so no draw counts twice.
 DrawLoad LoadDraws(DrawDatabase& db);
 
-// Builds the draw tables from rows already read (used by the loader and by tests).
+// Builds the draw tables from rows already read in issue order (used by the loader and by tests).
 DrawLoad BuildDrawLoad(const std::vector<BallRow>& rows);

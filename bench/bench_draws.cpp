@@ -1,0 +1,144 @@
+// The draw history's whole-file commands on the main window, measured the way the user waits:
+// from pressing 导入 (the shipped history, 3,515 lines, already loaded into the window's edit
+// area) into an empty table until the reloaded main window has painted with the tabs' default
+// options (with 投注过滤 or 红球分布 in sight); and from 导出 until the export window, filled with
+// every draw, has painted.
+#include "app/DrawHistoryWiring.h"
+#include "app/MainFrm.h"
+#include "draws/DrawFiles.h"
+#include "draws/InOutFrm.h"
+#include "platform/Dialogs.h"
+#include "shipped_draws.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A program folder with the shipped history in DB/ball.mdb (期号 the primary key) and plain
+// ball pictures.
+class ShippedFolder {
+public:
+    ShippedFolder()
+    {
+        const QString root = path();
+        QDir().mkpath(root + "DB");
+        QDir().mkpath(root + "balls");
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        for (int n = 1; n <= 33; ++n)
+            img.save(root + QString("balls/r%1.bmp").arg(n), "BMP");
+        for (int n = 1; n <= 16; ++n)
+            img.save(root + QString("balls/b%1.bmp").arg(n), "BMP");
+        img.save(root + "balls/red.bmp", "BMP");
+        img.save(root + "balls/blue.bmp", "BMP");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-fixture");
+            db.setDatabaseName(root + "DB/ball.mdb");
+            db.open();
+            QSqlQuery q(db);
+            q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER PRIMARY KEY, 红球1 INTEGER, 红球2 INTEGER, "
+                                     "红球3 INTEGER, 红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)"));
+            db.transaction();
+            q.prepare("INSERT INTO balls VALUES (?,?,?,?,?,?,?,?)");
+            for (const BallRow& row : shippedDraws()) {
+                for (int i = 0; i < 8; ++i)
+                    q.bindValue(i, row[static_cast<size_t>(i)]);
+                q.exec();
+            }
+            db.commit();
+        }
+        QSqlDatabase::removeDatabase("bench-fixture");
+    }
+    QString path() const { return dir_.path() + "/"; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QStringList shippedLines()
+{
+    QStringList lines;
+    for (const BallRow& row : shippedDraws())
+        lines << DrawLineText(row);
+    return lines;
+}
+
+void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
+{
+    ScriptedDialogsGuard dlg;
+    ShippedFolder folder;
+    TMainFrm w(folder.path());
+    w.FormCreate();
+    w.show();
+    w.FormShow();
+    w.Timer2.stop();
+    // The page in sight: 0 投注过滤 (as at start), 1 红球分布 (its grids refill with the reload).
+    w.PageCtr_Main->setCurrentIndex(static_cast<int>(state.range(0)));
+    QApplication::processEvents();
+    const QString text = shippedLines().join('\n');
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Db().exec("delete from balls");
+        TInOutFrm* win = OpenDrawImportWindow(*w.DrawHistory);
+        win->Memo1->setPlainText(text);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        win->Btn_InportClick();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (w.Draws.drawCount() != static_cast<int>(shippedDraws().size()) || !dlg->shown.empty())
+            state.SkipWithError("the import did not store the whole history");
+        win->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["draws"] = w.Draws.drawCount();
+    w.Settings.ExitBoxShow = "1";
+    w.close();
+}
+BENCHMARK(BM_ImportWholeHistoryIntoEmptyTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ExportWholeHistory(benchmark::State& state)
+{
+    ScriptedDialogsGuard dlg;
+    ShippedFolder folder;
+    TMainFrm w(folder.path());
+    w.FormCreate();
+    w.show();
+    w.FormShow();
+    w.Timer2.stop();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        TInOutFrm* win = OpenDrawExportWindow(*w.DrawHistory);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (win->Memo1->blockCount() != static_cast<int>(shippedDraws().size()))
+            state.SkipWithError("the export window does not hold every draw");
+        win->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    w.Settings.ExitBoxShow = "1";
+    w.close();
+}
+BENCHMARK(BM_ExportWholeHistory)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

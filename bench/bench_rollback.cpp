@@ -1,0 +1,113 @@
+// 撤销过滤操作 on the full combination (33 reds x 16 blues = 17,721,088 bets): from choosing the
+// stage of the cast and pressing 回退 to the first page shown and the window usable again, with
+// the conditions of that time loaded (the default). The list stands at a filter step that kept
+// every other bet. Driven through the roll-back window and the bet-list panel in a shown
+// 1024x768 window (offscreen), with a stand-in main window.
+#include "bets/BetListHost.h"
+#include "bets/CastGen.h"
+#include "bets/CastListPanel.h"
+#include "filter/ConditionFile.h"
+#include "filter/FilterModel.h"
+#include "filter/RollBackFrm.h"
+#include "filter/RollBackHost.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Host : BetListHost, RollBackHost {
+    QTemporaryDir dir;
+    CastItems items;
+    CastHistories history;
+    FilterModel filter;
+    PadSelection pads;
+    QWidget window;
+    TCastListPanel* panel = nullptr;
+
+    CastItems& castItems() override { return items; }
+    CastHistories& castHistories() override { return history; }
+    QString conditionText() override { return FilterConditionText(filter); }
+    QWidget* mainWindow() override { return &window; }
+    void setStatus(const QString&) override {}
+    void setFilterEnabled(bool) override {}
+    void setUndoEnabled(bool) override {}
+    void setCopyEnabled(bool) override {}
+    PadSelection selection() override { return pads; }
+    int castType() override { return 0; }
+    QString appDir() override { return dir.path() + "/"; }
+    void openDownloadPage() override {}
+    FilterModel& filterModel() override { return filter; }
+    void showCastList() override { panel->ShowCastList(); }
+};
+
+void settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+void BM_ClickRollBackOneStage(benchmark::State& state)
+{
+    ScriptedDialogsGuard dlg;
+    Host h;
+    QDir().mkpath(h.appDir() + "temp");
+    auto* lay = new QVBoxLayout(&h.window);
+    h.panel = new TCastListPanel(h, &h.window);
+    lay->addWidget(h.panel);
+    h.window.resize(1024, 768);
+    h.window.show();
+    for (int n = 1; n <= 33; ++n)
+        h.pads.red[size_t(n)] = true;
+    for (int n = 1; n <= 16; ++n)
+        h.pads.blue[size_t(n)] = true;
+    h.panel->Btn_CastClick();
+    // One filter step that kept every other bet.
+    std::vector<Bet> kept;
+    kept.reserve(h.items.size() / 2 + 1);
+    for (const CastItems::Chunk& chunk : h.items.chunks())
+        for (size_t i = 0; i < chunk->size(); i += 2)
+            kept.push_back((*chunk)[i]);
+    h.filter.setChecked("ck_Sum", true);
+    h.items.assign(std::move(kept));
+    h.history.PushCastStage(h.items, [&h] { return h.conditionText(); });
+    const CastSnapshot filtered = h.history.CastHistory[1];
+    h.panel->ShowCastList();
+    settle();
+
+    for (auto _ : state) {
+        TunFilterFrm* w = Btn_UndoFilterClick(h);
+        w->ListB_Unfilter->setCurrentRow(0);
+        w->BitBtn1->click();
+        settle();
+        state.PauseTiming();
+        if (h.items.size() != 17721088u || h.filter.checked("ck_Sum"))
+            state.SkipWithError("the list or the conditions were not rolled back");
+        h.items.restore(filtered);
+        h.filter.setChecked("ck_Sum", true);
+        h.panel->ShowCastList();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["bets"] = 17721088;
+}
+BENCHMARK(BM_ClickRollBackOneStage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The daily online draw import and the release check, run by the main window's Timer2 once a
+// day shortly after the window is first shown, and again at once by 在线更新 (Btn_OnLineClick).
+// The update site's draw-history page (U1 + "his305.html", else the build's address; nothing is
+// fetched when neither is set) is fetched with Qt Network (http/https only, the system proxy,
+// a 15-second limit), reduced to its visible text, and:
+//  - when it names a release digest other than the running program file's, the user is told,
+//    the updater (or the update page) is started, and the program ends through its normal
+//    close path (host.closeProgram());
+//  - otherwise the draw lines the history lacks or holds differently are listed and, after Yes,
+//    checked all before any is written, stored in one transaction and the tables reloaded.
+// The fetch runs asynchronously on the GUI thread; 在线更新 while it waits is ignored; the
+// object's destruction (closing the window) abandons it. Also 软件升级 and 问题反馈.
+#include "draws/DrawHistoryHost.h"
+
+#include <QObject>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+
+class QTimer;
+
+class TDailyImport : public QObject {
+    Q_OBJECT
+public:
+    // timer2: the main window's one-shot Timer2 (100 ms); its timeout runs Timer2Timer.
+    TDailyImport(DrawHistoryHost& host, QTimer& timer2, QObject* parent = nullptr);
+    ~TDailyImport() override;
+
+    void Btn_OnLineClick();
+    void Timer2Timer();
+    // Stores the draw lines after confirmation (see the header comment) and reloads.
+    void ImportDraws(const QStringList& lines);
+    void Menu_SoftUpdateClick();
+    void Menu_GuestBookClick();
+    // Drops a waiting fetch without a message.
+    void abandon();
+
+    bool WaitingForPage() const { return reply_ != nullptr; }
+
+    // For tests: the time limit of a fetch and the program file whose digest is compared.
+    void setTimeLimitMs(int ms) { timeLimitMs_ = ms; }
+    void setProgramFile(const QString& path) { programFile_ = path; }
+
+signals:
+    // A check ended (page handled, nothing to do, failure shown, or time-out).
+    void checkFinished();
+
+private:
+    QString settingsPath() const;
+    QString today() const;
+    void pageArrived();
+    void timedOut();
+    void serverUnreachable();
+    void handlePage(const QByteArray& body, const QByteArray& contentType);
+    void openUpdatePage();
+
+    DrawHistoryHost& host_;
+    QTimer& timer2_;
+    QNetworkAccessManager* net_ = nullptr;
+    QPointer<QNetworkReply> reply_;
+    QTimer* deadline_ = nullptr;
+    bool manual_ = false;   // the running check was asked for by 在线更新
+    int timeLimitMs_ = 15000;
+    QString programFile_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The window 开奖号码导入/导出 (TInOutFrm): moves the draw history between table balls and a
+// text file, one draw a line (draws/DrawFiles.h). Import mode: a file is loaded into Memo1,
+// may be corrected there, and 导入 checks every line before anything is written, then stores
+// all lines in one transaction and reloads the tables (a bad line stores nothing). Export
+// mode: Memo1 holds every stored draw; 导出 saves it (GBK, CR LF, replaced atomically).
+// Owned by the main window, shown modeless; each command makes a new one.
+#include "draws/DrawHistoryHost.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+
+class TInOutFrm : public QWidget {
+    Q_OBJECT
+public:
+    enum Mode { ImportMode, ExportMode };
+    TInOutFrm(DrawHistoryHost& host, Mode mode, QWidget* owner);
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* LB_Hint = nullptr;
+    QPushButton* Btn_SelectFile = nullptr;
+    QPushButton* Btn_Inport = nullptr;
+    QPushButton* Btn_Export = nullptr;
+    QLabel* StatusBar1 = nullptr;   // its one panel
+
+    void Btn_SelectFileClick();
+    void Btn_InportClick();
+    void Btn_ExportClick();
+
+    // The lines of Memo1 as a string list takes them (a final line end adds no line).
+    QStringList memoLines() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    DrawHistoryHost& host_;
+};
+
+// BitBtn1Click / BitBtn2Click of the main window: a new window in import mode, or in export
+// mode filled with every stored draw; shown and returned.
+TInOutFrm* OpenDrawImportWindow(DrawHistoryHost& host);
+TInOutFrm* OpenDrawExportWindow(DrawHistoryHost& host);
+
+// The import of Btn_InportClick on given lines (the window's logic, also used by tests and
+// the benchmark): checks all, stores all, reloads; messages through the dialog layer. True
+// when the draws were stored.
+bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const std::function<void(const QString&)>& status);

@@ -1,0 +1,102 @@
+#pragma once
+// A stand-in main window for the draw windows: a temporary program folder with DB/ball.mdb
+// (table balls with the shipped layout: 期号 the primary key), plain ball pictures, and a
+// host that reloads the draw tables and records what the windows asked of it.
+#include "draws/DrawStore.h"
+#include "draws/DrawHistoryHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <array>
+#include <gtest/gtest.h>
+#include <vector>
+
+inline void createBallsTable(const QString& path, const std::vector<BallRow>& rows, bool primaryKey = true)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "draws-fixture");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER%1, 红球1 INTEGER, 红球2 INTEGER, 红球3 INTEGER, "
+                                             "红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)")
+                               .arg(primaryKey ? " PRIMARY KEY" : "")));
+        db.transaction();
+        q.prepare("INSERT INTO balls VALUES (?,?,?,?,?,?,?,?)");
+        for (const BallRow& r : rows) {
+            for (int i = 0; i < 8; ++i)
+                q.bindValue(i, r[static_cast<size_t>(i)]);
+            ASSERT_TRUE(q.exec());
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("draws-fixture");
+}
+
+struct FakeDrawsHost : DrawHistoryHost {
+    QTemporaryDir dir;
+    DrawDatabase db;
+    DrawLoad load;
+    QStringList selected;
+    std::array<QString, 9> urls;
+    QString status;
+    QStringList statusLog;
+    int reloads = 0;
+    int terminations = 0;
+    int closeRequests = 0;
+    bool closeAnswer = true;
+    int stripShown = 0;
+    QWidget window;
+
+    explicit FakeDrawsHost(const std::vector<BallRow>& rows, bool primaryKey = true)
+    {
+        QDir().mkpath(appDir() + "DB");
+        QDir().mkpath(appDir() + "balls");
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        for (const char* name : {"red", "blue"})
+            img.save(appDir() + QString("balls/%1.bmp").arg(name), "BMP");
+        for (int n = 1; n <= 33; ++n)
+            img.save(appDir() + QString("balls/r%1.bmp").arg(n), "BMP");
+        for (int n = 1; n <= 16; ++n)
+            img.save(appDir() + QString("balls/b%1.bmp").arg(n), "BMP");
+        createBallsTable(appDir() + "DB/ball.mdb", rows, primaryKey);
+        db.open(appDir() + "DB/ball.mdb");
+        load = LoadDraws(db);
+    }
+
+    std::vector<BallRow> stored() { return db.storedRows(); }
+
+    DrawDatabase& drawDatabase() override { return db; }
+    const DrawTables& drawTables() override { return load.tables; }
+    QStringList issues() override { return load.issues; }
+    QStringList selectedIssues() override { return selected; }
+    QWidget* mainWindow() override { return &window; }
+    QString appDir() override { return dir.path() + "/"; }
+    QString url(int index) override { return urls.at(static_cast<size_t>(index)); }
+    void LoadBallsFromDB() override
+    {
+        ++reloads;
+        load = LoadDraws(db);
+    }
+    void setStatus(const QString& text) override
+    {
+        status = text;
+        statusLog << text;
+    }
+    void terminateProgram() override { ++terminations; }
+    bool closeProgram() override
+    {
+        ++closeRequests;
+        return closeAnswer;
+    }
+    void showPageStrip(bool shown) override { stripShown += shown ? 1 : 0; }
+    bool isBusy = false;
+    bool busy() override { return isBusy; }
+};

@@ -1,0 +1,263 @@
+// The daily online import against a page served from 127.0.0.1 inside the test: the once-a-day
+// rule and 在线更新, the release digest, the question, replaced draws, the all-or-nothing store,
+// the time-out, and the page's visible text.
+#include "draws/DailyImport.h"
+#include "draws/OnlineImport.h"
+#include "draws_host_fixture.h"
+#include "page_server.h"
+#include "url_recorder.h"
+
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "platform/Shell.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<BallRow> kTwo = {{2026117, 4, 11, 14, 22, 26, 27, 4}, {2026118, 5, 21, 22, 23, 28, 31, 14}};
+const QDate kToday(2026, 12, 17);
+
+QString todayText()
+{
+    return QLocale::system().toString(kToday, QLocale::ShortFormat);
+}
+
+// The draw-history page as the site serves it: three header lines (the second the digest),
+// then the draw lines, in GBK without a charset.
+QByteArray historyPage(const QString& digest, const QStringList& draws)
+{
+    QString html = "<html><head><title>开奖历史</title><script>document.write('chck=script');</script></head>\r\n"
+                   "<body><p>双色球开奖历史</p>\r\n<div>chck=" + digest + "</div>更新&nbsp;说明<br>\r\n";
+    for (const QString& d : draws)
+        html += d + "<br>\r\n";
+    html += "</body></html>";
+    return toGbk(html);
+}
+
+struct Rig {
+    ScriptedDialogsGuard dlg;
+    FakeDrawsHost host{kTwo};
+    PageServer server;
+    QTimer timer2;
+    TDailyImport daily{host, timer2};
+    QString program;
+
+    Rig()
+    {
+        setClockForTests([] { return QDateTime(kToday, QTime(9, 0)); });
+        timer2.setSingleShot(true);
+        program = host.appDir() + "Corvane";
+        QFile f(program);
+        f.open(QIODevice::WriteOnly);
+        f.write("the running program");
+        f.close();
+        daily.setProgramFile(program);
+        host.urls[0] = server.base();
+    }
+    ~Rig() { setClockForTests({}); }
+
+    QString digest() const { return FileDigestHex(program); }
+    QString date() { return IniFile(host.appDir() + "DrenloSet.ini").readString("Update", "Date", "<none>"); }
+    // Runs the start-up check (Timer2 fired) and waits until it has ended.
+    bool runCheck(bool manual = false)
+    {
+        QSignalSpy done(&daily, &TDailyImport::checkFinished);
+        if (manual)
+            daily.Btn_OnLineClick();
+        else
+            daily.Timer2Timer();
+        return done.wait(5000);
+    }
+};
+
+} // namespace
+
+TEST(DailyImport, OncePerDayUnlessOnlineUpdateAsks)
+{
+    Rig rig;
+    rig.server.body = historyPage(rig.digest(), {"2026118:05-21-22-23-28-31-14"});   // stored exactly so
+    IniFile(rig.host.appDir() + "DrenloSet.ini").writeString("Update", "Date", todayText());
+    rig.daily.Timer2Timer();
+    EXPECT_TRUE(rig.server.requests.isEmpty());   // already checked today: nothing fetched
+    ASSERT_TRUE(rig.runCheck(/*manual=*/true));
+    EXPECT_EQ(rig.server.requests, QStringList({"GET /his305.html HTTP/1.1"}));
+    EXPECT_EQ(rig.date(), todayText());
+    EXPECT_EQ(rig.host.status, "没有可以更新的开奖号码了！");
+    EXPECT_TRUE(rig.dlg->shown.empty());
+}
+
+TEST(DailyImport, OwnDigestImportsNewDrawsReloadsAndWritesTheDate)
+{
+    Rig rig;
+    rig.server.body = historyPage(rig.digest(), {"2026117:04-11-14-22-26-27-04", "2026118:05-21-22-23-28-31-14",
+                                                 "2026119:03-08-15-21-27-33-09"});
+    rig.dlg->messageAnswers.push_back(BtnYes);
+    ASSERT_TRUE(rig.runCheck());
+    ASSERT_EQ(rig.dlg->shown.size(), 1u);
+    EXPECT_EQ(rig.dlg->shown[0].caption, "号码更新");
+    EXPECT_EQ(rig.dlg->shown[0].text, "检测到以下号码更新：\n\n2026119:03-08-15-21-27-33-09");
+    EXPECT_EQ(rig.host.stored().back(), (BallRow{2026119, 3, 8, 15, 21, 27, 33, 9}));
+    EXPECT_EQ(rig.host.reloads, 1);
+    EXPECT_EQ(rig.host.issues().last(), "2026119");
+    EXPECT_EQ(rig.host.status, "开奖号码更新完毕！");
+    EXPECT_EQ(rig.date(), todayText());
+    EXPECT_EQ(rig.host.stripShown, 1);
+}
+
+TEST(DailyImport, EmptyDigestSkipsTheReleaseCheck)
+{
+    Rig rig;
+    rig.server.body = historyPage("", {"2026119:03-08-15-21-27-33-09"});
+    rig.dlg->messageAnswers.push_back(BtnYes);
+    ASSERT_TRUE(rig.runCheck());
+    EXPECT_EQ(rig.host.stored().size(), 3u);
+    EXPECT_EQ(rig.host.closeRequests, 0);
+}
+
+TEST(DailyImport, TwelveLinesListTenAndDotsAndNoStoresNothing)
+{
+    Rig rig;
+    QStringList draws;
+    for (int k = 0; k < 12; ++k)
+        draws << QString("20270%1:01-02-03-04-05-06-07").arg(k + 10);
+    rig.server.body = historyPage(rig.digest(), draws);
+    rig.dlg->messageAnswers.push_back(BtnNo);
+    ASSERT_TRUE(rig.runCheck());
+    ASSERT_EQ(rig.dlg->shown.size(), 1u);
+    EXPECT_EQ(rig.dlg->shown[0].text, "检测到以下号码更新：\n\n" + draws.mid(0, 10).join('\n') + "\n………………");
+    EXPECT_EQ(rig.host.stored(), kTwo);
+    EXPECT_EQ(rig.host.reloads, 0);
+}
+
+TEST(DailyImport, ADrawListedWithOtherNumbersReplacesTheStoredOne)
+{
+    Rig rig;
+    rig.server.body = historyPage(rig.digest(), {"2026118:01-02-03-04-05-06-07"});
+    rig.dlg->messageAnswers.push_back(BtnYes);
+    ASSERT_TRUE(rig.runCheck());
+    EXPECT_EQ(rig.host.stored(), (std::vector<BallRow>{kTwo[0], {2026118, 1, 2, 3, 4, 5, 6, 7}}));
+}
+
+TEST(DailyImport, ABadLineStoresNothing)
+{
+    Rig rig;
+    rig.server.body = historyPage(rig.digest(), {"2026119:03-08-15-21-27-33-09", "2005001:01-02-03-04-05-06"});
+    rig.dlg->messageAnswers.push_back(BtnYes);
+    ASSERT_TRUE(rig.runCheck());
+    ASSERT_EQ(rig.dlg->shown.size(), 2u);
+    EXPECT_EQ(rig.dlg->shown[1].text, "开奖号码列表格式错误，请重新执行更新！");
+    EXPECT_EQ(rig.dlg->shown[1].icon, MsgIcon::Warning);
+    EXPECT_EQ(rig.host.stored(), kTwo);
+    EXPECT_EQ(rig.host.reloads, 0);
+}
+
+TEST(DailyImport, NoAnswerWithinTheLimitShowsTheBoxAndKeepsTheDate)
+{
+    Rig rig;
+    rig.server.silent = true;
+    rig.daily.setTimeLimitMs(300);
+    ASSERT_TRUE(rig.runCheck());
+    ASSERT_EQ(rig.dlg->shown.size(), 1u);
+    EXPECT_EQ(rig.dlg->shown[0].text, "服务器暂时无法响应你的更新请求，请稍后再试！");
+    EXPECT_EQ(rig.dlg->shown[0].caption, "提示");
+    EXPECT_EQ(rig.date(), "<none>");
+    EXPECT_FALSE(rig.daily.WaitingForPage());
+}
+
+TEST(DailyImport, OnlineUpdateWhileWaitingIsIgnored)
+{
+    Rig rig;
+    rig.server.silent = true;
+    rig.daily.setTimeLimitMs(400);
+    QSignalSpy done(&rig.daily, &TDailyImport::checkFinished);
+    rig.daily.Timer2Timer();
+    EXPECT_TRUE(rig.daily.WaitingForPage());
+    rig.daily.Btn_OnLineClick();
+    EXPECT_FALSE(rig.timer2.isActive());
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ(rig.server.requests.size(), 1);
+    rig.daily.abandon();
+}
+
+TEST(DailyImport, NoAddressDoesNothingDailyAndOnlineUpdateSaysUnreachable)
+{
+    Rig rig;
+    rig.host.urls[0] = "  ";
+    rig.daily.Timer2Timer();
+    EXPECT_TRUE(rig.dlg->shown.empty());
+    EXPECT_TRUE(rig.server.requests.isEmpty());
+    ASSERT_TRUE(rig.runCheck(/*manual=*/true));
+    ASSERT_EQ(rig.dlg->shown.size(), 1u);
+    EXPECT_EQ(rig.dlg->shown[0].text, "服务器暂时无法响应你的更新请求，请稍后再试！");
+    rig.host.urls[0] = "file:///etc/";   // not http or https: never fetched
+    ASSERT_TRUE(rig.runCheck(/*manual=*/true));
+    EXPECT_TRUE(rig.server.requests.isEmpty());
+}
+
+TEST(DailyImport, NewReleaseOpensTheUpdatePageAndClosesNormally)
+{
+    Rig rig;
+    UrlRecorder urls;
+    rig.host.urls[4] = "https://example.com/update.html";
+    rig.server.body = historyPage("0123456789abcdef0123456789abcdef", {"2026119:03-08-15-21-27-33-09"});
+    ASSERT_TRUE(rig.runCheck());
+    ASSERT_EQ(rig.dlg->shown.size(), 1u);
+    EXPECT_EQ(rig.dlg->shown[0].text, "软件已经发布新版，请升级或安装最新版本后再继续使用！");
+    EXPECT_EQ(rig.dlg->shown[0].caption, "Tessmar提示");
+    EXPECT_EQ(urls.opened, QStringList({"https://example.com/update.html"}));
+    EXPECT_EQ(rig.host.closeRequests, 1);
+    EXPECT_EQ(rig.host.stored(), kTwo);   // nothing imported
+}
+
+TEST(DailyImport, SoftUpdateStartsTheUpdaterFromTheProgramFolder)
+{
+    Rig rig;
+    const QString updater = rig.host.appDir() + "DrenloUpdate";
+    QFile f(updater);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\npwd > started.txt\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    rig.daily.Menu_SoftUpdateClick();
+    const QString marker = rig.host.appDir() + "started.txt";
+    for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
+        QTest::qWait(50);
+    ASSERT_TRUE(QFile::exists(marker));
+    EXPECT_TRUE(rig.dlg->shown.empty());
+}
+
+TEST(PageVisibleText, KeepsTheLineStructureOfThePage)
+{
+    struct Case {
+        const char* name;
+        QByteArray body;
+        QByteArray type;
+        QString text;
+    };
+    const Case cases[] = {
+        {"br and blocks", "<html><body>a<br>b<p>c</p><div>d</div>e</body></html>", "text/html", "a\nb\nc\nd\ne"},
+        {"rows and cells", "<table><tr><td>1</td><td>2</td></tr><tr><td>3</td></tr></table>", "text/html", "1\t2\n3"},
+        {"script, style, comments", "<head><style>p{}</style></head><body><script>x<y</script>v<!-- <p>h</p> -->w</body>",
+         "text/html", "vw"},
+        {"blanks and entities", "  a \r\n  b&nbsp;&lt;c&gt;&amp;&#25105;", "text/html", QString::fromUtf8("a b <c>&我")},
+        {"pre keeps its lines", "<pre>x\n y</pre>z", "text/html", "x\n y\nz"},
+        {"utf-8 from the header", QString::fromUtf8("<p>开奖</p>").toUtf8(), "text/html; charset=UTF-8", QString::fromUtf8("开奖")},
+        {"utf-8 from meta", QString::fromUtf8("<meta charset=\"utf-8\"><p>开奖</p>").toUtf8(), "text/html", QString::fromUtf8("开奖")},
+        {"gbk by default", toGbk(QString::fromUtf8("<p>开奖</p>")), "text/html", QString::fromUtf8("开奖")},
+        {"plain text", "a <b>\r\nc", "text/plain", "a <b>\r\nc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageVisibleText(c.body, c.type), c.text) << c.name;
+}
+
+TEST(OnlineImport, DigestOfMissingFileIsThatOfNoInput)
+{
+    EXPECT_EQ(FileDigestHex("/nonexistent/file"), "d41d8cd98f00b204e9800998ecf8427e");
+}

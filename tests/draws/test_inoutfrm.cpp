@@ -1,0 +1,156 @@
+// The draw file window: loading a file, the all-or-nothing import, the export and its file name,
+// and the round trip of the whole shipped history.
+#include "draws/DrawFiles.h"
+#include "draws/InOutFrm.h"
+#include "draws_host_fixture.h"
+
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const std::vector<BallRow> kTwo = {{2026117, 4, 11, 14, 22, 26, 27, 4}, {2026118, 5, 21, 22, 23, 28, 31, 14}};
+
+} // namespace
+
+TEST(InOutFrm, ModesSetHintsAndButtons)
+{
+    ScriptedDialogsGuard dlg;
+    FakeDrawsHost host(kTwo);
+    TInOutFrm* in = OpenDrawImportWindow(host);
+    EXPECT_TRUE(in->Btn_SelectFile->isEnabled());
+    EXPECT_FALSE(in->Btn_Inport->isEnabled());
+    EXPECT_FALSE(in->Btn_Export->isEnabled());
+    EXPECT_TRUE(in->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(in->LB_Hint->text(), "提示：\n先选择一个文件，装入到左侧编辑区，再执行导入操作!");
+    TInOutFrm* out = OpenDrawExportWindow(host);
+    EXPECT_FALSE(out->Btn_SelectFile->isEnabled());
+    EXPECT_TRUE(out->Btn_Export->isEnabled());
+    EXPECT_EQ(out->memoLines(), QStringList({"2026117:04-11-14-22-26-27-04", "2026118:05-21-22-23-28-31-14"}));
+}
+
+TEST(InOutFrm, ImportsAFileEndingInCrLfAndReloads)
+{
+    ScriptedDialogsGuard dlg;
+    FakeDrawsHost host(kTwo);
+    const QString file = host.appDir() + "new.txt";
+    // a stored draw replaced, a new one with its reds in line order, the file ending in CR LF
+    writeBytes(file, "2026118:05-21-22-23-28-31-15\r\n2026119 33 01 17 05 09 02 16\r\n");
+    TInOutFrm* w = OpenDrawImportWindow(host);
+    dlg->fileAnswers.push_back({true, file, 1});
+    w->Btn_SelectFileClick();
+    EXPECT_TRUE(w->Btn_Inport->isEnabled());
+    EXPECT_EQ(w->memoLines().size(), 2);
+    w->Btn_InportClick();
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_EQ(w->StatusBar1->text(), "导入完成!");
+    EXPECT_EQ(host.reloads, 1);
+    EXPECT_EQ(host.stored(), (std::vector<BallRow>{{2026117, 4, 11, 14, 22, 26, 27, 4},
+                                                   {2026118, 5, 21, 22, 23, 28, 31, 15},
+                                                   {2026119, 33, 1, 17, 5, 9, 2, 16}}));
+    EXPECT_EQ(host.issues().last(), "2026119");
+}
+
+TEST(InOutFrm, ABadLineStoresNothingAndDoesNotReload)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2026119:03-08-15-21-27-33-09\n2026120:3-08-15-21-27-33-09",
+         "第2行记录的格式不正确!\n正确格式为每行一期开奖数据。\n如第2004088期的开奖数据为2、10、19、22、24、32，蓝球12,"
+         "则该行记录的格式为：\n\n2004088:02-10-19-22-24-32-14"},
+        {"2026119:03-08-15-21-27-33-09\n\n2026120:03-08-15-21-27-33-09", "第2行记录的格式不正确!"},
+        {"2026119:03-08-15-21-27-33-09\n2026120:03-08-15-21-27-33-17", "蓝色球的号码超出范围!"},
+        {"2026119:03-08-15-21-27-27-09", "红色球的号码中有重复!"},
+        {"2026119:03-08-15-21-27-00-09", "未先给开奖号码赋值!"},
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogsGuard dlg;
+        FakeDrawsHost host(kTwo);
+        TInOutFrm* w = OpenDrawImportWindow(host);
+        w->Memo1->setPlainText(QString::fromUtf8(c.text));
+        w->Btn_InportClick();
+        ASSERT_EQ(dlg->shown.size(), 1u) << c.text;
+        EXPECT_TRUE(dlg->shown[0].text.startsWith(QString::fromUtf8(c.message))) << c.text;
+        EXPECT_EQ(w->StatusBar1->text(), "导入过程因错误停止，请检查开奖数据文件!");
+        EXPECT_EQ(host.reloads, 0);
+        EXPECT_EQ(host.stored(), kTwo) << c.text;
+    }
+}
+
+TEST(InOutFrm, EmptyTextImportsNothingAndReloads)
+{
+    ScriptedDialogsGuard dlg;
+    FakeDrawsHost host(kTwo);
+    TInOutFrm* w = OpenDrawImportWindow(host);
+    w->Btn_InportClick();
+    EXPECT_EQ(w->StatusBar1->text(), "导入完成!");
+    EXPECT_EQ(host.reloads, 1);
+}
+
+TEST(InOutFrm, ExportNameGetsTxtUnlessItEndsSo)
+{
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    const Case cases[] = {{"out", "out.txt"}, {"out.TXT", "out.TXT"}, {"out.txt", "out.txt"}, {"out.text", "out.text.txt"}};
+    for (const Case& c : cases) {
+        ScriptedDialogsGuard dlg;
+        FakeDrawsHost host(kTwo);
+        TInOutFrm* w = OpenDrawExportWindow(host);
+        const QString chosen = host.appDir() + c.chosen;
+        dlg->fileAnswers.push_back({true, chosen, 1});
+        w->Btn_ExportClick();
+        EXPECT_EQ(readBytes(host.appDir() + c.written),
+                  QByteArray("2026117:04-11-14-22-26-27-04\r\n2026118:05-21-22-23-28-31-14\r\n"))
+            << c.chosen;
+        EXPECT_EQ(w->StatusBar1->text(), "成功导出至" + chosen);
+    }
+}
+
+TEST(InOutFrm, WholeShippedHistoryRoundTripsByteIdentical)
+{
+    ScriptedDialogsGuard dlg;
+    FakeDrawsHost host({});
+    const QString shipped = QStringLiteral(TEST_DATA_DIR "/draws.txt");
+    TInOutFrm* in = OpenDrawImportWindow(host);
+    dlg->fileAnswers.push_back({true, shipped, 1});
+    in->Btn_SelectFileClick();
+    in->Btn_InportClick();
+    ASSERT_TRUE(dlg->shown.empty());
+    EXPECT_EQ(host.load.tables.drawCount(), 3515);
+    EXPECT_TRUE(host.load.skippedRows.isEmpty());
+
+    TInOutFrm* out = OpenDrawExportWindow(host);
+    dlg->fileAnswers.push_back({true, host.appDir() + "export.txt", 1});
+    out->Btn_ExportClick();
+    const QByteArray original = readBytes(shipped);
+    ASSERT_FALSE(original.isEmpty());
+    EXPECT_TRUE(readBytes(host.appDir() + "export.txt") == original);
+
+    // importing the export again changes nothing
+    in->Btn_InportClick();
+    EXPECT_EQ(ExportDrawLines(host.db), splitLines(fromGbk(original)));
+}

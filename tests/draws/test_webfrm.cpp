@@ -1,0 +1,92 @@
+// The web window and the about window: reports shown and replaced, links handed to the user's
+// browser only for http, https and mailto, outside addresses never shown inside, the report
+// saved as GBK HTML text; the about window's contents and modality.
+#include "draws/AboutFrm.h"
+#include "draws/WebFrm.h"
+#include "url_recorder.h"
+
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+TEST(WebFrm, LoadHtmlShowsTheWholeReportAndASecondCallReplacesIt)
+{
+    QWidget owner;
+    QString big = "<html><body>";
+    for (int i = 0; i < 12000; ++i)
+        big += QString("<p>第%1行 2026119:03-08-15-21-27-33-09</p>").arg(i);
+    big += "<p>最后一行</p></body></html>";
+    ASSERT_GT(big.size(), 400000);
+    TwebFrm* w = OpenReportWindow(&owner, "关联报告", big);
+    EXPECT_EQ(webFrm, w);
+    EXPECT_EQ(w->windowTitle(), "关联报告");
+    EXPECT_TRUE(w->WB_1->toPlainText().contains("最后一行"));
+    EXPECT_EQ(w->StaB_1->text(), "完成");
+    w->LoadHtml("<p>第二份</p>");
+    EXPECT_FALSE(w->WB_1->toPlainText().contains("最后一行"));
+    EXPECT_TRUE(w->WB_1->toPlainText().contains("第二份"));
+    TwebFrm* second = OpenReportWindow(&owner, "x", "<p>y</p>");
+    EXPECT_EQ(webFrm, second);
+    w->close();   // closing hides; the window lives on with its owner
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->WB_1->toPlainText(), "第二份");
+}
+
+TEST(WebFrm, LinksAndOutsideAddressesGoToTheUsersBrowserOnlyWhenSafe)
+{
+    UrlRecorder urls;
+    QWidget owner;
+    TwebFrm* w = OpenReportWindow(&owner, "r", "<a href='https://example.com/a'>a</a>");
+    w->WB_1AnchorClicked(QUrl("https://example.com/a"));
+    w->WB_1AnchorClicked(QUrl("mailto:someone@example.com"));
+    w->WB_1AnchorClicked(QUrl("file:///etc/passwd"));
+    w->WB_1AnchorClicked(QUrl("javascript:alert(1)"));
+    w->WB_1AnchorClicked(QUrl("#top"));
+    EXPECT_EQ(urls.opened, QStringList({"https://example.com/a", "mailto:someone@example.com"}));
+    EXPECT_TRUE(w->Navigate("http://example.com/page.html"));
+    EXPECT_FALSE(w->Navigate("file:///tmp/x.html"));
+    EXPECT_EQ(urls.opened.last(), "http://example.com/page.html");
+    EXPECT_TRUE(w->html().contains("example.com/a"));   // the page itself never left the window
+}
+
+TEST(WebFrm, SaveAsWritesThePagesHtmlTextInGbk)
+{
+    ScriptedDialogsGuard dlg;
+    QTemporaryDir dir;
+    QWidget owner;
+    const QString html = "<html><body><p>号码关联报告 2026119</p></body></html>";
+    TwebFrm* w = OpenReportWindow(&owner, "r", html);
+    w->N1Click();   // cancelled: nothing written
+    EXPECT_EQ(dlg->fileDialogsShown, 1);
+    dlg->fileAnswers.push_back({true, dir.path() + "/report.htm", 1});
+    w->N1->trigger();
+    QFile f(dir.path() + "/report.htm");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), toGbk(html));
+}
+
+TEST(AboutFrm, ShowsVersionAndContactsAndBlocksItsOwner)
+{
+    UrlRecorder urls;
+    QMainWindow main;
+    main.show();
+    TaboutFrm* a = OpenAboutWindow(&main);
+    EXPECT_EQ(a->windowTitle(), "关于《Corvane》");
+    EXPECT_EQ(a->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(a->LB_Ver->text(), "软件版本：" CORVANE_VERSION);
+    EXPECT_EQ(a->LB_Name->text(), "软件名称：《Corvane》");
+    a->LB_MailClick();
+    EXPECT_EQ(urls.opened.last(), "mailto:" CORVANE_SUPPORT_MAIL);
+    a->LB_VerClick();
+    EXPECT_EQ(urls.opened.last(), CORVANE_URL_HISTORY);
+    a->Btn_OK->click();
+    EXPECT_FALSE(a->isVisible());
+}
