@@ -4,6 +4,7 @@
 #include "bets/PadsPanel.h"
 #include "filter/FilterTab.h"
 #include "draws/WebFrm.h"
+#include "links/AutoAnalysisFrm.h"
 #include "links/AutoSelectFrm.h"
 #include "links/LinkTab.h"
 #include "links/LinksHost.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,6 +117,24 @@ void ComposeLinks(TMainFrm& main)
         linkTab->InitLinkGrid();
     };
     main.CB_LinkBall1Click = [linkTab] { linkTab->CB_LinkBall1Click(); };
+
+    // 号码组自动分析: at most one window; closing it frees it.
+    auto* n59 = new QAction(QStringLiteral("号码组自动分析"), main.Menu_System);
+    n59->setObjectName(QStringLiteral("N59"));
+    main.Menu_System->insertAction(main.Menu_System->actions().value(0), n59);
+    auto* analysis = new QPointer<TautoAnalysisFrm>;
+    QObject::connect(shell, &QObject::destroyed, [analysis] { delete analysis; });
+    QObject::connect(n59, &QAction::triggered, shell, [shell, analysis] {
+        guarded([shell, analysis] {
+            if (!*analysis) {
+                *analysis = new TautoAnalysisFrm(*shell, shell->mainWindow());
+                if (QWidget* m = shell->mainWindow())
+                    (*analysis)->move(m->frameGeometry().center() - (*analysis)->rect().center());
+            }
+            (*analysis)->show();
+            (*analysis)->raise();
+        });
+    });
 
     auto openAuto = [shell] { guarded([shell] { TautoFrm::Open(*shell); }); };
     QAction* autoSelect = main.Menu_NextTerm->addAction(QStringLiteral("智能选号"));

@@ -4,10 +4,12 @@
 #include "bench/shipped_draws.h"
 #include "links/LinkSearch.h"
 #include "links/ScoringRun.h"
+#include "links/StreakAnalysis.h"
 #include "platform/GridModel.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <bit>
 #include <memory>
 
 static void BM_RecommendPick(benchmark::State& state)
@@ -68,6 +70,29 @@ static void BM_LinkSearchExpression(benchmark::State& state)
     state.counters["rows"] = grid.rowCount();
 }
 BENCHMARK(BM_LinkSearchExpression)->Unit(benchmark::kMillisecond);
+
+// Streak analysis of 10,000 and 100,000 groups of six reds over the whole history on the pool.
+static void BM_StreakAnalysis(benchmark::State& state)
+{
+    const DrawTables& t = shippedTables();
+    std::vector<StreakGroup> groups;
+    uint64_t seed = 12345;
+    for (int i = 0; i < state.range(0); ++i) {
+        StreakGroup g;
+        while (std::popcount(g.mask) < 6) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            g.mask |= uint64_t(1) << (1 + (seed >> 33) % 33);
+        }
+        groups.push_back(g);
+    }
+    for (auto _ : state) {
+        StreakRun run;
+        run.start(t, groups, 0, 0, 1);
+        run.wait(-1);
+        benchmark::DoNotOptimize(run.groups().front().CurRun);
+    }
+}
+BENCHMARK(BM_StreakAnalysis)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
