@@ -107,7 +107,7 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     grid_->setFixedRows(1);
     const char* titles[11] = {"导出", "号码组合", "最长连续|历史", "最长连续|当前", "最长连续|超", "平均出号",
                               "近11期|均值", "近11期|超", "近22期|均值", "近22期|超", "分析内容"};
-    const int widths[11] = {30, 149, 32, 32, 26, 30, 32, 31, 32, 31, 57};
+    const int widths[11] = {30, 149, 32, 32, 26, 56, 32, 31, 32, 31, 57};   // 平均出号 readable
     for (int c = 0; c < 11; ++c) {
         grid_->setColumnTitle(c, QString::fromUtf8(titles[c]));
         grid_->setColumnWidth(c, widths[c]);
@@ -161,6 +161,11 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(ExtStringGrid1, &GridView::cellClicked, this,
             [this](int row, int col) { guarded([=, this] { ExtStringGrid1CellClick(row, col); }); });
+    connect(ExtStringGrid1, &GridView::fixedCellClicked, this,
+            [this](int, int col) { guarded([=, this] { ExtStringGrid1FixedCellClick(col); }); });
+    connect(ExtStringGrid1, &GridView::cellDoubleClicked, this, [this] {
+        grid_->setSelection(QRect(1, 1, 10, std::max(1, grid_->rowCount() - 1)));
+    });
     connect(ExtStringGrid1, &GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers m) {
         if (key == Qt::Key_C && m == Qt::ControlModifier)
             guarded([this] { CopyGridSelection(*grid_); });
@@ -201,6 +206,21 @@ void TautoAnalysisFrm::ExtStringGrid1CellClick(int row, int col)
     if (col != 0 || row < 1 || row >= grid_->rowCount())
         return;
     grid_->setCell(row, 0, grid_->cell(row, 0) == QStringLiteral("1") ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+void TautoAnalysisFrm::ExtStringGrid1FixedCellClick(int col)
+{
+    if (col < 0 || col >= grid_->colCount())
+        return;
+    host_.setStatus(QStringLiteral("正在排序...注数较多时可能会比较慢，请稍候"));
+    HourGlass hourglass;
+    if (!SortRowsByNumber(*grid_, col, SortAscending)) {
+        hourglass.restore();
+        showMessage(QStringLiteral("该字段无法进行排序!"), QStringLiteral("Corvane－提示"), MsgIcon::Warning);
+        return;
+    }
+    host_.setStatus(QStringLiteral("排序完成"));
+    SortAscending = !SortAscending;
 }
 
 void TautoAnalysisFrm::MarkRows(bool up, bool on)

@@ -27,6 +27,8 @@ public:
     void SetExportCounts(const QString& text);   // the 奇/偶/质/合 links
     void ExtStringGrid1CellClick(int row, int col);
     void MarkRows(bool up, bool on);              // N1/N2/N4/N5
+    void ExtStringGrid1FixedCellClick(int col);   // sorts by the column, the direction flips
+    bool SortAscending = true;
 
     GridModel& grid() { return *grid_; }
     StreakRun& run() { return run_; }

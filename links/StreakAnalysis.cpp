@@ -1,6 +1,7 @@
 #include "links/StreakAnalysis.h"
 
 #include "draws/Metrics.h"
+#include "platform/GridModel.h"
 
 #include <algorithm>
 #include <bit>
@@ -142,4 +143,28 @@ bool StreakRun::wait(int limitMs, const std::function<void(int)>& onReport)
         if (onReport)
             onReport(left);
     });
+}
+
+bool SortRowsByNumber(GridModel& grid, int col, bool ascending)
+{
+    struct Row {
+        double key;
+        QStringList cells;
+    };
+    std::vector<Row> rows;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const QString text = grid.cell(r, col).trimmed();
+        bool ok = true;
+        const double v = text.isEmpty() ? 0.0 : text.toDouble(&ok);
+        if (!ok)
+            return false;
+        rows.push_back({v, grid.rowTexts(r)});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [ascending](const Row& a, const Row& b) { return ascending ? a.key < b.key : a.key > b.key; });
+    GridModel::UpdateGuard batch(grid);
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < rows[i].cells.size(); ++c)
+            grid.setCell(static_cast<int>(i) + 1, c, rows[i].cells[c]);
+    return true;
 }

@@ -6,6 +6,8 @@
 #include "links/WorkerSet.h"
 
 #include <QString>
+
+class GridModel;
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -33,6 +35,11 @@ std::vector<uint64_t> DrawMasks(const DrawTables& t);
 void AnalyseStreakGroup(const std::vector<uint64_t>& draws, StreakGroup& g, int criterion, int n, int mode);
 // The groups listed: CurRun >= MaxRun and CurRun > 0, in order.
 std::vector<int> StreakMatches(const std::vector<StreakGroup>& groups);
+
+// Sorts the data rows (1 .. last) of a grid by one column read as numbers (an empty cell counts
+// as 0), ascending or descending; rows with equal values keep their order. False, with the grid
+// unchanged, when a cell of the column is no number.
+bool SortRowsByNumber(GridModel& grid, int col, bool ascending);
 
 // A run over many groups on a pool of at most ten workers pulling group indexes. The draws and
 // the groups belong to the run (shared with its workers); the caller reads the groups after wait().

@@ -129,3 +129,20 @@ TEST(AutoAnalysisFrm, AnalysesAFileAndExportsTheGroupsFound)
     frm.BitBtn2Click();
     EXPECT_EQ(readTextLines(dir.filePath("out.txt")), QStringList({"keep"}));
 }
+
+TEST(StreakAnalysis, SortRowsByNumberKeepsTiesAndRefusesText)
+{
+    GridModel g;
+    g.setSize(5, 3);
+    const QStringList rows[4] = {{"a", "2", "x"}, {"b", "", "y"}, {"c", "2", "z"}, {"d", "-1.5", "w"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            g.setCell(r + 1, c, rows[r][c]);
+    ASSERT_TRUE(SortRowsByNumber(g, 1, false));
+    EXPECT_EQ(g.cell(1, 0), "a");
+    EXPECT_EQ(g.cell(2, 0), "c");
+    EXPECT_EQ(g.cell(3, 0), "b");
+    EXPECT_EQ(g.cell(4, 0), "d");
+    EXPECT_FALSE(SortRowsByNumber(g, 0, true));
+    EXPECT_EQ(g.cell(1, 0), "a");
+}
