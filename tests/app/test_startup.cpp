@@ -3,7 +3,10 @@
 #include "draws/DrawStore.h"
 #include "app/MainFrm.h"
 #include "filter/FilterTab.h"
+#include "links/AutoAnalysisFrm.h"
 #include "links/AutoSelectFrm.h"
+#include "links/LinkTab.h"
+#include "platform/GridModel.h"
 #include "links/NextTermFrm.h"
 #include <QComboBox>
 #include <QPushButton>
@@ -160,6 +163,14 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     ASSERT_EQ(autos.size(), 1);
     EXPECT_EQ(autos[0]->CB_Terms->count(), 3);
     EXPECT_NE(autos[0]->RedPicks[25], 0);
+    // 号码组自动分析 opens one window at most.
+    QAction* n59 = w->findChild<QAction*>("N59");
+    ASSERT_NE(n59, nullptr);
+    n59->trigger();
+    n59->trigger();
+    EXPECT_EQ(w->findChildren<TautoAnalysisFrm*>().size(), 1);
+    // 号码关联 lists every draw after the load.
+    EXPECT_EQ(w->findChild<TLinkTab*>()->grid().rowCount(), 4);
     for (QWidget* win : w->findChildren<QWidget*>())
         if (win->isWindow())
             win->hide();
