@@ -2,6 +2,7 @@
 #include "app/LinksWiring.h"
 
 #include "app/AnalysisTabs.h"
+#include "app/AnalysisWiring.h"
 #include "app/DrawHistoryWiring.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
@@ -67,6 +68,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     ComposeAnalysisTabs(*this);
+    AnalysisPage = ComposeNumberAnalysis(*this);
     ComposeDrawHistory(*this);
     ComposeLinks(*this);
     IssueModel = new QStringListModel(this);
@@ -541,6 +543,7 @@ void TMainFrm::closeEvent(QCloseEvent* e)
         return;
     }
     ClosedOnce = true;
+    guarded([] { WaitForKilledFile(); });   // the filter run's temp/Killed.txt is written to its end
     guarded([this] { FormClose(); });
     e->accept();
 }

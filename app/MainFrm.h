@@ -30,6 +30,7 @@ class QFrame;
 class TPadsPanel;
 class FilterTab;
 class TCastListPanel;
+class NumberAnalysisTab;
 class DrawHistoryWiring;
 
 class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost {
@@ -84,6 +85,7 @@ public:
 
     // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
     AnalysisTabSet Tabs;
+    NumberAnalysisTab* AnalysisPage = nullptr;   // TabS_Main5 below its range bar
     DrawHistoryWiring* DrawHistory = nullptr;   // draw entry, draw files, online import, web/about windows
     // Marks the pads' selection in the pick rows of both distribution grids.
     void MarkPickRows();

@@ -1,23 +1,49 @@
-// The filter run over the full combination of 33 reds and 16 blues (17,721,088 bets):
-// the workers with about twenty ticked conditions in strict and tolerant mode, one run with
-// 最多重号, and the rebuild of the list from the marks.
+// The filter run over the full combination of 33 reds and 16 blues (17,721,088 bets).
+//
+// BM_FilterClick*: the button 过滤 of the main window with twenty ticked conditions, from the
+//   click to the filtered list shown and the window usable again (snapshot, workers, rebuild,
+//   list page, undo step, and the start of the Killed.txt writer). The writer then runs on its
+//   own thread; its remaining time is the counter killed_ms (the next run waits for it).
+// BM_Naive*: the same conditions over the same list with the same number of threads, written
+//   plainly: per bet its CastLine text as a std::string, the reds parsed back from it, and the
+//   conditions tested through the plain metric functions; then the list split serially.
+// BM_FilterWorkers*: the workers alone (marks and split) over the same list.
+// cpu_ms: CPU time of every thread of the process per iteration (a figure the load of other
+// programs on the machine changes less than the wall time).
+// peak_MB: the process's peak resident memory since the benchmark started, the list included
+// (run one benchmark alone with --benchmark_filter for its own figure).
+#include "draws/DrawStore.h"
 #include "draws/DrawTables.h"
+#include "draws/Metrics.h"
+#include "app/MainFrm.h"
 #include "bets/CastItems.h"
+#include "bets/CastListPanel.h"
 #include "filter/FilterPass.h"
 #include "filter/FilterRun.h"
+#include "platform/Dialogs.h"
 #include "shipped_draws.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
 
 namespace {
 
 CastItems& fullCombination()
 {
     static CastItems items = [] {
-        std::vector<Bet> bets;
-        bets.reserve(17721088);
+        // Built chunk by chunk, as the cast does: no second copy of the whole list.
+        std::vector<std::vector<Bet>> chunks(1);
         Bet b;
         for (int a = 1; a <= 28; ++a)
             for (int c = a + 1; c <= 29; ++c)
@@ -26,16 +52,85 @@ CastItems& fullCombination()
                         for (int f = e + 1; f <= 32; ++f)
                             for (int g = f + 1; g <= 33; ++g)
                                 for (int blue = 1; blue <= 16; ++blue) {
+                                    if (chunks.back().size() == CastItems::ChunkSize)
+                                        chunks.emplace_back();
+                                    if (chunks.back().empty())
+                                        chunks.back().reserve(CastItems::ChunkSize);
                                     b.reds = {uint8_t(a), uint8_t(c), uint8_t(d), uint8_t(e), uint8_t(f), uint8_t(g)};
                                     b.blue = uint8_t(blue);
-                                    bets.push_back(b);
+                                    chunks.back().push_back(b);
                                 }
-        return CastItems(std::move(bets));
+        CastItems list;
+        list.assignChunks(std::move(chunks));
+        return list;
     }();
     return items;
 }
 
-FilterSettings twentyConditions(bool tolerant, bool maxLike)
+// ---- the twenty conditions -------------------------------------------------------------------
+
+struct Range {
+    const char *check, *minEdit, *maxEdit;
+    int lo, hi;
+};
+// As ticked on the filter tab: 17 conditions, 红球一 … 红球六 with 位置 and 红球一 with 遗漏.
+const Range kRanges[] = {
+    {"ck_Sum", "ED_minSum", "ED_MaxSum", 60, 140},
+    {"ck_Odd", "ED_MinOdd", "ED_MaxOdd", 1, 5},
+    {"ck_area1", "ED_MinArea1", "ED_MaxArea1", 0, 4},
+    {"ck_area2", "ED_MinArea2", "ED_MaxArea2", 0, 4},
+    {"ck_area3", "ED_MinArea3", "ED_MaxArea3", 0, 4},
+    {"ck_AC", "ED_MinAC", "ED_MaxAC", 4, 10},
+    {"ck_MaxSpace", "ED_MinMaxSpace", "ED_MaxMaxSpace", 4, 18},
+    {"ck_MinSpace", "ED_MinMinSpace", "ED_MaxMinSpace", 1, 3},
+    {"ck_Space", "ED_MinSpace", "ED_MaxSpace", 16, 32},
+    {"ck_OpenEnds", "ed_MinOpenEnds", "ed_maxOpenEnds", 4, 6},
+    {"ck_endSum", "ED_MinEndSum", "ED_MaxEndSum", 10, 40},
+    {"ck_link2", "ED_minLink2", "ED_MaxLink2", 0, 3},
+    {"ck_link", "ED_minLink", "ED_MaxLink", 0, 5},
+    {"ck_LikePerTerm", "ED_MinLikePerTerm", "ED_MaxLikePerTerm", 0, 3},
+    {"ck_Hot", "ED_MinHot", "ED_MaxHot", 0, 6},
+    {"ck_dispersive", "ED_minDispersive", "ED_MaxDispersive", 4, 14},
+    {"ck_setOver", "ED_MinSetOver", "ED_MaxSetover", 2, 10},
+};
+const int kPosMin[7] = {0, 1, 2, 4, 8, 14, 20}, kPosMax[7] = {0, 15, 20, 25, 30, 32, 33};
+const int kYL1Min = 0, kYL1Max = 15;
+const char* const kPosEdits[7][3] = {{},
+                                     {"ck_ball1", "ED_MinBall1", "ED_MaxBall1"},
+                                     {"ck_ball2", "ED_MinBall2", "ED_MaxBall2"},
+                                     {"ck_ball3", "ED_MinBall3", "ED_MaxBall3"},
+                                     {"ck_ball4", "ED_Minball4", "ED_MaxBall4"},
+                                     {"ck_ball5", "ED_MinBall5", "ED_maxBall5"},
+                                     {"ck_ball6", "ED_MinBall6", "ED_MaxBall6"}};
+const char* const kPosChecks[7] = {"", "ck_R1F_position", "ck_R2F_position", "ck_R3F_position",
+                                   "ck_R4F_position", "ck_R5F_position", "ck_R6F_position"};
+
+// The tolerance of the tolerant runs: at most one failed test.
+const int kTolLow = 0, kTolHigh = 1;
+
+void tickTwenty(FilterModel& m, bool tolerant)
+{
+    for (const Range& r : kRanges) {
+        m.setChecked(QString::fromLatin1(r.check), true);
+        m.setText(QString::fromLatin1(r.minEdit), QString::number(r.lo));
+        m.setText(QString::fromLatin1(r.maxEdit), QString::number(r.hi));
+    }
+    for (int k = 1; k <= 6; ++k) {
+        m.setChecked(QString::fromLatin1(kPosEdits[k][0]), true);
+        m.setChecked(QString::fromLatin1(kPosChecks[k]), true);
+        m.setText(QString::fromLatin1(kPosEdits[k][1]), QString::number(kPosMin[k]));
+        m.setText(QString::fromLatin1(kPosEdits[k][2]), QString::number(kPosMax[k]));
+    }
+    m.setChecked(QStringLiteral("ck_R1F_YL"), true);
+    m.setText(QStringLiteral("ED_R1F_minYL"), QString::number(kYL1Min));
+    m.setText(QStringLiteral("ED_R1F_MaxYL"), QString::number(kYL1Max));
+    m.setChecked(QStringLiteral("ck_Filter_CanError"), tolerant);
+    m.setText(QStringLiteral("ed_filter_Canerror"), QString::number(kTolLow));
+    m.setText(QStringLiteral("ed_filter_Canerror2"), QString::number(kTolHigh));
+}
+
+// The same conditions as a snapshot, for the workers alone.
+FilterSettings twentySettings(bool tolerant)
 {
     const DrawTables& t = shippedTables();
     FilterSettings s;
@@ -62,88 +157,324 @@ FilterSettings twentyConditions(bool tolerant, bool maxLike)
     c.ck_Hot = true, s.HotMin = 0, s.HotMax = 6;
     c.ck_dispersive = true, s.DispersiveMin = 4, s.DispersiveMax = 14;
     c.ck_setOver = true, s.SetOverMin = 2, s.SetOverMax = 10;
-    const int posMin[7] = {0, 1, 2, 4, 8, 14, 20}, posMax[7] = {0, 15, 20, 25, 30, 32, 33};
     for (int k = 1; k <= 6; ++k) {
         s.Positions[size_t(k)].ball = s.Positions[size_t(k)].position = true;
-        s.RedPosMin[size_t(k)] = posMin[k];
-        s.RedPosMax[size_t(k)] = posMax[k];
+        s.RedPosMin[size_t(k)] = kPosMin[k];
+        s.RedPosMax[size_t(k)] = kPosMax[k];
     }
-    s.Positions[1].YL = true, s.RedYLMin[1] = 0, s.RedYLMax[1] = 15;
-    c.ck_maxLike = maxLike, s.MaxLikeMin = 0, s.MaxLikeMax = 5;
+    s.Positions[1].YL = true, s.RedYLMin[1] = kYL1Min, s.RedYLMax[1] = kYL1Max;
     return s;
+}
+
+// Peak memory of the process since resetPeakMemory(): the full-combination list (142 MB) and
+// whatever the benchmark adds to it. Falls back to the peak since start where the reset is not
+// available.
+void resetPeakMemory()
+{
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
 }
 
 void reportMemory(benchmark::State& state)
 {
+    double peakKb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %lf kB", &peakKb) == 1)
+                break;
+        std::fclose(f);
+    }
+    if (peakKb == 0) {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        peakKb = double(u.ru_maxrss);
+    }
+    state.counters["peak_MB"] = peakKb / 1024.0;
+}
+
+// CPU time of the whole process (every thread) so far, in milliseconds.
+double processCpuMs()
+{
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    state.counters["peak_MB"] = double(u.ru_maxrss) / 1024.0;
+    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+           (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1e3;
 }
 
-void runWorkers(benchmark::State& state, bool tolerant, bool maxLike)
+// ---- the naive baseline ----------------------------------------------------------------------
+
+// The CastLine text of a bet as a std::string.
+std::string naiveLine(const Bet& b)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%02d-%02d-%02d-%02d+%02d", b.reds[0], b.reds[1], b.reds[2], b.reds[3],
+                  b.reds[4], b.reds[5], b.blue);
+    return std::string(buf);
+}
+
+struct NaiveContext {
+    const DrawTables* tables = nullptr;
+    int32_t nextIssue = 0;
+    std::array<int, 34> omission{};
+    bool tolerant = false;
+};
+
+// The number of failed tests (tolerant), or 1 / 2 (strict), of one text line.
+int naiveMark(const NaiveContext& ctx, const std::string& line)
+{
+    int r[6];
+    for (int k = 0; k < 6; ++k)
+        r[k] = std::stoi(line.substr(size_t(3 * k), 2));
+    const std::span<const int> reds(r, 6);
+    int fails = 0;
+    bool stop = false;
+    auto test = [&](bool pass) {
+        if (stop || pass)
+            return;
+        ++fails;
+        if (!ctx.tolerant)
+            stop = true;
+    };
+    for (int k = 1; k <= 6; ++k) {
+        test(r[k - 1] >= kPosMin[k] && r[k - 1] <= kPosMax[k]);
+        if (k == 1)
+            test(ctx.omission[size_t(r[0])] >= kYL1Min && ctx.omission[size_t(r[0])] <= kYL1Max);
+    }
+    auto range = [&](int v, int lo, int hi) { test(v >= lo && v <= hi); };
+    int sum = 0, endSum = 0, odd = 0, likes = 0, hot = 0, a1 = 0, a3 = 0;
+    bool endSeen[10] = {};
+    for (int v : r) {
+        sum += v;
+        endSum += v % 10;
+        endSeen[v % 10] = true;
+        odd += v % 2;
+        likes += ctx.omission[size_t(v)] == 0;
+        hot += ctx.omission[size_t(v)] >= 0 && ctx.omission[size_t(v)] <= 4;
+        a1 += v <= 11;
+        a3 += v >= 23;
+    }
+    int openEnds = 0;
+    for (bool e : endSeen)
+        openEnds += e;
+    int linkPairs = 0;
+    bool inLink[6] = {};
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j)
+            if (std::abs(r[i] - r[j]) == 1) {
+                ++linkPairs;
+                inLink[i] = inLink[j] = true;
+            }
+    int linked = 0;
+    for (bool l : inLink)
+        linked += l;
+    range(sum, 60, 140);
+    range(endSum, 10, 40);
+    range(openEnds, 4, 6);
+    range(likes, 0, 3);
+    range(odd, 1, 5);
+    range(a1, 0, 4);
+    range(6 - a1 - a3, 0, 4);
+    range(a3, 0, 4);
+    range(linked, 0, 5);
+    range(linkPairs, 0, 3);
+    range(CalcAC(reds), 4, 10);
+    range(CalcDispersion1(reds), 4, 14);
+    range(CalcSpaceSum(reds), 16, 32);
+    range(CalcMinSpace(reds), 1, 3);
+    range(CalcMaxSpace(reds), 4, 18);
+    range(hot, 0, 6);
+    range(CalcSetover(*ctx.tables, ctx.nextIssue, reds), 2, 10);
+    if (ctx.tolerant)
+        return fails;
+    return fails ? 1 : 2;
+}
+
+void runNaive(benchmark::State& state, bool tolerant)
 {
     CastItems& items = fullCombination();
-    const FilterPlan plan(twentyConditions(tolerant, maxLike), shippedTables());
+    const DrawTables& t = shippedTables();
+    NaiveContext ctx;
+    ctx.tables = &t;
+    ctx.nextIssue = t.Balls.back()[0] + 1;
+    for (int n = 1; n <= 33; ++n)
+        ctx.omission[size_t(n)] = t.BallYL.back()[size_t(n)];
+    ctx.tolerant = tolerant;
+    resetPeakMemory();
     size_t kept = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        FilterWorkResult r = RunFilterWorkers(plan, items);
+        const double cpuBefore = processCpuMs();
+        const size_t n = items.size();
+        std::vector<int32_t> marks(n);
+        std::vector<std::thread> threads;
+        for (const auto& [first, last] : FilterSlices(n))
+            threads.emplace_back([&, first = first, last = last] {
+                std::vector<Bet> part(last - first + 1);
+                items.copyRange(first, last + 1, part.data());
+                for (size_t i = first; i <= last; ++i)
+                    marks[i] = naiveMark(ctx, naiveLine(part[i - first]));
+            });
+        for (std::thread& th : threads)
+            th.join();
+        std::vector<Bet> keptBets, removed;
+        size_t i = 0;
+        for (const auto& chunk : items.chunks())
+            for (const Bet& b : *chunk) {
+                const bool keep = tolerant ? (marks[i] >= kTolLow && marks[i] <= kTolHigh) : marks[i] != 1;
+                (keep ? keptBets : removed).push_back(b);
+                ++i;
+            }
+        kept = keptBets.size();
+        benchmark::DoNotOptimize(removed.data());
+        cpu += processCpuMs() - cpuBefore;
+    }
+    state.counters["kept"] = double(kept);
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
+    state.counters["threads"] = double(FilterSlices(items.size()).size());
+    reportMemory(state);
+}
+
+void BM_NaiveStrict20(benchmark::State& state) { runNaive(state, false); }
+void BM_NaiveTolerant20(benchmark::State& state) { runNaive(state, true); }
+
+// ---- the workers alone -----------------------------------------------------------------------
+
+void runWorkers(benchmark::State& state, FilterSettings s)
+{
+    CastItems& items = fullCombination();
+    const FilterPlan plan(s, shippedTables());
+    resetPeakMemory();
+    size_t kept = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double cpuBefore = processCpuMs();
+        FilterWorkResult r = RunFilterWorkers(plan, items, kTolLow, kTolHigh);
+        cpu += processCpuMs() - cpuBefore;
         if (r.timedOutWorkers)
             state.SkipWithError("time-out");
-        const auto [lo, hi] = ToleranceBounds(QStringLiteral("0"), QStringLiteral("1"));
-        kept = 0;
-        for (int32_t m : r.FilterMarks)
-            kept += tolerant ? (m >= lo && m <= hi) : m != FilterMarkFailed;
-        benchmark::DoNotOptimize(kept);
+        kept = r.keptCount;
+        benchmark::DoNotOptimize(r.kept.data());
     }
-    state.counters["bets"] = double(items.size());
     state.counters["kept"] = double(kept);
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(items.size()));
     reportMemory(state);
 }
 
-void BM_FilterStrict20(benchmark::State& state) { runWorkers(state, false, false); }
-void BM_FilterTolerant20(benchmark::State& state) { runWorkers(state, true, false); }
-void BM_FilterStrict20MaxLike(benchmark::State& state) { runWorkers(state, false, true); }
-
-// Only 最多重号 ticked: every bet goes through the history scan.
-void BM_FilterMaxLikeOnly(benchmark::State& state)
+void BM_FilterWorkersStrict20(benchmark::State& state) { runWorkers(state, twentySettings(false)); }
+void BM_FilterWorkersTolerant20(benchmark::State& state) { runWorkers(state, twentySettings(true)); }
+void BM_FilterWorkersStrict20MaxLike(benchmark::State& state)
 {
-    CastItems& items = fullCombination();
-    FilterSettings s;
-    s.Checks.ck_maxLike = true, s.MaxLikeMin = 3, s.MaxLikeMax = 5;
-    const FilterPlan plan(s, shippedTables());
-    for (auto _ : state) {
-        FilterWorkResult r = RunFilterWorkers(plan, items);
-        benchmark::DoNotOptimize(r.FilterMarks.data());
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(items.size()));
-    reportMemory(state);
+    FilterSettings s = twentySettings(false);
+    s.Checks.ck_maxLike = true, s.MaxLikeMin = 0, s.MaxLikeMax = 5;
+    runWorkers(state, s);
 }
 
-void BM_FilterRebuild(benchmark::State& state)
-{
-    CastItems& items = fullCombination();
-    const FilterPlan plan(twentyConditions(false, false), shippedTables());
-    const FilterWorkResult r = RunFilterWorkers(plan, items);
-    for (auto _ : state) {
-        FilterRebuild b = RebuildFromMarks(items, r.FilterMarks, false, 0, 0);
-        benchmark::DoNotOptimize(b.kept.data());
+// ---- the button ------------------------------------------------------------------------------
+
+// A program folder with the shipped history in DB/ball.mdb and plain ball pictures.
+class ShippedFolder {
+public:
+    ShippedFolder()
+    {
+        const QString root = path();
+        QDir().mkpath(root + "DB");
+        QDir().mkpath(root + "balls");
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        for (int n = 1; n <= 33; ++n)
+            img.save(root + QString("balls/r%1.bmp").arg(n), "BMP");
+        for (int n = 1; n <= 16; ++n)
+            img.save(root + QString("balls/b%1.bmp").arg(n), "BMP");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-fixture");
+            db.setDatabaseName(root + "DB/ball.mdb");
+            db.open();
+            QSqlQuery q(db);
+            q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER, 红球1 INTEGER, 红球2 INTEGER, 红球3 INTEGER, "
+                                     "红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)"));
+            db.transaction();
+            q.prepare("INSERT INTO balls VALUES (?,?,?,?,?,?,?,?)");
+            for (const BallRow& row : shippedDraws()) {
+                for (int i = 0; i < 8; ++i)
+                    q.bindValue(i, row[static_cast<size_t>(i)]);
+                q.exec();
+            }
+            db.commit();
+        }
+        QSqlDatabase::removeDatabase("bench-fixture");
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(items.size()));
+    QString path() const { return dir_.path() + "/"; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+void runClick(benchmark::State& state, bool tolerant)
+{
+    ScriptedDialogsGuard dialogs;
+    ShippedFolder folder;
+    TMainFrm w(folder.path());
+    w.FormCreate();
+    w.show();
+    w.FormShow();
+    QApplication::processEvents();
+    tickTwenty(w.FilterState, tolerant);
+    fullCombination();
+    resetPeakMemory();
+    double killedMs = 0, cpu = 0;
+    size_t kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.CastBets = fullCombination();   // shares the chunks: as after a cast
+        w.Histories.StartCastHistory(w.CastBets);
+        w.CastPanel->ShowCastList();
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        const double cpuBefore = processCpuMs();
+        w.Btn_FilterClick();
+        QApplication::processEvents();   // the list painted, the window taking input
+        cpu += processCpuMs() - cpuBefore;   // the writer's first moments included
+
+        state.PauseTiming();
+        QElapsedTimer writer;
+        writer.start();
+        WaitForKilledFile();
+        killedMs = double(writer.nsecsElapsed()) / 1e6;
+        kept = w.CastBets.size();
+        if (!dialogs->shown.empty() || !w.isEnabled() || w.Histories.stageCount() != 2)
+            state.SkipWithError("the run did not end as expected");
+        state.ResumeTiming();
+    }
+    state.counters["kept"] = double(kept);
+    state.counters["killed_ms"] = killedMs;
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
     reportMemory(state);
+    w.Settings.ExitBoxShow = "1";
+    w.close();
 }
+
+void BM_FilterClickStrict20(benchmark::State& state) { runClick(state, false); }
+void BM_FilterClickTolerant20(benchmark::State& state) { runClick(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_FilterStrict20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_FilterTolerant20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_FilterStrict20MaxLike)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_FilterMaxLikeOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_FilterRebuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FilterClickStrict20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_NaiveStrict20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_FilterClickTolerant20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_NaiveTolerant20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_FilterWorkersStrict20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FilterWorkersTolerant20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FilterWorkersStrict20MaxLike)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

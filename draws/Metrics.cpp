@@ -332,27 +332,51 @@ void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> Ti
     // A step outside the table has no history to order by.
     if (n < 2 || step < 0 || step >= static_cast<int>(tables.BallYL.size()))
         return;
+    // Each number's text is its whole gap history padded with "0" to the longest; building it
+    // whole walks every appearance back to the first draw. The texts are built only as far as
+    // `limit` characters instead: when those prefixes (padded with "0") already differ pairwise,
+    // every comparison of the exchange sort has the answer the whole texts give; otherwise the
+    // limit doubles. The result is the same as comparing the whole texts.
     std::vector<std::string> texts(n);
-    size_t longest = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const int number = TieGroup[i];
-        std::string s = std::to_string(redOmission(tables, step, number));
-        int c = step;
-        for (;;) {
-            c = c - redOmission(tables, c, number) - 1;
-            if (c <= 0)
-                break;
-            const int gap = redOmission(tables, c, number);
-            if (gap >= 0 && gap < 10)
-                s += '0';
-            s += std::to_string(gap);
+    for (size_t limit = 24;; limit *= 2) {
+        bool allComplete = true;
+        size_t longest = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int number = TieGroup[i];
+            std::string s = std::to_string(redOmission(tables, step, number));
+            bool complete = true;
+            int c = step;
+            for (;;) {
+                if (s.size() >= limit) {
+                    complete = false;
+                    break;
+                }
+                c = c - redOmission(tables, c, number) - 1;
+                if (c <= 0)
+                    break;
+                const int gap = redOmission(tables, c, number);
+                if (gap >= 0 && gap < 10)
+                    s += '0';
+                s += std::to_string(gap);
+            }
+            allComplete = allComplete && complete;
+            longest = std::max(longest, s.size());
+            texts[i] = std::move(s);
         }
-        if (s.size() > longest)
-            longest = s.size();
-        texts[i] = std::move(s);
+        const size_t width = allComplete ? longest : limit;
+        bool distinct = true;
+        for (std::string& s : texts) {
+            if (s.size() > width)
+                s.resize(width);
+            s.append(width - s.size(), '0');
+        }
+        if (!allComplete)
+            for (size_t i = 0; i + 1 < n && distinct; ++i)
+                for (size_t j = i + 1; j < n && distinct; ++j)
+                    distinct = texts[i] != texts[j];
+        if (allComplete || distinct)
+            break;
     }
-    for (std::string& s : texts)
-        s.append(longest - s.size(), '0');
     for (size_t i = 0; i + 1 < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
             if (texts[j] < texts[i]) {

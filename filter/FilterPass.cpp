@@ -11,12 +11,30 @@ namespace {
 
 constexpr uint64_t bit(int n) { return uint64_t(1) << n; }
 
+// Set bits of a 64-bit value, inline: the baseline x86-64 target has no population-count
+// instruction, and std::popcount becomes a library call there.
+inline int bitCount(uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((x * 0x0101010101010101ull) >> 56);
+}
+
 // Primes up to 31; any other number counts as composite.
 constexpr std::array<uint8_t, 34> kPrime = [] {
     std::array<uint8_t, 34> p{};
     for (int n : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31})
         p[size_t(n)] = 1;
     return p;
+}();
+
+// The end digit of each number 0..33 (a table: no division in the pass).
+constexpr std::array<uint8_t, 34> kEnd = [] {
+    std::array<uint8_t, 34> e{};
+    for (int n = 0; n < 34; ++n)
+        e[size_t(n)] = uint8_t(n % 10);
+    return e;
 }();
 
 // End digits as bit sets.
@@ -134,6 +152,9 @@ FilterPlan::FilterPlan(const FilterSettings& settings, const DrawTables& tables)
         for (int j = 1; j <= 3; ++j)
             if (residueOn[j])
                 residueHit_[size_t(j)][i] = r % s_.ResidueDivisor[size_t(j)] == s_.ResidueValue[size_t(j)];
+        for (int k = 1; k <= 6; ++k)
+            if (s_.Positions[size_t(k)].ball && s_.Positions[size_t(k)].div)
+                positionDivHit_[size_t(k)][i] = r % s_.RedDivisor[size_t(k)] == s_.RedRemainder[size_t(k)];
     }
     for (int d : s_.ComEndsList)
         if (d >= 0 && d <= 9)
@@ -278,7 +299,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
             if (p.oeItem == 0 ? !odd : odd)
                 FAIL();
         }
-        if (p.div && v % s.RedDivisor[size_t(k)] == s.RedRemainder[size_t(k)])
+        if (p.div && plan.positionDivHit_[size_t(k)][size_t(v)])
             FAIL();
         if (p.position)
             RANGE(v, s.RedPosMin[size_t(k)], s.RedPosMax[size_t(k)]);
@@ -292,7 +313,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
 
     uint16_t ends = 0;
     for (int k = 0; k < 6; ++k)
-        ends |= uint16_t(1u << (r[k] % 10));
+        ends |= uint16_t(1u << kEnd[size_t(r[k])]);
 
     if (c.ck_zfSum) {   // 7
         int v = 0;
@@ -333,23 +354,23 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
         RANGE(v, s.ComAreaYLSumMin, s.ComAreaYLSumMax);
     }
     if (c.ck_endSum)   // 14
-        RANGE(r[0] % 10 + r[1] % 10 + r[2] % 10 + r[3] % 10 + r[4] % 10 + r[5] % 10, s.EndSumMin, s.EndSumMax);
+        RANGE(COUNT6(kEnd), s.EndSumMin, s.EndSumMax);
     if (c.ck_OpenEnds)   // 15
-        RANGE(std::popcount(ends), s.OpenEndsMin, s.OpenEndsMax);
+        RANGE(bitCount(ends), s.OpenEndsMin, s.OpenEndsMax);
     if (c.ck_filter_ComEnds)   // 16
-        RANGE(std::popcount(uint16_t(ends & plan.comEndsMask_)), s.ComEndsMin, s.ComEndsMax);
+        RANGE(bitCount(uint16_t(ends & plan.comEndsMask_)), s.ComEndsMin, s.ComEndsMax);
     if (c.ck_Hends)   // 17
-        RANGE(std::popcount(uint16_t(ends & kHighEnds)), s.HEndsMin, s.HEndsMax);
+        RANGE(bitCount(uint16_t(ends & kHighEnds)), s.HEndsMin, s.HEndsMax);
     if (c.ck_Lends)   // 18
-        RANGE(std::popcount(uint16_t(ends & kLowEnds)), s.LEndsMin, s.LEndsMax);
+        RANGE(bitCount(uint16_t(ends & kLowEnds)), s.LEndsMin, s.LEndsMax);
     if (c.ck_Oends)   // 19
-        RANGE(std::popcount(uint16_t(ends & kOddEnds)), s.OEndsMin, s.OEndsMax);
+        RANGE(bitCount(uint16_t(ends & kOddEnds)), s.OEndsMin, s.OEndsMax);
     if (c.ck_Eends)   // 20
-        RANGE(std::popcount(uint16_t(ends & kEvenEnds)), s.EEndsMin, s.EEndsMax);
+        RANGE(bitCount(uint16_t(ends & kEvenEnds)), s.EEndsMin, s.EEndsMax);
     if (c.ck_Pends)   // 21
-        RANGE(std::popcount(uint16_t(ends & kPrimeEnds)), s.PEndsMin, s.PEndsMax);
+        RANGE(bitCount(uint16_t(ends & kPrimeEnds)), s.PEndsMin, s.PEndsMax);
     if (c.ck_NPends)   // 22
-        RANGE(std::popcount(uint16_t(ends & kNonPrimeEnds)), s.NPEndsMin, s.NPEndsMax);
+        RANGE(bitCount(uint16_t(ends & kNonPrimeEnds)), s.NPEndsMin, s.NPEndsMax);
     if (c.ck_LikePerTerm)   // 23
         RANGE(COUNT6(plan.omissionZero_), s.LikePerTermMin, s.LikePerTermMax);
     if (c.ck_xbh)   // 24
@@ -388,7 +409,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
     if (c.ck_Comends) {   // 41
         int v = 0;
         for (int k = 0; k < 6; ++k)
-            v += r[k] % 10 == s.ComendsDigit;
+            v += kEnd[size_t(r[k])] == s.ComendsDigit;
         RANGE(v, s.ComendsMin, s.ComendsMax);
     }
     if (c.ck_small || c.ck_big) {   // 42, 43
@@ -434,43 +455,48 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
     }
     if (c.ck_link || c.ck_link2 || c.ck_Oddlink || c.ck_Oddlink2 || c.ck_EvenLink || c.ck_EvenLink2 ||
         c.ck_likeEnd || c.ck_likeEnd2) {   // 55–62: flags per position, and pair counts
+        // Only the pair statistics of ticked conditions are gathered.
+        const bool links = c.ck_link || c.ck_link2 || c.ck_Oddlink || c.ck_Oddlink2 || c.ck_EvenLink || c.ck_EvenLink2;
+        const bool sameEnds = c.ck_likeEnd || c.ck_likeEnd2;
         unsigned linkF = 0, oddF = 0, evenF = 0, endF = 0;
         int link2 = 0, odd2 = 0, even2 = 0, end2 = 0;
         for (int i = 0; i < 5; ++i)
             for (int j = i + 1; j < 6; ++j) {
-                const int d = std::abs(r[i] - r[j]);
                 const unsigned both = (1u << i) | (1u << j);
-                if (d == 1) {
-                    linkF |= both;
-                    ++link2;
-                } else if (d == 2) {
-                    if (r[i] & 1) {
-                        oddF |= both;
-                        ++odd2;
-                    } else {
-                        evenF |= both;
-                        ++even2;
+                if (links) {
+                    const int d = std::abs(r[i] - r[j]);
+                    if (d == 1) {
+                        linkF |= both;
+                        ++link2;
+                    } else if (d == 2) {
+                        if (r[i] & 1) {
+                            oddF |= both;
+                            ++odd2;
+                        } else {
+                            evenF |= both;
+                            ++even2;
+                        }
                     }
                 }
-                if (r[i] % 10 == r[j] % 10) {
+                if (sameEnds && kEnd[size_t(r[i])] == kEnd[size_t(r[j])]) {
                     endF |= both;
                     ++end2;
                 }
             }
         if (c.ck_link)
-            RANGE(std::popcount(linkF), s.LinkMin, s.LinkMax);
+            RANGE(bitCount(linkF), s.LinkMin, s.LinkMax);
         if (c.ck_link2)
             RANGE(link2, s.Link2Min, s.Link2Max);
         if (c.ck_Oddlink)
-            RANGE(std::popcount(oddF), s.OddLinkMin, s.OddLinkMax);
+            RANGE(bitCount(oddF), s.OddLinkMin, s.OddLinkMax);
         if (c.ck_Oddlink2)
             RANGE(odd2, s.OddLink2Min, s.OddLink2Max);
         if (c.ck_EvenLink)
-            RANGE(std::popcount(evenF), s.EvenLinkMin, s.EvenLinkMax);
+            RANGE(bitCount(evenF), s.EvenLinkMin, s.EvenLinkMax);
         if (c.ck_EvenLink2)
             RANGE(even2, s.EvenLink2Min, s.EvenLink2Max);
         if (c.ck_likeEnd)
-            RANGE(std::popcount(endF), s.LikeEndMin, s.LikeEndMax);
+            RANGE(bitCount(endF), s.LikeEndMin, s.LikeEndMax);
         if (c.ck_likeEnd2)
             RANGE(end2, s.LikeEnd2Min, s.LikeEnd2Max);
     }
@@ -480,7 +506,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
         for (int i = 0; i < 5; ++i)
             for (int j = i + 1; j < 6; ++j)
                 diffs |= bit(std::abs(r[j] - r[i]));
-        RANGE(std::popcount(diffs) - 5, s.ACMin, s.ACMax);
+        RANGE(bitCount(diffs) - 5, s.ACMin, s.ACMax);
     }
     if (c.ck_dispersive || c.ck_dispersive2) {   // 69, 70
         uint64_t m = 0;
@@ -493,7 +519,7 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
             int prev = lo;
             for (uint64_t x = m & (m - 1); x; x &= x - 1) {
                 const int n = std::countr_zero(x);
-                v = std::max(v, (n - prev) / 2);
+                v = std::max(v, (n - prev) >> 1);   // n > prev: a shift, no division
                 prev = n;
             }
             RANGE(v, s.DispersiveMin, s.DispersiveMax);
@@ -556,3 +582,28 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
 
 int32_t FilterStrict(const FilterPlan& plan, const Bet& bet) { return RunPass<false>(plan, bet); }
 int32_t FilterTolerant(const FilterPlan& plan, const Bet& bet) { return RunPass<true>(plan, bet); }
+
+// ---- marks by red combination ------------------------------------------------------------
+
+FilterVerdicts::FilterVerdicts(const FilterPlan& plan)
+    : plan_(plan), table_(new std::atomic<uint8_t>[kChoose[33][6]]())
+{
+    static_assert(Last + 1 == kChoose[33][6]);
+    for (int k = 0; k < 6; ++k)
+        for (int red = 1; red <= 33; ++red)
+            rankPart_[size_t(k)][size_t(red)] = kChoose[size_t(33 - red)][size_t(6 - k)];
+}
+
+int32_t FilterVerdicts::pass(const Bet& bet) const
+{
+    return plan_.tolerant() ? FilterTolerant(plan_, bet) : FilterStrict(plan_, bet);
+}
+
+int32_t FilterVerdicts::learn(const Bet& bet, uint32_t rank) const
+{
+    const int32_t m = pass(bet);
+    // Two workers may meet the same combination at once; both store the same value.
+    if (m >= 0 && m < 255)
+        table_[rank].store(uint8_t(m + 1), std::memory_order_relaxed);
+    return m;
+}

@@ -11,7 +11,9 @@
 #include "filter/FilterSettings.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Marks of the run: start values, and the mark of a bet that failed in strict mode or could not
@@ -50,6 +52,7 @@ private:
     std::array<uint8_t, 34> zone_{};           // zone of the red among ZoneCount zones
     std::array<int32_t, 34> zoneOmission_{};   // omission of each zone
     std::array<std::array<uint8_t, 34>, 4> residueHit_{};   // 余数一 … 三: red mod d = r
+    std::array<std::array<uint8_t, 34>, 7> positionDivHit_{};   // 红球一 … 六 [1..6]: red mod divisor = remainder
     uint16_t comEndsMask_ = 0;                 // 自定义尾数个数 digits
 
     // 最多重号: bit rank(S) of subsetBits_[k] is set when the k-set S of reds lies in some draw.
@@ -63,3 +66,40 @@ private:
 // tolerant gives the number of failed tests. A red outside 1..33 gives 1 in either mode.
 int32_t FilterStrict(const FilterPlan& plan, const Bet& bet);
 int32_t FilterTolerant(const FilterPlan& plan, const Bet& bet);
+
+// The marks of one run by red combination. No test of the pass reads the blue, and a bet whose
+// reds are six ascending numbers 1..33 is one of C(33, 6) = 1,107,568 combinations, so its mark
+// is computed once per combination (the first time a worker meets it) and looked up after that:
+// a full-combination list of 17,721,088 bets runs the pass 1,107,568 times. Bets in any other
+// form (reds out of order, repeated or out of range) run the pass themselves, since the tests of
+// the red positions and of the spacings read the reds in their stored order.
+// Any number of workers may call mark() at the same time.
+class FilterVerdicts {
+public:
+    explicit FilterVerdicts(const FilterPlan& plan);
+    // The same mark as FilterStrict / FilterTolerant (by the plan's mode).
+    int32_t mark(const Bet& bet) const
+    {
+        const auto& r = bet.reds;
+        if (!(r[0] >= 1 && r[0] < r[1] && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] <= 33))
+            return pass(bet);
+        const uint32_t rank = Last - (rankPart_[0][r[0]] + rankPart_[1][r[1]] + rankPart_[2][r[2]] +
+                                      rankPart_[3][r[3]] + rankPart_[4][r[4]] + rankPart_[5][r[5]]);
+        const uint8_t known = table_[rank].load(std::memory_order_relaxed);
+        if (known != 0)
+            return int32_t(known) - 1;
+        return learn(bet, rank);
+    }
+
+private:
+    int32_t pass(const Bet& bet) const;
+    int32_t learn(const Bet& bet, uint32_t rank) const;
+
+    // The rank of a combination in lexicographic order (the order of a cast list, so that the
+    // workers of a cast list read and write the table in order, each in a part of its own):
+    // C(33, 6) - 1 minus the terms rankPart_[k][red] = C(33 - red, 6 - k).
+    static constexpr uint32_t Last = 1107568 - 1;
+    const FilterPlan& plan_;
+    std::array<std::array<uint32_t, 34>, 6> rankPart_{};
+    std::unique_ptr<std::atomic<uint8_t>[]> table_;       // by combination rank: mark + 1, 0 = not yet known
+};

@@ -5,16 +5,24 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/ExParser.h"
-#include "platform/FileIO.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QObject>
+#include <QCoreApplication>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <thread>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -59,31 +67,130 @@ void pump(const FilterRunHost& host)
         host.processEvents();
 }
 
-// The loop of one worker (TexeFilter.Execute) over bets FirstRow … LastRow.
-void executeSlice(const FilterPlan& plan, const CastItems& items, size_t FirstRow, size_t LastRow, int ThreadIndex,
-                  int32_t* marks, const std::atomic<bool>& stop, const std::function<void(int, size_t)>& beforeBet)
+// Asks for huge pages on the whole 2 MB pages of a fresh buffer about to be filled: the first
+// writes to new memory fault once per page, and a list of millions of bets spans tens of
+// thousands of small pages.
+void adviseHugePages(void* p, size_t bytes)
 {
-    if (LastRow < FirstRow)
-        std::swap(FirstRow, LastRow);
-    const bool tolerant = plan.tolerant();
-    constexpr size_t Block = 4096;
-    std::vector<Bet> buffer(Block);
-    for (size_t from = FirstRow; from <= LastRow; from += Block) {
-        const size_t to = std::min(LastRow + 1, from + Block);
-        items.copyRange(from, to, buffer.data());
-        for (size_t i = from; i < to; ++i) {
-            if (stop.load(std::memory_order_relaxed))
-                return;
-            if (beforeBet)
-                beforeBet(ThreadIndex, i);
-            try {
-                const Bet& bet = buffer[i - from];
-                marks[i] = tolerant ? FilterTolerant(plan, bet) : FilterStrict(plan, bet);
-            } catch (...) {
-                marks[i] = FilterMarkFailed;
+#ifdef __linux__
+    constexpr uintptr_t Huge = uintptr_t(2) << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(p) + Huge - 1) & ~(Huge - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(Huge - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);   // advice only: failure changes nothing
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
+// The loop of one worker (TexeFilter.Execute) over bets FirstRow … LastRow: the mark of each bet,
+// its flag, and the kept bets appended to the worker's own chunks.
+struct alignas(64) SliceJob {   // a cache line of its own: the workers write their jobs at the same time
+    const FilterVerdicts* verdicts = nullptr;
+    const CastItems* items = nullptr;
+    size_t FirstRow = 0, LastRow = 0;
+    int ThreadIndex = 0;
+    bool tolerant = false;
+    int32_t lowest = 0, highest = 0;
+    uint8_t* flags = nullptr;
+    const std::atomic<bool>* stop = nullptr;
+    const std::function<void(int, size_t)>* beforeBet = nullptr;
+    std::vector<std::vector<Bet>> kept;   // out
+    size_t keptCount = 0;                 // out
+};
+
+void executeSlice(SliceJob& job)
+{
+    const size_t first = std::min(job.FirstRow, job.LastRow), last = std::max(job.FirstRow, job.LastRow);
+    // The chunk being filled and the count are the worker's own locals until the end.
+    std::vector<Bet> chunk;
+    size_t keptCount = 0;
+    // Appends `count` bets; `left` is the number of bets of the slice from the first of them on.
+    auto keep = [&](const Bet* p, size_t count, size_t left) {
+        keptCount += count;
+        while (count > 0) {
+            if (chunk.size() == chunk.capacity()) {
+                if (!chunk.empty())
+                    job.kept.push_back(std::move(chunk));
+                chunk = std::vector<Bet>();
+                chunk.reserve(std::min(CastItems::ChunkSize, left));
+                adviseHugePages(chunk.data(), chunk.capacity() * sizeof(Bet));
             }
+            const size_t take = std::min(count, chunk.capacity() - chunk.size());
+            chunk.insert(chunk.end(), p, p + take);
+            p += take;
+            count -= take;
+            left -= take;
         }
+    };
+    // The six reds of a bet as one number (one load: the blue and the pad byte masked off).
+    auto redsOf = [](const Bet& bet) -> uint64_t {
+        if constexpr (std::endian::native == std::endian::little) {
+            return bet.key() & 0x0000FFFFFFFFFFFFull;
+        } else {
+            uint64_t reds = 0;
+            std::memcpy(&reds, bet.reds.data(), 6);
+            return reds;
+        }
+    };
+    const bool startKept = FilterKeeps(job.tolerant ? FilterMarkTolerantStart : FilterMarkStrictStart, job.tolerant,
+                                       job.lowest, job.highest);
+    const std::function<void(int, size_t)>& beforeBet = *job.beforeBet;
+    bool stopped = false;
+    uint64_t lastReds = ~uint64_t(0);   // no six bytes of reds give this
+    bool lastKept = false;
+    size_t base = 0;
+    for (const auto& listChunk : job.items->chunks()) {
+        const std::vector<Bet>& v = *listChunk;
+        const size_t n = v.size();
+        if (base + n <= first) {
+            base += n;
+            continue;
+        }
+        if (base > last)
+            break;
+        const size_t to = std::min(last + 1, base + n) - base;
+        size_t j = std::max(first, base) - base;
+        while (j < to) {
+            const size_t i = base + j;
+            if (!stopped && job.stop->load(std::memory_order_relaxed))
+                stopped = true;
+            if (stopped) {   // not reached: the start mark
+                std::memset(job.flags + i, startKept, to - j);
+                if (startKept)
+                    keep(&v[j], to - j, last + 1 - i);
+                break;
+            }
+            if (beforeBet)
+                beforeBet(job.ThreadIndex, i);
+            // No test reads the blue: bets with the reds of the bet before them share its mark.
+            const uint64_t reds = redsOf(v[j]);
+            if (reds != lastReds) {
+                int32_t mark;
+                try {
+                    mark = job.verdicts->mark(v[j]);
+                } catch (...) {
+                    mark = FilterMarkFailed;
+                }
+                lastKept = FilterKeeps(mark, job.tolerant, job.lowest, job.highest);
+                lastReds = reds;
+            }
+            // The run of bets with these reds, taken whole (bet by bet while a test hook watches).
+            size_t e = j + 1;
+            if (!beforeBet)
+                while (e < to && redsOf(v[e]) == reds)
+                    ++e;
+            std::memset(job.flags + i, lastKept, e - j);
+            if (lastKept)
+                keep(&v[j], e - j, last + 1 - i);
+            j = e;
+        }
+        base += n;
     }
+    if (!chunk.empty())
+        job.kept.push_back(std::move(chunk));
+    job.keptCount = keptCount;
 }
 
 }  // namespace
@@ -120,17 +227,20 @@ FilterRunHooks& filterRunHooks()
 
 bool FilterRunInProgress() { return g_runsInProgress.load() > 0; }
 
-FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items,
+FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items, int32_t lowest, int32_t highest,
                                   const std::function<void(int)>& onWaiting, const std::function<void(int)>& onTimeout)
 {
     FilterWorkResult result;
     const size_t n = items.size();
-    result.FilterMarks.assign(n, plan.tolerant() ? FilterMarkTolerantStart : FilterMarkStrictStart);
     if (n == 0)
         return result;
+    // Every flag is written by the worker owning its slice (first writes spread over the workers).
+    result.keptFlags.reset(new uint8_t[n]);
+    adviseHugePages(result.keptFlags.get(), n);
 
     const auto slices = FilterSlices(n);
     const FilterRunHooks hooks = filterRunHooks();
+    const FilterVerdicts verdicts(plan);
     int FilterThreadsLeft = int(slices.size());
     std::atomic<bool> stop{false};
 
@@ -151,17 +261,29 @@ FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items
             loop.quit();
     };
 
-    int32_t* marks = result.FilterMarks.data();
+    std::vector<SliceJob> jobs(slices.size());
+    for (size_t t = 0; t < slices.size(); ++t) {
+        SliceJob& job = jobs[t];
+        job.verdicts = &verdicts;
+        job.items = &items;
+        job.FirstRow = slices[t].first;
+        job.LastRow = slices[t].second;
+        job.ThreadIndex = int(t);
+        job.tolerant = plan.tolerant();
+        job.lowest = lowest;
+        job.highest = highest;
+        job.flags = result.keptFlags.get();
+        job.stop = &stop;
+        job.beforeBet = &hooks.beforeBet;
+    }
     std::vector<std::thread> workers;
     workers.reserve(slices.size());
-    for (size_t t = 0; t < slices.size(); ++t) {
-        const auto [first, last] = slices[t];
-        workers.emplace_back([&, first = first, last = last, t] {
-            executeSlice(plan, items, first, last, int(t), marks, stop, hooks.beforeBet);
+    for (size_t t = 0; t < slices.size(); ++t)
+        workers.emplace_back([&, t] {
+            executeSlice(jobs[t]);
             // The end notification is queued; the worker never waits for it.
             QMetaObject::invokeMethod(&receiver, FilterThreadDone, Qt::QueuedConnection);
         });
-    }
     Timer_Filter.start(std::max(0, hooks.timeoutMs));
     if (onWaiting)
         onWaiting(FilterThreadsLeft);
@@ -177,6 +299,18 @@ FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items
     for (std::thread& w : workers)
         w.join();
     // Notifications still queued die with `receiver`.
+
+    // The kept bets: the workers' chunks in slice order, which is list order.
+    size_t chunkCount = 0;
+    for (const SliceJob& job : jobs)
+        chunkCount += job.kept.size();
+    result.kept.reserve(chunkCount);
+    for (SliceJob& job : jobs) {
+        result.keptCount += job.keptCount;
+        for (std::vector<Bet>& c : job.kept)
+            if (!c.empty())
+                result.kept.push_back(std::move(c));
+    }
     return result;
 }
 
@@ -189,28 +323,6 @@ std::pair<int32_t, int32_t> ToleranceBounds(const QString& lowText, const QStrin
     if (*hi < *lo)
         return {*hi, *lo};
     return {*lo, *hi};
-}
-
-FilterRebuild RebuildFromMarks(const CastItems& items, const std::vector<int32_t>& marks, bool tolerant,
-                               int32_t lowest, int32_t highest)
-{
-    FilterRebuild out;
-    const size_t n = std::min(items.size(), marks.size());
-    size_t keep = 0;
-    auto kept = [&](int32_t m) { return tolerant ? (m >= lowest && m <= highest) : m != FilterMarkFailed; };
-    for (size_t i = 0; i < n; ++i)
-        keep += kept(marks[i]);
-    out.kept.reserve(keep);
-    out.removed.reserve(n - keep);
-    size_t i = 0;
-    for (const auto& chunk : items.chunks())
-        for (const Bet& bet : *chunk) {
-            if (i >= n)
-                break;
-            (kept(marks[i]) ? out.kept : out.removed).push_back(bet);
-            ++i;
-        }
-    return out;
 }
 
 // ---- expression pass ----------------------------------------------------------------
@@ -354,10 +466,19 @@ QString FilterDoneText(size_t kept, size_t before)
            QString::number(kept) + QStringLiteral("/") + QString::number(before);
 }
 
-void WriteKilledFile(const QString& path, const std::vector<Bet>& removed)
+void WriteKilledFile(const QString& path, const KilledBets& bets)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    SaveFile file(path);
+    const QString failed = QStringLiteral("无法写入文件：") + path;
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw AppError(failed);
+    // A temporary file beside the target, renamed over it when every byte is written; no sync to
+    // disk (nothing reads the file back, and a sync of some hundred megabytes takes seconds).
+    QTemporaryFile file(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        throw AppError(failed);
+    // Readable as a file written the ordinary way (a temporary file starts private to its owner).
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     constexpr size_t LineLen = 22;   // "01-02-03-04-05-06+07\r\n"
     constexpr size_t BlockBets = 1 << 15;
     QByteArray buf;
@@ -368,11 +489,11 @@ void WriteKilledFile(const QString& path, const std::vector<Bet>& removed)
         p[1] = char('0' + v % 10);
     };
     auto flush = [&] {
-        if (at)
-            file.write(buf.constData(), qint64(at));
+        if (at && file.write(buf.constData(), qint64(at)) != qint64(at))
+            throw AppError(failed);
         at = 0;
     };
-    for (const Bet& bet : removed) {
+    auto put = [&](const Bet& bet) {
         char* p = buf.data() + at;
         for (int k = 0; k < 6; ++k) {
             two(p + 3 * k, bet.reds[size_t(k)]);
@@ -384,9 +505,111 @@ void WriteKilledFile(const QString& path, const std::vector<Bet>& removed)
         at += LineLen;
         if (at == size_t(buf.size()))
             flush();
-    }
+    };
+    size_t i = 0;
+    for (const auto& chunk : bets.list.chunks())
+        for (const Bet& bet : *chunk) {
+            if (!bets.keptFlags || !bets.keptFlags[i])
+                put(bet);
+            ++i;
+        }
+    for (const Bet& bet : bets.extra)
+        put(bet);
     flush();
-    file.commit();
+    if (!file.flush())
+        throw AppError(failed);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(failed);
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
+        throw AppError(failed);
+    file.setAutoRemove(false);
+}
+
+// ---- the writer of Killed.txt ----------------------------------------------------------------
+
+namespace {
+
+// The writer thread (started and joined on the GUI thread only) and the message of a failed
+// write not yet reported.
+struct KilledWriter {
+    std::thread thread;
+    std::mutex mutex;
+    QString failure;   // guarded by mutex
+    bool postRoutineAdded = false;
+    ~KilledWriter()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+KilledWriter& killedWriter()
+{
+    static KilledWriter w;
+    return w;
+}
+
+// Runs when the application object goes away: the writer ends before it, so the writer's
+// queued report never reaches a destroyed application object.
+void joinKilledWriter()
+{
+    KilledWriter& w = killedWriter();
+    if (w.thread.joinable())
+        w.thread.join();
+}
+
+void reportKilledFailure()
+{
+    KilledWriter& w = killedWriter();
+    QString message;
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        message.swap(w.failure);
+    }
+    if (!message.isEmpty())
+        showMessage(message, QStringLiteral("Corvane"), MsgIcon::Error);
+}
+
+}  // namespace
+
+void StartKilledFileWrite(const QString& path, KilledBets bets)
+{
+    WaitForKilledFile();
+    KilledWriter& w = killedWriter();
+    if (!w.postRoutineAdded && QCoreApplication::instance()) {
+        qAddPostRoutine(joinKilledWriter);
+        w.postRoutineAdded = true;
+    }
+    std::function<void()> hook = filterRunHooks().beforeKilledWrite;
+    w.thread = std::thread([path, bets = std::move(bets), hook = std::move(hook)]() mutable {
+        if (hook)
+            hook();
+        QString error;
+        try {
+            WriteKilledFile(path, bets);
+        } catch (const AppError& e) {
+            error = e.message();
+        } catch (...) {
+            error = QStringLiteral("无法写入文件：") + path;
+        }
+        bets = KilledBets{};   // the old list's chunks and the flags go as soon as the file is written
+        if (error.isEmpty())
+            return;
+        KilledWriter& writer = killedWriter();
+        {
+            std::lock_guard<std::mutex> lock(writer.mutex);
+            writer.failure = error;
+        }
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &reportKilledFailure, Qt::QueuedConnection);
+    });
+}
+
+void WaitForKilledFile()
+{
+    joinKilledWriter();
+    reportKilledFailure();
 }
 
 // ---- the run -----------------------------------------------------------------------------
@@ -394,6 +617,9 @@ void WriteKilledFile(const QString& path, const std::vector<Bet>& removed)
 FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
                                  CastItems& items, CastHistories& history, const FilterRunHost& host)
 {
+    // The removed-bet file of the previous run is complete before this run starts.
+    WaitForKilledFile();
+
     FilterRunOutcome outcome;
     const size_t N = items.size();
     outcome.before = N;
@@ -420,8 +646,9 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
         return outcome;
     }
 
+    const auto [lowest, highest] = ToleranceBounds(settings.CanErrorLowText, settings.CanErrorHighText);
     FilterWorkResult work = RunFilterWorkers(
-        *plan, items, [&](int left) { status(host, FilterWaitingText(left)); },
+        *plan, items, lowest, highest, [&](int left) { status(host, FilterWaitingText(left)); },
         [&](int left) {
             showMessage(QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
                         QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning);
@@ -430,40 +657,46 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
         });
     outcome.timedOutWorkers = work.timedOutWorkers;
 
-    // Rebuild.
+    // Rebuild: the workers have split the list already.
     status(host, QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
     pump(host);
     guard.busy(true);
-    const bool tolerant = settings.Checks.ck_Filter_CanError;
-    const auto [lowest, highest] = ToleranceBounds(settings.CanErrorLowText, settings.CanErrorHighText);
-    FilterRebuild rebuilt = RebuildFromMarks(items, work.FilterMarks, tolerant, lowest, highest);
-    std::vector<int32_t>().swap(work.FilterMarks);
+    KilledBets killed;
+    killed.list = items.snapshot();
+    killed.keptFlags = std::move(work.keptFlags);
+    std::vector<std::vector<Bet>> kept = std::move(work.kept);
+    size_t M = work.keptCount;
 
     // The expression pass, from the last bet to the first.
     if (settings.Checks.ck_Filter_Expression) {
         status(host, QStringLiteral("正在单独进行表达式过滤..."));
         pump(host);
         const ExpressionFilter expr(settings, tables);
-        std::vector<char> gone(rebuilt.kept.size(), 0);
-        for (size_t i = rebuilt.kept.size(); i-- > 0;) {
-            if (i % 1024 == 0) {
-                status(host, QStringLiteral("正在单独进行表达式过滤，剩余") + QString::number(qulonglong(i)) + QStringLiteral("注..."));
-                pump(host);
+        size_t i = M;
+        for (size_t c = kept.size(); c-- > 0;) {
+            std::vector<Bet>& chunk = kept[c];
+            std::vector<char> gone(chunk.size(), 0);
+            for (size_t j = chunk.size(); j-- > 0;) {
+                --i;
+                if (i % 1024 == 0) {
+                    status(host, QStringLiteral("正在单独进行表达式过滤，剩余") + QString::number(qulonglong(i)) + QStringLiteral("注..."));
+                    pump(host);
+                }
+                if (expr.removes(chunk[j])) {
+                    killed.extra.push_back(chunk[j]);
+                    gone[j] = 1;
+                }
             }
-            if (expr.removes(rebuilt.kept[i])) {
-                rebuilt.removed.push_back(rebuilt.kept[i]);
-                gone[i] = 1;
-            }
+            size_t w = 0;
+            for (size_t j = 0; j < chunk.size(); ++j)
+                if (!gone[j])
+                    chunk[w++] = chunk[j];
+            M -= chunk.size() - w;
+            chunk.resize(w);
         }
-        size_t w = 0;
-        for (size_t i = 0; i < rebuilt.kept.size(); ++i)
-            if (!gone[i])
-                rebuilt.kept[w++] = rebuilt.kept[i];
-        rebuilt.kept.resize(w);
     }
 
-    const size_t M = rebuilt.kept.size();
-    items.assign(std::move(rebuilt.kept));
+    items.assignChunks(std::move(kept));
     outcome.after = M;
     outcome.ran = true;
     status(host, QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
@@ -482,6 +715,7 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
             host.enableUndoButton();
     }
     status(host, FilterDoneText(M, N));
-    WriteKilledFile(host.AppDir + QStringLiteral("temp/Killed.txt"), rebuilt.removed);
+    // The removed bets go to their scratch file after the list is shown, off the GUI thread.
+    StartKilledFileWrite(host.AppDir + QStringLiteral("temp/Killed.txt"), std::move(killed));
     return outcome;
 }

@@ -4,10 +4,13 @@
 // result texts, the undo step and the file of removed bets "temp/Killed.txt".
 //
 // Workers read only the compiled snapshot (FilterPlan), the draw tables and the bet list; each
-// writes only the marks of its own slice. Each reports its end by a call queued to the GUI
-// thread (it never waits for it); the GUI thread waits in a local event loop until every worker
-// has reported or the run's own 30-second deadline has passed. After a time-out the workers are
-// asked to stop (a flag checked per bet) and the run waits for them to end.
+// writes only the flags of its own slice and its own chunks of kept bets, so the rebuilt list is
+// their chunks in slice order and no serial pass over the list follows. Each reports its end by a
+// call queued to the GUI thread (it never waits for it); the GUI thread waits in a local event
+// loop until every worker has reported or the run's own 30-second deadline has passed. After a
+// time-out the workers are asked to stop (a flag checked per bet) and the run waits for them.
+// The list is shown and the window usable before "temp/Killed.txt" is written: a thread of its
+// own writes it from the list as it stood before the run (shared, not copied) and the flags.
 #include "draws/DrawTables.h"
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
@@ -20,6 +23,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,39 +32,47 @@ int FilterWorkerCount(size_t n);
 // The slices [first, last] (inclusive) of the T workers: N div T bets each, the last takes the rest.
 std::vector<std::pair<size_t, size_t>> FilterSlices(size_t n);
 
-// Hooks for tests: a function run by the workers before each bet, and the run's deadline.
+// Hooks for tests: a function run by the workers before each bet, the run's deadline, and a
+// function run by the writer of "temp/Killed.txt" (on its own thread) before it writes.
 struct FilterRunHooks {
     std::function<void(int threadIndex, size_t betIndex)> beforeBet;
     int timeoutMs = 30000;
+    std::function<void()> beforeKilledWrite;
 };
 FilterRunHooks& filterRunHooks();
 
 // True while a filter run is in progress (the main window refuses to close, list commands wait).
 bool FilterRunInProgress();
 
-// The marks of every bet after the workers, and how many workers were still running at the deadline.
-struct FilterWorkResult {
-    std::vector<int32_t> FilterMarks;
-    int timedOutWorkers = 0;
-};
-
-// Runs the workers over the list and waits for them in a local event loop (GUI thread).
-// `onWaiting` receives the number of workers still running whenever it changes;
-// `onTimeout` runs when the deadline passes with workers still running, before they are stopped.
-FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items,
-                                  const std::function<void(int left)>& onWaiting = {},
-                                  const std::function<void(int left)>& onTimeout = {});
-
 // The tolerance bounds from the two edits: trimmed integers, both 0 when either is not one,
 // swapped when reversed.
 std::pair<int32_t, int32_t> ToleranceBounds(const QString& lowText, const QString& highText);
 
-// Splits the list by the marks: kept bets and removed bets, both in list order.
-struct FilterRebuild {
-    std::vector<Bet> kept, removed;
+// Whether a bet with this mark stays in the list: in strict mode every mark but 1 (failed); in
+// tolerant mode a number of failed tests within lowest..highest.
+inline bool FilterKeeps(int32_t mark, bool tolerant, int32_t lowest, int32_t highest)
+{
+    return tolerant ? (mark >= lowest && mark <= highest) : mark != FilterMarkFailed;
+}
+
+// The list split by the workers: the kept bets in list order, in chunks ready for the list
+// (none empty, none above CastItems::ChunkSize), and a flag per bet of the list (1 kept).
+// A bet a worker did not reach before the deadline keeps the start mark (2 strict, 0 tolerant).
+struct FilterWorkResult {
+    std::vector<std::vector<Bet>> kept;
+    size_t keptCount = 0;
+    std::unique_ptr<uint8_t[]> keptFlags;
+    int timedOutWorkers = 0;
 };
-FilterRebuild RebuildFromMarks(const CastItems& items, const std::vector<int32_t>& marks, bool tolerant,
-                               int32_t lowest, int32_t highest);
+
+// Runs the workers over the list and waits for them in a local event loop (GUI thread). Each
+// worker tests the bets of its slice (marks by red combination, see FilterVerdicts) and splits
+// them by FilterKeeps; the rebuild needs no further pass over the list.
+// `onWaiting` receives the number of workers still running whenever it changes;
+// `onTimeout` runs when the deadline passes with workers still running, before they are stopped.
+FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items, int32_t lowest, int32_t highest,
+                                  const std::function<void(int left)>& onWaiting = {},
+                                  const std::function<void(int left)>& onTimeout = {});
 
 // The expression test of one bet: true when the bet is removed. The formula is compiled once per
 // run by ExpressionFilter; a result that is not a number keeps the bet.
@@ -78,8 +90,25 @@ private:
 QString FilterWaitingText(int left);
 QString FilterDoneText(size_t kept, size_t before);
 
-// Writes the removed bets, one CastLine a line (CR LF), replacing the file atomically.
-void WriteKilledFile(const QString& path, const std::vector<Bet>& removed);
+// The bets a run removed: the bets of `list` whose flag is 0, in list order, then `extra` in
+// its own order (the bets the expression pass removed).
+struct KilledBets {
+    CastSnapshot list;
+    std::unique_ptr<uint8_t[]> keptFlags;   // list.size() entries; none: every bet of the list
+    std::vector<Bet> extra;
+};
+
+// Writes the removed bets, one CastLine a line (CR LF). The file is a scratch file the program
+// never reads back: it is written to a temporary file beside it and renamed over it, without
+// forcing it to disk. Throws AppError when any byte could not be written (the old file stays).
+void WriteKilledFile(const QString& path, const KilledBets& bets);
+
+// "temp/Killed.txt" is written after the list is shown, on a thread of its own. A later run and
+// the closing of the main window wait for that writer (GUI thread). A failed write is reported
+// through the dialog layer on the GUI thread: by a call queued when the writer ends, or by the
+// wait, whichever comes first (once).
+void StartKilledFileWrite(const QString& path, KilledBets bets);
+void WaitForKilledFile();
 
 // What the run needs from the main window.
 struct FilterRunHost {

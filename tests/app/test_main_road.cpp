@@ -13,6 +13,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 TEST(MainRoad, PickCastFilterAndUndoStage)
 {
@@ -66,5 +69,35 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     EXPECT_EQ(w.CastBets.size(), 28u);
     EXPECT_EQ(w.CastPanel->CastList->count(), 28);
     EXPECT_EQ(w.Histories.stageCount(), 2u);
+    WaitForKilledFile();   // written after the list is shown, on its own thread
     EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));
+}
+
+TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+    for (int n = 1; n <= 8; ++n)
+        emit w.Pads->RedBallPanels[n]->clicked();
+    emit w.Pads->BlueBallPanels[1]->clicked();
+    w.FilterPage->button("Btn_Cast")->click();
+    ASSERT_EQ(w.CastBets.size(), 28u);
+    w.FilterState.setChecked("ck_Sum", true);   // 60..140: every bet goes to the file
+    std::atomic<bool> written{false};
+    filterRunHooks().beforeKilledWrite = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        written = true;
+    };
+    w.FilterPage->button("Btn_Filter")->click();
+    EXPECT_EQ(w.CastBets.size(), 0u);
+    EXPECT_TRUE(w.isEnabled());
+    w.Settings.ExitBoxShow = "1";
+    w.close();
+    filterRunHooks() = FilterRunHooks{};
+    EXPECT_TRUE(written.load());
+    EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), 28);
 }

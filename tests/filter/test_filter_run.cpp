@@ -6,10 +6,19 @@
 #include "platform/Dialogs.h"
 #include "test_filter_fixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <csignal>
 #include <iterator>
+#include <mutex>
+#include <numeric>
+#include <random>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace filterfix;
@@ -80,6 +89,7 @@ struct Recorder {
     }
     QByteArray killed() const
     {
+        WaitForKilledFile();   // the file is written after the run, on its own thread
         QFile f(dir.path() + QStringLiteral("/temp/Killed.txt"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
@@ -92,6 +102,8 @@ struct RunFixture {
     CastHistories history;
     Recorder rec;
     RunFixture() { history.StartCastHistory(items); }
+    // The removed-bet file is written after the run: its folder stays until the writer is done.
+    ~RunFixture() { WaitForKilledFile(); }
     FilterRunOutcome run(const QStringList& expressions = {})
     {
         return Btn_FilterClick(model, tables, expressions, items, history, rec.host());
@@ -349,4 +361,277 @@ TEST(FilterRun, UntestedConditionsAreUntickedNamedAndRecordedOff)
     }
     EXPECT_TRUE(f.history.ConditionHistory.back().contains(QStringLiteral("[红球和值]\r\n启用=Yes\r\n最小=30\r\n")));
     EXPECT_EQ(f.rec.statuses.last(), FilterDoneText(6, 28));
+}
+
+// ---- marks by red combination, and the removed-bet file written after the run -----------------
+
+namespace {
+
+// Bets that meet the combination marks in every way: the same six reds with other blues, next to
+// each other and far apart, a list not in combination order, reds out of order next to the same
+// set in order (the position and spacing tests see them differently), neighbours that differ in
+// the last red only, repeated reds and reds outside 1..33.
+std::vector<Bet> mixedBets()
+{
+    std::mt19937 rng(20240607);
+    std::vector<Bet> out;
+    auto combination = [&] {
+        std::vector<int> pool(33);
+        std::iota(pool.begin(), pool.end(), 1);
+        std::shuffle(pool.begin(), pool.end(), rng);
+        std::sort(pool.begin(), pool.begin() + 6);
+        return Bet::make({pool[0], pool[1], pool[2], pool[3], pool[4], pool[5]}, 1 + int(rng() % 16));
+    };
+    std::vector<Bet> seen;
+    for (int i = 0; i < 3000; ++i) {
+        Bet b = combination();
+        switch (rng() % 6) {
+        case 0:   // the same reds as an earlier bet, another blue
+            if (!seen.empty()) {
+                b = seen[rng() % seen.size()];
+                b.blue = uint8_t(1 + rng() % 16);
+            }
+            break;
+        case 1:   // reds out of order, right after the same set in order
+            out.push_back(b);
+            std::swap(b.reds[rng() % 2 ? 0 : 2], b.reds[rng() % 2 ? 5 : 3]);
+            seen.push_back(b);
+            break;
+        case 2:   // a run of blues, as a cast writes them
+            for (int blue = 1; blue <= 4; ++blue) {
+                b.blue = uint8_t(blue);
+                out.push_back(b);
+            }
+            break;
+        case 3:
+            b.reds[2] = b.reds[1];   // a repeated red
+            break;
+        case 4:
+            b.reds[5] = uint8_t(rng() % 2 ? 34 : 0);   // out of range
+            break;
+        default:   // a neighbour that differs in the last red only
+            if (b.reds[5] < 33) {
+                out.push_back(b);
+                ++b.reds[5];
+            }
+            break;
+        }
+        seen.push_back(b);
+        out.push_back(b);
+    }
+    return out;
+}
+
+// Conditions that read the reds in every way: positions, spacing, ends, pairs, omissions, history.
+FilterSettings manyConditions(const DrawTables& t, bool tolerant)
+{
+    FilterSettings s;
+    for (int n = 1; n <= 33; ++n)
+        s.LastOmission[size_t(n)] = t.BallYL.back()[size_t(n)];
+    for (int k = 1; k <= 6; ++k)
+        s.LastReds[size_t(k)] = t.Balls.back()[size_t(k)];
+    FilterChecks& c = s.Checks;
+    c.ck_Filter_CanError = tolerant;
+    c.ck_Sum = true, s.SumMin = 60, s.SumMax = 140;
+    c.ck_AC = true, s.ACMin = 4, s.ACMax = 10;
+    c.ck_MinSpace = true, s.MinSpaceMin = 1, s.MinSpaceMax = 4;
+    c.ck_MaxSpace = true, s.MaxSpaceMin = 4, s.MaxSpaceMax = 18;
+    c.ck_OpenEnds = true, s.OpenEndsMin = 4, s.OpenEndsMax = 6;
+    c.ck_link = true, s.LinkMin = 0, s.LinkMax = 4;
+    c.ck_likeEnd2 = true, s.LikeEnd2Min = 0, s.LikeEnd2Max = 2;
+    c.ck_LikePerTerm = true, s.LikePerTermMin = 0, s.LikePerTermMax = 2;
+    c.ck_maxLike = true, s.MaxLikeMin = 0, s.MaxLikeMax = 2;
+    s.Positions[1].ball = s.Positions[1].position = true, s.RedPosMin[1] = 1, s.RedPosMax[1] = 15;
+    s.Positions[6].ball = s.Positions[6].div = true, s.RedDivisor[6] = 3, s.RedRemainder[6] = 0;
+    return s;
+}
+
+}  // namespace
+
+TEST(FilterRun, WorkersGiveThePassOfEveryBetInListOrder)
+{
+    const DrawTables t = threeDraws();
+    const std::vector<Bet> bets = mixedBets();
+    const CastItems items(bets);
+    ASSERT_GT(FilterWorkerCount(items.size()), 1);
+    struct C {
+        bool tolerant;
+        int32_t lowest, highest;
+    };
+    for (const C& c : {C{false, 0, 0}, C{true, 0, 0}, C{true, 1, 3}, C{true, 2, 2}}) {
+        const FilterPlan plan(manyConditions(t, c.tolerant), t);
+        std::vector<Bet> expectKept;
+        std::vector<uint8_t> expectFlags;
+        for (const Bet& b : bets) {
+            const int32_t mark = c.tolerant ? FilterTolerant(plan, b) : FilterStrict(plan, b);
+            const bool keep = FilterKeeps(mark, c.tolerant, c.lowest, c.highest);
+            expectFlags.push_back(keep);
+            if (keep)
+                expectKept.push_back(b);
+        }
+        ASSERT_GT(expectKept.size(), 0u);
+        ASSERT_LT(expectKept.size(), bets.size());
+        const FilterWorkResult r = RunFilterWorkers(plan, items, c.lowest, c.highest);
+        std::vector<Bet> kept;
+        for (const auto& chunk : r.kept) {
+            EXPECT_FALSE(chunk.empty());
+            kept.insert(kept.end(), chunk.begin(), chunk.end());
+        }
+        EXPECT_EQ(r.keptCount, expectKept.size()) << c.tolerant << c.lowest << c.highest;
+        EXPECT_TRUE(kept == expectKept) << c.tolerant << c.lowest << c.highest;
+        EXPECT_TRUE(std::equal(expectFlags.begin(), expectFlags.end(), r.keptFlags.get()));
+    }
+}
+
+TEST(FilterRun, RunOverMixedListKeepsOrderAndWritesEveryRemovedBet)
+{
+    struct C {
+        bool tolerant, expression;
+    };
+    for (const C c : {C{false, false}, C{true, false}, C{false, true}, C{true, true}}) {
+        ScriptedDialogsGuard dialogs;
+        RunFixture f;
+        const std::vector<Bet> bets = mixedBets();
+        f.items.assign(bets);
+        f.model.setChecked("ck_Sum", true);
+        f.model.setText("ED_minSum", "70");
+        f.model.setText("ED_MaxSum", "130");
+        f.model.setChecked("ck_MinSpace", true);
+        f.model.setText("ED_MinMinSpace", "1");
+        f.model.setText("ED_MaxMinSpace", "4");
+        f.model.setChecked("ck_ball1", true);
+        f.model.setChecked("ck_R1F_position", true);
+        f.model.setText("ED_MinBall1", "1");
+        f.model.setText("ED_MaxBall1", "12");
+        f.model.setChecked("ck_Filter_CanError", c.tolerant);
+        f.model.setText("ed_filter_Canerror", "1");
+        f.model.setText("ed_filter_Canerror2", "1");
+        QStringList expressions;
+        if (c.expression) {   // 奇偶 on 奇 of 前二和: after the pass, from the last kept bet to the first
+            f.model.setItems("CB_Filter_Expression", {QStringLiteral("前二和")});
+            f.model.setIndex("CB_Filter_Expression", 0);
+            f.model.setChecked("ck_Filter_Expression", true);
+            f.model.setChecked("ck_filter_Expression_OE", true);
+            f.model.setIndex("RG_Filter_Expression_OE", 0);
+            expressions << QStringLiteral("①+②");
+        }
+        const FilterSettings settings = ReadFilterSettings(f.model, f.tables, expressions);
+        const FilterPlan plan(settings, f.tables);
+        std::vector<Bet> passed, expectKept;
+        QByteArray expectKilled;
+        for (const Bet& b : bets) {
+            const int32_t mark = c.tolerant ? FilterTolerant(plan, b) : FilterStrict(plan, b);
+            if (FilterKeeps(mark, c.tolerant, 1, 1))
+                passed.push_back(b);
+            else
+                expectKilled += CastLine(b).toLatin1() + "\r\n";
+        }
+        const ExpressionFilter expr(settings, f.tables);
+        for (size_t i = passed.size(); i-- > 0;)
+            if (c.expression && expr.removes(passed[i]))
+                expectKilled += CastLine(passed[i]).toLatin1() + "\r\n";
+        for (const Bet& b : passed)
+            if (!c.expression || !expr.removes(b))
+                expectKept.push_back(b);
+        ASSERT_LT(expectKept.size(), passed.size() + (c.expression ? 0 : 1));
+        const auto out = f.run(expressions);
+        EXPECT_EQ(out.after, expectKept.size()) << c.tolerant << c.expression;
+        EXPECT_TRUE(f.items.toVector() == expectKept) << c.tolerant << c.expression;
+        EXPECT_EQ(f.rec.killed(), expectKilled) << c.tolerant << c.expression;
+        EXPECT_EQ(f.rec.statuses.last(), FilterDoneText(expectKept.size(), bets.size()));
+        EXPECT_TRUE(dialogs->shown.empty());
+    }
+}
+
+TEST(FilterRun, FailedKilledFileIsReportedOnceAfterTheRun)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    // "temp" is a file: the folder of Killed.txt cannot be made.
+    QFile blocker(f.rec.dir.path() + QStringLiteral("/temp"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.model.setChecked("ck_Sum", true);
+    f.model.setText("ED_minSum", "30");
+    f.model.setText("ED_MaxSum", "36");
+    const auto out = f.run();
+    EXPECT_TRUE(out.ran);
+    EXPECT_EQ(f.items.size(), 6u);
+    // The writer's report is queued to this thread.
+    QElapsedTimer waited;
+    waited.start();
+    while (dialogs->shown.empty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("无法写入文件：") + f.rec.dir.path() + QStringLiteral("/temp/Killed.txt"));
+    EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("Corvane"));
+    EXPECT_EQ(dialogs->shown[0].icon, MsgIcon::Error);
+    WaitForKilledFile();   // already reported: not again
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs->shown.size(), 1u);
+}
+
+TEST(FilterRun, WriteFailingMidFileKeepsTheOldFileAndIsReportedByTheWait)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    QDir().mkpath(f.rec.dir.path() + QStringLiteral("/temp"));
+    QFile old(f.rec.dir.path() + QStringLiteral("/temp/Killed.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("01-02-03-04-05-06+01\r\n");
+    old.close();
+    f.model.setChecked("ck_Sum", true);   // 60..140 removes all 28 bets: 616 bytes
+    // Files may not grow beyond 100 bytes while the writer runs, as on a full disk.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    f.run();
+    WaitForKilledFile();   // reports the failure now
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(f.items.size(), 0u);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_TRUE(dialogs->shown[0].text.startsWith(QStringLiteral("无法写入文件：")));
+    EXPECT_EQ(f.rec.killed(), QByteArray("01-02-03-04-05-06+01\r\n"));
+    EXPECT_EQ(QDir(f.rec.dir.path() + QStringLiteral("/temp")).entryList(QDir::Files), QStringList{"Killed.txt"});
+    QCoreApplication::processEvents();   // the queued report finds nothing left to say
+    EXPECT_EQ(dialogs->shown.size(), 1u);
+}
+
+TEST(FilterRun, NextRunWaitsForTheWriterOfThePreviousOne)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    std::mutex m;
+    std::vector<std::string> events;
+    auto note = [&](const char* e) {
+        std::lock_guard<std::mutex> lock(m);
+        events.push_back(e);
+    };
+    filterRunHooks().beforeKilledWrite = [&] {
+        note("write begins");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        note("write ends");
+    };
+    filterRunHooks().beforeBet = [&](int, size_t i) {
+        if (i == 0)
+            note("next run tests");
+    };
+    f.model.setChecked("ck_Sum", true);
+    f.model.setText("ED_minSum", "30");
+    f.model.setText("ED_MaxSum", "36");
+    f.run();   // first run: its list is shown before its file is written
+    EXPECT_EQ(f.items.size(), 6u);
+    f.model.setText("ED_minSum", "33");
+    f.run();
+    WaitForKilledFile();
+    filterRunHooks() = FilterRunHooks{};
+    const std::vector<std::string> expect = {"next run tests", "write begins", "write ends", "next run tests",
+                                             "write begins", "write ends"};
+    EXPECT_EQ(events, expect);
+    EXPECT_LT(f.items.size(), 6u);
+    EXPECT_EQ(f.rec.killed().count("\r\n"), int(6 - f.items.size()));
 }

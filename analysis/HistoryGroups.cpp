@@ -1,0 +1,356 @@
+// The two groups that relate each draw to the whole history before it: the odd-number group
+// (reaction and weight numbers) and the relation group (skew, run ratios, repeats, the most
+// shared earlier draw, neighbours and isolated reds).
+#include "analysis/GroupKit.h"
+#include "draws/Metrics.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+using namespace kit;
+
+// ---- 奇异分析 ---------------------------------------------------------------------------
+namespace {
+int drawSum(const DrawTables& t, int i)
+{
+    int s = 0;
+    for (int x : drawReds(t, i))
+        s += x;
+    return s;
+}
+// The reaction value of reference draw B.
+int reactionValue(const DrawTables& t, int B)
+{
+    if (B >= 6) {
+        double s7 = 0;
+        for (int i = B - 6; i <= B; ++i)
+            s7 += drawSum(t, i);
+        const int m7 = roundHalfEven(s7 / 7.0);
+        const int m4 = roundHalfEven((drawSum(t, B - 3) + drawSum(t, B - 4) + drawSum(t, B - 5) + drawSum(t, B - 6)) / 4.0);
+        const int m3 = roundHalfEven((drawSum(t, B) + drawSum(t, B - 1) + drawSum(t, B - 2)) / 3.0);
+        return roundHalfEven(m7 / 6.0 + m4 / 6.0 - m3 / 6.0);
+    }
+    double s = 0;
+    for (int i = 0; i <= B; ++i)
+        s += drawSum(t, i);
+    return roundHalfEven(s / (B + 1) / 6.0);
+}
+}  // namespace
+
+std::vector<int> ReactionNumbers(const DrawTables& t, int B)
+{
+    std::vector<int> out;
+    if (B < 0 || B >= t.drawCount())
+        return out;
+    const int v = reactionValue(t, B);
+    for (int x = std::max(1, v - 2); x <= v + 2; ++x)
+        out.push_back(x);
+    return out;
+}
+
+std::array<int, 6> WeightNumbers(const Reds& a)
+{
+    std::array<int, 6> u{};
+    for (int k = 0; k < 6; ++k) {
+        long long w = 0;
+        for (int i = 0; i < 6 - k; ++i)
+            w += static_cast<long long>(6 - k - i) * a[size_t(i)];
+        while (w > 183)
+            w -= 183;
+        u[size_t(k)] = static_cast<int>(w / 6);
+    }
+    std::sort(u.begin(), u.end());
+    return u;
+}
+
+GroupSpec FunnyGroup(const DrawTables& t)
+{
+    const QString p = QStringLiteral("统计数据|红球分析|奇异号分析|");
+    GroupSpec s;
+    s.key = p + QStringLiteral("码和反应值|号码(±2范围)");
+    s.columns = {col(p + "码和反应值|号码(±2范围)", 80), col(p + "码和反应值|出号", 50), col(p + "码和反应值|数", 20),
+                 col(p + "权应数分析|权应数|号码", 100), col(p + "权应数分析|权应数|数", 20),
+                 col(p + "权应数分析|权应数出号|号码", 70), col(p + "权应数分析|权应数出号|数", 20),
+                 col(p + "权应数分析|左右出号|号码", 70), col(p + "权应数分析|左右出号|数", 20),
+                 col(p + "权应数分析|总出号", 20)};
+    s.workingText = QStringLiteral("奇异号分析中...");
+    s.doneText = QStringLiteral("分析完成！");
+    s.currentAfterBuild = GroupSpec::Current::Keep;
+    s.fill = [&t](GridModel& g, int c) -> QString {
+        const int n = DetailDataRows(g);
+        if (n <= 0 || t.drawCount() == 0)
+            return {};
+        std::array<double, 4> tot{};
+        for (int row = 1; row <= n + 1; ++row) {
+            const int B = row == 1 ? 0 : DetailRowDraw(g, t, row - 1);
+            const std::vector<int> react = ReactionNumbers(t, B);
+            QStringList rl;
+            for (int x : react)
+                rl << two(x);
+            g.setCell(row, c, rl.join(QLatin1Char(' ')));
+            std::array<int, 6> u{};
+            if (row != 1) {
+                u = WeightNumbers(drawReds(t, B));
+                QStringList wl;
+                int last = -1;
+                for (int x : u)
+                    if (x != 0 && x != last) {
+                        wl << two(x);
+                        last = x;
+                    }
+                g.setCell(row, c + 3, wl.join(QLatin1Char(' ')));
+                g.setCell(row, c + 4, int(wl.size()));
+            }
+            if (row == n + 1)
+                break;
+            QString reactHits;
+            QStringList eqHits, sideHits;
+            int nReact = 0, nTotal = 0;
+            for (int x : rowReds(g, row)) {
+                if (std::find(react.begin(), react.end(), x) != react.end()) {
+                    reactHits += QLatin1Char(' ') + two(x);
+                    ++nReact;
+                }
+                bool eq = false, side = false;
+                for (int w : u) {
+                    if (w == x)
+                        eq = true;
+                    if (w != 0 && (w - 1 == x || w + 1 == x))
+                        side = true;
+                }
+                if (eq)
+                    eqHits << two(x);
+                if (side)
+                    sideHits << two(x);
+                bool any = false;
+                for (int w : u)
+                    if (w != 0 && std::abs(w - x) <= 1)
+                        any = true;
+                if (any)
+                    ++nTotal;
+            }
+            g.setCell(row, c + 1, reactHits);
+            g.setCell(row, c + 2, nReact);
+            g.setCell(row, c + 5, eqHits.join(QLatin1Char(' ')));
+            g.setCell(row, c + 6, int(eqHits.size()));
+            g.setCell(row, c + 7, sideHits.join(QLatin1Char(' ')));
+            g.setCell(row, c + 8, int(sideHits.size()));
+            g.setCell(row, c + 9, nTotal);
+            tot[0] += nReact;
+            tot[1] += eqHits.size();
+            tot[2] += sideHits.size();
+            tot[3] += nTotal;
+        }
+        g.setCell(n + 1, c + 2, mean(tot[0], n));
+        g.setCell(n + 1, c + 6, mean(tot[1], n));
+        g.setCell(n + 1, c + 8, mean(tot[2], n));
+        g.setCell(n + 1, c + 9, mean(tot[3], n));
+        return {};
+    };
+    return s;
+}
+
+// ---- 关联分析 ---------------------------------------------------------------------------
+namespace {
+// Runs of every number over the draws processed so far.
+struct RunTable {
+    std::array<int, 34> run{};
+    std::array<std::array<int, 6>, 34> done{};   // [x][1..5]
+
+    void process(const Reds& reds)
+    {
+        std::array<bool, 34> in{};
+        for (int x : reds)
+            if (x >= 1 && x <= 33)
+                in[size_t(x)] = true;
+        for (int x = 1; x <= 33; ++x) {
+            if (in[size_t(x)]) {
+                ++run[size_t(x)];
+            } else if (run[size_t(x)] > 0) {
+                ++done[size_t(x)][size_t(std::min(run[size_t(x)], 5))];
+                run[size_t(x)] = 0;
+            }
+        }
+    }
+    double ratio(int x) const
+    {
+        const auto& d = done[size_t(x)];
+        const int div = d[2] + d[3] + d[4] + d[5];
+        return div == 0 ? 0.0 : double(d[1]) / div;
+    }
+    double meanRatio() const
+    {
+        std::array<long long, 6> T{};
+        for (int x = 1; x <= 33; ++x) {
+            for (int L = 1; L <= 5; ++L)
+                T[size_t(L)] += done[size_t(x)][size_t(L)];
+            if (run[size_t(x)] > 0)
+                ++T[size_t(std::min(run[size_t(x)], 5))];
+        }
+        const long long div = T[2] + T[3] + T[4] + T[5];
+        return div == 0 ? 0.0 : double(T[1]) / double(div);
+    }
+    // 0 below, 1 within, 2 above the mean band.
+    static int classOf(double r, double M)
+    {
+        if (M - 0.8 > r)
+            return 0;
+        return r <= M + 0.8 ? 1 : 2;
+    }
+};
+quint64 maskOf(const Reds& v)
+{
+    quint64 m = 0;
+    for (int x : v)
+        if (x >= 1 && x <= 33)
+            m |= quint64(1) << x;
+    return m;
+}
+}  // namespace
+
+GroupSpec RelationGroup(const DrawTables& t)
+{
+    const QString p = QStringLiteral("统计数据|红球分析|关联分析|");
+    const QString dhr = p + QStringLiteral("DHR(连续出现比率)|");
+    GroupSpec s;
+    s.key = p + QStringLiteral("偏度");
+    s.columns = {col(p + "偏度", 35),
+                 col(dhr + "<均值-0.8|号码", 80), col(dhr + "<均值-0.8|个数", 35),
+                 col(dhr + "均值±0.8|号码", 80), col(dhr + "均值±0.8|个数", 35),
+                 col(dhr + ">均值+0.8|号码", 80), col(dhr + ">均值+0.8|个数", 35)};
+    for (int k = 1; k <= 5; ++k) {
+        s.columns.push_back(col(p + "五期重号|" + QString::number(k) + "期重号|号码", 18 * k + 30));
+        s.columns.push_back(col(p + "五期重号|" + QString::number(k) + "期重号|个数", 35));
+    }
+    for (const auto& [title, width] : std::initializer_list<std::pair<const char*, int>>{
+             {"最多重号|期号", 50}, {"最多重号|开奖号码", 120}, {"最多重号|个数", 35}, {"斜边号|号码", 80},
+             {"斜边号|个数|左", 30}, {"斜边号|个数|右", 30}, {"斜边号|个数|总", 30}, {"孤码|号码", 80}, {"孤码|个数", 35}})
+        s.columns.push_back(col(p + QString::fromUtf8(title), width));
+    s.workingText = QStringLiteral("关联分析中...");
+    s.doneText = QStringLiteral("关联分析完成！");
+    s.fill = [&t](GridModel& g, int c) -> QString {
+        const int n = DetailDataRows(g);
+        if (n <= 0)
+            return {};
+        const int draws = t.drawCount();
+        std::vector<quint64> masks(static_cast<size_t>(draws));
+        for (int j = 0; j < draws; ++j)
+            masks[size_t(j)] = maskOf(drawReds(t, j));
+        RunTable runs;
+        const int f = std::max(0, DetailRowDraw(g, t, 1));
+        for (int j = 0; j < f && j < draws; ++j)
+            runs.process(drawReds(t, j));
+        // totals by group column offset
+        std::array<double, 26> tot{};
+        auto add = [&](int off, double v) { tot[size_t(off)] += v; };
+        for (int r = 1; r <= n; ++r) {
+            const int h = DetailRowDraw(g, t, r);
+            if (h < 0)
+                continue;
+            const Reds x = drawReds(t, h);
+            const int skew = CalcSetover(t, t.Balls[size_t(h)][0], std::span<const int>(x.data(), x.size()));
+            g.setCell(r, c, skew);
+            add(0, skew);
+            runs.process(x);
+            const double M = runs.meanRatio();
+            std::array<QStringList, 3> cls;
+            for (int v : x)
+                if (v >= 1 && v <= 33)
+                    cls[size_t(RunTable::classOf(runs.ratio(v), M))] << QString::number(v);
+            for (int k = 0; k < 3; ++k) {
+                g.setCell(r, c + 1 + 2 * k, cls[size_t(k)].join(QLatin1Char(' ')));
+                g.setCell(r, c + 2 + 2 * k, int(cls[size_t(k)].size()));
+                add(2 + 2 * k, cls[size_t(k)].size());
+            }
+            // repeats in the last k draws
+            const quint64 own = masks[size_t(h)];
+            quint64 marked = 0;
+            QString list;
+            int count = 0;
+            for (int k = 1; k <= 5; ++k) {
+                if (h >= k) {
+                    marked |= own & masks[size_t(h - k)];
+                    list.clear();
+                    for (int v = 1; v <= 33; ++v)
+                        if (marked & (quint64(1) << v))
+                            list += two(v) + QLatin1Char(' ');
+                    count = std::popcount(marked);
+                }
+                g.setCell(r, c + 7 + 2 * (k - 1), list);
+                g.setCell(r, c + 8 + 2 * (k - 1), count);
+                add(8 + 2 * (k - 1), count);
+            }
+            // the earlier draw sharing the most reds (the most recent among equals)
+            int best = 0, bestJ = -1;
+            for (int j = h - 1; j >= 0; --j) {
+                const int shared = std::popcount(own & masks[size_t(j)]);
+                if (shared > best) {
+                    best = shared;
+                    bestJ = j;
+                    if (best == 6)
+                        break;
+                }
+            }
+            if (best > 0) {
+                QStringList rl;
+                for (int v : drawReds(t, bestJ))
+                    rl << two(v);
+                g.setCell(r, c + 17, t.Balls[size_t(bestJ)][0]);
+                g.setCell(r, c + 18, rl.join(QLatin1Char(' ')));
+            } else {
+                g.setCell(r, c + 17, QString());
+                g.setCell(r, c + 18, QString());
+            }
+            g.setCell(r, c + 19, best);
+            add(19, best);
+            // neighbours of the previous draw and isolated reds
+            QString side, lone;
+            int left = 0, right = 0, total = 0, nLone = 0;
+            if (h > 0) {
+                const Reds pv = drawReds(t, h - 1);
+                for (int v : x) {
+                    bool any = false;
+                    for (int q : pv) {
+                        if (v - q == 1) {
+                            ++right;
+                            any = true;
+                        } else if (v - q == -1) {
+                            ++left;
+                            any = true;
+                        }
+                    }
+                    if (any) {
+                        side += two(v) + QLatin1Char(' ');
+                        ++total;
+                    } else if (v >= 1 && v <= 33 && yl(t, h, v) != 0) {
+                        lone += two(v) + QLatin1Char(' ');
+                        ++nLone;
+                    }
+                }
+            }
+            g.setCell(r, c + 20, side);
+            g.setCell(r, c + 21, left);
+            g.setCell(r, c + 22, right);
+            g.setCell(r, c + 23, total);
+            g.setCell(r, c + 24, lone);
+            g.setCell(r, c + 25, nLone);
+            add(21, left);
+            add(22, right);
+            add(23, total);
+            add(25, nLone);
+        }
+        // classes of all numbers for the draw after the range
+        const double M = runs.meanRatio();
+        std::array<QStringList, 3> cls;
+        for (int v = 1; v <= 33; ++v)
+            cls[size_t(RunTable::classOf(runs.ratio(v), M))] << QString::number(v);
+        const int a = n + 1;
+        for (int k = 0; k < 3; ++k)
+            g.setCell(a, c + 1 + 2 * k, cls[size_t(k)].join(QLatin1Char(' ')));
+        for (int off : {0, 2, 4, 6, 8, 10, 12, 14, 16, 19, 21, 22, 23, 25})
+            g.setCell(a, c + off, mean(tot[size_t(off)], n));
+        return {};
+    };
+    return s;
+}

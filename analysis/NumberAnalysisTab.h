@@ -1,0 +1,87 @@
+#pragma once
+// NumberAnalysisTab: the tab sheet 号码分析 below its issue-range bar. The grid ESG_Detail of
+// the draws of a range, with the thirty column-group boxes on the option pages 基本, 高级 and
+// 蓝球 and their option controls. Reads its controls and calls the logic of AnalysisGrid.h;
+// the shell calls CB_Analysis_StartChange(a, b) with the range combos' item indexes.
+//
+// One busy guard: while a group is built the option pages are disabled and another build
+// (a range change, a box, an Enter) is refused until it ends; builds never process events, so
+// a reload of the draws cannot run in the middle of one.
+#include "analysis/AnalysisGrid.h"
+
+#include <QWidget>
+#include <array>
+
+class AnalysisHost;
+class GridView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QFrame;
+
+class NumberAnalysisTab : public QWidget {
+    Q_OBJECT
+public:
+    NumberAnalysisTab(const DrawTables& tables, AnalysisHost& host, QWidget* parent = nullptr);
+    ~NumberAnalysisTab() override;
+
+    // ---- frame ----
+    void BuildDetailGrid(int a, int b);
+    // The range changed (or the draws were reloaded): rebuild the grid and every ticked group.
+    void CB_Analysis_StartChange(int a, int b);
+    void ClearAnalysisChecks();
+    // Runs the handler of a group's box (what a click on the box does).
+    void groupClick(GroupId id);
+    void ck_Analysis_frqClick() { groupClick(GroupId::Frq); }
+    void SB_Analysis_CustomClick();
+    bool busy() const { return busy_; }
+
+    // ---- scheme and expression pickers (filled by the scheme and expression loaders) ----
+    void setExpressions(const QStringList& names, const QStringList& formulas, int selected);
+    // The schemes in list order (item i = scheme i + 1); selected < 0: none selected.
+    void setZoneSchemes(const std::vector<ZoneSchemeData>& schemes, int selected);
+    void setMatrixSchemes(const std::vector<MatrixSchemeData>& schemes, int selected);
+
+    QCheckBox* box(GroupId id) const { return boxes_[static_cast<size_t>(id)]; }
+    AnalysisOptions currentOptions() const;
+
+    GridModel DetailModel;
+    GridView* ESG_Detail = nullptr;
+    QTabWidget* PageCtrl_Analysis = nullptr;
+    QComboBox *CB_analysis_area = nullptr, *CB_analysis_div = nullptr, *CB_analysis_bArea = nullptr,
+              *CB_analysis_bDiv = nullptr, *CB_Analysis_ComArea = nullptr, *CB_Analysis_SelfHLT = nullptr,
+              *CB_Analysis_Expression = nullptr;
+    QLineEdit *ed_analysis_frq = nullptr, *ED_analysis_hot1 = nullptr, *ED_analysis_hot2 = nullptr,
+              *ED_analysis_hot3 = nullptr, *ed_AnalysisList = nullptr, *ED_AnalysisList2 = nullptr,
+              *ED_Analysis_Custom = nullptr;
+    QPushButton *SB_Analysis_frq = nullptr, *SBT_analysis_hot = nullptr, *SB_Analysis_Custom = nullptr;
+    QLabel* LB_AnalysisList = nullptr;
+    QFrame* PN_analysis_hot = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildControls();
+    void setOptionControlsEnabled(GroupId id, bool on);
+    // Builds/shows (ticked) or hides (unticked) the group; false when it refused.
+    void runGroup(GroupId id);
+    void showGroup(GroupId id, const AnalysisOptions& o);
+    bool readHotCold(AnalysisOptions& o);
+    bool readImported(AnalysisOptions& o);
+    void writeUsedIndex(const QString& file, const QString& section, const QString& key, int value);
+    void ESG_DetailKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void fitColumns(int first, int count);
+
+    const DrawTables& tables_;
+    AnalysisHost& host_;
+    std::array<QCheckBox*, GroupCount> boxes_{};
+    QStringList expressionFormulas_;
+    std::vector<ZoneSchemeData> zoneSchemes_;
+    std::vector<MatrixSchemeData> matrixSchemes_;
+    bool busy_ = false;
+    int rangeA_ = 0, rangeB_ = 0;
+};

@@ -1,0 +1,456 @@
+// The groups driven by the user's input (sheet 高级 and 码组分析): the frequency map over the
+// last N draws, the number group, the imported data column, the expression and the two
+// scheme groups.
+#include "analysis/GroupKit.h"
+#include "draws/Metrics.h"
+
+#include <algorithm>
+
+using namespace kit;
+
+
+// ---- 频次分布图 -----------------------------------------------------------------------
+GroupSpec FrequencyGroup(const DrawTables& t, const AnalysisOptions& o)
+{
+    const QString p = QStringLiteral("统计数据|红球分析|频次分析|");
+    GroupSpec s;
+    s.key = p + QStringLiteral("频次分布图|1");
+    for (int i = 1; i <= 33; ++i) {
+        ColumnSpec cs = col(p + "频次分布图|" + QString::number(i), 20, ColorRule::Fixed);
+        cs.color = (i >= 12 && i <= 22) ? tcolor(0xD3FAE7) : tcolor(0xF4DCA8);
+        cs.fontColor = tcolor(0x808080);
+        s.columns.push_back(cs);
+    }
+    // 高频: odd $F9EBCE / even $B0F4C8; 中频: parity; 低频: even $F9EBCE / odd $F4DCA8. Their
+    // indexes are fixed relative to the first column, so the colours are set in fill().
+    s.columns.push_back(col(p + "高频", 20));
+    s.columns.push_back(col(p + "中频", 20));
+    s.columns.push_back(col(p + "低频", 20));
+    s.recomputeWhenFound = true;
+    s.workingText = QStringLiteral("频次分布分析中...");
+    s.doneText = QStringLiteral("频次分析完成");
+    s.currentAfterBuild = GroupSpec::Current::First;
+    const int N = std::max(0, o.frqIssues);
+    s.fill = [&t, N](GridModel& g, int c) -> QString {
+        const int hi = c + 33;
+        g.setColumnColor(hi, hi % 2 != 0 ? tcolor(0xF9EBCE) : tcolor(0xB0F4C8));
+        g.setColumnColor(hi + 1, ColumnGroups::parityColor(hi + 1));
+        g.setColumnColor(hi + 2, (hi + 2) % 2 == 0 ? tcolor(0xF9EBCE) : tcolor(0xF4DCA8));
+        const int n = DetailDataRows(g);
+        if (n <= 0)
+            return {};
+        static const QColor yellow = tcolor(0x00FFFF);
+        std::array<double, 3> tot{};
+        for (int r = 1; r <= n; ++r) {
+            const Reds v = rowReds(g, r);
+            const RedOrder order = RankByFrequency(t, rowIssue(g, r), N);
+            std::array<int, 3> hits{};
+            for (int i = 1; i <= 33; ++i) {
+                const int e = order[size_t(i)];
+                g.setCell(r, c + i - 1, e);
+                if (std::find(v.begin(), v.end(), e) != v.end()) {
+                    g.setCellStyle(r, c + i - 1, markRed(), yellow, true);
+                    ++hits[size_t(i <= 11 ? 0 : (i <= 22 ? 1 : 2))];
+                } else {
+                    g.clearCellStyle(r, c + i - 1);
+                }
+            }
+            for (int k = 0; k < 3; ++k) {
+                g.setCell(r, hi + k, hits[size_t(k)]);
+                tot[size_t(k)] += hits[size_t(k)];
+            }
+        }
+        const int last = DetailRowDraw(g, t, n);
+        const int next = (last < 0 || last + 1 >= t.drawCount()) ? rowIssue(g, n) + 1 : t.Balls[size_t(last + 1)][0];
+        const RedOrder order = RankByFrequency(t, next, N);
+        for (int i = 1; i <= 33; ++i) {
+            g.setCell(n + 1, c + i - 1, order[size_t(i)]);
+            g.clearCellStyle(n + 1, c + i - 1);
+        }
+        for (int k = 0; k < 3; ++k)
+            g.setCell(n + 1, hi + k, mean(tot[size_t(k)], n));
+        return {};
+    };
+    return s;
+}
+
+// ---- 码组分析 ---------------------------------------------------------------------------
+namespace {
+struct ListHit {
+    int count = 0;
+    int sum = 0;
+    QStringList texts;
+};
+ListHit hitTest(const Reds& v, const std::array<bool, 34>& group, const std::array<bool, 34>& ignore,
+                const QStringList* cellTexts)
+{
+    ListHit h;
+    for (int x : v)
+        if (x >= 1 && x <= 33 && ignore[size_t(x)])
+            return h;
+    for (int i = 0; i < 6; ++i) {
+        const int x = v[size_t(i)];
+        if (x >= 1 && x <= 33 && group[size_t(x)]) {
+            ++h.count;
+            h.sum += x;
+            if (cellTexts)
+                h.texts << (*cellTexts)[i];
+        }
+    }
+    return h;
+}
+std::array<bool, 34> numberSet(const QString& text, bool* any = nullptr)
+{
+    std::array<bool, 34> set{};
+    const MyStrToInt parsed = StrToNumbers(text, 1, 33);
+    for (int x : parsed.Numbers)
+        set[size_t(x)] = true;
+    if (any)
+        *any = parsed.Count > 0;
+    return set;
+}
+}  // namespace
+
+GroupSpec NumberListGroup(const DrawTables& t, const AnalysisOptions& o)
+{
+    const QString p = QStringLiteral("统计数据|自定号码组分析|");
+    GroupSpec s;
+    s.key = p + QStringLiteral("中出号码");
+    s.columns = {col(p + "中出号码", 100), col(p + "出号数|个数", 30), col(p + "出号数|振幅", 30),
+                 col(p + "出号和|值", 35), col(p + "出号和|振幅", 35)};
+    for (int k = 0; k <= 6; ++k)
+        s.columns.push_back(col(p + "个数分布|" + QString::number(k), 30, ColorRule::Slot));
+    s.columns.push_back(col(p + "个数分布|遗漏|值", 30));
+    s.columns.push_back(col(p + "个数分布|遗漏|振幅", 30));
+    s.recomputeWhenFound = true;
+    s.workingText = QStringLiteral("码组分析中...");
+    s.doneText = QStringLiteral("自定号码组合分析完成");
+    s.currentAfterBuild = GroupSpec::Current::First;
+    const QString list = o.list, ignoreText = o.listIgnore;
+    s.fill = [&t, list, ignoreText](GridModel& g, int c) -> QString {
+        const std::array<bool, 34> group = numberSet(list);
+        const std::array<bool, 34> ignore = numberSet(ignoreText);
+        const int n = DetailDataRows(g);
+        if (n <= 0)
+            return {};
+        std::array<int, 7> gap{};
+        int prevH = 0, prevS = 0, prevO = 0;
+        const int d = std::max(0, DetailRowDraw(g, t, 1));
+        for (int j = 0; j < d; ++j) {
+            const ListHit h = hitTest(drawReds(t, j), group, ignore, nullptr);
+            prevH = h.count;
+            prevS = h.sum;
+            prevO = gap[size_t(h.count)];
+            for (int& x : gap)
+                ++x;
+            gap[size_t(h.count)] = 0;
+        }
+        std::array<double, 6> tot{};
+        for (int r = 1; r <= n; ++r) {
+            QStringList cells;
+            for (int i = 1; i <= 6; ++i)
+                cells << g.cell(r, i).trimmed();
+            const ListHit h = hitTest(rowReds(g, r), group, ignore, &cells);
+            const int om = gap[size_t(h.count)];
+            const int vals[] = {h.count, std::abs(h.count - prevH), h.sum, std::abs(h.sum - prevS), om, std::abs(om - prevO)};
+            g.setCell(r, c, h.texts.join(QLatin1Char(' ')));
+            for (int k = 0; k < 4; ++k)
+                g.setCell(r, c + 1 + k, vals[k]);
+            g.setCell(r, c + 12, vals[4]);
+            g.setCell(r, c + 13, vals[5]);
+            for (int k = 0; k < 6; ++k)
+                tot[size_t(k)] += vals[k];
+            prevH = h.count;
+            prevS = h.sum;
+            prevO = om;
+            for (int& x : gap)
+                ++x;
+            gap[size_t(h.count)] = 0;
+            for (int k = 0; k <= 6; ++k) {
+                g.setCell(r, c + 5 + k, gap[size_t(k)]);
+                if (k == h.count)
+                    g.setCellBackground(r, c + 5 + k, markRed());
+                else
+                    g.clearCellStyle(r, c + 5 + k);
+            }
+        }
+        const int a = n + 1;
+        for (int k = 0; k < 4; ++k)
+            g.setCell(a, c + 1 + k, mean(tot[size_t(k)], n));
+        g.setCell(a, c + 12, mean(tot[4], n));
+        g.setCell(a, c + 13, mean(tot[5], n));
+        return {};
+    };
+    return s;
+}
+
+bool NumberListHasNumbers(const QString& text)
+{
+    bool any = false;
+    numberSet(text, &any);
+    return any;
+}
+
+// ---- 任意导入数据 -----------------------------------------------------------------------
+GroupSpec ImportedGroup(const AnalysisOptions& o)
+{
+    GroupSpec s;
+    s.key = QStringLiteral("统计数据|红球分析|导入的数据");
+    s.searchFrom = 1;
+    s.columns = {col(s.key, 100)};
+    s.recomputeWhenFound = true;
+    s.workingText = QStringLiteral("从文件载入数据...");
+    s.doneText = QStringLiteral("完成");
+    s.currentAfterBuild = GroupSpec::Current::First;
+    const QStringList lines = o.importedLines;
+    const bool loaded = o.importedLoaded;
+    s.fill = [lines, loaded](GridModel& g, int c) -> QString {
+        if (!loaded)
+            return {};
+        const int n = DetailDataRows(g);
+        int li = static_cast<int>(lines.size()) - 1;
+        for (int r = n; r >= 1; --r, --li)
+            g.setCell(r, c, li >= 0 ? lines[li] : QString());
+        return {};
+    };
+    return s;
+}
+
+// ---- 表达式分析 ---------------------------------------------------------------------------
+namespace {
+// The formula with the tokens replaced by the values of one draw.
+QString substitute(const QString& formula, int issue, const Reds& reds, int blue, const DrawTables& t, int step)
+{
+    auto val = [](long long v) { return QLatin1Char(' ') + QString::number(v) + QLatin1Char(' '); };
+    QString s = formula;
+    s.replace(QStringLiteral("<T>"), val(issue));
+    static const QString circled[6] = {QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③"),
+                                       QStringLiteral("④"), QStringLiteral("⑤"), QStringLiteral("⑥")};
+    static const QString paren[6] = {QStringLiteral("⑴"), QStringLiteral("⑵"), QStringLiteral("⑶"),
+                                     QStringLiteral("⑷"), QStringLiteral("⑸"), QStringLiteral("⑹")};
+    for (int i = 0; i < 6; ++i)
+        s.replace(circled[i], val(reds[size_t(i)]));
+    s.replace(QStringLiteral("○"), val(blue));
+    s.replace(QStringLiteral("%"), QStringLiteral(" mod "));
+    for (int i = 0; i < 6; ++i) {
+        const int x = reds[size_t(i)];
+        s.replace(paren[i], val(x >= 1 && x <= 33 ? yl(t, step, x) : 0));
+    }
+    s.replace(QStringLiteral("★"), val(blue >= 1 && blue <= 16 ? yl(t, step, 66 + blue) : 0));
+    if (s.contains(QStringLiteral("<AC>")))
+        s.replace(QStringLiteral("<AC>"), val(CalcAC(std::span<const int>(reds.data(), reds.size()))));
+    return s;
+}
+const QString kError = QStringLiteral("Error!");
+}  // namespace
+
+// A value cut to at most two decimals after its first "." ("Error!" unchanged).
+QString CutTwoDecimals(const QString& value)
+{
+    const int dot = value.indexOf(QLatin1Char('.'));
+    return dot >= 0 ? value.left(dot + 3) : value.trimmed();
+}
+
+GroupSpec ExpressionGroup(const DrawTables& t, const AnalysisOptions& o)
+{
+    const QString prefix = QStringLiteral("统计数据|红球分析|表达式分析|");
+    const QString p = prefix + o.expressionName + QLatin1Char('|');
+    GroupSpec s;
+    s.key = prefix;
+    s.byPart = true;
+    s.columns = {col(p + "变量替换后", 150), col(p + "值", 40), col(p + "振幅", 40)};
+    s.recomputeWhenFound = true;
+    s.workingText = QStringLiteral("『") + o.expressionName + QStringLiteral("』分析中……");
+    s.doneText = QStringLiteral("分析完成！");
+    s.currentAfterBuild = GroupSpec::Current::First;
+    const QString formula = o.expressionFormula;
+    const std::vector<ColumnSpec> cols = s.columns;
+    s.fill = [&t, formula, cols](GridModel& g, int c) -> QString {
+        for (int k = 0; k < 3; ++k)
+            g.setColumnTitle(c + k, cols[size_t(k)].title);
+        const int n = DetailDataRows(g);
+        if (n <= 0)
+            return {};
+        QString sumV = QStringLiteral("0"), sumA = QStringLiteral("0"), prev = QStringLiteral("0");
+        const int d = DetailRowDraw(g, t, 1);
+        if (d > 0)
+            prev = EvalExpression(substitute(formula, t.Balls[size_t(d - 1)][0], drawReds(t, d - 1), drawBlue(t, d - 1), t, d - 1));
+        for (int r = 1; r <= n; ++r) {
+            const int h = DetailRowDraw(g, t, r);
+            const QString text = substitute(formula, rowIssue(g, r), rowReds(g, r), rowBlue(g, r), t, h);
+            g.setCell(r, c, text.trimmed());
+            const QString value = EvalExpression(text);
+            if (value != kError)
+                sumV = EvalExpression(sumV + QStringLiteral("+(") + value + QLatin1Char(')'));
+            g.setCell(r, c + 1, CutTwoDecimals(value));
+            const QString amp = (value != kError && prev != kError)
+                                    ? EvalExpression(QStringLiteral("ABS((") + value + QStringLiteral(")-(") + prev + QStringLiteral("))"))
+                                    : kError;
+            g.setCell(r, c + 2, CutTwoDecimals(amp));
+            if (amp != kError)
+                sumA = EvalExpression(sumA + QStringLiteral("+(") + amp + QLatin1Char(')'));
+            prev = value;
+        }
+        const QString m = QString::number(n + 1);
+        g.setCell(n + 1, c, QString());
+        g.setCell(n + 1, c + 1, CutTwoDecimals(EvalExpression(QLatin1Char('(') + sumV + QStringLiteral(")/(") + m + QStringLiteral("-1)"))));
+        g.setCell(n + 1, c + 2, CutTwoDecimals(EvalExpression(QLatin1Char('(') + sumA + QStringLiteral(")/(") + m + QStringLiteral("-1)"))));
+        return {};
+    };
+    return s;
+}
+
+// ---- 自定义分析 ---------------------------------------------------------------------------
+GroupSpec ZoneSchemeGroup(const AnalysisOptions& o)
+{
+    const ZoneSchemeData z = o.zone;
+    const QString q = QStringLiteral("统计数据|红球分析|自定义分析|") + z.name + QLatin1Char('|');
+    GroupSpec s;
+    s.key = QStringLiteral("统计数据|红球分析|自定义分析|");
+    s.byPart = true;
+    for (int k = 1; k <= 10; ++k) {
+        s.columns.push_back(col(q + z.areaName[size_t(k)] + "|开出号码", 80));
+        s.columns.push_back(col(q + z.areaName[size_t(k)] + "|数", 20));
+    }
+    s.columns.push_back(col(q + "总数", 25));
+    s.recomputeWhenFound = true;
+    s.workingText = QStringLiteral("『") + z.name + QStringLiteral("』分析中...");
+    s.doneText = QStringLiteral("分析完成！");
+    s.currentAfterBuild = GroupSpec::Current::Keep;
+    const std::vector<ColumnSpec> cols = s.columns;
+    s.fill = [z, cols](GridModel& g, int c) -> QString {
+        const int areas = std::clamp(z.areaCount, 0, 10);
+        for (int k = 0; k < 21; ++k) {
+            g.setColumnTitle(c + k, cols[size_t(k)].title);
+            if (k < 20)
+                g.setColumnVisible(c + k, k / 2 < areas);
+        }
+        std::array<std::vector<int>, 11> lists;
+        for (int k = 1; k <= 10; ++k)
+            lists[size_t(k)] = StrToNumbers(z.areaNos[size_t(k)], 33, 1).Numbers;
+        const int n = DetailDataRows(g);
+        if (n <= 0)
+            return {};
+        std::array<double, 11> tot{};
+        double grand = 0;
+        for (int r = 1; r <= n; ++r) {
+            const Reds v = rowReds(g, r);
+            int rowTotal = 0;
+            for (int k = 1; k <= 10; ++k) {
+                const int zc = c + 2 * (k - 1);
+                if (k > areas) {
+                    g.setCell(r, zc, QString());
+                    g.setCell(r, zc + 1, QString());
+                    continue;
+                }
+                const std::vector<int>& list = lists[size_t(k)];
+                QString text;
+                int hits = 0;
+                for (int x : v)
+                    if (std::find(list.begin(), list.end(), x) != list.end()) {
+                        ++hits;
+                        text += QLatin1Char(' ') + two(x);
+                    }
+                g.setCell(r, zc, text.trimmed());
+                g.setCell(r, zc + 1, hits);
+                tot[size_t(k)] += hits;
+                rowTotal += hits;
+            }
+            g.setCell(r, c + 20, rowTotal);
+            grand += rowTotal;
+        }
+        for (int k = 1; k <= 10; ++k)
+            g.setCell(n + 1, c + 2 * (k - 1) + 1, k <= areas ? mean(tot[size_t(k)], n) : QString());
+        g.setCell(n + 1, c + 20, mean(grand, n));
+        return {};
+    };
+    return s;
+}
+
+// ---- 行列图分析 ---------------------------------------------------------------------------
+GroupSpec MatrixSchemeGroup(const AnalysisOptions& o)
+{
+    const MatrixSchemeData m = o.matrix;
+    const QString fixed = QStringLiteral("统计数据|红球分析|自定义行列图(矩阵)分析|");
+    const QString p = fixed + m.name;
+    GroupSpec s;
+    s.key = fixed;
+    s.byPart = true;
+    for (int i = 1; i <= 6; ++i)
+        s.columns.push_back(col(p + "|开出位置(行，列)|红" + QString::number(i), 30));
+    s.columns.push_back(col(p + "|行分析|命中行|模式", 60));
+    s.columns.push_back(col(p + "|行分析|命中行|数", 20));
+    for (int k = 1; k <= 17; ++k)
+        s.columns.push_back(col(p + "|行分析|行|" + QString::number(k), 20));
+    s.columns.push_back(col(p + "|行分析|空行数", 20));
+    s.columns.push_back(col(p + "|列分析|命中列|模式", 60));
+    s.columns.push_back(col(p + "|列分析|命中列|数", 20));
+    for (int k = 1; k <= 17; ++k)
+        s.columns.push_back(col(p + "|列分析|列|" + QString::number(k), 20));
+    s.columns.push_back(col(p + "|列分析|空列数", 20));
+    s.recomputeWhenFound = true;
+    s.workingText = QStringLiteral("『") + m.name + QStringLiteral("』分析中……");
+    s.doneText = QStringLiteral("分析完成！");
+    s.currentAfterBuild = GroupSpec::Current::Keep;
+    const std::vector<ColumnSpec> cols = s.columns;
+    s.fill = [m, cols](GridModel& g, int c) -> QString {
+        // Group column k (1-based) is at c + k - 1.
+        for (int k = 1; k <= 46; ++k) {
+            g.setColumnTitle(c + k - 1, cols[size_t(k - 1)].title);
+            g.setColumnVisible(c + k - 1, k <= m.rowCount + 8 || (k >= 26 && k <= m.colCount + 28) || k == 46);
+        }
+        const int n = DetailDataRows(g);
+        if (n <= 0)
+            return {};
+        std::array<double, 47> tot{};
+        for (int r = 1; r <= n; ++r) {
+            std::array<int, 18> rows{}, colsHit{};
+            QString rowPattern, colPattern;
+            const Reds v = rowReds(g, r);
+            for (int i = 0; i < 6; ++i) {
+                const int x = v[size_t(i)];
+                const int R = (x >= 1 && x <= 33) ? m.row[size_t(x)] : 0;
+                const int C = (x >= 1 && x <= 33) ? m.col[size_t(x)] : 0;
+                g.setCell(r, c + i, QString::number(R) + QStringLiteral("，") + QString::number(C));
+                rowPattern += QLatin1Char(' ') + QString::number(R);
+                colPattern += QLatin1Char(' ') + QString::number(C);
+                // A place outside the matrix (a hand-edited scheme) is shown but not counted.
+                if (R >= 1 && R <= 17)
+                    ++rows[size_t(R)];
+                if (C >= 1 && C <= 17)
+                    ++colsHit[size_t(C)];
+            }
+            int distinctRows = 0, distinctCols = 0, emptyRows = 0, emptyCols = 0;
+            for (int k = 1; k <= 17; ++k) {
+                distinctRows += rows[size_t(k)] > 0 ? 1 : 0;
+                distinctCols += colsHit[size_t(k)] > 0 ? 1 : 0;
+                if (k <= m.rowCount && rows[size_t(k)] == 0)
+                    ++emptyRows;
+                if (k <= m.colCount && colsHit[size_t(k)] == 0)
+                    ++emptyCols;
+                g.setCell(r, c + 7 + k, rows[size_t(k)]);
+                g.setCell(r, c + 27 + k, colsHit[size_t(k)]);
+                tot[size_t(8 + k)] += rows[size_t(k)];
+                tot[size_t(28 + k)] += colsHit[size_t(k)];
+            }
+            g.setCell(r, c + 6, rowPattern.trimmed());
+            g.setCell(r, c + 7, distinctRows);
+            g.setCell(r, c + 25, emptyRows);
+            g.setCell(r, c + 26, colPattern.trimmed());
+            g.setCell(r, c + 27, distinctCols);
+            g.setCell(r, c + 45, emptyCols);
+            tot[8] += distinctRows;
+            tot[26] += emptyRows;
+            tot[28] += distinctCols;
+            tot[46] += emptyCols;
+        }
+        for (int k : {8, 26, 28, 46})
+            g.setCell(n + 1, c + k - 1, mean(tot[size_t(k)], n));
+        for (int k = 1; k <= 17; ++k) {
+            g.setCell(n + 1, c + 7 + k, mean(tot[size_t(8 + k)], n));
+            g.setCell(n + 1, c + 27 + k, mean(tot[size_t(28 + k)], n));
+        }
+        return {};
+    };
+    return s;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The ten-draw history of the number-analysis tests and helpers to build a grid over it.
+#include "analysis/AnalysisGrid.h"
+#include "draws/DrawTables.h"
+#include "platform/GridModel.h"
+
+#include <initializer_list>
+
+//  d  issue    reds                 blue
+//  0  2005001  01 02 03 04 05 06    01
+//  1  2005002  03 08 15 22 27 31    05
+//  2  2005003  01 10 17 24 30 33    12
+//  3  2005004  02 07 12 13 14 15    16
+//  4  2005005  01 02 03 07 09 20    03
+//  5  2005006  02 04 06 08 10 12    08
+//  6  2005007  01 05 11 15 21 30    05
+//  7  2005008  02 10 20 25 30 33    10
+//  8  2005009  11 14 19 21 27 32    02
+//  9  2005010  03 14 20 25 31 33    07
+inline DrawTables tenDraws()
+{
+    DrawTables t;
+    t.Balls = {{2005001, 1, 2, 3, 4, 5, 6, 1},       {2005002, 3, 8, 15, 22, 27, 31, 5},
+               {2005003, 1, 10, 17, 24, 30, 33, 12},  {2005004, 2, 7, 12, 13, 14, 15, 16},
+               {2005005, 1, 2, 3, 7, 9, 20, 3},       {2005006, 2, 4, 6, 8, 10, 12, 8},
+               {2005007, 1, 5, 11, 15, 21, 30, 5},    {2005008, 2, 10, 20, 25, 30, 33, 10},
+               {2005009, 11, 14, 19, 21, 27, 32, 2},  {2005010, 3, 14, 20, 25, 31, 33, 7}};
+    BuildStateTables(t);
+    return t;
+}
+
+// A grid over draws a..b with one group built; returns the group's first column.
+inline int gridWithGroup(GridModel& g, const DrawTables& t, int a, int b, GroupId id, const AnalysisOptions& o = {})
+{
+    BuildDetailGrid(g, t, a, b);
+    return ShowAnalysisGroup(g, id, t, o).first;
+}
+
+// One expected cell: data row, offset in the group, text.
+struct CellCase {
+    int row;
+    int offset;
+    const char* text;
+};

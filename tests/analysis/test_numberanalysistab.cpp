@@ -1,0 +1,179 @@
+// The number-analysis tab with a fake host: boxes, the range change, option messages and the
+// scheme, expression and file paths.
+#include "analysis/AnalysisHost.h"
+#include "analysis/NumberAnalysisTab.h"
+#include "analysis_fixture.h"
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "platform/TextFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+class FakeHost : public AnalysisHost {
+public:
+    QStringList status;
+    int zoneManagers = 0, matrixManagers = 0, expressionManagers = 0;
+    QString dir;
+    void setStatus(const QString& text) override { status << text; }
+    QWidget* mainWindow() override { return nullptr; }
+    QString appDir() override { return dir; }
+    void openExpressionManager() override { ++expressionManagers; }
+    void openZoneSchemeManager() override { ++zoneManagers; }
+    void openMatrixSchemeManager() override { ++matrixManagers; }
+};
+
+struct TabFixture : ::testing::Test {
+    QTemporaryDir tmp;
+    DrawTables tables = tenDraws();
+    FakeHost host;
+    std::unique_ptr<NumberAnalysisTab> tab;
+    ScriptedDialogsGuard dialogs;
+    void SetUp() override
+    {
+        host.dir = tmp.path() + "/";
+        tab = std::make_unique<NumberAnalysisTab>(tables, host);
+        tab->CB_Analysis_StartChange(0, 9);
+    }
+    void tick(GroupId id, bool on = true)
+    {
+        tab->box(id)->setChecked(on);
+        tab->groupClick(id);
+    }
+    int find(const QString& title) const { return ColumnGroups::findGroup(tab->DetailModel, title, 0); }
+};
+}  // namespace
+
+TEST_F(TabFixture, RangeChangeRebuildsTickedGroupsInTheFixedOrder)
+{
+    tick(GroupId::Odd);
+    tick(GroupId::Sum);
+    tick(GroupId::Ac);
+    tick(GroupId::Ac, false);
+    EXPECT_LT(find("统计数据|红球分析|奇数分析|奇数号码"), find("统计数据|红球分析|和值分析|和"));
+    tab->CB_Analysis_StartChange(5, 2);
+    const GridModel& g = tab->DetailModel;
+    EXPECT_EQ(g.rowCount(), 4 + 2);
+    EXPECT_EQ(find("统计数据|红球分析|和值分析|和"), 8);
+    EXPECT_EQ(find("统计数据|红球分析|奇数分析|奇数号码"), 11);
+    EXPECT_EQ(find("统计数据|红球分析|AC值分析|AC值"), -1);   // unticked groups are not rebuilt
+    EXPECT_EQ(g.colCount(), 15);
+    EXPECT_TRUE(tab->box(GroupId::Sum)->isChecked());
+    EXPECT_TRUE(tab->PageCtrl_Analysis->isEnabled());
+}
+
+TEST_F(TabFixture, ImportedColumnIsGoneAfterARangeChangeWhileItsBoxStaysTicked)
+{
+    const QString file = tmp.path() + "/data.txt";
+    writeTextLines(file, {"甲", "乙"});
+    dialogs->fileAnswers.push_back({true, file, 1});
+    tick(GroupId::Custom);
+    const int c = find("统计数据|红球分析|导入的数据");
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(tab->DetailModel.cell(10, c), "乙");
+    EXPECT_EQ(tab->DetailModel.cell(9, c), "甲");
+    tab->CB_Analysis_StartChange(0, 9);
+    EXPECT_EQ(find("统计数据|红球分析|导入的数据"), -1);
+    EXPECT_TRUE(tab->box(GroupId::Custom)->isChecked());
+    // the path stays: a re-tick reads the same file without asking
+    tick(GroupId::Custom, false);
+    tick(GroupId::Custom);
+    EXPECT_EQ(dialogs->fileDialogsShown, 1);
+    EXPECT_GE(find("统计数据|红球分析|导入的数据"), 0);
+}
+
+TEST_F(TabFixture, NonNumericEditsGiveTheirMessage)
+{
+    tab->ed_analysis_frq->setText("");
+    tick(GroupId::Frq);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, "“期数”定义有误，请修改！");
+    EXPECT_EQ(dialogs->shown[0].caption, "提示");
+    EXPECT_EQ(find("统计数据|红球分析|频次分析|频次分布图|1"), -1);
+    EXPECT_TRUE(tab->box(GroupId::Frq)->isChecked());
+
+    tab->ED_analysis_hot2->setText("");
+    tick(GroupId::Hot);
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_EQ(dialogs->shown[1].text, "定义热号的次数不能为空！");
+    EXPECT_EQ(find("统计数据|红球分析|冷热分析|热号|号码"), -1);
+    // the frequency window renews on Enter once it is a number
+    tab->ed_analysis_frq->setText("30");
+    tab->ck_Analysis_frqClick();
+    EXPECT_GE(find("统计数据|红球分析|频次分析|频次分布图|1"), 0);
+}
+
+TEST_F(TabFixture, SchemeAndExpressionGroupsWithoutOneSelected)
+{
+    tick(GroupId::ComArea);
+    EXPECT_EQ(host.zoneManagers, 1);
+    EXPECT_FALSE(tab->box(GroupId::ComArea)->isChecked());
+    tick(GroupId::Hlt);
+    EXPECT_EQ(host.matrixManagers, 1);
+    EXPECT_FALSE(tab->box(GroupId::Hlt)->isChecked());
+    tick(GroupId::Expression);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, "没有任何可用的“表达式”！请先设置");
+    EXPECT_EQ(host.expressionManagers, 1);
+    EXPECT_FALSE(tab->box(GroupId::Expression)->isChecked());
+    EXPECT_EQ(tab->DetailModel.colCount(), 8);
+
+    // with expressions and none chosen the first is used and recorded
+    tab->setExpressions({"和", "差"}, {"①+②+③+④+⑤+⑥", "⑥-①"}, -1);
+    tick(GroupId::Expression);
+    EXPECT_EQ(find("统计数据|红球分析|表达式分析|和|变量替换后"), 8);
+    EXPECT_EQ(IniFile(host.dir + "UserSet/Expression.txt").readInteger("Expression", "Used", 0), 1);
+}
+
+TEST_F(TabFixture, SchemesWithNoneSelectedUseTheFirst)
+{
+    ZoneSchemeData z;
+    z.name = "两区";
+    z.areaCount = 2;
+    z.areaNos[1] = "1-16";
+    z.areaNos[2] = "17-33";
+    tab->setZoneSchemes({z}, -1);
+    tick(GroupId::ComArea);
+    EXPECT_TRUE(tab->box(GroupId::ComArea)->isChecked());
+    EXPECT_EQ(tab->CB_Analysis_ComArea->currentIndex(), 0);
+    EXPECT_EQ(find("统计数据|红球分析|自定义分析|两区||开出号码"), 8);
+    EXPECT_EQ(IniFile(host.dir + "UserSet/Areas.txt").readInteger("Used", "idx", 0), 1);
+    EXPECT_EQ(host.zoneManagers, 0);
+}
+
+TEST_F(TabFixture, EmptyNumberGroupBuildsNothing)
+{
+    tab->box(GroupId::List)->setChecked(true);
+    tab->groupClick(GroupId::List);
+    EXPECT_EQ(host.status.back(), "自定义号码组合中未读取到有效的号码数据。");
+    EXPECT_EQ(tab->DetailModel.colCount(), 8);
+    tab->ed_AnalysisList->setText("1 2 3");
+    tab->groupClick(GroupId::List);
+    EXPECT_EQ(tab->DetailModel.colCount(), 8 + 14);
+}
+
+TEST_F(TabFixture, EveryGroupOnTheFullRangeAndAnEmptyTable)
+{
+    tab->ed_AnalysisList->setText("1 2 3");
+    for (const GroupInfo& info : GroupCatalogue())
+        if (info.id != GroupId::Custom && info.id != GroupId::Expression && info.id != GroupId::ComArea &&
+            info.id != GroupId::Hlt)
+            tick(info.id);
+    const int cols = tab->DetailModel.colCount();
+    EXPECT_GT(cols, 250);
+    tab->CB_Analysis_StartChange(0, 9);
+    EXPECT_EQ(tab->DetailModel.colCount(), cols);
+    tables.Balls.clear();
+    BuildStateTables(tables);
+    tab->CB_Analysis_StartChange(0, 0);
+    EXPECT_EQ(tab->DetailModel.rowCount(), 2);
+    EXPECT_EQ(tab->DetailModel.colCount(), cols);
+}

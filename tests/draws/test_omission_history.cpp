@@ -1,0 +1,83 @@
+// SortByOmissionHistory builds the gap-history texts only as far as they must go; its order
+// equals the order of the whole texts, checked against the whole-text sort on the shipped history.
+#include "draws/Metrics.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+// The whole texts: current omission, then every earlier gap (below 10 with a leading "0"),
+// padded with "0" to the longest; exchange sort.
+void wholeTextSort(const DrawTables& t, int step, std::vector<int>& group)
+{
+    const size_t n = group.size();
+    std::vector<std::string> texts(n);
+    size_t longest = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int x = group[i];
+        std::string s = std::to_string(t.BallYL[size_t(step)][size_t(x)]);
+        for (int c = step;;) {
+            c = c - t.BallYL[size_t(c)][size_t(x)] - 1;
+            if (c <= 0)
+                break;
+            const int gap = t.BallYL[size_t(c)][size_t(x)];
+            if (gap < 10)
+                s += '0';
+            s += std::to_string(gap);
+        }
+        longest = std::max(longest, s.size());
+        texts[i] = s;
+    }
+    for (std::string& s : texts)
+        s.append(longest - s.size(), '0');
+    for (size_t i = 0; i + 1 < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (texts[j] < texts[i]) {
+                std::swap(texts[i], texts[j]);
+                std::swap(group[i], group[j]);
+            }
+}
+
+DrawTables shipped()
+{
+    DrawTables t;
+    QFile f(QStringLiteral(TEST_DATA_DIR "/draws.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return t;
+    static const QRegularExpression sep(QStringLiteral("[:\\-]"));
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QStringList parts = QString::fromLatin1(raw.trimmed()).split(sep);
+        if (parts.size() != 8)
+            continue;
+        BallRow row{};
+        for (int k = 0; k < 8; ++k)
+            row[size_t(k)] = parts[k].toInt();
+        t.Balls.push_back(row);
+    }
+    BuildStateTables(t);
+    return t;
+}
+}  // namespace
+
+TEST(SortByOmissionHistory, EqualsTheWholeTextOrderOverTheShippedHistory)
+{
+    const DrawTables t = shipped();
+    ASSERT_GT(t.drawCount(), 1000);
+    for (int step = 1; step < static_cast<int>(t.BallYL.size()); step += 7) {
+        // every group of reds that share their current omission, as the ranking ties them
+        std::map<int, std::vector<int>> byOmission;
+        for (int x = 1; x <= 33; ++x)
+            byOmission[t.BallYL[size_t(step)][size_t(x)]].push_back(x);
+        for (auto& [om, group] : byOmission) {
+            if (group.size() < 2)
+                continue;
+            std::vector<int> expected = group, got = group;
+            wholeTextSort(t, step, expected);
+            SortByOmissionHistory(t, step, got);
+            ASSERT_EQ(got, expected) << "step " << step << " omission " << om;
+        }
+    }
+}
