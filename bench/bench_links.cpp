@@ -2,6 +2,7 @@
 // next issue, on one red and one blue thread as the window runs them) and the full back-test
 // (every target on four red and four blue threads, waited for in a local event loop).
 #include "bench/shipped_draws.h"
+#include "links/LinkGroups.h"
 #include "links/LinkSearch.h"
 #include "links/ScoringRun.h"
 #include "links/StreakAnalysis.h"
@@ -70,6 +71,23 @@ static void BM_LinkSearchExpression(benchmark::State& state)
     state.counters["rows"] = grid.rowCount();
 }
 BENCHMARK(BM_LinkSearchExpression)->Unit(benchmark::kMillisecond);
+
+// Each next-draw group appended and filled on the ALL search (every draw listed).
+static void BM_LinkGroup(benchmark::State& state)
+{
+    const DrawTables& t = shippedTables();
+    GridModel grid;
+    InitLinkGridColumns(grid);
+    FillLinkGrid(grid, t, SearchLinkTerms(t, LinkQuery{}, {}).matches);
+    LinkGroupParams p;
+    p.list = QStringLiteral("1 2 3 4 5 6 7 8 9 10");
+    const auto kind = static_cast<LinkGroupKind>(state.range(0));
+    for (auto _ : state) {
+        grid.setColCount(16);
+        ShowLinkGroup(grid, kind, p, {});
+    }
+}
+BENCHMARK(BM_LinkGroup)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 
 // Streak analysis of 10,000 and 100,000 groups of six reds over the whole history on the pool.
 static void BM_StreakAnalysis(benchmark::State& state)

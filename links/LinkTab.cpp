@@ -2,6 +2,8 @@
 
 #include "draws/GridExport.h"
 #include "draws/TabWidgets.h"
+#include "draws/Metrics.h"
+#include "links/LinkGroups.h"
 #include "links/LinkReport.h"
 #include "links/LinkSearch.h"
 #include "links/LinksHost.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,7 +99,10 @@ TLinkTab::TLinkTab(LinksHost& host, QWidget* parent)
     ESG_Link->setObjectName(QStringLiteral("ESG_Link"));
     ESG_Link->setRowHeight(18);
     UseCompactGridFont(*ESG_Link);
-    outer->addWidget(ESG_Link, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(ESG_Link, 1);
+    body->addWidget(buildGroupPage());
+    outer->addLayout(body, 1);
 
     auto search = [this] { guarded([this] { CB_LinkBall1Click(); }); };
     for (int k = 1; k <= 6; ++k)
@@ -160,8 +166,148 @@ void TLinkTab::InitLinkGrid()
     CB_LinkBall1Click();
 }
 
+QWidget* TLinkTab::buildGroupPage()
+{
+    PageCtrl_Link = new QTabWidget(this);
+    PageCtrl_Link->setObjectName(QStringLiteral("PageCtrl_Link"));
+    PageCtrl_Link->setFixedWidth(124);
+    auto* red = new QWidget;
+    auto* blue = new QWidget;
+    PageCtrl_Link->addTab(red, QStringLiteral("红球"));
+    PageCtrl_Link->addTab(blue, QStringLiteral("蓝球"));
+    auto* rl = new QVBoxLayout(red);
+    auto* bl = new QVBoxLayout(blue);
+    rl->setContentsMargins(4, 4, 4, 4);
+    bl->setContentsMargins(4, 4, 4, 4);
+    auto combo = [this](int from, int to, int initial, QWidget* page) {
+        auto* cb = new QComboBox(page);
+        for (int v = from; v <= to; ++v)
+            cb->addItem(QString::number(v));
+        cb->setCurrentIndex(initial - from);
+        return cb;
+    };
+    const struct {
+        LinkGroupKind kind;
+        const char* caption;
+        const char* name;
+        bool blue;
+    } boxes[] = {{LinkGroupKind::Sum, "和值", "ck_link_Sum", false},
+                 {LinkGroupKind::OddEven, "奇偶", "ck_link_OE", false},
+                 {LinkGroupKind::Prime, "质合", "ck_link_Prime", false},
+                 {LinkGroupKind::Spacing, "分布", "ck_link_FB", false},
+                 {LinkGroupKind::Zone, "区间", "ck_link_Area", false},
+                 {LinkGroupKind::Remainder, "余数", "ck_link_div", false},
+                 {LinkGroupKind::List, "号码组合", "ck_link_List", false},
+                 {LinkGroupKind::BlueOddEven, "奇偶", "ck_link_OE_B", true},
+                 {LinkGroupKind::BluePrime, "质合", "ck_link_Prime_B", true},
+                 {LinkGroupKind::BlueZone, "区间", "ck_link_Area_B", true},
+                 {LinkGroupKind::BlueRemainder, "余数", "ck_link_div_B", true}};
+    for (const auto& b : boxes) {
+        QWidget* page = b.blue ? blue : red;
+        QVBoxLayout* lay = b.blue ? bl : rl;
+        auto* box = new QCheckBox(QString::fromUtf8(b.caption), page);
+        box->setObjectName(QString::fromLatin1(b.name));
+        lay->addWidget(box);
+        const int kind = static_cast<int>(b.kind);
+        GroupBoxes[static_cast<size_t>(kind)] = box;
+        connect(box, &QCheckBox::clicked, this, [this, kind] { guarded([this, kind] { GroupBoxClick(kind); }); });
+        QComboBox** param = nullptr;
+        const char* label = nullptr;
+        int from = 2, to = 11, initial = 3;
+        switch (b.kind) {
+        case LinkGroupKind::Zone: param = &CB_link_Area; label = "区数"; break;
+        case LinkGroupKind::Remainder: param = &CB_Link_div; label = "除数"; break;
+        case LinkGroupKind::BlueZone: param = &CB_link_Area_B; label = "区数"; to = 8; initial = 4; break;
+        case LinkGroupKind::BlueRemainder: param = &CB_Link_Div_B; label = "除数"; to = 10; initial = 4; break;
+        default: break;
+        }
+        if (param) {
+            // The label and its combo are enabled together while the box is ticked.
+            auto* holder = new QWidget(page);
+            auto* row = new QHBoxLayout(holder);
+            row->setContentsMargins(16, 0, 0, 0);
+            row->addWidget(new QLabel(QString::fromUtf8(label), holder));
+            *param = combo(from, to, initial, holder);
+            row->addWidget(*param);
+            holder->setEnabled(false);
+            paramHolders_[static_cast<size_t>(kind)] = holder;
+            lay->addWidget(holder);
+            connect(*param, &QComboBox::activated, this, [this, kind] {
+                if (GroupBoxes[static_cast<size_t>(kind)]->isChecked())
+                    guarded([this, kind] { GroupBoxClick(kind); });
+            });
+        }
+        if (b.kind == LinkGroupKind::List) {
+            ED_Link_List = new QLineEdit(page);
+            ED_Link_List->setObjectName(QStringLiteral("ED_Link_List"));
+            ED_Link_List->setToolTip(QStringLiteral("输入完成后按【回车】键进行分析"));
+            ED_Link_List->setEnabled(false);
+            lay->addWidget(ED_Link_List);
+            connect(ED_Link_List, &QLineEdit::returnPressed, this, [this] {
+                guarded([this] { GroupBoxClick(static_cast<int>(LinkGroupKind::List)); });
+            });
+        }
+    }
+    rl->addStretch();
+    bl->addStretch();
+    return PageCtrl_Link;
+}
+
+QWidget* TLinkTab::parameterOf(int kind) const
+{
+    if (static_cast<LinkGroupKind>(kind) == LinkGroupKind::List)
+        return ED_Link_List;
+    return kind >= 0 && kind < 11 ? paramHolders_[static_cast<size_t>(kind)] : nullptr;
+}
+
+void TLinkTab::GroupBoxClick(int kind)
+{
+    if (kind < 0 || kind >= 11)
+        return;
+    const auto k = static_cast<LinkGroupKind>(kind);
+    QWidget* param = parameterOf(kind);
+    if (!GroupBoxes[static_cast<size_t>(kind)]->isChecked()) {
+        if (param)
+            param->setEnabled(false);
+        HideLinkGroup(*grid_, k);
+        return;
+    }
+    if (param)
+        param->setEnabled(true);
+    LinkGroupParams p;
+    p.redZones = CB_link_Area->currentText().toInt();
+    p.redDivisor = CB_Link_div->currentText().toInt();
+    p.blueZones = CB_link_Area_B->currentText().toInt();
+    p.blueDivisor = CB_Link_Div_B->currentText().toInt();
+    p.list = ED_Link_List->text();
+    if (k == LinkGroupKind::List && StrToNumbers(p.list, 1, 33).Count == 0) {
+        ED_Link_List->setFocus();
+        host_.setStatus(QStringLiteral("输入号码组合后按【回车】键进行分析！号码间必须使用空格或-\\/,等符号分开。"));
+        return;
+    }
+    ColumnGroups::GroupHooks hooks;
+    hooks.status = [this](const QString& t) {
+        host_.setStatus(t);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    hooks.pages = [this](bool on) { PageCtrl_Link->setEnabled(on); };
+    const ColumnGroups::GroupOutcome out = ShowLinkGroup(*grid_, k, p, hooks);
+    const bool lastRow = k == LinkGroupKind::Zone || k == LinkGroupKind::Remainder || k == LinkGroupKind::BlueOddEven
+                      || k == LinkGroupKind::BluePrime || k == LinkGroupKind::BlueZone || k == LinkGroupKind::BlueRemainder;
+    if (out.computed && lastRow)
+        ESG_Link->setCurrentCell(grid_->rowCount() - 1, out.currentCol >= 0 ? grid_->colCount() - 1 : ESG_Link->currentCol());
+    else if (out.currentCol >= 0)
+        ESG_Link->setCurrentCell(std::max(1, ESG_Link->currentRow()), out.currentCol);
+}
+
 void TLinkTab::CB_LinkBall1Click()
 {
+    // Every box is unticked (its group hidden, its parameter disabled) before the groups go.
+    for (int kind = 0; kind < 11; ++kind)
+        if (GroupBoxes[static_cast<size_t>(kind)]->isChecked()) {
+            GroupBoxes[static_cast<size_t>(kind)]->setChecked(false);
+            GroupBoxClick(kind);
+        }
     grid_->setColCount(16);
     LinkQuery q;
     for (int k = 1; k <= 6; ++k)

@@ -1,4 +1,5 @@
 #include "links/LinkSearch.h"
+#include "links/LinkGroups.h"
 #include "links/LinkTab.h"
 #include "links_fixtures.h"
 #include "platform/Dialogs.h"
@@ -163,4 +164,35 @@ TEST(LinkTab, SearchesFromTheBarAndReportsBadValues)
     EXPECT_EQ(tab.grid().cell(1, 0), "");
     tab.LB_LinkReportClick();
     EXPECT_EQ(host.status, "当前没有符合条件的开奖记录，不能生成报告");
+}
+
+TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
+{
+    ScriptedDialogsGuard d;
+    FakeLinksHost host;
+    host.tables = linkFixture();
+    host.starting = true;
+    TLinkTab tab(host);
+    tab.InitLinkGrid();
+    host.starting = false;
+    QCheckBox* sum = tab.GroupBoxes[static_cast<int>(LinkGroupKind::Sum)];
+    QCheckBox* zone = tab.GroupBoxes[static_cast<int>(LinkGroupKind::Zone)];
+    QCheckBox* list = tab.GroupBoxes[static_cast<int>(LinkGroupKind::List)];
+    sum->click();
+    EXPECT_EQ(tab.grid().colCount(), 20);
+    EXPECT_EQ(tab.grid().cell(1, 16), "46");   // next draw of 2026115: 01 07 08 09 10 11
+    EXPECT_EQ(host.status, "分析完成！");
+    zone->click();
+    EXPECT_TRUE(tab.CB_link_Area->isEnabled());
+    EXPECT_EQ(tab.grid().colCount(), 40);
+    list->click();   // no numbers: the hint, nothing appended
+    EXPECT_EQ(tab.grid().colCount(), 40);
+    EXPECT_TRUE(host.status.startsWith("输入号码组合后按【回车】键进行分析！"));
+    sum->click();    // unticked: hidden
+    EXPECT_FALSE(tab.grid().isColumnVisible(16));
+    tab.CB_LinkBall1Click();
+    EXPECT_EQ(tab.grid().colCount(), 16);
+    EXPECT_FALSE(zone->isChecked());
+    EXPECT_FALSE(list->isChecked());
+    EXPECT_FALSE(tab.CB_link_Area->isEnabled());
 }
