@@ -87,7 +87,7 @@ static void BM_LinkGroup(benchmark::State& state)
         ShowLinkGroup(grid, kind, p, {});
     }
 }
-BENCHMARK(BM_LinkGroup)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinkGroup)->DenseRange(0, kLinkGroupKinds - 1)->Unit(benchmark::kMillisecond);
 
 // Streak analysis of 10,000 and 100,000 groups of six reds over the whole history on the pool.
 static void BM_StreakAnalysis(benchmark::State& state)

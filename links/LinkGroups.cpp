@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 using ColumnGroups::ColumnSpec;
 using ColumnGroups::GroupSpec;
@@ -35,7 +36,8 @@ ColumnSpec col(const QString& title, int width)
 // Which parity of the column index takes $F9EBCE (the other takes $F4DCA8).
 bool evenTakesLight(LinkGroupKind k)
 {
-    return k == LinkGroupKind::Sum || k == LinkGroupKind::OddEven || k == LinkGroupKind::Prime || k == LinkGroupKind::List;
+    return k == LinkGroupKind::Sum || k == LinkGroupKind::OddEven || k == LinkGroupKind::Prime || k == LinkGroupKind::List
+        || k == LinkGroupKind::Tail;
 }
 
 QString pattern(const std::vector<int>& v, bool blanks)
@@ -285,6 +287,122 @@ GroupSpec LinkGroupSpec(LinkGroupKind kind, const LinkGroupParams& p)
         };
         break;
     }
+    case LinkGroupKind::Tail: {
+        const QString h = QStringLiteral("下期红球尾数|");
+        s.columns.push_back(col(h + QStringLiteral("尾数模式"), 70));
+        s.columns.push_back(col(h + QStringLiteral("和"), 35));
+        s.columns.push_back(col(h + QStringLiteral("同尾号"), 130));
+        s.columns.push_back(col(h + QStringLiteral("尾数"), 40));
+        s.columns.push_back(col(h + QStringLiteral("组数"), 35));
+        s.columns.push_back(col(h + QStringLiteral("个数"), 35));
+        for (int d = 0; d <= 9; ++d)
+            s.columns.push_back(col(h + QStringLiteral("尾数|%1").arg(d), 20));
+        s.columns.push_back(col(h + QStringLiteral("开出尾数|模式"), 60));
+        for (const char* t : {"一", "二", "三", "四", "五", "六"})
+            s.columns.push_back(col(h + QStringLiteral("开出尾数|") + QString::fromUtf8(t), 20));
+        s.columns.push_back(col(h + QStringLiteral("开出尾数|个数"), 35));
+        for (const char* t : {"高", "低", "奇", "偶", "质", "合"})
+            s.columns.push_back(col(h + QStringLiteral("开出尾数|") + QString::fromUtf8(t), 20));
+        s.doneText = QStringLiteral("尾数分析完成");
+        s.fill = [](GridModel& g, int f) {
+            for (int r = 1; r < g.rowCount(); ++r) {
+                Reds v;
+                if (!nextReds(g, r, v))
+                    continue;
+                std::array<int, 6> t{};
+                std::array<int, 10> per{};
+                QString modeText, same;
+                int sum = 0, pairs = 0;
+                for (int k = 0; k < 6; ++k) {
+                    t[static_cast<size_t>(k)] = ((v[static_cast<size_t>(k)] % 10) + 10) % 10;
+                    modeText += QString::number(t[static_cast<size_t>(k)]) + QLatin1Char(' ');
+                    sum += t[static_cast<size_t>(k)];
+                    ++per[static_cast<size_t>(t[static_cast<size_t>(k)])];
+                }
+                std::array<bool, 6> inPair{};
+                for (int i = 0; i < 5; ++i)
+                    for (int j = i + 1; j < 6; ++j)
+                        if (t[static_cast<size_t>(i)] == t[static_cast<size_t>(j)]) {
+                            same += QStringLiteral("%1-%2 ").arg(v[static_cast<size_t>(i)], 2, 10, QLatin1Char('0'))
+                                        .arg(v[static_cast<size_t>(j)], 2, 10, QLatin1Char('0'));
+                            ++pairs;
+                            inPair[static_cast<size_t>(i)] = inPair[static_cast<size_t>(j)] = true;
+                        }
+                QString repeated;
+                for (int d = 9; d >= 0; --d)
+                    if (per[static_cast<size_t>(d)] >= 2)
+                        repeated += QString::number(d);
+                std::vector<int> distinct;
+                for (int d = 0; d <= 9; ++d)
+                    if (per[static_cast<size_t>(d)] > 0)
+                        distinct.push_back(d);
+                g.setCell(r, f, modeText);
+                g.setCell(r, f + 1, sum);
+                g.setCell(r, f + 2, same);
+                g.setCell(r, f + 3, repeated.isEmpty() ? QStringLiteral("100") : repeated);
+                g.setCell(r, f + 4, pairs);
+                g.setCell(r, f + 5, static_cast<int>(std::count(inPair.begin(), inPair.end(), true)));
+                for (int d = 0; d <= 9; ++d)
+                    g.setCell(r, f + 6 + d, per[static_cast<size_t>(d)]);
+                g.setCell(r, f + 16, pattern(distinct, true));
+                for (int i = 0; i < 6; ++i)
+                    g.setCell(r, f + 17 + i, i < static_cast<int>(distinct.size()) ? distinct[static_cast<size_t>(i)] : -1);
+                int high = 0, odd = 0, prime = 0;
+                for (int d : distinct) {
+                    high += d >= 5;
+                    odd += d % 2;
+                    prime += d == 2 || d == 3 || d == 5 || d == 7;
+                }
+                const int n = static_cast<int>(distinct.size());
+                g.setCell(r, f + 23, n);
+                g.setCell(r, f + 24, high);
+                g.setCell(r, f + 25, n - high);
+                g.setCell(r, f + 26, odd);
+                g.setCell(r, f + 27, n - odd);
+                g.setCell(r, f + 28, prime);
+                g.setCell(r, f + 29, n - prime);
+            }
+            return QString();
+        };
+        break;
+    }
+    case LinkGroupKind::Chart:
+        for (int n = 1; n <= 33; ++n) {
+            ColumnSpec c = col(QStringLiteral("下期红球分布图|%1").arg(n), 20);
+            c.rule = ColumnGroups::ColorRule::Fixed;
+            c.color = (n >= 12 && n <= 22) ? tcolor(0xF9EBCE) : tcolor(0xF4DCA8);
+            c.fontColor = QColor(128, 128, 128);
+            s.columns.push_back(c);
+        }
+        s.headerText = QStringLiteral("创建显示分布图所需要的新列，请稍候...");
+        s.workingText = QStringLiteral("正在刷新分布图...");
+        s.doneText = QStringLiteral("分布图刷新完毕");
+        s.currentAfterBuild = GroupSpec::Current::First;
+        s.fill = [](GridModel& g, int f) {
+            std::array<int, 34> since{};
+            for (int r = 1; r < g.rowCount(); ++r) {
+                for (int n = 1; n <= 33; ++n)
+                    ++since[static_cast<size_t>(n)];
+                Reds v;
+                if (nextReds(g, r, v))
+                    for (int n : v)
+                        if (n >= 1 && n <= 33) {
+                            since[static_cast<size_t>(n)] = 0;
+                            g.setCellBackground(r, f + n - 1, tcolor(0x0000FF));
+                        }
+                for (int n = 1; n <= 33; ++n) {
+                    if (since[static_cast<size_t>(n)] != 0) {
+                        g.setCell(r, f + n - 1, since[static_cast<size_t>(n)]);
+                    } else {
+                        g.setCellFontColor(r, f + n - 1, tcolor(0x00FFFF));
+                        g.setCellBold(r, f + n - 1, true);
+                        g.setCell(r, f + n - 1, n);
+                    }
+                }
+            }
+            return QString();
+        };
+        break;
     }
     s.key = s.columns.front().title;
     return s;
@@ -294,10 +412,21 @@ ColumnGroups::GroupOutcome ShowLinkGroup(GridModel& grid, LinkGroupKind kind, co
                                          const ColumnGroups::GroupHooks& hooks)
 {
     const GroupSpec spec = LinkGroupSpec(kind, p);
-    ColumnGroups::GroupOutcome out = ColumnGroups::showGroup(grid, spec, hooks);
-    if (out.first < 0)
-        return out;
     const int count = static_cast<int>(spec.columns.size());
+    if (!spec.recomputeWhenFound) {
+        // A group without a parameter that exists already is only shown: old values, status untouched.
+        const int found = ColumnGroups::findGroup(grid, spec.key, spec.searchFrom);
+        if (found >= 0) {
+            ColumnGroups::setGroupVisible(grid, found, count, true);
+            ColumnGroups::GroupOutcome out;
+            out.first = found;
+            out.currentCol = found;
+            return out;
+        }
+    }
+    ColumnGroups::GroupOutcome out = ColumnGroups::showGroup(grid, spec, hooks);
+    if (out.first < 0 || kind == LinkGroupKind::Chart)
+        return out;
     const bool evenLight = evenTakesLight(kind);
     for (int c = out.first; c < out.first + count; ++c)
         grid.setColumnColor(c, ((c % 2 == 0) == evenLight) ? tcolor(0xF9EBCE) : tcolor(0xF4DCA8));

@@ -6,7 +6,9 @@
 
 #include <QString>
 
-enum class LinkGroupKind { Sum, OddEven, Prime, Spacing, Zone, Remainder, List, BlueOddEven, BluePrime, BlueZone, BlueRemainder };
+enum class LinkGroupKind { Sum, OddEven, Prime, Spacing, Zone, Remainder, List, BlueOddEven, BluePrime, BlueZone, BlueRemainder,
+                           Tail, Chart };
+inline constexpr int kLinkGroupKinds = 13;
 
 struct LinkGroupParams {
     int redZones = 3;      // 2 .. 11

@@ -191,10 +191,12 @@ QWidget* TLinkTab::buildGroupPage()
         const char* caption;
         const char* name;
         bool blue;
-    } boxes[] = {{LinkGroupKind::Sum, "和值", "ck_link_Sum", false},
+    } boxes[] = {{LinkGroupKind::Chart, "分布图", "ck_link_FBT", false},
+                 {LinkGroupKind::Sum, "和值", "ck_link_Sum", false},
                  {LinkGroupKind::OddEven, "奇偶", "ck_link_OE", false},
                  {LinkGroupKind::Prime, "质合", "ck_link_Prime", false},
                  {LinkGroupKind::Spacing, "分布", "ck_link_FB", false},
+                 {LinkGroupKind::Tail, "尾数", "ck_link_end", false},
                  {LinkGroupKind::Zone, "区间", "ck_link_Area", false},
                  {LinkGroupKind::Remainder, "余数", "ck_link_div", false},
                  {LinkGroupKind::List, "号码组合", "ck_link_List", false},
@@ -257,12 +259,12 @@ QWidget* TLinkTab::parameterOf(int kind) const
 {
     if (static_cast<LinkGroupKind>(kind) == LinkGroupKind::List)
         return ED_Link_List;
-    return kind >= 0 && kind < 11 ? paramHolders_[static_cast<size_t>(kind)] : nullptr;
+    return kind >= 0 && kind < kLinkGroupKinds ? paramHolders_[static_cast<size_t>(kind)] : nullptr;
 }
 
 void TLinkTab::GroupBoxClick(int kind)
 {
-    if (kind < 0 || kind >= 11)
+    if (kind < 0 || kind >= kLinkGroupKinds)
         return;
     const auto k = static_cast<LinkGroupKind>(kind);
     QWidget* param = parameterOf(kind);
@@ -292,7 +294,7 @@ void TLinkTab::GroupBoxClick(int kind)
     };
     hooks.pages = [this](bool on) { PageCtrl_Link->setEnabled(on); };
     const ColumnGroups::GroupOutcome out = ShowLinkGroup(*grid_, k, p, hooks);
-    const bool lastRow = k == LinkGroupKind::Zone || k == LinkGroupKind::Remainder || k == LinkGroupKind::BlueOddEven
+    const bool lastRow = k == LinkGroupKind::Chart || k == LinkGroupKind::Zone || k == LinkGroupKind::Remainder || k == LinkGroupKind::BlueOddEven
                       || k == LinkGroupKind::BluePrime || k == LinkGroupKind::BlueZone || k == LinkGroupKind::BlueRemainder;
     if (out.computed && lastRow)
         ESG_Link->setCurrentCell(grid_->rowCount() - 1, out.currentCol >= 0 ? grid_->colCount() - 1 : ESG_Link->currentCol());
@@ -303,7 +305,7 @@ void TLinkTab::GroupBoxClick(int kind)
 void TLinkTab::CB_LinkBall1Click()
 {
     // Every box is unticked (its group hidden, its parameter disabled) before the groups go.
-    for (int kind = 0; kind < 11; ++kind)
+    for (int kind = 0; kind < kLinkGroupKinds; ++kind)
         if (GroupBoxes[static_cast<size_t>(kind)]->isChecked()) {
             GroupBoxes[static_cast<size_t>(kind)]->setChecked(false);
             GroupBoxClick(kind);

@@ -36,7 +36,7 @@ public:
     GridView* ESG_Link = nullptr;
     // The option page of the next-draw groups and its boxes (index: LinkGroupKind).
     class QTabWidget* PageCtrl_Link = nullptr;
-    std::array<QCheckBox*, 11> GroupBoxes{};
+    std::array<QCheckBox*, 13> GroupBoxes{};
     QComboBox *CB_link_Area = nullptr, *CB_Link_div = nullptr, *CB_link_Area_B = nullptr, *CB_Link_Div_B = nullptr;
     QLineEdit* ED_Link_List = nullptr;
     // The handler of one group box (ticked: build or show; unticked: hide).
@@ -49,7 +49,7 @@ private:
     void ESG_LinkKeyDown(int key, Qt::KeyboardModifiers modifiers);
     QWidget* buildGroupPage();
     QWidget* parameterOf(int kind) const;
-    std::array<QWidget*, 11> paramHolders_{};
+    std::array<QWidget*, 13> paramHolders_{};
 
     LinksHost& host_;
     GridModel* grid_ = nullptr;

@@ -100,3 +100,29 @@ TEST(LinkGroups, SpacingZonesRemaindersAndLists)
     EXPECT_EQ(cells(g, 3, f, 2), QStringList({"", "★"}));
     EXPECT_EQ(cells(g, 4, f, 2), QStringList({"", ""}));
 }
+
+TEST(LinkGroups, TailsAndDistributionChart)
+{
+    GridModel g;
+    fill(g, {{{3, 13, 17, 20, 23, 30}, 1}, {{1, 2, 3, 4, 5, 6}, 2}});
+    int f = ShowLinkGroup(g, LinkGroupKind::Tail, {}, hooks).first;
+    EXPECT_EQ(g.rowTexts(1).mid(f, 30),
+              QStringList({"3 3 7 0 3 0 ", "16", "03-13 03-23 13-23 20-30 ", "30", "4", "5", "2", "0", "0", "3", "0", "0",
+                           "0", "1", "0", "0", "0 3 7", "0", "3", "7", "-1", "-1", "-1", "3", "1", "2", "2", "1", "2", "1"}));
+    EXPECT_EQ(g.cell(2, f + 3), "100");
+    EXPECT_EQ(g.cell(2, f + 4), "0");
+    EXPECT_EQ(g.cell(2, f + 5), "0");
+    EXPECT_EQ(g.cell(3, f), "");
+
+    f = ShowLinkGroup(g, LinkGroupKind::Chart, {}, hooks).first;
+    EXPECT_EQ(g.cell(1, f + 2), "3");                    // 03 came in row 1: itself on red
+    EXPECT_EQ(g.cellBackground(1, f + 2), tcolor(0x0000FF));
+    EXPECT_TRUE(g.cellBold(1, f + 2));
+    EXPECT_EQ(g.cell(1, f + 0), "1");                    // 01 not yet: the row number
+    EXPECT_EQ(g.cell(2, f + 12), "1");                   // 13: came in row 1, one row ago
+    EXPECT_EQ(g.cell(2, f + 0), "1");                    // 01 came in row 2: itself
+    EXPECT_EQ(g.cellBackground(2, f + 0), tcolor(0x0000FF));
+    EXPECT_EQ(g.cell(3, f + 12), "2");                   // the newest draw's row only counts on
+    EXPECT_EQ(g.columnColor(f + 11), tcolor(0xF9EBCE));  // 12 .. 22
+    EXPECT_EQ(g.columnColor(f), tcolor(0xF4DCA8));
+}
