@@ -440,3 +440,92 @@ void HideLinkGroup(GridModel& grid, LinkGroupKind kind)
 {
     ColumnGroups::hideGroup(grid, LinkGroupSpec(kind, LinkGroupParams{}));
 }
+
+namespace {
+
+// An expression value cut to two decimals after its first "." (not rounded).
+QString cutTwo(const QString& v)
+{
+    const int dot = v.indexOf(QLatin1Char('.'));
+    return dot >= 0 ? v.left(dot + 3) : v.trimmed();
+}
+
+} // namespace
+
+GroupSpec LinkExpressionSpec(const DrawTables& t, const QString& name, const QString& formula)
+{
+    GroupSpec s;
+    s.key = QStringLiteral("表达式分析");
+    s.byPart = true;
+    s.searchFrom = 16;
+    s.recomputeWhenFound = true;
+    const QString head = QStringLiteral("表达式分析【") + name + QStringLiteral("】|");
+    s.columns = {col(head + QStringLiteral("变量替换后"), 150), col(head + QStringLiteral("值"), 40), col(head + QStringLiteral("振幅"), 40)};
+    s.headerText = QStringLiteral("初始化表头...");
+    s.workingText = QStringLiteral("『") + name + QStringLiteral("』分析中……");
+    s.doneText = QStringLiteral("分析完成！");
+    s.currentAfterBuild = GroupSpec::Current::First;
+    const std::vector<ColumnSpec> columns = s.columns;
+    s.fill = [&t, formula, columns](GridModel& g, int f) {
+        for (int i = 0; i < 3; ++i)
+            g.setColumnTitle(f + i, columns[static_cast<size_t>(i)].title);
+        const QString error = QStringLiteral("Error!");
+        QString prev = QStringLiteral("0");
+        auto blank = [](const QString& v) { return QStringLiteral(" ") + v + QStringLiteral(" "); };
+        auto state = [&t](int row, int c) {
+            return row >= 0 && row < static_cast<int>(t.BallYL.size()) && c >= 0 && c < 99
+                ? t.BallYL[static_cast<size_t>(row)][static_cast<size_t>(c)] : 0;
+        };
+        for (int r = 1; r < g.rowCount(); ++r) {
+            if (g.cell(r, 9).trimmed().isEmpty())
+                continue;
+            const int d = t.indexOfIssue(g.cell(r, 8).trimmed().toInt());
+            QString text = formula;
+            text.replace(QStringLiteral("<T>"), blank(g.cell(r, 8)));
+            const QString circled[6] = {QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③"),
+                                        QStringLiteral("④"), QStringLiteral("⑤"), QStringLiteral("⑥")};
+            for (int k = 0; k < 6; ++k)
+                text.replace(circled[k], blank(g.cell(r, 9 + k)));
+            text.replace(QStringLiteral("○"), blank(g.cell(r, 15)));
+            text.replace(QStringLiteral("%"), QStringLiteral(" mod "));
+            const QString bracketed[6] = {QStringLiteral("⑴"), QStringLiteral("⑵"), QStringLiteral("⑶"),
+                                          QStringLiteral("⑷"), QStringLiteral("⑸"), QStringLiteral("⑹")};
+            std::array<int, 6> reds{};
+            for (int k = 0; k < 6; ++k) {
+                reds[static_cast<size_t>(k)] = g.cell(r, 9 + k).trimmed().toInt();
+                text.replace(bracketed[k], blank(QString::number(state(d, reds[static_cast<size_t>(k)]))));
+            }
+            text.replace(QStringLiteral("★"), blank(QString::number(state(d, 66 + g.cell(r, 15).trimmed().toInt()))));
+            if (text.contains(QStringLiteral("<AC>")))
+                text.replace(QStringLiteral("<AC>"), blank(QString::number(CalcAC(std::span<const int>(reds.data(), 6)))));
+            g.setCell(r, f, text.trimmed());
+            const QString value = EvalExpression(text);
+            g.setCell(r, f + 1, cutTwo(value));
+            const QString amp = value != error && prev != error
+                ? EvalExpression(QStringLiteral("ABS((") + value + QStringLiteral(")-(") + prev + QStringLiteral("))"))
+                : error;
+            g.setCell(r, f + 2, cutTwo(amp));
+            prev = value;
+        }
+        return QString();
+    };
+    return s;
+}
+
+ColumnGroups::GroupOutcome ShowLinkExpressionGroup(GridModel& grid, const DrawTables& t, const QString& name,
+                                                   const QString& formula, const ColumnGroups::GroupHooks& hooks)
+{
+    const GroupSpec spec = LinkExpressionSpec(t, name, formula);
+    ColumnGroups::GroupOutcome out = ColumnGroups::showGroup(grid, spec, hooks);
+    if (out.first >= 0)
+        for (int c = out.first; c < out.first + 3; ++c)
+            grid.setColumnColor(c, c % 2 ? tcolor(0xF9EBCE) : tcolor(0xF4DCA8));
+    return out;
+}
+
+void HideLinkExpressionGroup(GridModel& grid)
+{
+    const int first = ColumnGroups::findGroupContaining(grid, QStringLiteral("表达式分析"), 7);
+    if (first >= 0)
+        ColumnGroups::setGroupVisible(grid, first, 3, false);
+}

@@ -3,6 +3,7 @@
 // row) appended as runs of columns after the base columns, shown, hidden and recomputed by the
 // shared column-group protocol.
 #include "bets/ColumnGroups.h"
+#include "draws/DrawTables.h"
 
 #include <QString>
 
@@ -19,6 +20,13 @@ struct LinkGroupParams {
 };
 
 ColumnGroups::GroupSpec LinkGroupSpec(LinkGroupKind kind, const LinkGroupParams& p);
+// The expression group (表达式分析【name】): found by "表达式分析" in a title, recomputed and
+// retitled on every tick. The draw tables give the omissions of each next draw.
+ColumnGroups::GroupSpec LinkExpressionSpec(const DrawTables& t, const QString& name, const QString& formula);
+ColumnGroups::GroupOutcome ShowLinkExpressionGroup(GridModel& grid, const DrawTables& t, const QString& name,
+                                                   const QString& formula, const ColumnGroups::GroupHooks& hooks);
+void HideLinkExpressionGroup(GridModel& grid);
+
 // Box ticked: finds or appends the group, computes it when new or when it has a parameter,
 // colours its columns and hides the parameter columns beyond the parameter.
 ColumnGroups::GroupOutcome ShowLinkGroup(GridModel& grid, LinkGroupKind kind, const LinkGroupParams& p,

@@ -8,12 +8,14 @@
 #include "links/LinkSearch.h"
 #include "links/LinksHost.h"
 #include "platform/AppError.h"
+#include "platform/IniFile.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -240,6 +242,19 @@ QWidget* TLinkTab::buildGroupPage()
             });
         }
         if (b.kind == LinkGroupKind::List) {
+            // 表达式 stands before 号码组合.
+            lay->removeWidget(box);
+            ck_link_Expression = new QCheckBox(QStringLiteral("表达式"), page);
+            ck_link_Expression->setObjectName(QStringLiteral("ck_link_Expression"));
+            CB_link_Expression = new QComboBox(page);
+            CB_link_Expression->setObjectName(QStringLiteral("CB_link_Expression"));
+            CB_link_Expression->setMaxVisibleItems(20);
+            CB_link_Expression->setEnabled(false);
+            lay->addWidget(ck_link_Expression);
+            lay->addWidget(CB_link_Expression);
+            lay->addWidget(box);
+            connect(ck_link_Expression, &QCheckBox::clicked, this, [this] { guarded([this] { ck_link_ExpressionClick(); }); });
+            connect(CB_link_Expression, &QComboBox::activated, this, [this] { guarded([this] { CB_link_ExpressionChange(); }); });
             ED_Link_List = new QLineEdit(page);
             ED_Link_List->setObjectName(QStringLiteral("ED_Link_List"));
             ED_Link_List->setToolTip(QStringLiteral("输入完成后按【回车】键进行分析"));
@@ -260,6 +275,52 @@ QWidget* TLinkTab::parameterOf(int kind) const
     if (static_cast<LinkGroupKind>(kind) == LinkGroupKind::List)
         return ED_Link_List;
     return kind >= 0 && kind < kLinkGroupKinds ? paramHolders_[static_cast<size_t>(kind)] : nullptr;
+}
+
+void TLinkTab::ck_link_ExpressionClick()
+{
+    if (!ck_link_Expression->isChecked()) {
+        CB_link_Expression->setEnabled(false);
+        HideLinkExpressionGroup(*grid_);
+        return;
+    }
+    const QStringList formulas = host_.expressions();
+    if (CB_link_Expression->count() == 0 || formulas.isEmpty()) {
+        showMessage(QStringLiteral("没有任何可用的“表达式”！请先设置"), QStringLiteral("提示"), MsgIcon::Warning);
+        ck_link_Expression->setChecked(false);
+        ck_link_ExpressionClick();
+        return;
+    }
+    int idx = CB_link_Expression->currentIndex();
+    if (idx < 0) {
+        idx = 0;
+        writeUsedExpression(1);
+    }
+    const QString formula = formulas.value(idx);
+    const QString name = CB_link_Expression->currentText();
+    CB_link_Expression->setEnabled(true);
+    CB_link_Expression->setToolTip(formula);
+    ColumnGroups::GroupHooks hooks;
+    hooks.status = [this](const QString& t) {
+        host_.setStatus(t);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const ColumnGroups::GroupOutcome out = ShowLinkExpressionGroup(*grid_, host_.drawTables(), name, formula, hooks);
+    if (out.first >= 0)
+        ESG_Link->setCurrentCell(grid_->rowCount() - 1, out.first);
+}
+
+void TLinkTab::CB_link_ExpressionChange()
+{
+    writeUsedExpression(CB_link_Expression->currentIndex() + 1);
+    ck_link_ExpressionClick();
+}
+
+void TLinkTab::writeUsedExpression(int used)
+{
+    // The expression last chosen, remembered for the next start.
+    QDir().mkpath(host_.appDir() + QStringLiteral("UserSet"));
+    IniFile(host_.appDir() + QStringLiteral("UserSet/Expression.txt")).writeInteger(QStringLiteral("Expression"), QStringLiteral("Used"), used);
 }
 
 void TLinkTab::GroupBoxClick(int kind)
@@ -310,6 +371,10 @@ void TLinkTab::CB_LinkBall1Click()
             GroupBoxes[static_cast<size_t>(kind)]->setChecked(false);
             GroupBoxClick(kind);
         }
+    if (ck_link_Expression->isChecked()) {
+        ck_link_Expression->setChecked(false);
+        ck_link_ExpressionClick();
+    }
     grid_->setColCount(16);
     LinkQuery q;
     for (int k = 1; k <= 6; ++k)
@@ -339,6 +404,12 @@ void TLinkTab::CB_LinkBall1Click()
 
 void TLinkTab::LoadExpressionNames(const QStringList& names)
 {
+    {
+        const int keep = CB_link_Expression->currentIndex();
+        CB_link_Expression->clear();
+        CB_link_Expression->addItems(names);
+        CB_link_Expression->setCurrentIndex(keep < CB_link_Expression->count() ? keep : -1);
+    }
     for (QComboBox* cb : {cb_link, cb_link2}) {
         const int keep = cb->currentIndex();
         while (cb->count() > LinkFirstExpression)

@@ -39,6 +39,10 @@ public:
     std::array<QCheckBox*, 13> GroupBoxes{};
     QComboBox *CB_link_Area = nullptr, *CB_Link_div = nullptr, *CB_link_Area_B = nullptr, *CB_Link_Div_B = nullptr;
     QLineEdit* ED_Link_List = nullptr;
+    QCheckBox* ck_link_Expression = nullptr;
+    QComboBox* CB_link_Expression = nullptr;
+    void ck_link_ExpressionClick();
+    void CB_link_ExpressionChange();
     // The handler of one group box (ticked: build or show; unticked: hide).
     void GroupBoxClick(int kind);
 
@@ -48,6 +52,7 @@ protected:
 private:
     void ESG_LinkKeyDown(int key, Qt::KeyboardModifiers modifiers);
     QWidget* buildGroupPage();
+    void writeUsedExpression(int used);
     QWidget* parameterOf(int kind) const;
     std::array<QWidget*, 13> paramHolders_{};
 

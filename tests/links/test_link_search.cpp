@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QApplication>
+#include "platform/IniFile.h"
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,4 +197,48 @@ TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
     EXPECT_FALSE(zone->isChecked());
     EXPECT_FALSE(list->isChecked());
     EXPECT_FALSE(tab.CB_link_Area->isEnabled());
+}
+
+TEST(LinkTab, ExpressionGroupEvaluatesEveryNextDraw)
+{
+    ScriptedDialogsGuard d;
+    QTemporaryDir dir;
+    FakeLinksHost host;
+    host.dir = dir.path() + "/";
+    host.tables = linkFixture();
+    host.starting = true;
+    TLinkTab tab(host);
+    tab.InitLinkGrid();
+    host.starting = false;
+    // No expression: the message, and the box is unticked again.
+    tab.ck_link_Expression->setChecked(true);
+    tab.ck_link_ExpressionClick();
+    ASSERT_EQ(d->shown.size(), 1u);
+    EXPECT_EQ(d->shown[0].text, "没有任何可用的“表达式”！请先设置");
+    EXPECT_FALSE(tab.ck_link_Expression->isChecked());
+    EXPECT_EQ(tab.grid().colCount(), 16);
+
+    host.names = QStringList{"首加蓝", "坏"};
+    host.formulas = QStringList{"① + ○ / 3", "① +"};
+    tab.LoadExpressionNames(host.names);
+    tab.ck_link_Expression->setChecked(true);
+    tab.ck_link_ExpressionClick();   // none chosen: the first, Used = 1
+    EXPECT_EQ(IniFile(dir.filePath("UserSet/Expression.txt")).load().readInteger("Expression", "Used", 0), 1);
+    GridModel& g = tab.grid();
+    ASSERT_EQ(g.colCount(), 19);
+    EXPECT_EQ(g.columnTitle(16), "表达式分析【】|变量替换后");
+    EXPECT_EQ(g.cell(1, 16), "01  +  02  / 3");   // next draw 2026116: 01 .. + 02
+    EXPECT_EQ(g.cell(1, 17), "1.66");             // 1.666… cut, not rounded
+    EXPECT_EQ(g.cell(1, 18), "1.66");             // against 0 before the first row
+    EXPECT_EQ(g.cell(6, 17), "");                 // the newest draw's row
+    tab.CB_link_Expression->setCurrentIndex(1);
+    tab.CB_link_ExpressionChange();               // retitled and recomputed in place
+    EXPECT_EQ(g.colCount(), 19);
+    EXPECT_EQ(g.columnTitle(17), "表达式分析【坏】|值");
+    EXPECT_EQ(g.cell(1, 17), "Error!");
+    EXPECT_EQ(g.cell(2, 18), "Error!");
+    EXPECT_EQ(IniFile(dir.filePath("UserSet/Expression.txt")).load().readInteger("Expression", "Used", 0), 2);
+    tab.CB_LinkBall1Click();
+    EXPECT_FALSE(tab.ck_link_Expression->isChecked());
+    EXPECT_EQ(g.colCount(), 16);
 }
