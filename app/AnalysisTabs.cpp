@@ -122,6 +122,8 @@ void ComposeAnalysisTabs(TMainFrm& main)
     fillTab(main.TabS_Main[6], set.follow);
     set.blue = new BlueBallTab(static_cast<DrawsHost&>(main), main.TabS_Main[8]);
     fillTab(main.TabS_Main[8], set.blue);
+    set.rateFill = new FillWhenShown(set.rate, [rate = set.rate] { rate->CB_glStarTermChange(); });
+    set.followFill = new FillWhenShown(set.follow, [follow = set.follow] { follow->CB_FollowStartChange(); });
     main.CB_glStarTerm = set.rate->CB_glStarTerm;
     main.CB_glEndTerm = set.rate->CB_glEndTerm;
     main.CB_FollowStart = set.follow->CB_FollowStart;

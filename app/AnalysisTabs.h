@@ -11,6 +11,7 @@ class ProbabilityTab;
 class CompanionTab;
 class BlueBallTab;
 class RangeLabel;
+class FillWhenShown;
 
 void ComposeAnalysisTabs(TMainFrm& main);
 
@@ -20,6 +21,9 @@ struct AnalysisTabSet {
     RedDistributionTab* red = nullptr;            // TabS_Main2
     ProbabilityTab* rate = nullptr;               // TabS_Main3
     CompanionTab* follow = nullptr;               // TabS_Main6
+    // The reload chain's counts of 号码概率 and 号码伴随, run when the tab is in sight.
+    FillWhenShown* rateFill = nullptr;
+    FillWhenShown* followFill = nullptr;
     BlueBallTab* blue = nullptr;                  // TabS_Main8
     // TabS_Main5 (号码分析): the range bar (CB_Analysis_Start, CB_Analysis_end and the labels
     // Label38 .. Label40) sits in analysisBar at the top of analysisLayout; the tab's own

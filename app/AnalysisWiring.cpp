@@ -1,9 +1,11 @@
 #include "app/AnalysisWiring.h"
 
 #include "analysis/AnalysisHost.h"
+#include "analysis/DetailDrillDown.h"
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisTabs.h"
 #include "app/MainFrm.h"
+#include "draws/TabWidgets.h"
 #include "filter/FilterTab.h"
 #include "platform/AppError.h"
 
@@ -20,8 +22,13 @@ public:
     void setStatus(const QString& text) override { main_.SetStatusText(text); }
     QWidget* mainWindow() override { return &main_; }
     QString appDir() override { return main_.AppDir; }
-    // The scheme and expression managers and the drill-down into the detail window belong to
-    // other subsystems; until they are composed these calls do nothing.
+    void ESG_DetailDblClick(const GridModel& grid, int col, int row) override
+    {
+        OpenDetailColumn(grid, col, row, main_.Draws, main_.AppDir + QStringLiteral("DrenloSet.ini"), &main_,
+                         [this](const QString& t) { main_.SetStatusText(t); });
+    }
+    // The scheme and expression managers belong to another subsystem; until they are composed
+    // these calls do nothing.
 
 private:
     TMainFrm& main_;
@@ -60,16 +67,23 @@ NumberAnalysisTab* ComposeNumberAnalysis(TMainFrm& main)
     }
     auto shown = std::make_shared<bool>(false);
     std::vector<EditKey> editList(std::begin(edits), std::end(edits));
-    main.CB_Analysis_StartChange = [&main, tab, shown, editList] {
+    // The grid is built when the tab is in sight: a range change or reload while it is not waits
+    // until the tab is next shown (start-up builds nothing the user does not see).
+    auto* filler = new FillWhenShown(tab, [&main, tab] {
+        tab->CB_Analysis_StartChange(main.CB_Analysis_Start->currentIndex(), main.CB_Analysis_end->currentIndex());
+    });
+    main.CB_Analysis_StartChange = [&main, shown, editList, filler] {
         if (!*shown) {
             *shown = true;
             for (const EditKey& e : editList)
                 e.ed->setText(main.Settings.*(e.field));
         }
-        tab->CB_Analysis_StartChange(main.CB_Analysis_Start->currentIndex(), main.CB_Analysis_end->currentIndex());
+        filler->refresh();
     };
     if (main.FilterPage)
-        QObject::connect(main.FilterPage, &FilterTab::analysisFrequencyRequested, tab,
-                         [tab] { guarded([tab] { tab->ck_Analysis_frqClick(); }); });
+        QObject::connect(main.FilterPage, &FilterTab::analysisFrequencyRequested, tab, [tab, filler] {
+            if (!filler->stale())   // a grid still to be built computes its ticked groups then
+                guarded([tab] { tab->ck_Analysis_frqClick(); });
+        });
     return tab;
 }

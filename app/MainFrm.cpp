@@ -3,10 +3,12 @@
 
 #include "app/AnalysisTabs.h"
 #include "app/AnalysisWiring.h"
+#include "app/ChartsWiring.h"
 #include "app/DrawHistoryWiring.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
+#include "draws/TabWidgets.h"
 #include "draws/AboutFrm.h"
 #include "draws/CompanionTab.h"
 #include "draws/ProbabilityTab.h"
@@ -67,8 +69,10 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     buildControls();
     buildMenus();
+    ComposeBetList();
     ComposeAnalysisTabs(*this);
     AnalysisPage = ComposeNumberAnalysis(*this);
+    ComposeCharts(*this);
     ComposeDrawHistory(*this);
     ComposeLinks(*this);
     IssueModel = new QStringListModel(this);
@@ -148,7 +152,7 @@ void TMainFrm::buildControls()
     Panel16->setFixedWidth(170);
     tab1->addWidget(Panel16);
     // PM_ListMenu: the commands of the list that exist, in the menu's order.
-    auto* listMenu = new QMenu(CastPanel->CastList);
+    auto* listMenu = PM_ListMenu = new QMenu(CastPanel->CastList);
     QMenu* shrinkMenu = listMenu->addMenu(QStringLiteral("列表缩水"));
     shrinkMenu->addAction(CastPanel->actSS4);
     shrinkMenu->addAction(CastPanel->actSS5);
@@ -399,7 +403,7 @@ void TMainFrm::LoadBallsFromDB()
         CB_glEndTerm->setCurrentIndex(CB_glEndTerm->count() - 1);
         CB_glStarTerm->setCurrentIndex(0);
     }
-    Tabs.rate->CB_glStarTermChange();
+    Tabs.rateFill->refresh();
     CB_LinkBall1Click();
     emit drawsReloaded();
 }
@@ -423,7 +427,7 @@ void TMainFrm::FillTermRanges()
         CB_FollowStart->setCurrentIndex(0);
         CB_FollowEnd->setCurrentIndex(CB_FollowEnd->count() - 1);
     }
-    Tabs.follow->CB_FollowStartChange();
+    Tabs.followFill->refresh();
     if (CB_Analysis_Start->count() > 0) {
         CB_Analysis_Start->setCurrentIndex(0);
         CB_Analysis_end->setCurrentIndex(CB_Analysis_end->count() - 1);

@@ -6,6 +6,7 @@
 #include "draws/DrawsHost.h"
 #include "draws/DrawTables.h"
 #include "draws/Settings.h"
+#include "bets/BetListCommands.h"
 #include "bets/BetListHost.h"
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
@@ -33,7 +34,7 @@ class TCastListPanel;
 class NumberAnalysisTab;
 class DrawHistoryWiring;
 
-class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost {
+class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost, public BetToolsHost {
     Q_OBJECT
 public:
     // appDir: the program folder (the folder of the running executable in the program).
@@ -105,6 +106,10 @@ public:
     FilterModel FilterState;              // the filter tab's conditions
     FilterTab* FilterPage = nullptr;
     TCastListPanel* CastPanel = nullptr;  // CastList with its paging and commands
+    QMenu* PM_ListMenu = nullptr;         // popup of CastList
+    TBetListCommands* ListCommands = nullptr;   // files, export, prize check, list tools, designs
+    // Builds ListCommands and puts its items into PM_ListMenu and 投注管理 (app/BetListWiring.cpp).
+    void ComposeBetList();
     CastItems CastBets;                   // the bet list
     CastHistories Histories;              // CastHistory / ConditionHistory
     QAction* Menu_CastListCopy = nullptr;
@@ -127,6 +132,7 @@ public:
     int castType() override;
     QString appDir() override { return AppDir; }
     void openDownloadPage() override;
+    bool pickDesign(int r, QString& masterKey, QStringList& designLines) override;
 
     // --- RollBackHost (castItems, castHistories, appDir, mainWindow, setStatus shared above) ---
     FilterModel& filterModel() override { return FilterState; }
@@ -140,6 +146,7 @@ public:
     bool bluePicked(int b) const override;
     void pickRed(int n, bool selected) override;
     void pickBlue(int b, bool selected) override;
+    void showOmissionDetail(bool red, int number) override;   // app/ChartsWiring.cpp
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
     QComboBox *CB_glStarTerm = nullptr, *CB_glEndTerm = nullptr, *CB_BlueStart = nullptr, *CB_BlueEnd = nullptr,
               *CB_FollowStart = nullptr, *CB_FollowEnd = nullptr, *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;

@@ -151,7 +151,7 @@ void BM_ProcessStartToShownWindow(benchmark::State& state)
         state.SetIterationTime(spawnChild(mode));
     state.SetLabel(state.range(0) == 0 ? "minimal window (baseline)" : "Corvane main window");
 }
-BENCHMARK(BM_ProcessStartToShownWindow)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStartToShownWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 int runChild(int argc, char** argv)
 {

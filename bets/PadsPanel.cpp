@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,11 +34,9 @@ const PadLayout kLayouts[5] = {{7, 20, 38, 20, 26}, {6, 20, 45, 16, 22}, {8, 20,
 const char* const kLayoutCaptions[5] = {"排列一( 5 x 7 )", "排列二( 6 x 6 )", "排列三( 5 x 8 )", "排列四( 4 x 10 )",
                                         "排列五( 3 x 11 )"};
 
-void stylePanel(QLabel* p, const QColor& back, const QColor& font, bool bold, int pointSize)
+void stylePanel(BallPanel* p, const QColor& back, const QColor& font, bool bold, int pointSize)
 {
-    p->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;font-weight:%3;font-size:%4pt;border:1px solid #a0a0a0;}")
-                         .arg(back.name(), font.name(), bold ? QStringLiteral("bold") : QStringLiteral("normal"))
-                         .arg(pointSize));
+    p->setLook(back, font, bold, pointSize);
 }
 
 } // namespace
@@ -47,6 +46,34 @@ BallPanel::BallPanel(const QString& caption, int tag, QWidget* parent)
 {
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+}
+
+void BallPanel::setLook(const QColor& back, const QColor& font, bool bold, int pointSize)
+{
+    // Drawn by paintEvent: a style sheet per panel would be polished again on every change.
+    if (back_ == back && fontColor_ == font && bold_ == bold && pointSize_ == pointSize)
+        return;
+    back_ = back;
+    fontColor_ = font;
+    bold_ = bold;
+    pointSize_ = pointSize;
+    QFont f = this->font();
+    f.setBold(bold);
+    f.setPointSize(pointSize);
+    setFont(f);
+    update();
+}
+
+void BallPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, back_);
+    p.setPen(QColor(0xa0, 0xa0, 0xa0));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(fontColor_);
+    p.setFont(font());
+    p.drawText(r, Qt::AlignCenter, text());
 }
 
 void BallPanel::mousePressEvent(QMouseEvent* e)

@@ -22,11 +22,21 @@ class BallPanel : public QLabel {
 public:
     BallPanel(const QString& caption, int tag, QWidget* parent);
     int Tag;
+    // Background, text colour, weight and size of the panel.
+    void setLook(const QColor& back, const QColor& font, bool bold, int pointSize);
+    QColor background() const { return back_; }
+    QColor fontColor() const { return fontColor_; }
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor back_, fontColor_;
+    bool bold_ = false;
+    int pointSize_ = 0;
 };
 
 class TPadsPanel : public QWidget {

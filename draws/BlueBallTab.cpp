@@ -167,7 +167,10 @@ void BlueBallTab::BlueGridCellClick(int row, int col)
 
 void BlueBallTab::BlueGridDblClick()
 {
-    // The omission drill-down window (ShowOmissionDetail) is not part of the program yet.
+    // The blue of the current column (1..16) opens its omission history.
+    const int col = BlueGrid->currentCol();
+    if (col >= 1 && col <= 16)
+        host_.showOmissionDetail(false, col);
 }
 
 void BlueBallTab::MarkBlueBall(int selected, int number, int row)

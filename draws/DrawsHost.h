@@ -25,4 +25,7 @@ public:
     // (which marks the pick rows of both grids again).
     virtual void pickRed(int n, bool selected) = 0;
     virtual void pickBlue(int b, bool selected) = 0;
+    // A double click on the red or blue distribution grid: the omission history of that ball
+    // (red 1..33, blue 1..16) opens in the integer-series detail window (ShowOmissionDetail).
+    virtual void showOmissionDetail(bool red, int number) = 0;
 };

@@ -232,22 +232,8 @@ void ProbabilityTab::LB_HMGL_10Click(int tag)
 
 void ProbabilityTab::applyBarLook()
 {
-    if (ck_Rate3D->isChecked()) {
-        // Qt Charts draws no 3D view: the "3D" look is a bar shaded like a lit column and
-        // a drop shadow under the plot.
-        QLinearGradient g(0, 0, 1, 0);
-        g.setCoordinateMode(QGradient::ObjectBoundingMode);
-        g.setColorAt(0.0, kBarColor.darker(150));
-        g.setColorAt(0.4, kBarColor.lighter(140));
-        g.setColorAt(1.0, kBarColor.darker(170));
-        set_->setBrush(QBrush(g));
-        set_->setPen(QPen(kBarColor.darker(200), 1));
-        chart_->setDropShadowEnabled(true);
-    } else {
-        set_->setBrush(kBarColor);
-        set_->setPen(QPen(Qt::black, 1));
-        chart_->setDropShadowEnabled(false);
-    }
+    ApplyBarLook(set_, kBarColor, ck_Rate3D->isChecked());
+    chart_->setDropShadowEnabled(ck_Rate3D->isChecked());
 }
 
 void ProbabilityTab::ck_Rate3DClick()

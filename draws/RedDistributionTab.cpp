@@ -241,7 +241,13 @@ void RedDistributionTab::RedGridCellClick(int row, int col)
 
 void RedDistributionTab::RedGridDblClick()
 {
-    // The omission drill-down window (ShowOmissionDetail) is not part of the program yet.
+    // The red shown in the current column (1..33) opens its omission history.
+    const int col = RedGrid->currentCol();
+    if (col < 1 || col > 33 || col >= static_cast<int>(RedColumnOrder.size()))
+        return;
+    const int n = RedColumnOrder[static_cast<size_t>(col)];
+    if (n >= 1 && n <= 33)
+        host_.showOmissionDetail(true, n);
 }
 
 void RedDistributionTab::MarkRedBall(int selected, int number, int row)

@@ -7,6 +7,9 @@
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 
+#include <QBarSet>
+#include <QLinearGradient>
+#include <QPen>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -176,6 +179,22 @@ QComboBox* NewRangeCombo(QWidget* parent)
     cb->setMinimumContentsLength(7);
     cb->setMinimumWidth(90);
     return cb;
+}
+
+void ApplyBarLook(QBarSet* set, const QColor& colour, bool shaded)
+{
+    if (shaded) {
+        QLinearGradient g(0, 0, 1, 0);
+        g.setCoordinateMode(QGradient::ObjectBoundingMode);
+        g.setColorAt(0.0, colour.darker(150));
+        g.setColorAt(0.4, colour.lighter(140));
+        g.setColorAt(1.0, colour.darker(170));
+        set->setBrush(QBrush(g));
+        set->setPen(QPen(colour.darker(200), 1));
+    } else {
+        set->setBrush(colour);
+        set->setPen(QPen(Qt::black, 1));
+    }
 }
 
 FillWhenShown::FillWhenShown(QWidget* page, std::function<void()> fill)

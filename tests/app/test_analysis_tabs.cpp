@@ -3,6 +3,7 @@
 #include "app/AnalysisTabs.h"
 #include "draws/BlueBallTab.h"
 #include "draws/CompanionTab.h"
+#include "analysis/NumberAnalysisTab.h"
 #include "app/MainFrm.h"
 #include "draws/ProbabilityTab.h"
 #include "draws/RedDistributionTab.h"
@@ -44,13 +45,12 @@ std::vector<BallRow> twelveDraws()
     return rows;
 }
 
-// The distribution grids are filled when first in sight: show the window and visit their pages.
+// The tabs fill when first in sight: show the window and visit their pages.
 void visitGridPages(TMainFrm& w)
 {
     w.show();
-    w.PageCtr_Main->setCurrentIndex(1);
-    w.PageCtr_Main->setCurrentIndex(7);
-    w.PageCtr_Main->setCurrentIndex(0);
+    for (int page : {1, 2, 5, 7, 0})
+        w.PageCtr_Main->setCurrentIndex(page);
 }
 
 int rowSum(const GridModel& g, int row)
@@ -352,6 +352,12 @@ TEST(AnalysisTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMar
     w.PageCtr_Main->setCurrentIndex(7);
     EXPECT_FALSE(tabs.blue->gridStale());
     EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
+    // 号码分析 builds its grid when it is first shown, over the range of its combos.
+    ASSERT_NE(w.AnalysisPage, nullptr);
+    const int before = w.AnalysisPage->DetailModel.rowCount();
+    EXPECT_LT(before, 12);   // titles only, no draw rows yet
+    w.PageCtr_Main->setCurrentIndex(4);
+    EXPECT_GE(w.AnalysisPage->DetailModel.rowCount(), before + 12);
     EXPECT_TRUE(dlg->shown.empty());
 }
 

@@ -1,0 +1,192 @@
+// Bet-list files, prize check and red count on the full combination of 33 reds x 16 blues
+// (17,721,088 bets), and the analysis window's work on 5000 bets.
+//
+// Save: the whole list written to a file in a temporary folder (to the page cache; the _Synced
+// variant also waits for the data on disk). Load: the file read, every line checked and the list
+// filled. Prize check and red count: the counts the windows show.
+#include "bets/BetAnalysis.h"
+#include "bets/BetFiles.h"
+#include "bets/DetailCastListFrm.h"
+#include "draws/DrawStore.h"
+#include "bets/CastGen.h"
+#include "bets/ListTools.h"
+#include "bets/PrizeCheck.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <numeric>
+#include <unistd.h>
+
+namespace {
+
+const CastItems& fullList()
+{
+    static const CastItems items = [] {
+        std::vector<int> reds(33), blues(16);
+        std::iota(reds.begin(), reds.end(), 1);
+        std::iota(blues.begin(), blues.end(), 1);
+        return AddBlues(CombineReds(reds), blues);
+    }();
+    return items;
+}
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void BM_SaveFullList(benchmark::State& state)
+{
+    const CastItems& items = fullList();
+    const QString path = folder().filePath("full.txt");
+    for (auto _ : state)
+        SaveBetList(path, items);
+    state.counters["bets"] = double(items.size());
+}
+BENCHMARK(BM_SaveFullList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_SaveFullList_Synced(benchmark::State& state)
+{
+    const CastItems& items = fullList();
+    const QString path = folder().filePath("full.txt");
+    for (auto _ : state) {
+        SaveBetList(path, items);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_SaveFullList_Synced)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_LoadFullList(benchmark::State& state)
+{
+    const QString path = folder().filePath("full.txt");
+    SaveBetList(path, fullList());
+    for (auto _ : state) {
+        CastItems items;
+        BetFileParse p = ReadBetFile(path);
+        p.moveInto(items);
+        benchmark::DoNotOptimize(items.size());
+    }
+}
+BENCHMARK(BM_LoadFullList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_PrizeCheckFullList(benchmark::State& state)
+{
+    const CastItems& items = fullList();
+    for (auto _ : state) {
+        const PrizeCheckResult r = CheckPrizes(items, {3, 8, 15, 21, 27, 33}, 9);
+        benchmark::DoNotOptimize(r.counts[6]);
+    }
+}
+BENCHMARK(BM_PrizeCheckFullList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RedCountFullList(benchmark::State& state)
+{
+    const CastItems& items = fullList();
+    for (auto _ : state) {
+        const RedCounts c = CountReds(items);
+        benchmark::DoNotOptimize(c[1]);
+    }
+}
+BENCHMARK(BM_RedCountFullList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 5000 bets of the full combination, spread over it, and the shipped history.
+const CastItems& list5000()
+{
+    static const CastItems items = [] {
+        std::vector<Bet> bets;
+        const CastItems& full = fullList();
+        for (size_t i = 0; i < 5000; ++i)
+            bets.push_back(full.at(i * (full.size() / 5000)));
+        return CastItems(std::move(bets));
+    }();
+    return items;
+}
+
+const DrawTables& history()
+{
+    static const DrawTables t = [] {
+        DrawTables d;
+        QFile f(QStringLiteral(BENCH_DATA_DIR "/draws.txt"));
+        f.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            QByteArray l = line;
+            l.replace(':', ' ').replace('-', ' ');
+            const QList<QByteArray> p = l.simplified().split(' ');
+            if (p.size() < 8)
+                continue;
+            BallRow row{};
+            bool ok = true;
+            for (int i = 0; i < 8 && ok; ++i)
+                row[size_t(i)] = p[i].toInt(&ok);
+            if (ok)
+                d.Balls.push_back(row);
+        }
+        BuildStateTables(d);
+        return d;
+    }();
+    return t;
+}
+
+// From the command to the window ready to show (grid filled, controls made).
+void BM_AnalysisWindowOpen5000(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TdetailCastListFrm w(list5000(), history(), {QStringLiteral("6"), QStringLiteral("2"), QStringLiteral("6")},
+                             nullptr);
+        benchmark::DoNotOptimize(w.ESG_Detail.rowCount());
+    }
+    state.counters["draws"] = double(history().drawCount());
+}
+BENCHMARK(BM_AnalysisWindowOpen5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AnalysisGroup5000(benchmark::State& state)
+{
+    const BetGroupId id = BetGroupId(state.range(0));
+    BetAnalysisContext ctx;
+    ctx.draws = &history();
+    ctx.numberGroup = {1, 5, 9, 13, 17, 21};
+    ctx.hotCold = ClassifyHotCold(history(), history().Balls.back()[0] + 1, 6, 2, 6);
+    for (auto _ : state) {
+        state.PauseTiming();
+        GridModel grid;
+        FillBaseGrid(grid, list5000().toVector());
+        state.ResumeTiming();
+        ShowBetGroup(grid, id, ctx, {});
+    }
+}
+BENCHMARK(BM_AnalysisGroup5000)->DenseRange(0, BetGroupCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AnalysisSort5000(benchmark::State& state)
+{
+    GridModel grid;
+    FillBaseGrid(grid, list5000().toVector());
+    BetAnalysisContext ctx;
+    ctx.draws = &history();
+    for (int i = 0; i < 8; ++i)
+        ShowBetGroup(grid, BetGroupId(i), ctx, {});
+    bool asc = false;
+    for (auto _ : state) {
+        SortGridRows(grid, 3, true, asc);
+        asc = !asc;
+    }
+    state.counters["columns"] = grid.colCount();
+}
+BENCHMARK(BM_AnalysisSort5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Bet-list files and exports: the bytes of a saved list, the reading of a bet file, the merge of
+// read bets into the list, the export layouts and the blank-separated copy.
+//
+// A bet-list file is ASCII/GBK text with CR LF line ends, one CastLine a line, the last line ended
+// too. Reading splits lines like a string list (CR LF, lone LF and lone CR end a line; a final line
+// end adds no empty line) and reads every line as a number list: each run of digits is a number,
+// only numbers 1..33 count; a line must give exactly seven, the seventh (the blue) in 1..16.
+//
+// API
+//   SaveBetList(path, items)         writes the whole list, replacing the file atomically.
+//   ParseBetFile(bytes)              the bets of the lines before the first bad line, and that
+//                                    line's 1-based number and fault (none when every line is good).
+//   ReadBetFile(path)                reads the file (AppError when it cannot) and parses it.
+//   LoadErrorText(fault, line)       the message of a bad line.
+//   MergeBets(items, bets, dedupe)   appends the bets; with dedupe a bet already in the list
+//                                    (or added before from the same file) goes to the duplicates.
+//   ExportBytes(...)                 one export layout; ExportSeparator() picks a separator.
+//   CopySpaceText(bets)              "03 08 15 21 27 33 09" lines for online betting forms.
+#include "bets/CastItems.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+enum class BetLineFault { None, Count, Blue };
+
+struct BetFileParse {
+    // The good lines before the first bad one, in file order, in pieces (no piece empty).
+    std::vector<std::vector<Bet>> pieces;
+    BetLineFault fault = BetLineFault::None;
+    size_t faultLine = 0;                // 1-based number of the bad line
+    size_t count() const;
+    std::vector<Bet> bets() const;       // all pieces in one
+    // Moves the bets into the list (replacing it) without another copy.
+    void moveInto(CastItems& items);
+};
+
+void SaveBetList(const QString& path, const CastItems& items);
+BetFileParse ParseBetFile(const QByteArray& bytes);
+BetFileParse ParseBetFile(const char* data, size_t size);
+BetFileParse ReadBetFile(const QString& path);
+QString LoadErrorText(BetLineFault fault, size_t line);
+
+struct MergeOutcome {
+    size_t added = 0;
+    std::vector<Bet> duplicates;
+};
+MergeOutcome MergeBets(CastItems& items, const std::vector<Bet>& bets, bool removeDuplicates);
+
+// The separator an export combo box gives: a blank when its trimmed text is empty or its item
+// "空格" is chosen, else the first character of its text (a character outside the BMP whole).
+QString ExportSeparator(const QString& comboText);
+// The export layout: every bet built from its fields (reds joined by redSep; unless redsOnly,
+// blueSep and the blue), perLine (1..10) bets to a line; with perLine > 1 every bet is followed
+// by a TAB. Every line ends with CR LF. Separators are written as GBK.
+QByteArray ExportBytes(const CastItems& items, const QString& redSep, const QString& blueSep, int perLine,
+                       bool redsOnly);
+void ExportBetList(const QString& path, const CastItems& items, const QString& redSep, const QString& blueSep,
+                   int perLine, bool redsOnly);
+
+// The rows for the blank-separated copy, one per bet, joined by CR LF.
+QString CopySpaceText(const std::vector<Bet>& bets);
+// ".txt" appended unless the name ends in ".TXT" in any case.
+QString WithTxtExtension(const QString& name);

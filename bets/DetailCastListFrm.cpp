@@ -1,0 +1,357 @@
+#include "bets/DetailCastListFrm.h"
+
+#include "draws/GridExport.h"
+#include "draws/TabWidgets.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct BoxDef {
+    BetGroupId id;
+    const char* caption;
+    bool advanced;
+};
+
+const BoxDef Boxes[] = {
+    {BetGroupId::Sum, "和值分析", false},    {BetGroupId::Odd, "奇数分析", false},
+    {BetGroupId::Even, "偶数分析", false},   {BetGroupId::Prime, "质数分析", false},
+    {BetGroupId::End, "尾数分析", false},    {BetGroupId::Link, "连号分析", false},
+    {BetGroupId::Constant, "恒值分析", false}, {BetGroupId::Hot, "冷热分析", false},
+    {BetGroupId::AC, "AC值分析", true},      {BetGroupId::Spaces, "分布分析", true},
+    {BetGroupId::Like, "关联分析", true},    {BetGroupId::YL, "遗漏分析", true},
+    {BetGroupId::ZF, "振幅分析", true},      {BetGroupId::Area, "区间分析", true},
+    {BetGroupId::Div, "余数分析", true},     {BetGroupId::List, "码组分析", true},
+};
+
+// Enter in the number-group edit runs its analysis.
+class EnterEdit : public QLineEdit {
+public:
+    std::function<void()> onEnter;
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && onEnter) {
+            onEnter();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables& draws,
+                                       const std::array<QString, 3>& hot, QWidget* parent)
+    : QDialog(parent), items_(items), draws_(draws), bets_(items.toVector())
+{
+    setObjectName(QStringLiteral("detailCastListFrm"));
+    setWindowTitle(QStringLiteral("投注列表详细分析"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setMinimumSize(663, 472);
+    DeleteFlags.assign(bets_.size(), 0);
+    FillBaseGrid(ESG_Detail, bets_);
+    ESG_Detail.setRowSelect(true);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* lay = new QHBoxLayout;
+    View = new GridView(&ESG_Detail, this);
+    View->setRowHeight(18);
+    lay->addWidget(View, 1);
+    auto* side = new QWidget(this);
+    side->setFixedWidth(151);
+    auto* sl = new QVBoxLayout(side);
+    sl->setContentsMargins(2, 2, 2, 2);
+    Btn_Delete = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                 QStringLiteral("从投注列表中删除选定"), side);
+    Btn_undo = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("撤销本次所有删除操作"),
+                               side);
+    Btn_undo->setEnabled(false);
+    sl->addWidget(Btn_Delete);
+    sl->addWidget(Btn_undo);
+    PageControl1 = new QTabWidget(side);
+    auto* basic = new QWidget;
+    auto* advanced = new QWidget;
+    auto* bl = new QVBoxLayout(basic);
+    auto* al = new QVBoxLayout(advanced);
+    bl->setContentsMargins(4, 4, 2, 4);
+    al->setContentsMargins(4, 4, 2, 4);
+    for (const BoxDef& b : Boxes) {
+        QVBoxLayout* l = b.advanced ? al : bl;
+        auto* box = new QCheckBox(QString::fromUtf8(b.caption), b.advanced ? advanced : basic);
+        ck[size_t(int(b.id))] = box;
+        l->addWidget(box);
+        const BetGroupId id = b.id;
+        connect(box, &QCheckBox::clicked, this, [this, id] { guarded([this, id] { groupClick(id); }); });
+        if (b.id == BetGroupId::Hot) {
+            PN_analysis_hot = new QWidget(basic);
+            PN_analysis_hot->setAutoFillBackground(true);
+            QPalette pal = PN_analysis_hot->palette();
+            pal.setColor(QPalette::Window, QColor(255, 255, 225));
+            PN_analysis_hot->setPalette(pal);
+            auto* g = new QGridLayout(PN_analysis_hot);
+            g->setContentsMargins(1, 1, 1, 1);
+            g->setHorizontalSpacing(2);
+            ED_analysis_hot1 = new QLineEdit(hot[0], PN_analysis_hot);
+            ED_analysis_hot2 = new QLineEdit(hot[1], PN_analysis_hot);
+            ED_analysis_hot3 = new QLineEdit(hot[2], PN_analysis_hot);
+            for (QLineEdit* e : {ED_analysis_hot1, ED_analysis_hot2, ED_analysis_hot3})
+                e->setFixedWidth(22);
+            g->addWidget(new QLabel(QStringLiteral("热:"), PN_analysis_hot), 0, 0);
+            g->addWidget(ED_analysis_hot1, 0, 1);
+            g->addWidget(new QLabel(QStringLiteral("期内出"), PN_analysis_hot), 0, 2);
+            g->addWidget(ED_analysis_hot2, 1, 1);
+            g->addWidget(new QLabel(QStringLiteral("次以上"), PN_analysis_hot), 1, 2);
+            g->addWidget(new QLabel(QStringLiteral("冷:"), PN_analysis_hot), 2, 0);
+            g->addWidget(ED_analysis_hot3, 2, 1);
+            g->addWidget(new QLabel(QStringLiteral("期内未出现"), PN_analysis_hot), 2, 2);
+            g->addWidget(new QLabel(QStringLiteral("温:  其余号码"), PN_analysis_hot), 3, 0, 1, 2);
+            SBT_analysis_hot = new QToolButton(PN_analysis_hot);
+            SBT_analysis_hot->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+            SBT_analysis_hot->setToolTip(QStringLiteral("按设定刷新统计数据"));
+            g->addWidget(SBT_analysis_hot, 3, 2, Qt::AlignRight);
+            PN_analysis_hot->hide();
+            bl->addWidget(PN_analysis_hot);
+            connect(SBT_analysis_hot, &QToolButton::clicked, this,
+                    [this] { guarded([this] { groupClick(BetGroupId::Hot); }); });
+        }
+        auto addCombo = [&](QComboBox*& cb, const char* label, BetGroupId gid) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(new QLabel(QString::fromUtf8(label), advanced));
+            cb = new QComboBox(advanced);
+            for (int i = 2; i <= 11; ++i)
+                cb->addItem(QString::number(i));
+            cb->setCurrentIndex(6);   // "8"
+            cb->setEnabled(false);
+            row->addWidget(cb);
+            al->addLayout(row);
+            connect(cb, &QComboBox::activated, this, [this, gid] { guarded([this, gid] { groupClick(gid); }); });
+        };
+        if (b.id == BetGroupId::Area)
+            addCombo(CB_analysis_area, "区间数", BetGroupId::Area);
+        if (b.id == BetGroupId::Div)
+            addCombo(CB_analysis_div, "除数", BetGroupId::Div);
+        if (b.id == BetGroupId::List) {
+            auto* e = new EnterEdit(advanced);
+            e->setToolTip(QStringLiteral("输入号码序列后请按『回车键』对号码组合进行分析"));
+            e->setEnabled(false);
+            e->onEnter = [this] { guarded([this] { groupClick(BetGroupId::List); }); };
+            ed_AnalysisList = e;
+            al->addWidget(e);
+        }
+    }
+    bl->addStretch(1);
+    al->addStretch(1);
+    PageControl1->addTab(basic, QStringLiteral("基本"));
+    PageControl1->addTab(advanced, QStringLiteral("高级"));
+    sl->addWidget(PageControl1, 1);
+    lay->addWidget(side);
+    outer->addLayout(lay, 1);
+    stat_1 = new QLabel(this);
+    stat_1->setFrameShape(QFrame::StyledPanel);
+    outer->addWidget(stat_1);
+
+    connect(Btn_Delete, &QPushButton::clicked, this, [this] { guarded([this] { Btn_DeleteClick(); }); });
+    connect(Btn_undo, &QPushButton::clicked, this, [this] { guarded([this] { Btn_undoClick(); }); });
+    connect(View, &GridView::fixedCellClicked, this, [this](int row, int col) {
+        if (row == 0)
+            guarded([this, col] { ESG_DetailFixedCellClick(col); });
+    });
+    connect(View, &GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers mods) {
+        ExportSettings s;
+        s.pageTitle = QStringLiteral("投注列表详细分析");
+        s.status = [this](const QString& t) { setStatus(t); };
+        ExportGrid(ESG_Detail, key, mods, s);
+    });
+}
+
+void TdetailCastListFrm::setStatus(const QString& t)
+{
+    stat_1->setText(t);
+}
+
+void TdetailCastListFrm::moveCurrent(const BetGroupRun& run, bool lastRow)
+{
+    if (run.currentCol < 0)
+        return;
+    const int row = lastRow ? ESG_Detail.rowCount() - 1 : 1;
+    View->setCurrentCell(row, run.currentCol);
+    View->ensureCellVisible(row, run.currentCol);
+}
+
+bool TdetailCastListFrm::readHotCold(std::array<int, 3>& v)
+{
+    const std::array<QLineEdit*, 3> edits{ED_analysis_hot1, ED_analysis_hot2, ED_analysis_hot3};
+    const char* empty[] = {"定义热号的期数不能为空！", "定义热号的次数不能为空！", "定义冷号的期数不能为空！"};
+    for (size_t i = 0; i < 3; ++i)
+        if (edits[i]->text().isEmpty()) {
+            showMessage(QString::fromUtf8(empty[i]), QStringLiteral("提示"), MsgIcon::Warning);
+            edits[i]->setFocus();
+            return false;
+        }
+    for (size_t i = 0; i < 3; ++i) {
+        bool ok = false;
+        v[i] = edits[i]->text().trimmed().toInt(&ok);
+        if (!ok || v[i] < 0) {
+            showMessage(QStringLiteral("冷热号的设定必须是数字！"), QStringLiteral("提示"), MsgIcon::Warning);
+            edits[i]->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TdetailCastListFrm::groupClick(BetGroupId id)
+{
+    QCheckBox* box = ck[size_t(int(id))];
+    const bool on = box->isChecked();
+    BetAnalysisContext ctx;
+    ctx.draws = &draws_;
+    if (id == BetGroupId::Hot) {
+        std::array<int, 3> h{};
+        if (!readHotCold(h))
+            return;
+        PN_analysis_hot->setVisible(on);
+        if (on && !draws_.Balls.empty())
+            hotCold_ = ClassifyHotCold(draws_, draws_.Balls.back()[0] + 1, h[0], h[1], h[2]);
+        ctx.hotCold = hotCold_;
+    }
+    if (id == BetGroupId::Area)
+        CB_analysis_area->setEnabled(on);
+    if (id == BetGroupId::Div)
+        CB_analysis_div->setEnabled(on);
+    if (id == BetGroupId::List)
+        ed_AnalysisList->setEnabled(on);
+    if (!on) {
+        HideBetGroup(ESG_Detail, id);
+        return;
+    }
+    ctx.areaCount = CB_analysis_area->currentText().toInt();
+    ctx.divisor = CB_analysis_div->currentText().toInt();
+    if (id == BetGroupId::List) {
+        const int first = ESG_Detail.findColumn(BetGroupKey(id));
+        if (first >= BaseColumns)
+            for (int c = first; c < first + BetGroupColumnCount(id); ++c)
+                ESG_Detail.setColumnVisible(c, true);
+        const MyStrToInt group = StrToNumbers(ed_AnalysisList->text().trimmed(), 1, 33);
+        if (group.Count == 0) {
+            setStatus(QStringLiteral("自定义号码组合中未读取到有效的号码数据。"));
+            View->setCurrentCell(ESG_Detail.rowCount() - 1, std::max(0, first));
+            return;
+        }
+        ctx.numberGroup.assign(group.Numbers.begin(), group.Numbers.end());
+    }
+    BetGroupHooks hooks;
+    hooks.status = [this](const QString& t) {
+        setStatus(t);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    hooks.pages = [this](bool enabled) { PageControl1->setEnabled(enabled); };
+    HourGlass hg;
+    BetGroupRun run = ShowBetGroup(ESG_Detail, id, ctx, hooks);
+    if (id == BetGroupId::Area)
+        setStatus(AreaLegend(ctx.areaCount));
+    if (id == BetGroupId::List)
+        run.currentCol = run.first;
+    moveCurrent(run, true);
+}
+
+void TdetailCastListFrm::UncheckAllAnalyses()
+{
+    const BetGroupId order[] = {BetGroupId::Sum,  BetGroupId::Odd,    BetGroupId::Even, BetGroupId::Prime,
+                                BetGroupId::End,  BetGroupId::Link,   BetGroupId::Hot,  BetGroupId::AC,
+                                BetGroupId::Spaces, BetGroupId::Like, BetGroupId::Area, BetGroupId::Div,
+                                BetGroupId::ZF,   BetGroupId::YL,     BetGroupId::List, BetGroupId::Constant};
+    for (BetGroupId id : order) {
+        QCheckBox* box = ck[size_t(int(id))];
+        if (!box->isChecked())
+            continue;
+        box->setChecked(false);
+        if (id == BetGroupId::Hot) {
+            PN_analysis_hot->hide();
+            HideBetGroup(ESG_Detail, id);
+        } else {
+            groupClick(id);
+        }
+    }
+}
+
+void TdetailCastListFrm::Btn_DeleteClick()
+{
+    HourGlass hg;
+    setStatus(QStringLiteral("正在删除选定投注...请等待"));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const int before = ESG_Detail.rowCount();
+    const QRect sel = ESG_Detail.selection();
+    if (sel.isValid() && RemainingRows(ESG_Detail) > 0)
+        DeleteGridRows(ESG_Detail, sel.top(), sel.bottom(), DeleteFlags);
+    const int left = RemainingRows(ESG_Detail);
+    if (before == left + 1) {
+        setStatus(QStringLiteral("未删除到任何一行，当前列表共：") + QString::number(left) + QStringLiteral("注"));
+    } else {
+        setStatus(QStringLiteral("删除前列表共：") + QString::number(before - 1) + QStringLiteral("注,删除后剩余：") +
+                  QString::number(left) + QStringLiteral("注"));
+        View->setRowHeight(16);
+        Btn_undo->setEnabled(true);
+    }
+    ESG_Detail.setSelection(QRect());
+}
+
+void TdetailCastListFrm::Btn_undoClick()
+{
+    if (showMessage(QStringLiteral("恢复投注列表到初始状态，是否继续？"), QStringLiteral("Corvane－提示"),
+                    MsgIcon::Question, BtnOk | BtnCancel) != BtnOk)
+        return;
+    UncheckAllAnalyses();
+    setStatus(QStringLiteral("正在重新初始化投注列表..."));
+    FillBaseGrid(ESG_Detail, bets_);
+    ESG_Detail.setRowSelect(true);
+    std::fill(DeleteFlags.begin(), DeleteFlags.end(), 0);
+    View->setCurrentCell(ESG_Detail.rowCount() - 1, 0);
+    setStatus(QStringLiteral("初始化投注列表完成，当前列表共：") + QString::number(ESG_Detail.rowCount() - 1) +
+              QStringLiteral("注"));
+}
+
+void TdetailCastListFrm::ESG_DetailFixedCellClick(int col)
+{
+    setStatus(QStringLiteral("正在排序...注数较多时可能会比较慢，请稍候"));
+    bool sorted = false;
+    {
+        HourGlass hg;
+        sorted = RemainingRows(ESG_Detail) == 0 || SortGridRows(ESG_Detail, col, true, SortAscending);
+    }
+    SortAscending = !SortAscending;
+    if (!sorted) {
+        showMessage(QStringLiteral("该字段无法进行排序!"), QStringLiteral("Corvane－提示"), MsgIcon::Warning);
+        return;
+    }
+    setStatus(QStringLiteral("排序完成"));
+}
+
+std::vector<size_t> TdetailCastListFrm::deletedIndexes() const
+{
+    std::vector<size_t> out;
+    for (size_t k = 0; k < DeleteFlags.size(); ++k)
+        if (DeleteFlags[k] == 1)
+            out.push_back(k);
+    return out;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// 投注列表详细分析: the bet list as a grid with sixteen analysis column groups, sorting by a title
+// click, Ctrl+C/Ctrl+S, and marks for deletion that the opener applies when the window closes.
+// The window works on a copy of the bets; it never changes the list while open.
+#include "bets/BetAnalysis.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class GridView;
+
+class TdetailCastListFrm : public QDialog {
+    Q_OBJECT
+public:
+    // hot: the hot/cold texts the window's edits start with (ED_analysis_hot1..3).
+    TdetailCastListFrm(const CastItems& items, const DrawTables& draws, const std::array<QString, 3>& hot,
+                       QWidget* parent);
+
+    GridModel ESG_Detail;
+    GridView* View = nullptr;
+    QPushButton *Btn_Delete = nullptr, *Btn_undo = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    std::array<QCheckBox*, BetGroupCount> ck{};   // by BetGroupId
+    QWidget* PN_analysis_hot = nullptr;
+    QLineEdit *ED_analysis_hot1 = nullptr, *ED_analysis_hot2 = nullptr, *ED_analysis_hot3 = nullptr;
+    QToolButton* SBT_analysis_hot = nullptr;
+    QComboBox *CB_analysis_area = nullptr, *CB_analysis_div = nullptr;
+    QLineEdit* ed_AnalysisList = nullptr;
+    QLabel* stat_1 = nullptr;
+
+    std::vector<int32_t> DeleteFlags;
+    bool SortAscending = true;
+
+    // The check-box handler of one group (ticked: show or build; unticked: hide).
+    void groupClick(BetGroupId id);
+    void Btn_DeleteClick();
+    void Btn_undoClick();
+    void ESG_DetailFixedCellClick(int col);
+    void UncheckAllAnalyses();
+    // 0-based indexes of the bets marked for deletion.
+    std::vector<size_t> deletedIndexes() const;
+
+private:
+    void setStatus(const QString& t);
+    void moveCurrent(const BetGroupRun& run, bool lastRow);
+    bool readHotCold(std::array<int, 3>& v);
+    const CastItems& items_;
+    const DrawTables& draws_;
+    std::vector<Bet> bets_;
+    RedClasses hotCold_{};
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The pages 蓝球图表 and 分析数据 of the tab sheet 捕蓝特区: seven blue charts and the grid
+// ESG_Blue with its statistics and reading guide, over the issue range of the tab's own boxes
+// (draws/BlueBallTab holds the tab sheet, its top bar and the 蓝球分布 page). A double click on
+// a chart opens an enlarged copy in TbigBlueFrm. CB_BlueStartChange runs after every load of
+// the draws and on every range change. GUI thread only.
+#include "charts/BlueAnalysis.h"
+#include "platform/GridModel.h"
+
+#include <QObject>
+#include <QWidget>
+#include <array>
+
+class BlueBallTab;
+class ChartBox;
+class ChartsHost;
+class GridView;
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+
+class BlueChartPages : public QObject {
+    Q_OBJECT
+public:
+    BlueChartPages(ChartsHost& host, BlueBallTab& tab);
+
+    QCheckBox* CK_BlueValue = nullptr;
+    QComboBox* CB_BlueR = nullptr;
+    ChartBox *CT_BlueKLine = nullptr, *CT_blueYLLine = nullptr, *CT_BlueR4Line = nullptr, *CT_BlueA4Line = nullptr,
+             *CT_BluePrimeLine = nullptr, *CT_BlueBSLine = nullptr, *CT_BlueOELine = nullptr;
+    GridModel ESG_BlueModel;
+    GridView* ESG_Blue = nullptr;
+    QPlainTextEdit* MEMO_BlueHint = nullptr;
+
+    void CB_BlueStartChange();
+    void CB_BlueRChange();
+    void CK_BlueValueClick();
+    // FormShow / FormResize of the main window: the heights of the chart panels.
+    void setPanelHeights(int h);
+    // A double click on a chart: a new enlarged window (the newest one in bigBlueFrm()).
+    QWidget* openEnlarged(ChartBox* source);
+
+private:
+    ChartsHost& host_;
+    BlueBallTab& tab_;
+};
+
+// TbigBlueFrm: the enlarged copy of one blue chart; a snapshot, owned by the main window.
+class TbigBlueFrm : public QWidget {
+    Q_OBJECT
+public:
+    TbigBlueFrm(const QString& caption, QWidget* owner);
+    ChartBox* CT_1 = nullptr;
+};
+TbigBlueFrm* bigBlueFrm();

@@ -1,0 +1,241 @@
+#include "charts/DetailChartFrm.h"
+
+#include "charts/ChartBox.h"
+#include "charts/ChartKinds.h"
+#include "draws/TabWidgets.h"
+#include "platform/AppError.h"
+#include "platform/GridView.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<TshowDetailFrm> g_showDetailFrm;
+
+// The key filter of the issue boxes: only digits and backspace get through.
+class DigitsOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        if (k->key() == Qt::Key_Backspace || t.isEmpty())
+            return false;
+        return !(t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128);
+    }
+};
+
+} // namespace
+
+TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owner)
+    : QWidget(owner, Qt::Window), ChartKind(kind),
+      ChartTitle(ChartKindOf(kind) ? QString::fromUtf8(ChartKindOf(kind)->chartTitle) : QString()), tables_(tables),
+      def_(ChartKindOf(kind) ? *ChartKindOf(kind) : ChartKindTable()[0])
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("showDetailFrm"));
+    setWindowTitle(QStringLiteral("Corvane—") + QString::fromUtf8(def_.captionTail));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    setFont(f);
+    resize(518, 417);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    auto* panel1 = new QWidget(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFixedHeight(36);
+    auto* top = new QHBoxLayout(panel1);
+    top->setContentsMargins(4, 2, 4, 2);
+    top->addWidget(new QLabel(QStringLiteral("统计范围"), panel1));
+    auto* filter = new DigitsOnly(this);
+    for (QComboBox** cb : {&CB_StarTerm, &CB_EndTerm}) {
+        *cb = new QComboBox(panel1);
+        (*cb)->setMaxVisibleItems(20);
+        (*cb)->setMinimumWidth(84);
+        (*cb)->installEventFilter(filter);
+        for (const BallRow& b : tables_.Balls)
+            (*cb)->addItem(QString::number(b[0]));
+    }
+    CB_StarTerm->setObjectName(QStringLiteral("CB_StarTerm"));
+    CB_EndTerm->setObjectName(QStringLiteral("CB_EndTerm"));
+    top->addWidget(CB_StarTerm);
+    auto* arrow = new QLabel(QStringLiteral("→"), panel1);
+    QFont bold = arrow->font();
+    bold.setBold(true);
+    arrow->setFont(bold);
+    top->addWidget(arrow);
+    top->addWidget(CB_EndTerm);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    auto* labels = new QHBoxLayout;
+    labels->setSpacing(6);
+    struct Quick {
+        const char* name;
+        const char* caption;
+        int tag;
+    };
+    static const Quick quick[8] = {{"LB_1", "5", 5},       {"Label54", "10", 10},   {"Label53", "20", 20},
+                                   {"Label52", "30", 30},  {"Label51", "50", 50},   {"Label50", "100", 100},
+                                   {"Label48", "全年", 1000}, {"Label49", "全部", 0}};
+    for (int i = 0; i < 8; ++i) {
+        auto* l = new RangeLabel(QString::fromUtf8(quick[i].caption), quick[i].tag, panel1);
+        l->setObjectName(QString::fromLatin1(quick[i].name));
+        const int tag = quick[i].tag;
+        l->setToolTip(tag == 1000 ? QStringLiteral("统计范围：全年（结束期所在的年份）")
+                      : tag == 0  ? QStringLiteral("统计范围：全部")
+                                  : QStringLiteral("统计范围：") + QString::number(tag) + QStringLiteral("期（已选定的结束期不变）"));
+        connect(l, &RangeLabel::clicked, this, [this](int t) { guarded([this, t] { Label54Click(t); }); });
+        labels->addWidget(l);
+        QuickLabels[static_cast<size_t>(i)] = l;
+    }
+    labels->addStretch(1);
+    right->addLayout(labels);
+    LB_Hint = new QLabel(panel1);
+    LB_Hint->setObjectName(QStringLiteral("LB_Hint"));
+    QFont hf(QStringLiteral("Arial"));
+    hf.setPixelSize(12);
+    LB_Hint->setFont(hf);
+    LB_Hint->setStyleSheet(QStringLiteral("color: red"));
+    right->addWidget(LB_Hint);
+    top->addSpacing(6);
+    top->addLayout(right, 1);
+    lay->addWidget(panel1);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet1 = new QWidget;
+    auto* l1 = new QVBoxLayout(TabSheet1);
+    l1->setContentsMargins(0, 0, 0, 0);
+    CT_Detail = new ChartBox(TabSheet1);
+    CT_Detail->setObjectName(QStringLiteral("CT_Detail"));
+    CT_Detail->setTitleFont(19, true);
+    l1->addWidget(CT_Detail);
+    PageControl1->addTab(TabSheet1, QStringLiteral("分析图表"));
+
+    TabSheet2 = new QWidget;
+    auto* l2 = new QVBoxLayout(TabSheet2);
+    l2->setContentsMargins(0, 0, 0, 0);
+    l2->setSpacing(0);
+    ESG_Detail = new GridView(&ESG_DetailModel, TabSheet2);
+    ESG_Detail->setObjectName(QStringLiteral("ESG_Detail"));
+    ESG_Detail->setRowHeight(18);
+    l2->addWidget(ESG_Detail, 1);
+    ME_Hint = new QPlainTextEdit(TabSheet2);
+    ME_Hint->setObjectName(QStringLiteral("ME_Hint"));
+    ME_Hint->setReadOnly(true);
+    ME_Hint->setFixedHeight(89);
+    ME_Hint->setStyleSheet(QStringLiteral("background: #FFFFE1"));
+    ME_Hint->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ME_Hint->setTabStopDistance(40);
+    l2->addWidget(ME_Hint);
+    PageControl1->addTab(TabSheet2, QStringLiteral("数据分析"));
+    lay->addWidget(PageControl1, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    lay->addWidget(StatusBar1);
+
+    for (QComboBox* cb : {CB_StarTerm, CB_EndTerm})
+        connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_StarTermChange(); }); });
+    PageControl1->setCurrentIndex(0);
+}
+
+bool TshowDetailFrm::dataPageShown() const { return PageControl1->indexOf(TabSheet2) >= 0; }
+
+void TshowDetailFrm::SelectDefaultRange(int n)
+{
+    const int count = CB_StarTerm->count();
+    if (count == 0)
+        return;
+    CB_StarTerm->setCurrentIndex(count < n ? 0 : count - n);
+    CB_EndTerm->setCurrentIndex(CB_EndTerm->count() - 1);
+}
+
+void TshowDetailFrm::CB_StarTermChange()
+{
+    const int count = tables_.drawCount();
+    if (count == 0 || CB_StarTerm->count() != count) {
+        // Nothing to show: an empty history.
+        CT_Detail->clear();
+        ESG_DetailModel.setSize(0, 0);
+        ME_Hint->clear();
+        return;
+    }
+    if (CB_StarTerm->currentIndex() < 0)
+        CB_StarTerm->setCurrentIndex(count < 50 ? 0 : count - 50);
+    if (CB_EndTerm->currentIndex() < 0)
+        CB_EndTerm->setCurrentIndex(count - 1);
+    int first = CB_StarTerm->currentIndex();
+    int last = CB_EndTerm->currentIndex();
+    if (last < first)
+        std::swap(first, last);
+
+    StatusBar1->showMessage(QStringLiteral("图表及数据更新中……"));
+    HourGlass busy;
+    ChartKindResult r = ComputeChartKind(ChartKind, tables_, first, last, width(), ESG_Detail->viewport()->width(),
+                                         ESG_DetailModel);
+    CT_Detail->setTitleLines({DetailChartTitle(tables_, first, last, ChartTitle)});
+    if (!r.hoverHint.isEmpty())
+        CT_Detail->setHoverHint(r.hoverHint);
+    CT_Detail->setSeries(std::move(r.series));
+    ME_Hint->setPlainText(r.memo.join(QLatin1Char('\n')));
+    LB_Hint->setText(r.hint);
+    if (r.hintHidden)
+        LB_Hint->hide();
+    busy.restore();
+    StatusBar1->showMessage(QStringLiteral("图表及数据更新完毕！"));
+}
+
+void TshowDetailFrm::Label54Click(int tag)
+{
+    int start = CB_StarTerm->currentIndex();
+    int end = CB_EndTerm->currentIndex();
+    DetailRangeFromTag(tables_, tag, start, end);
+    CB_StarTerm->setCurrentIndex(start);
+    CB_EndTerm->setCurrentIndex(end);
+    CB_StarTermChange();
+}
+
+TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* owner)
+{
+    const ChartKindDef* def = ChartKindOf(kind);
+    if (!def)
+        return nullptr;
+    auto* w = new TshowDetailFrm(tables, kind, owner);
+    g_showDetailFrm = w;
+    w->SelectDefaultRange(def->defaultRange);
+    if (owner) {
+        const QRect o = owner->frameGeometry();
+        w->move(o.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+    w->show();
+    w->CB_StarTermChange();
+    if (def->hideData) {
+        w->PageControl1->removeTab(w->PageControl1->indexOf(w->TabSheet2));
+        w->LB_Hint->hide();
+    }
+    if (def->hideHint)
+        w->LB_Hint->hide();
+    return w;
+}
+
+TshowDetailFrm* showDetailFrm() { return g_showDetailFrm.data(); }

@@ -1,0 +1,67 @@
+#pragma once
+// TshowDetailFrm: the detail chart window. Shows one of the 43 chart kinds (charts/ChartKinds.h)
+// over a range of issues the user picks with two issue boxes or eight quick-range labels: the
+// chart page 分析图表 and, for most kinds, the data page 数据分析 (grid and memo).
+//
+// The window holds its own copy of the draw tables it was opened on, so a reload of the draws
+// while it is open cannot make it read outside its tables. Modeless, owned by the main window
+// (a tool window above it); deleted when closed. GUI thread only.
+#include "draws/DrawTables.h"
+#include "platform/GridModel.h"
+
+#include <QWidget>
+#include <array>
+
+class ChartBox;
+class GridView;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QStatusBar;
+class QTabWidget;
+class RangeLabel;
+struct ChartKindDef;
+
+class TshowDetailFrm : public QWidget {
+    Q_OBJECT
+public:
+    // A window of `kind` (1..43) over a copy of `tables`, not yet computed or shown.
+    TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owner);
+
+    const int ChartKind;
+    const QString ChartTitle;
+
+    QComboBox* CB_StarTerm = nullptr;
+    QComboBox* CB_EndTerm = nullptr;
+    QLabel* LB_Hint = nullptr;
+    std::array<RangeLabel*, 8> QuickLabels{};   // LB_1, Label54 .. Label50, Label48, Label49
+    QStatusBar* StatusBar1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;               // 分析图表
+    QWidget* TabSheet2 = nullptr;               // 数据分析
+    ChartBox* CT_Detail = nullptr;
+    GridModel ESG_DetailModel;
+    GridView* ESG_Detail = nullptr;
+    QPlainTextEdit* ME_Hint = nullptr;
+
+    const DrawTables& tables() const { return tables_; }
+
+    // The computation of the chosen range (both issue boxes' change event).
+    void CB_StarTermChange();
+    // Quick-range labels (Tag 5..100, 1000 全年, 0 全部).
+    void Label54Click(int tag);
+    // Selects the default range of the kind (the last N issues) in the boxes.
+    void SelectDefaultRange(int n);
+    // True when the data page's tab is shown.
+    bool dataPageShown() const;
+
+private:
+    DrawTables tables_;
+    const ChartKindDef& def_;
+};
+
+// The opener of a kind (the 分析菜单 items): creates the window owned by `owner`, picks the
+// kind's default range, shows it and computes. Returns the window (also the newest one in
+// showDetailFrm()).
+TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* owner);
+TshowDetailFrm* showDetailFrm();

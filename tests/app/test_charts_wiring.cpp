@@ -1,0 +1,156 @@
+// The charts subsystem on a main window: the 43 openers of the 分析菜单 and the trend tab,
+// which the reload chain redraws.
+#include "app/AnalysisTabs.h"
+#include "app/ChartsWiring.h"
+#include "charts/DetailIntegerFrm.h"
+#include "draws/BlueBallTab.h"
+#include "draws/RedDistributionTab.h"
+#include "platform/GridView.h"
+#include <QLabel>
+#include "app/MainFrm.h"
+#include "charts/BlueChartPages.h"
+#include "charts/ChartBox.h"
+#include "charts/ChartKinds.h"
+#include "charts/DetailChartFrm.h"
+#include "charts/TrendTab.h"
+#include "platform/Dialogs.h"
+#include "program_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QComboBox>
+#include <QMenu>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::vector<BallRow> draws(int n)
+{
+    std::vector<BallRow> rows;
+    for (int k = 0; k < n; ++k) {
+        BallRow r{};
+        r[0] = 2005001 + k;
+        for (int j = 0; j < 6; ++j)
+            r[static_cast<size_t>(j + 1)] = k % 27 + 1 + j;
+        r[7] = k % 16 + 1;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+class ChartsWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.make(draws(40));
+        w = std::make_unique<TMainFrm>(folder.path());
+        ASSERT_TRUE(w->FormCreate());
+        w->FormShow();
+    }
+    ProgramFolder folder;
+    ScriptedDialogsGuard dlg;
+    std::unique_ptr<TMainFrm> w;
+};
+
+} // namespace
+
+TEST_F(ChartsWiringTest, EveryKindHasItsMenuItem)
+{
+    for (const ChartKindDef& def : ChartKindTable()) {
+        auto* a = w->Menu_Analysis->findChild<QAction*>(QString::fromLatin1(def.menuName));
+        if (!a)
+            a = w->findChild<QAction*>(QString::fromLatin1(def.menuName));
+        ASSERT_NE(a, nullptr) << def.menuName;
+        EXPECT_EQ(a->text(), QString::fromUtf8(def.menuCaption));
+    }
+    auto* sum = w->findChild<QAction*>(QStringLiteral("Menu_AnalysisSumLine"));
+    sum->trigger();
+    TshowDetailFrm* chart = showDetailFrm();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Corvane—和值K线图"));
+    EXPECT_EQ(chart->CB_StarTerm->currentIndex(), 0);   // 40 draws, default range 50
+    EXPECT_EQ(chart->CT_Detail->series()[0].points.size(), 40u);
+    EXPECT_TRUE(w->isEnabled());                         // modeless
+    chart->close();
+}
+
+TEST_F(ChartsWiringTest, TrendTabIsDrawnByTheReload)
+{
+    TrendTab* trend = TrendTabOf(*w);
+    ASSERT_NE(trend, nullptr);
+    EXPECT_TRUE(trend->CT_Lines->series().empty());   // drawn when the tab is first shown
+    w->show();
+    w->PageCtr_Main->setCurrentIndex(3);
+    QApplication::processEvents();
+    EXPECT_EQ(trend->CT_Lines->series()[0].points.size(), 40u);
+    EXPECT_EQ(trend->visibleLo(), 11);
+    EXPECT_EQ(trend->visibleHi(), 40);
+    EXPECT_EQ(trend->ScrollBar1->maximum(), 11);
+}
+
+TEST_F(ChartsWiringTest, DistributionGridsDrillDownIntoTheOmissionSeries)
+{
+    const AnalysisTabSet tabs = AnalysisTabsOf(*w);
+    ASSERT_NE(tabs.red, nullptr);
+    tabs.red->FillRedGrid();   // a page out of sight is filled when first shown
+    tabs.red->RedGrid->setCurrentCell(3, 5);
+    tabs.red->RedGridDblClick();
+    TDetailIntegerFrm* d = DetailIntegerFrm();
+    ASSERT_NE(d, nullptr);
+    const int n = tabs.red->RedColumnOrder[5];
+    EXPECT_EQ(d->StatusPanel0->text(), QStringLiteral("红球%1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)").arg(n));
+    EXPECT_EQ(d->series().values, OmissionSeries(w->Draws, true, n).values);
+    EXPECT_TRUE(w->isEnabled());
+    d->close();
+
+    tabs.blue->FillBlueGrid();
+    tabs.blue->BlueGrid->setCurrentCell(2, 7);
+    tabs.blue->BlueGridDblClick();
+    d = DetailIntegerFrm();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->StatusPanel0->text().startsWith(QStringLiteral("蓝球7的")));
+    d->close();
+
+    tabs.blue->BlueGrid->setCurrentCell(2, 0);   // the issue column opens nothing
+    tabs.blue->BlueGridDblClick();
+    EXPECT_EQ(DetailIntegerFrm(), nullptr);
+}
+
+TEST_F(ChartsWiringTest, BlueTabPagesFollowTheRangeAndEnlarge)
+{
+    BlueChartPages* blue = BlueChartPagesOf(*w);
+    ASSERT_NE(blue, nullptr);
+    w->show();
+    w->PageCtr_Main->setCurrentIndex(7);
+    QApplication::processEvents();
+    // the reload set the newest 16 draws
+    EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 16u);
+    EXPECT_EQ(blue->ESG_BlueModel.rowCount(), 26);
+    EXPECT_EQ(blue->ESG_BlueModel.cell(1, 0), QStringLiteral("2005025"));
+
+    const AnalysisTabSet tabs = AnalysisTabsOf(*w);
+    tabs.blue->Label54Click(0);   // 全部
+    EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 40u);
+
+    blue->CB_BlueR->setCurrentIndex(5);   // 7
+    blue->CB_BlueRChange();
+    EXPECT_EQ(blue->CT_BlueR4Line->titleLines().value(0), QStringLiteral("蓝球除7余数图"));
+    EXPECT_EQ(blue->ESG_BlueModel.cell(1, 6), QString::number(1 % 4));   // the grid stays at 4
+
+    QWidget* a = blue->openEnlarged(blue->CT_BlueKLine);
+    QWidget* b = blue->openEnlarged(blue->CT_BlueKLine);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(bigBlueFrm(), b);
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("蓝球K线图"));
+    EXPECT_EQ(bigBlueFrm()->CT_1->series().size(), 2u);
+    EXPECT_EQ(bigBlueFrm()->CT_1->series()[0].points.size(), 40u);
+    QWidget* c = blue->openEnlarged(blue->CT_BlueOELine);
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("蓝球奇偶图"));
+    EXPECT_EQ(bigBlueFrm()->CT_1->series().size(), 1u);
+    a->close();
+    b->close();
+    c->close();
+}

@@ -1,0 +1,163 @@
+// Bet-list files: round trips, reading rules, merge and the export layouts.
+#include "bets/BetFiles.h"
+#include "bets/CastGen.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+CastItems sample()
+{
+    return CastItems({Bet::make({3, 8, 15, 21, 27, 33}, 9), Bet::make({1, 2, 3, 4, 5, 6}, 16),
+                      Bet::make({10, 11, 12, 13, 14, 15}, 1)});
+}
+
+} // namespace
+
+TEST(BetFiles, SaveWritesCastLinesWithCrLfAndLoadsBackByteIdentical)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.txt"), b = dir.filePath("b.txt");
+    const CastItems items = sample();
+    SaveBetList(a, items);
+    EXPECT_EQ(readAll(a), QByteArray("03-08-15-21-27-33+09\r\n01-02-03-04-05-06+16\r\n10-11-12-13-14-15+01\r\n"));
+    const BetFileParse p = ReadBetFile(a);
+    ASSERT_EQ(p.fault, BetLineFault::None);
+    SaveBetList(b, CastItems(p.bets()));
+    EXPECT_EQ(readAll(a), readAll(b));
+}
+
+TEST(BetFiles, FullCombinationRoundTrip)
+{
+    QTemporaryDir dir;
+    std::vector<int> reds;
+    for (int r = 1; r <= 33; ++r)
+        reds.push_back(r);
+    std::vector<int> blues;
+    for (int b = 1; b <= 16; ++b)
+        blues.push_back(b);
+    const CastItems items = AddBlues(CombineReds(reds), blues);
+    ASSERT_EQ(items.size(), 17721088u);
+    const QString a = dir.filePath("full.txt");
+    SaveBetList(a, items);
+    EXPECT_EQ(QFile(a).size(), qint64(17721088) * 22);
+    const BetFileParse p = ReadBetFile(a);
+    ASSERT_EQ(p.fault, BetLineFault::None);
+    ASSERT_EQ(p.count(), items.size());
+    EXPECT_TRUE(p.bets() == items.toVector());
+}
+
+TEST(BetFiles, ReadingRules)
+{
+    struct Case {
+        const char* text;
+        BetLineFault fault;
+        size_t line;
+        size_t bets;
+    };
+    const Case cases[] = {
+        {"1 2 3 4 5 6 7", BetLineFault::None, 0, 1},
+        {"01-02-03-04-05-06+07\r\n", BetLineFault::None, 0, 1},
+        {"01-02-03-04-05-06+07\n02 03 04 05 06 07 08", BetLineFault::None, 0, 2},
+        {"1,2,40,3,4,5,6,7", BetLineFault::None, 0, 1},            // 40 is skipped
+        {"01-02-03-04-05-06+17\r\n", BetLineFault::Blue, 1, 0},
+        {"1 2 3 4 5 6 7\r\n\r\n1 2 3 4 5 6 7\r\n", BetLineFault::Count, 2, 1},
+        {"1 2 3 4 5 6 7\r1 2 3 4 5 6\r", BetLineFault::Count, 2, 1},
+        {"1 2 3 4 5 6 7 8", BetLineFault::Count, 1, 0},
+        {"", BetLineFault::None, 0, 0},
+        {"99999999999999999999 1 2 3 4 5 6 7", BetLineFault::None, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const BetFileParse p = ParseBetFile(QByteArray(c.text));
+        EXPECT_EQ(p.fault, c.fault) << c.text;
+        EXPECT_EQ(p.faultLine, c.line) << c.text;
+        EXPECT_EQ(p.count(), c.bets) << c.text;
+    }
+    const BetFileParse p = ParseBetFile("1 2 3 4 5 6 7");
+    EXPECT_EQ(CastLine(p.bets().at(0)), QStringLiteral("01-02-03-04-05-06+07"));
+    EXPECT_TRUE(LoadErrorText(BetLineFault::Blue, 3).startsWith(QStringLiteral("第3注的蓝球号码不在1～16间！")));
+    EXPECT_TRUE(LoadErrorText(BetLineFault::Count, 2).startsWith(QStringLiteral("第2注的候选号码个数不为七个！")));
+}
+
+TEST(BetFiles, ParallelReadingFindsTheFirstBadLineAcrossPieces)
+{
+    QByteArray text;
+    for (int i = 0; i < 300000; ++i)
+        text += "01-02-03-04-05-06+07\r\n";
+    text += "01-02-03-04-05+07\r\n";
+    for (int i = 0; i < 300000; ++i)
+        text += "01-02-03-04-05-06+17\r\n";
+    const BetFileParse p = ParseBetFile(text);
+    EXPECT_EQ(p.fault, BetLineFault::Count);
+    EXPECT_EQ(p.faultLine, 300001u);
+    EXPECT_EQ(p.count(), 300000u);
+}
+
+TEST(BetFiles, MergeWithAndWithoutDuplicateRemoval)
+{
+    CastItems items = sample();
+    const std::vector<Bet> same = sample().toVector();
+    MergeOutcome m = MergeBets(items, same, true);
+    EXPECT_EQ(m.added, 0u);
+    EXPECT_EQ(m.duplicates.size(), 3u);
+    EXPECT_EQ(items.size(), 3u);
+    m = MergeBets(items, same, false);
+    EXPECT_EQ(items.size(), 6u);
+    // a duplicate inside the merged file itself
+    CastItems one;
+    const Bet b = Bet::make({1, 2, 3, 4, 5, 6}, 1);
+    m = MergeBets(one, {b, b}, true);
+    EXPECT_EQ(one.size(), 1u);
+    EXPECT_EQ(m.duplicates.size(), 1u);
+}
+
+TEST(BetFiles, ExportLayouts)
+{
+    const CastItems one({Bet::make({3, 8, 15, 21, 27, 33}, 9)});
+    struct Case {
+        QString red, blue;
+        int perLine;
+        bool redsOnly;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {ExportSeparator(QStringLiteral(",逗号")), ExportSeparator(QStringLiteral("|竖线")), 1, false,
+         "03,08,15,21,27,33|09\r\n"},
+        {ExportSeparator(QStringLiteral("空格")), ExportSeparator(QStringLiteral("")), 1, false,
+         "03 08 15 21 27 33 09\r\n"},
+        {QStringLiteral("+"), QStringLiteral("-"), 1, false, "03+08+15+21+27+33-09\r\n"},   // no interaction
+        {QStringLiteral(","), QStringLiteral("|"), 1, true, "03,08,15,21,27,33\r\n"},
+        {ExportSeparator(QStringLiteral("、")), QStringLiteral("|"), 1, false,
+         QByteArray("03") + QByteArray("\xa1\xa2") + "08\xa1\xa2" "15\xa1\xa2" "21\xa1\xa2" "27\xa1\xa2" "33|09\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExportBytes(one, c.red, c.blue, c.perLine, c.redsOnly), c.expected) << c.red.toStdString();
+
+    std::vector<Bet> seven(7, Bet::make({1, 2, 3, 4, 5, 6}, 7));
+    const QByteArray three = ExportBytes(CastItems(seven), QStringLiteral("-"), QStringLiteral("+"), 3, false);
+    const QByteArray bet = "01-02-03-04-05-06+07\t";
+    EXPECT_EQ(three, bet + bet + bet + "\r\n" + bet + bet + bet + "\r\n" + bet + "\r\n");
+    // a reds-only or multi-bet export does not load back
+    EXPECT_NE(ParseBetFile(three).fault, BetLineFault::None);
+    EXPECT_NE(ParseBetFile(ExportBytes(one, ",", "|", 1, true)).fault, BetLineFault::None);
+}
+
+TEST(BetFiles, ExportReplacesItsFileAtomicallyAndNamesGetTxt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.txt");
+    ExportBetList(path, sample(), ",", "|", 1, false);
+    EXPECT_TRUE(readAll(path).startsWith("03,08,15"));
+    EXPECT_EQ(WithTxtExtension("a"), QStringLiteral("a.txt"));
+    EXPECT_EQ(WithTxtExtension("a.TxT"), QStringLiteral("a.TxT"));
+    EXPECT_EQ(CopySpaceText(sample().toVector()).split("\r\n").first(), QStringLiteral("03 08 15 21 27 33 09"));
+}

@@ -1,0 +1,125 @@
+// The small bet-list windows driven through a stand-in main window.
+#include "bets/BetFiles.h"
+#include "bets/BetListWindows.h"
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Host : BetListHost {
+    CastItems items;
+    CastHistories history;
+    QString status, dir;
+    QWidget window;
+    CastItems& castItems() override { return items; }
+    CastHistories& castHistories() override { return history; }
+    QString conditionText() override { return {}; }
+    QWidget* mainWindow() override { return &window; }
+    void setStatus(const QString& t) override { status = t; }
+    void setFilterEnabled(bool) override {}
+    void setUndoEnabled(bool) override {}
+    void setCopyEnabled(bool) override {}
+    PadSelection selection() override { return {}; }
+    int castType() override { return 0; }
+    QString appDir() override { return dir; }
+    void openDownloadPage() override {}
+};
+
+} // namespace
+
+TEST(BetListWindows, BlueReplacementPreselectsAndAdds)
+{
+    Host host;
+    host.items = CastItems({Bet::make({1, 2, 3, 4, 5, 6}, 1)});
+    int shown = 0;
+    TBlueReplaceFrm w(host, [&] { ++shown; }, nullptr);
+    EXPECT_EQ(w.CB_1->currentText(), "01");
+    EXPECT_EQ(w.CB_2->currentText(), "02");
+    EXPECT_EQ(w.LB_Rtype1->text(), QStringLiteral("将所有蓝球「01」替换为「02」(不留原号)"));
+    ScriptedDialogsGuard dlg;
+    w.RadioButton2->setChecked(true);
+    w.RadioButton2Click();
+    EXPECT_FALSE(w.CB_1->isEnabled());
+    w.BitBtn1Click();   // nothing checked
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, QStringLiteral("未选择要增加的蓝球号码！"));
+    w.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    w.CheckListBox1->item(1)->setCheckState(Qt::Checked);
+    w.BitBtn1Click();
+    ASSERT_EQ(host.items.size(), 2u);
+    EXPECT_EQ(CastLine(host.items.at(1)), QStringLiteral("01-02-03-04-05-06+02"));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(BetListWindows, RedCountTargetsAndGrids)
+{
+    Host host;
+    ScriptedDialogsGuard dlg;
+    {
+        TRedBallCountFrm empty(host, nullptr);
+        EXPECT_FALSE(empty.RadioButton1->isEnabled());
+        EXPECT_TRUE(empty.Edit1->isEnabled());
+        empty.Edit1->setText("/no/such/file");
+        empty.BitBtn2Click();
+        ASSERT_EQ(dlg->shown.size(), 1u);
+        EXPECT_EQ(dlg->shown[0].text, QStringLiteral("统计目标无效，请重新选择！"));
+    }
+    host.items = CastItems({Bet::make({1, 2, 3, 4, 5, 6}, 7), Bet::make({1, 2, 12, 23, 30, 33}, 7)});
+    TRedBallCountFrm w(host, nullptr);
+    EXPECT_TRUE(w.RadioButton1->isChecked());
+    w.BitBtn2Click();
+    EXPECT_EQ(w.ExtStringGrid1.cell(1, 0), "1");
+    EXPECT_EQ(w.ExtStringGrid1.cell(1, 1), "2");
+    EXPECT_EQ(w.ExtStringGrid1.cell(11, 6), "33");
+    EXPECT_EQ(w.ExtStringGrid2.cell(1, 0), "1");
+    EXPECT_EQ(w.ExtStringGrid2.cell(2, 0), "2");
+    EXPECT_EQ(host.status, QStringLiteral("统计完成！"));
+}
+
+TEST(BetListWindows, ExportWritesTheChosenLayout)
+{
+    QTemporaryDir dir;
+    Host host;
+    host.dir = dir.path() + "/";
+    host.items = CastItems({Bet::make({3, 8, 15, 21, 27, 33}, 9)});
+    ScriptedDialogsGuard dlg;
+    TExportListFrm w(host, {}, nullptr);
+    w.RadioB_Export->setChecked(true);
+    w.CB_Rmark->setCurrentIndex(0);
+    w.CB_bmark->setCurrentIndex(0);
+    dlg->fileAnswers.push_back({true, dir.filePath("out"), 1});
+    w.Btn_ExportClick();
+    QFile f(dir.filePath("out.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("03,08,15,21,27,33|09\r\n"));
+    ASSERT_FALSE(dlg->shown.empty());
+    EXPECT_EQ(dlg->shown.back().text, QStringLiteral("已经成功导出投注列表！"));
+}
+
+TEST(BetListWindows, PrizeCheckWindowCountsAgainstTheLatestDraw)
+{
+    DrawTables draws;
+    draws.Balls.push_back({2026117, 1, 4, 12, 15, 23, 26, 7});
+    draws.Balls.push_back({2026118, 3, 8, 15, 21, 27, 33, 9});
+    Host host;
+    host.items = CastItems({Bet::make({3, 8, 15, 21, 27, 1}, 9), Bet::make({1, 2, 4, 5, 6, 7}, 9),
+                            Bet::make({1, 2, 4, 5, 6, 7}, 9)});
+    TchkFrm w(host, draws, nullptr);
+    EXPECT_EQ(w.ComboBox1->currentText(), "2026118");
+    EXPECT_EQ(w.LB_Red->text(), "03 08 15 21 27 33");
+    w.BitBtn1Click();
+    EXPECT_EQ(w.LB[3]->text(), "1");
+    EXPECT_EQ(w.LB[6]->text(), "2");
+    EXPECT_EQ(w.Label6->text(), QStringLiteral("命中固定奖的总奖金是：3010元"));
+    EXPECT_EQ(host.status, QStringLiteral("对奖结束!祝你好运!"));
+}

@@ -1,0 +1,177 @@
+// The covering-design database, its manager window and the shipped designs.
+#include "bets/MasterDb.h"
+#include "bets/MasterFrms.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QString makeDb(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath("master.mdb");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "make-master");
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE master (选择 INTEGER, 选中 INTEGER, 保中 INTEGER, 矩阵 TEXT)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("make-master");
+    return path;
+}
+
+// The shipped designs as key -> text.
+std::map<std::tuple<int, int, int>, QString> shippedDesigns()
+{
+    QFile f(QStringLiteral(TEST_DATA_DIR "/designs.txt"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::map<std::tuple<int, int, int>, QString> out;
+    const QRegularExpression head("^\\[(\\d+) (\\d+) (\\d+)\\]$");
+    std::tuple<int, int, int> key{};
+    for (const QString& line : QString::fromLatin1(f.readAll()).split('\n')) {
+        const auto m = head.match(line.trimmed());
+        if (m.hasMatch()) {
+            key = {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+            out[key];
+        } else if (!line.trimmed().isEmpty()) {
+            out[key] += line.trimmed() + "\r\n";
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(MasterDb, KeysParseAndPrint)
+{
+    const auto k = ParseDesignKey(QStringLiteral("(选择=12) (选中=6) (保中=5)"));
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->choose, 12);
+    EXPECT_EQ(k->hit, 6);
+    EXPECT_EQ(k->keep, 5);
+    EXPECT_EQ(k->text(), QStringLiteral("(选择=12) (选中=6) (保中=5)"));
+    EXPECT_FALSE(ParseDesignKey(QStringLiteral("(选择=x) (选中=6) (保中=5)")));
+    EXPECT_EQ(DesignLineCount(QStringLiteral("1 2 3 4 5 6\r\n\r\n1 2 3 4 5 7\r\n")), 2);
+}
+
+TEST(MasterDb, AddReplaceDeleteOnItsOwnConnection)
+{
+    QTemporaryDir dir;
+    const QString path = makeDb(dir);
+    MasterDb a(path), b(path);   // two at once
+    const DesignKey key{7, 4, 4};
+    a.commit(key, QStringLiteral("1 2 3 4 5 6"));
+    a.commit(key, QStringLiteral("1 2 3 4 5 7"));   // replaces
+    a.commit(DesignKey{8, 5, 4}, QStringLiteral("1 2 3 4 5 6"));
+    EXPECT_EQ(b.keys().size(), 2u);
+    QString text;
+    ASSERT_TRUE(b.design(key, text));
+    EXPECT_EQ(text, QStringLiteral("1 2 3 4 5 7"));
+    EXPECT_EQ(b.keysFor(8).size(), 1u);
+    b.remove(key);
+    EXPECT_FALSE(a.design(key, text));
+    // a value that looks like SQL is stored as text
+    a.commit(DesignKey{9, 4, 4}, QStringLiteral("'); drop table master; --"));
+    EXPECT_EQ(a.keys().size(), 2u);
+    EXPECT_THROW(MasterDb missing(dir.filePath("missing.mdb")), AppError);
+}
+
+TEST(MasterDb, ManagerWindowCommitsReplacesAndDeletes)
+{
+    QTemporaryDir dir;
+    const QString path = makeDb(dir);
+    ScriptedDialogsGuard dlg;
+    TMasterManFrm w(path, nullptr);
+    EXPECT_EQ(w.Stat_2->text(), QStringLiteral("公式数量：0"));
+    w.CB_xuanzhong->setCurrentIndex(2);   // 6
+    w.CB_xuanzhongChange();
+    EXPECT_EQ(w.CB_baozhong->count(), 3);
+    w.CB_xuanzhong->setCurrentIndex(0);   // 4
+    w.CB_xuanzhongChange();
+    EXPECT_EQ(w.CB_baozhong->count(), 1);
+    EXPECT_TRUE(w.LB_Hit->text().endsWith(QStringLiteral("还未添加！")));
+    w.MEMO_Master->setPlainText(QStringLiteral("1 2 3 4 5 6\n1 2 3 4 5 7"));
+    w.Btn_CommitClick();
+    EXPECT_EQ(w.Stat_2->text(), QStringLiteral("公式数量：1"));
+    w.MEMO_Master->setPlainText(QStringLiteral("1 2 3 4 5 6"));
+    w.Btn_CommitClick();
+    EXPECT_EQ(w.LST_Master->count(), 1);
+    EXPECT_EQ(w.LB_Hit->text(), QStringLiteral("7个红球的中4保4矩阵公式　共有1注"));
+    w.LST_Master->item(0)->setSelected(true);
+    w.Btn_DeleteClick();
+    EXPECT_EQ(w.LST_Master->count(), 0);
+    EXPECT_EQ(w.Stat_2->text(), QStringLiteral("公式数量：0"));
+}
+
+TEST(MasterDb, CoverageCheckCatchesAMissingLine)
+{
+    // (7,4,4): every 4-subset of 1..7 lies in a line; five lines leaving out 1..5 do it.
+    const QString good = "2 3 4 5 6 7\r\n1 3 4 5 6 7\r\n1 2 4 5 6 7\r\n1 2 3 5 6 7\r\n1 2 3 4 6 7\r\n";
+    EXPECT_TRUE(DesignCovers(DesignKey{7, 4, 4}, good));
+    EXPECT_FALSE(DesignCovers(DesignKey{7, 4, 4}, good.section("\r\n", 0, 3)));
+    EXPECT_FALSE(DesignCovers(DesignKey{7, 4, 4}, "1 2 3 4 5 8"));
+}
+
+TEST(MasterDb, EveryShippedDesignCoversItsKey)
+{
+    const auto designs = shippedDesigns();
+    ASSERT_FALSE(designs.empty());
+    for (const auto& [key, text] : designs) {
+        const auto [r, m, t] = key;
+        EXPECT_TRUE(DesignCovers(DesignKey{r, m, t}, text)) << r << " " << m << " " << t;
+    }
+}
+
+TEST(MasterDb, EveryKeyIsShipped)
+{
+    const auto designs = shippedDesigns();
+    for (int r = 7; r <= 33; ++r)
+        for (int m = 4; m <= 6; ++m)
+            for (int t = 4; t <= std::min(m, 5); ++t)
+                EXPECT_TRUE(designs.count({r, m, t})) << r << " " << m << " " << t;
+}
+
+TEST(MasterDb, PickerReturnsTheChosenShippedDesignFor12Reds)
+{
+    QTemporaryDir dir;
+    const QString path = makeDb(dir);
+    const auto designs = shippedDesigns();
+    {
+        MasterDb db(path);
+        for (int m = 4; m <= 6; ++m)
+            for (int t = 4; t <= std::min(m, 5); ++t)
+                db.commit(DesignKey{12, m, t}, designs.at({12, m, t}));
+    }
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* picker = qobject_cast<TmasterFrm*>(w); picker && picker->isVisible()) {
+                seen = true;
+                EXPECT_EQ(picker->LST_Master->count(), 5);
+                picker->LST_Master->setCurrentRow(4);
+                picker->close();
+            }
+    });
+    QString key;
+    QStringList lines;
+    ASSERT_TRUE(PickDesign(path, 12, nullptr, key, lines));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(key, QStringLiteral("(选择=12) (选中=6) (保中=5)"));
+    EXPECT_EQ(DesignLineCount(lines.join("\n")), DesignLineCount(designs.at({12, 6, 5})));
+    EXPECT_FALSE(PickDesign(path, 13, nullptr, key, lines));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A ChartsHost over a draw table of the test's own.
+#include "charts/ChartsHost.h"
+
+#include <QWidget>
+
+class FakeChartsHost : public ChartsHost {
+public:
+    explicit FakeChartsHost(DrawTables t = {}) : tables(std::move(t)) {}
+    const DrawTables& drawTables() const override { return tables; }
+    bool startingUp() const override { return starting; }
+    void setStatus(const QString& text) override { status = text; }
+    QWidget* mainWindow() override { return &window; }
+
+    DrawTables tables;
+    bool starting = false;
+    QString status;
+    QWidget window;
+};

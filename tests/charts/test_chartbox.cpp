@@ -1,0 +1,76 @@
+#include "charts/ChartBox.h"
+
+#include <QLineSeries>
+#include <QChart>
+#include <gtest/gtest.h>
+
+namespace {
+
+SeriesData longLine(int n)
+{
+    SeriesData s;
+    s.color = Qt::red;
+    s.marks = true;
+    for (int i = 1; i <= n; ++i)
+        s.add(i, i % 33, QString::number(2003000 + i));
+    return s;
+}
+
+TEST(ChartBox, OnlyThePointsInSightGoToTheChart)
+{
+    ChartBox box;
+    box.resize(500, 300);
+    box.setSeries({longLine(3000)});
+    auto* line = qobject_cast<QLineSeries*>(box.chart()->series().value(0));
+    ASSERT_NE(line, nullptr);
+    // far more points than pixel columns: each column draws its lowest and highest point
+    EXPECT_LE(line->count(), 2 * (500 - 70));
+    EXPECT_GE(line->count(), 500 - 70);
+    double lo = 99, hi = -1;
+    for (const QPointF& p : line->points())
+        lo = std::min(lo, p.y()), hi = std::max(hi, p.y());
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 32);
+    EXPECT_FALSE(line->pointsVisible());
+    box.setXRange(2971, 3000);
+    EXPECT_EQ(line->count(), 31);   // the 30 in sight and one neighbour on the left
+    EXPECT_EQ(box.series()[0].points.size(), 3000u);   // the data stays whole
+    box.setXRange(1, 30);
+    EXPECT_DOUBLE_EQ(line->at(0).x(), 1);
+    EXPECT_TRUE(line->pointsVisible());
+    EXPECT_TRUE(line->pointLabelsVisible());
+    EXPECT_EQ(box.xMin(), 1);
+    EXPECT_EQ(box.xMax(), 30);
+    box.grab();
+}
+
+TEST(ChartBox, MixedBarsPiesAndMarks)
+{
+    ChartBox box;
+    SeriesData bars;
+    bars.kind = SeriesKind::Bar;
+    for (int x = 1; x <= 5; ++x)
+        bars.add(x, x * 2);
+    SeriesData mean;
+    for (int x = 1; x <= 5; ++x)
+        mean.add(x, 3);
+    box.setSeries({bars, mean});
+    EXPECT_EQ(box.chart()->series().size(), 2);
+    box.setMarksVisible(0, true);
+    box.setSeriesActive(1, false);
+    EXPECT_FALSE(box.chart()->series().value(1)->isVisible());
+    box.grab();
+
+    SeriesData pie;
+    pie.kind = SeriesKind::Pie;
+    pie.add(0, 3, QStringLiteral("a"), Qt::red);
+    pie.add(1, 5, QStringLiteral("b"), Qt::blue);
+    box.setSeries({pie});
+    box.setTitleLines({QStringLiteral("标题")});
+    EXPECT_EQ(box.titleLines().value(0), QStringLiteral("标题"));
+    box.grab();
+    box.clear();
+    EXPECT_TRUE(box.chart()->series().isEmpty());
+}
+
+} // namespace
