@@ -3,6 +3,7 @@
 #include "draws/GridExport.h"
 #include "draws/TabWidgets.h"
 #include "draws/Metrics.h"
+#include "links/LinkDrillDown.h"
 #include "links/LinkGroups.h"
 #include "links/LinkReport.h"
 #include "links/LinkSearch.h"
@@ -114,6 +115,9 @@ TLinkTab::TLinkTab(LinksHost& host, QWidget* parent)
     connect(ck_NoPosition, &QCheckBox::clicked, this, search);
     connect(ESG_Link, &GridView::keyPressed, this,
             [this](int key, Qt::KeyboardModifiers m) { guarded([&] { ESG_LinkKeyDown(key, m); }); });
+    connect(ESG_Link, &GridView::cellDoubleClicked, this, [this](int row, int col) {
+        guarded([=, this] { OpenLinkColumn(*grid_, col, row, host_.drawTables(), host_.settingsPath(), host_.mainWindow()); });
+    });
     connect(ESG_Link, &GridView::mouseEntered, this, [this] {
         host_.setStatus(QStringLiteral("提示：[Ctrl+C]-复制选定　[Ctrl+S]-导出结果　双击左键进入上下期详细分析"));
     });

@@ -32,6 +32,8 @@ public:
     // Opens a new browser window owned by the main window showing the page (a page opened
     // earlier stays open).
     virtual void showHtml(const QString& caption, const QString& html) = 0;
+    // The settings file the detail window keeps its options in.
+    virtual QString settingsPath() const { return appDir() + QStringLiteral("DrenloSet.ini"); }
     virtual bool redPicked(int n) const = 0;            // red pad n (1..33) is selected
     virtual bool bluePicked(int b) const = 0;           // blue pad b (1..16) is selected
     // Sets the pads (index 1..33 / 1..16) and updates the selection info once.

@@ -1,4 +1,9 @@
+#include "charts/DetailIntegerFrm.h"
+#include "links/LinkDrillDown.h"
 #include "links/LinkGroups.h"
+#include "platform/Dialogs.h"
+#include <QTemporaryDir>
+#include <memory>
 #include "links/LinkSearch.h"
 #include "links_fixtures.h"
 #include "platform/GridModel.h"
@@ -125,4 +130,22 @@ TEST(LinkGroups, TailsAndDistributionChart)
     EXPECT_EQ(g.cell(3, f + 12), "2");                   // the newest draw's row only counts on
     EXPECT_EQ(g.columnColor(f + 11), tcolor(0xF9EBCE));  // 12 .. 22
     EXPECT_EQ(g.columnColor(f), tcolor(0xF4DCA8));
+}
+
+TEST(LinkGroups, DoubleClickOpensANextDrawColumnInTheDetailWindow)
+{
+    ScriptedDialogsGuard d;
+    QTemporaryDir dir;
+    const DrawTables t = linkFixture();
+    GridModel g;
+    InitLinkGridColumns(g);
+    FillLinkGrid(g, t, SearchLinkTerms(t, LinkQuery{}, {}).matches);
+    const int f = ShowLinkGroup(g, LinkGroupKind::Chart, {}, hooks).first;
+    for (int col : {0, 8, 99})
+        EXPECT_FALSE(OpenLinkColumn(g, col, 1, t, dir.filePath("DrenloSet.ini"), nullptr)) << col;
+    ASSERT_TRUE(OpenLinkColumn(g, 16, 1, t, dir.filePath("DrenloSet.ini"), nullptr));   // chart column of 01
+    std::unique_ptr<TDetailIntegerFrm> w(DetailIntegerFrm());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(f, 16);
+    EXPECT_TRUE(d->shown.empty());
 }
