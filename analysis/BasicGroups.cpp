@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace kit;
 
@@ -27,6 +28,46 @@ Rows rowsOf(const GridModel& g, const DrawTables& t)
         r.d0 = DetailRowDraw(g, t, 1);
     return r;
 }
+
+// The amplitude of a value of each row: row 1 against the draw before the range (the value
+// valueOf gives for its reds), later rows against the row above. Row 1 of a range that starts
+// at the first draw has none.
+class Amplitude {
+public:
+    Amplitude(const DrawTables& t, const Rows& rw) : t_(t), d0_(rw.d0) {}
+    template <class F>
+    std::optional<long long> next(int r, long long v, F valueOf)
+    {
+        std::optional<long long> amp;
+        if (r != 1 || d0_ > 0) {
+            if (r == 1)
+                prev_ = valueOf(drawReds(t_, d0_ - 1));
+            before_ = prev_;
+            amp = std::llabs(v - prev_);
+        }
+        prev_ = v;
+        return amp;
+    }
+    // The value the last amplitude was taken against.
+    long long before() const { return before_; }
+
+private:
+    const DrawTables& t_;
+    int d0_;
+    long long prev_ = 0, before_ = 0;
+};
+// An amplitude cell: the amplitude, "0" with none.
+QString ampText(const std::optional<long long>& amp)
+{
+    return num(amp.value_or(0));
+}
+long long redSum(const Reds& v)
+{
+    long long s = 0;
+    for (int x : v)
+        s += x;
+    return s;
+}
 }  // namespace
 
 // ---- 和值分析 -------------------------------------------------------------------------
@@ -43,29 +84,15 @@ GroupSpec SumGroup(const DrawTables& t)
         if (rw.n <= 0)
             return {};
         double tSum = 0, tAmp = 0;
-        long long prev = 0;
+        Amplitude amplitude(t, rw);
         for (int r = 1; r <= rw.n; ++r) {
-            const Reds v = rowReds(g, r);
-            long long S = 0;
-            for (int x : v)
-                S += x;
+            const long long S = redSum(rowReds(g, r));
             g.setCell(r, c, num(S));
             tSum += double(S);
-            if (r == 1 && rw.d0 <= 0) {
-                g.setCell(r, c + 1, QStringLiteral("0"));
-                g.setCell(r, c + 2, QStringLiteral("－"));
-            } else {
-                if (r == 1) {
-                    prev = 0;
-                    for (int x : drawReds(t, rw.d0 - 1))
-                        prev += x;
-                }
-                const long long amp = std::llabs(S - prev);
-                g.setCell(r, c + 1, num(amp));
-                g.setCell(r, c + 2, direction(prev, S));
-                tAmp += double(amp);
-            }
-            prev = S;
+            const std::optional<long long> amp = amplitude.next(r, S, redSum);
+            g.setCell(r, c + 1, ampText(amp));
+            g.setCell(r, c + 2, amp ? direction(amplitude.before(), S) : QStringLiteral("－"));
+            tAmp += double(amp.value_or(0));
         }
         g.setCell(rw.avg, c, mean(tSum, rw.n));
         g.setCell(rw.avg, c + 1, mean(tAmp, rw.n));
@@ -110,7 +137,14 @@ GroupSpec SetGroup(const DrawTables& t, SetKind kind)
         if (rw.n <= 0)
             return {};
         double tCount = 0, tSum = 0, tAmp = 0;
-        long long prev = 0;
+        Amplitude amplitude(t, rw);
+        auto setSum = [kind](const Reds& v) {
+            long long sum = 0;
+            for (int x : v)
+                if (inSet(kind, x))
+                    sum += x;
+            return sum;
+        };
         for (int r = 1; r <= rw.n; ++r) {
             QString list;
             int count = 0;
@@ -126,20 +160,9 @@ GroupSpec SetGroup(const DrawTables& t, SetKind kind)
             g.setCell(r, c + 2, num(sum));
             tCount += count;
             tSum += double(sum);
-            if (r == 1 && rw.d0 <= 0) {
-                g.setCell(r, c + 3, QStringLiteral("0"));
-            } else {
-                if (r == 1) {
-                    prev = 0;
-                    for (int x : drawReds(t, rw.d0 - 1))
-                        if (inSet(kind, x))
-                            prev += x;
-                }
-                const long long amp = std::llabs(sum - prev);
-                g.setCell(r, c + 3, num(amp));
-                tAmp += double(amp);
-            }
-            prev = sum;
+            const std::optional<long long> amp = amplitude.next(r, sum, setSum);
+            g.setCell(r, c + 3, ampText(amp));
+            tAmp += double(amp.value_or(0));
         }
         g.setCell(rw.avg, c + 1, mean(tCount, rw.n));
         g.setCell(rw.avg, c + 2, mean(tSum, rw.n));
@@ -176,7 +199,13 @@ GroupSpec TailGroup(const DrawTables& t)
         std::array<double, 21> tot{};
         std::array<double, 6> slotSum{};
         std::array<int, 6> slotRows{};
-        int prevSum = 0;
+        Amplitude amplitude(t, rw);
+        auto tailSum = [](const Reds& v) {
+            long long sum = 0;
+            for (int x : v)
+                sum += x % 10;
+            return sum;
+        };
         for (int r = 1; r <= rw.n; ++r) {
             const Reds v = rowReds(g, r);
             std::array<int, 6> tl{};
@@ -192,18 +221,9 @@ GroupSpec TailGroup(const DrawTables& t)
             g.setCell(r, c, pattern);
             g.setCell(r, c + 1, sum);
             tot[0] += sum;
-            if (r == 1 && rw.d0 <= 0) {
-                g.setCell(r, c + 2, QStringLiteral("0"));
-            } else {
-                if (r == 1) {
-                    prevSum = 0;
-                    for (int x : drawReds(t, rw.d0 - 1))
-                        prevSum += x % 10;
-                }
-                g.setCell(r, c + 2, std::abs(sum - prevSum));
-                tot[1] += std::abs(sum - prevSum);
-            }
-            prevSum = sum;
+            const std::optional<long long> amp = amplitude.next(r, sum, tailSum);
+            g.setCell(r, c + 2, ampText(amp));
+            tot[1] += double(amp.value_or(0));
             QString pairs;
             int groups = 0;
             std::array<bool, 6> marked{};
@@ -396,23 +416,15 @@ GroupSpec AcGroup(const DrawTables& t)
         if (rw.n <= 0)
             return {};
         double tAc = 0, tAmp = 0;
-        int prev = 0;
+        Amplitude amplitude(t, rw);
+        auto acOf = [](const Reds& v) { return CalcAC(std::span<const int>(v.data(), v.size())); };
         for (int r = 1; r <= rw.n; ++r) {
-            const Reds v = rowReds(g, r);
-            const int ac = CalcAC(std::span<const int>(v.data(), v.size()));
+            const int ac = acOf(rowReds(g, r));
             g.setCell(r, c, ac);
             tAc += ac;
-            if (r == 1 && rw.d0 <= 0) {
-                g.setCell(r, c + 1, QStringLiteral("0"));
-            } else {
-                if (r == 1) {
-                    const Reds pv = drawReds(t, rw.d0 - 1);
-                    prev = CalcAC(std::span<const int>(pv.data(), pv.size()));
-                }
-                g.setCell(r, c + 1, std::abs(ac - prev));
-                tAmp += std::abs(ac - prev);
-            }
-            prev = ac;
+            const std::optional<long long> amp = amplitude.next(r, ac, acOf);
+            g.setCell(r, c + 1, ampText(amp));
+            tAmp += double(amp.value_or(0));
         }
         g.setCell(rw.avg, c, mean(tAc, rw.n));
         g.setCell(rw.avg, c + 1, mean(tAmp, rw.n));
@@ -456,7 +468,7 @@ GroupSpec SpacesGroup(const DrawTables& t)
             return {};
         // totals by group column offset (positions 6 and 8 have none)
         std::array<double, 14> tot{};
-        int prev = 0;
+        Amplitude amplitude(t, rw);
         for (int r = 1; r <= rw.n; ++r) {
             const Reds v = rowReds(g, r);
             int minV = 32, minP = 1, maxV = 1, maxP = 1;
@@ -482,15 +494,9 @@ GroupSpec SpacesGroup(const DrawTables& t)
             tot[5] += minV;
             tot[7] += maxV;
             tot[9] += sum;
-            if (r == 1 && rw.d0 <= 0) {
-                g.setCell(r, c + 10, QStringLiteral("0"));
-            } else {
-                if (r == 1)
-                    prev = gapSum(drawReds(t, rw.d0 - 1));
-                g.setCell(r, c + 10, std::abs(sum - prev));
-                tot[10] += std::abs(sum - prev);
-            }
-            prev = sum;
+            const std::optional<long long> amp = amplitude.next(r, sum, gapSum);
+            g.setCell(r, c + 10, ampText(amp));
+            tot[10] += double(amp.value_or(0));
             const std::span<const int> sp(v.data(), v.size());
             const int ht = v[0] + v[5], d1 = CalcDispersion1(sp), d2 = CalcDispersion2(sp);
             g.setCell(r, c + 11, ht);
@@ -514,10 +520,7 @@ GroupSpec OmissionGroup(const DrawTables& t)
     const QString p = kRed + QStringLiteral("遗漏分析|");
     GroupSpec s;
     s.key = p + QStringLiteral("红1");
-    for (int k = 1; k <= 6; ++k)
-        s.columns.push_back(col(p + "红" + QString::number(k), 35));
-    s.columns.push_back(col(p + "和", 35));
-    s.columns.push_back(col(p + "平均", 35));
+    addPositionColumns(s.columns, p);
     for (int m = 0; m <= 4; ++m) {
         s.columns.push_back(col(p + "单遗漏值|遗漏" + QString::number(m) + "|号码", 50));
         s.columns.push_back(col(p + "单遗漏值|遗漏" + QString::number(m) + "|个数", 35));
@@ -549,8 +552,7 @@ GroupSpec OmissionGroup(const DrawTables& t)
                 lists[size_t(cls)] += QLatin1Char(' ') + g.cell(r, k + 1);
                 ++counts[size_t(cls)];
             }
-            g.setCell(r, c + 6, sum);
-            g.setCell(r, c + 7, formatFixed(sum / 6.0, 1));
+            setPositionSum(g, r, c, sum);
             tSum += sum;
             for (int m = 0; m < 6; ++m) {
                 g.setCell(r, c + 8 + 2 * m, lists[size_t(m)].mid(1));
@@ -558,10 +560,7 @@ GroupSpec OmissionGroup(const DrawTables& t)
                 tClass[size_t(m)] += counts[size_t(m)];
             }
         }
-        for (int k = 0; k < 6; ++k)
-            g.setCell(rw.avg, c + k, mean(tRed[size_t(k)], rw.n));
-        g.setCell(rw.avg, c + 6, mean(tSum, rw.n));
-        g.setCell(rw.avg, c + 7, mean(tSum / 6.0, rw.n));
+        setPositionMeans(g, rw.avg, c, tRed, tSum, rw.n);
         for (int m = 0; m < 6; ++m)
             g.setCell(rw.avg, c + 9 + 2 * m, mean(tClass[size_t(m)], rw.n));
         return {};
@@ -575,10 +574,7 @@ GroupSpec AmplitudeGroup(const DrawTables& t)
     const QString p = kRed + QStringLiteral("振幅分析|");
     GroupSpec s;
     s.key = p + QStringLiteral("红1");
-    for (int k = 1; k <= 6; ++k)
-        s.columns.push_back(col(p + "红" + QString::number(k), 35));
-    s.columns.push_back(col(p + "和", 35));
-    s.columns.push_back(col(p + "平均", 35));
+    addPositionColumns(s.columns, p);
     s.workingText = QStringLiteral("振幅分析中...");
     s.doneText = QStringLiteral("振幅分析完成");
     s.fill = [&t](GridModel& g, int c) -> QString {
@@ -602,14 +598,10 @@ GroupSpec AmplitudeGroup(const DrawTables& t)
                 tPos[size_t(k)] += a;
                 sum += a;
             }
-            g.setCell(r, c + 6, sum);
-            g.setCell(r, c + 7, formatFixed(sum / 6.0, 1));
+            setPositionSum(g, r, c, sum);
             tSum += sum;
         }
-        for (int k = 0; k < 6; ++k)
-            g.setCell(rw.avg, c + k, mean(tPos[size_t(k)], rw.n));
-        g.setCell(rw.avg, c + 6, mean(tSum, rw.n));
-        g.setCell(rw.avg, c + 7, mean(tSum / 6.0, rw.n));
+        setPositionMeans(g, rw.avg, c, tPos, tSum, rw.n);
         return {};
     };
     return s;

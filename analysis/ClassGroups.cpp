@@ -4,15 +4,9 @@
 #include "draws/Metrics.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace kit;
-
-namespace {
-int dataRows(const GridModel& g)
-{
-    return DetailDataRows(g);
-}
-}  // namespace
 
 // ---- 冷热分析 ---------------------------------------------------------------------------
 GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
@@ -29,7 +23,7 @@ GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
     s.workingText = QStringLiteral("冷热分析中...");
     s.doneText = QStringLiteral("号码冷热分析完成！");
     s.fill = [&t, o](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         std::array<double, 3> tot{};   // hot, warm, cold
@@ -75,10 +69,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
     GroupSpec s;
     s.key = p + QStringLiteral("红1");
     s.searchFrom = 0;
-    for (int i = 1; i <= 6; ++i)
-        s.columns.push_back(col(p + "红" + QString::number(i), 35));
-    s.columns.push_back(col(p + "和", 35));
-    s.columns.push_back(col(p + "平均", 40));
+    addPositionColumns(s.columns, p, 40);
     s.columns.push_back(col(p + "模式", 70));
     for (int k = 0; k <= 10; ++k)
         s.columns.push_back(zones ? col(p + "号码数|" + QString::number(k + 1) + "区", 24)
@@ -104,7 +95,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
             g.setColumnVisible(c + 9 + k, k < m);
             g.setColumnVisible(c + 20 + k, k < m);
         }
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         std::array<int, 11> counter{};
@@ -144,8 +135,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
                 }
                 counter[size_t(x)] = 0;
             }
-            g.setCell(r, c + 6, S);
-            g.setCell(r, c + 7, formatFixed(S / 6.0, 1));
+            setPositionSum(g, r, c, S);
             g.setCell(r, c + 8, pattern);
             int none = 0, again = 0, fresh = 0;
             for (int k = 0; k < m; ++k) {
@@ -178,10 +168,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
             tNew += fresh;
         }
         const int a = n + 1;
-        for (int i = 0; i < 6; ++i)
-            g.setCell(a, c + i, mean(tRed[size_t(i)], n));
-        g.setCell(a, c + 6, mean(tS, n));
-        g.setCell(a, c + 7, mean(tS / 6.0, n));
+        setPositionMeans(g, a, c, tRed, tS, n);
         for (int k = 0; k <= 10; ++k) {
             g.setCell(a, c + 9 + k, k < m ? mean(tClass[size_t(k)], n) : QString());
             g.setCell(a, c + 20 + k, QString());
@@ -207,7 +194,7 @@ GroupSpec BlueMarkGroup(const DrawTables& t, bool oddEven)
     s.workingText = oddEven ? QStringLiteral("蓝球奇偶分析...") : QStringLiteral("蓝球质合分析中...");
     s.doneText = oddEven ? QStringLiteral("蓝球奇偶分析完成！") : QStringLiteral("蓝球质数分析完成！");
     s.fill = [oddEven](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         int first = 0, second = 0;
@@ -226,54 +213,50 @@ GroupSpec BlueMarkGroup(const DrawTables& t, bool oddEven)
 }
 
 // ---- 蓝球: 遗漏 / 振幅 -----------------------------------------------------------------
-GroupSpec BlueOmissionGroup(const DrawTables& t)
+namespace {
+// A blue group of one column: one value per data row (valueOf) and their mean.
+GroupSpec blueValueGroup(const QString& key, const QString& working, const QString& done,
+                         std::function<int(const GridModel&, int)> valueOf)
 {
     GroupSpec s;
-    s.key = QStringLiteral("统计数据|蓝球分析|遗漏");
+    s.key = key;
     s.searchFrom = 0;
     s.columns = {col(s.key, 35)};
-    s.workingText = QStringLiteral("蓝球遗漏值分析中...");
-    s.doneText = QStringLiteral("蓝球遗漏分析完成！");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
+    s.workingText = working;
+    s.doneText = done;
+    s.fill = [valueOf = std::move(valueOf)](GridModel& g, int c) -> QString {
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         double tot = 0;
         for (int r = 1; r <= n; ++r) {
-            const int b = rowBlue(g, r);
-            const int o = (b >= 1 && b <= 16) ? yl(t, DetailRowDraw(g, t, r), 66 + b) : 0;
-            g.setCell(r, c, o);
-            tot += o;
+            const int v = valueOf(g, r);
+            g.setCell(r, c, v);
+            tot += v;
         }
         g.setCell(n + 1, c, mean(tot, n));
         return {};
     };
     return s;
 }
+}  // namespace
+
+GroupSpec BlueOmissionGroup(const DrawTables& t)
+{
+    return blueValueGroup(QStringLiteral("统计数据|蓝球分析|遗漏"), QStringLiteral("蓝球遗漏值分析中..."),
+                          QStringLiteral("蓝球遗漏分析完成！"), [&t](const GridModel& g, int r) {
+                              const int b = rowBlue(g, r);
+                              return (b >= 1 && b <= 16) ? yl(t, DetailRowDraw(g, t, r), 66 + b) : 0;
+                          });
+}
 
 GroupSpec BlueAmplitudeGroup(const DrawTables& t)
 {
-    GroupSpec s;
-    s.key = QStringLiteral("统计数据|蓝球分析|振幅");
-    s.searchFrom = 0;
-    s.columns = {col(s.key, 35)};
-    s.workingText = QStringLiteral("蓝球振幅分析中...");
-    s.doneText = QStringLiteral("蓝球振幅分析完成！");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
-        if (n <= 0)
-            return {};
-        double tot = 0;
-        for (int r = 1; r <= n; ++r) {
-            const int d = DetailRowDraw(g, t, r);
-            const int a = d > 0 ? std::abs(drawBlue(t, d) - drawBlue(t, d - 1)) : 0;
-            g.setCell(r, c, a);
-            tot += a;
-        }
-        g.setCell(n + 1, c, mean(tot, n));
-        return {};
-    };
-    return s;
+    return blueValueGroup(QStringLiteral("统计数据|蓝球分析|振幅"), QStringLiteral("蓝球振幅分析中..."),
+                          QStringLiteral("蓝球振幅分析完成！"), [&t](const GridModel& g, int r) {
+                              const int d = DetailRowDraw(g, t, r);
+                              return d > 0 ? std::abs(drawBlue(t, d) - drawBlue(t, d - 1)) : 0;
+                          });
 }
 
 // ---- 蓝球: 区间 / 余数 -----------------------------------------------------------------
@@ -297,7 +280,7 @@ GroupSpec BlueClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zon
         auto cls = [&](int b) { return zones ? std::max(0, GetAreaNo(16, b, m) - 1) : ((b % m) + m) % m; };
         for (int k = 0; k < nSlots; ++k)
             g.setColumnVisible(c + 1 + k, k < m);
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         std::array<int, 10> counter{};
@@ -355,7 +338,7 @@ GroupSpec BlueFrequencyGroup(const DrawTables& t)
     s.doneTextWhenShown = true;
     s.currentAfterBuild = GroupSpec::Current::First;
     s.fill = [&t](GridModel& g, int c) -> QString {
-        const int n = dataRows(g);
+        const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
         auto put = [&](int r, const BlueOrder& order, int mark) {

@@ -83,6 +83,35 @@ inline ColumnSpec col(const QString& title, int width, ColorRule rule = ColorRul
     s.rule = rule;
     return s;
 }
+// Gives the columns from c on the titles of cols again (a group found by the first part of its
+// key, now built for another scheme or expression name).
+inline void retitle(GridModel& g, int c, const std::vector<ColumnSpec>& cols)
+{
+    for (size_t k = 0; k < cols.size(); ++k)
+        g.setColumnTitle(c + static_cast<int>(k), cols[k].title);
+}
+// The columns 红1..红6, 和 and 平均 of a group that gives one value per red position.
+inline void addPositionColumns(std::vector<ColumnSpec>& columns, const QString& p, int meanWidth = 35)
+{
+    for (int k = 1; k <= 6; ++k)
+        columns.push_back(col(p + "红" + QString::number(k), 35));
+    columns.push_back(col(p + "和", 35));
+    columns.push_back(col(p + "平均", meanWidth));
+}
+// Row r's 和 and 平均 (sum / 6, "0.0") of the position values at c..c+5.
+inline void setPositionSum(GridModel& g, int r, int c, int sum)
+{
+    g.setCell(r, c + 6, sum);
+    g.setCell(r, c + 7, formatFixed(sum / 6.0, 1));
+}
+// The average row (a) of the position columns: each position's mean, the mean 和 and 平均.
+inline void setPositionMeans(GridModel& g, int a, int c, const std::array<double, 6>& tPos, double tSum, int n)
+{
+    for (int k = 0; k < 6; ++k)
+        g.setCell(a, c + k, mean(tPos[static_cast<size_t>(k)], n));
+    g.setCell(a, c + 6, mean(tSum, n));
+    g.setCell(a, c + 7, mean(tSum / 6.0, n));
+}
 // The direction mark of a value against the previous one.
 inline QString direction(long long prev, long long v)
 {

@@ -350,8 +350,6 @@ void NumberAnalysisTab::ESG_DetailKeyDown(int key, Qt::KeyboardModifiers modifie
 
 void NumberAnalysisTab::BuildDetailGrid(int a, int b)
 {
-    rangeA_ = a;
-    rangeB_ = b;
     ::BuildDetailGrid(DetailModel, tables_, a, b);
     fitColumns(0, DetailModel.colCount());
     ESG_Detail->setCurrentCell(DetailModel.rowCount() - 1, 0);

@@ -83,5 +83,4 @@ private:
     std::vector<ZoneSchemeData> zoneSchemes_;
     std::vector<MatrixSchemeData> matrixSchemes_;
     bool busy_ = false;
-    int rangeA_ = 0, rangeB_ = 0;
 };

@@ -266,8 +266,7 @@ GroupSpec ExpressionGroup(const DrawTables& t, const AnalysisOptions& o)
     const QString formula = o.expressionFormula;
     const std::vector<ColumnSpec> cols = s.columns;
     s.fill = [&t, formula, cols](GridModel& g, int c) -> QString {
-        for (int k = 0; k < 3; ++k)
-            g.setColumnTitle(c + k, cols[size_t(k)].title);
+        retitle(g, c, cols);
         const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
@@ -320,11 +319,9 @@ GroupSpec ZoneSchemeGroup(const AnalysisOptions& o)
     const std::vector<ColumnSpec> cols = s.columns;
     s.fill = [z, cols](GridModel& g, int c) -> QString {
         const int areas = std::clamp(z.areaCount, 0, 10);
-        for (int k = 0; k < 21; ++k) {
-            g.setColumnTitle(c + k, cols[size_t(k)].title);
-            if (k < 20)
-                g.setColumnVisible(c + k, k / 2 < areas);
-        }
+        retitle(g, c, cols);
+        for (int k = 0; k < 20; ++k)
+            g.setColumnVisible(c + k, k / 2 < areas);
         std::array<std::vector<int>, 11> lists;
         for (int k = 1; k <= 10; ++k)
             lists[size_t(k)] = StrToNumbers(z.areaNos[size_t(k)], 33, 1).Numbers;
@@ -395,10 +392,9 @@ GroupSpec MatrixSchemeGroup(const AnalysisOptions& o)
     const std::vector<ColumnSpec> cols = s.columns;
     s.fill = [m, cols](GridModel& g, int c) -> QString {
         // Group column k (1-based) is at c + k - 1.
-        for (int k = 1; k <= 46; ++k) {
-            g.setColumnTitle(c + k - 1, cols[size_t(k - 1)].title);
+        retitle(g, c, cols);
+        for (int k = 1; k <= 46; ++k)
             g.setColumnVisible(c + k - 1, k <= m.rowCount + 8 || (k >= 26 && k <= m.colCount + 28) || k == 46);
-        }
         const int n = DetailDataRows(g);
         if (n <= 0)
             return {};

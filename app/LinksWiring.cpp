@@ -117,6 +117,7 @@ void ComposeLinks(TMainFrm& main)
         linkTab->InitLinkGrid();
     };
     main.CB_LinkBall1Click = [linkTab] { linkTab->CB_LinkBall1Click(); };
+    main.LinkExpressionsChanged = [linkTab, &main] { linkTab->LoadExpressionNames(main.ExpressionNames); };
 
     // 号码组自动分析: at most one window; closing it frees it.
     auto* n59 = new QAction(QStringLiteral("号码组自动分析"), main.Menu_System);

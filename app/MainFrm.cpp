@@ -17,6 +17,8 @@
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
 #include "filter/RollBackFrm.h"
+#include "app/SchemeWiring.h"
+#include "filter/SchemeStore.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -74,6 +76,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     AnalysisPage = ComposeNumberAnalysis(*this);
     ComposeCharts(*this);
     ComposeDrawHistory(*this);
+    ComposeSchemes(*this);
     ComposeLinks(*this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
@@ -315,6 +318,7 @@ bool TMainFrm::CreateSteps()
     Settings = ReadMainSettings(AppDir + QStringLiteral("DrenloSet.ini"));
     QDir().mkpath(AppDir + QStringLiteral("temp"));
     QDir().mkpath(AppDir + QStringLiteral("UserSet"));
+    LoadSchemesAtStart(*this);
     ShownDraw.fill(0);
     // The version file only tells the updater what is installed: a program folder it cannot be
     // written to (read-only, say) must not keep the program from starting, and nothing is said.
@@ -702,5 +706,6 @@ void TMainFrm::Btn_FilterClick()
     };
     host.enableUndoButton = [this] { setUndoEnabled(true); };
     host.conditionText = [this] { return conditionText(); };
-    ::Btn_FilterClick(FilterState, Draws, Expressions, CastBets, Histories, host);
+    ::Btn_FilterClick(FilterState, Draws, Expressions, CastBets, Histories, host, Schemes->ComAreaFilters,
+                      Schemes->HLTFilters);
 }

@@ -30,6 +30,8 @@ class QTabWidget;
 class QFrame;
 class TPadsPanel;
 class FilterTab;
+class SchemeStore;
+class SchemeHost;
 class TCastListPanel;
 class NumberAnalysisTab;
 class DrawHistoryWiring;
@@ -56,6 +58,9 @@ public:
     int StartingUp = 0;
     QString AppDir;                       // ends with "/"
     QStringList ExpressionNames, Expressions;
+    SchemeStore* Schemes = nullptr;       // ComAreaFilters, HLTFilters and the expressions (app/SchemeWiring)
+    SchemeHost* SchemesHost = nullptr;
+    struct NumberListSource* NumberLists = nullptr;   // the number-list menu PM_1 (app/SchemeWiring)
     std::array<int, 8> ShownDraw{};       // [1..7]
     int ShownTerm = 0;
     std::array<int, 7> InputReds{};       // [1..6]
@@ -83,6 +88,7 @@ public:
     std::function<void()> CB_Analysis_StartChange = [] {};
     std::function<void()> InitLinkGrid = [] {};
     std::function<void()> CB_LinkBall1Click = [] {};
+    std::function<void()> LinkExpressionsChanged = [] {};   // the expression names of 号码关联
 
     // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
     AnalysisTabSet Tabs;

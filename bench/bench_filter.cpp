@@ -20,7 +20,9 @@
 #include "bets/CastListPanel.h"
 #include "filter/FilterPass.h"
 #include "filter/FilterRun.h"
+#include "filter/UserSchemes.h"
 #include "platform/Dialogs.h"
+#include "platform/IniFile.h"
 #include "shipped_draws.h"
 
 #include <QApplication>
@@ -413,16 +415,66 @@ private:
     QTemporaryDir dir_;
 };
 
-void runClick(benchmark::State& state, bool tolerant)
+// The user's schemes and one expression, stored in the program folder before the window starts.
+void writeSchemes(const QString& appDir)
+{
+    HLTFilterList matrices{HLTFilter{}, BuiltInMatrixScheme()};
+    WriteMatrixFile(MatrixFilePath(appDir), matrices, 1);
+    ComAreaFilterList zones{ComAreaFilter{}, BuiltInZoneScheme()};
+    WriteAreasFile(AreasFilePath(appDir), zones, 1);
+    IniFile(ExpressionFilePath(appDir)).update([](IniDocument& d) {
+        d.writeString("Expression", "Exp1", QString::fromUtf8("①+⑥"));
+        d.writeString("Expression", "Name1", QString::fromUtf8("首尾"));
+        d.writeInteger("Expression", "Used", 1);
+    });
+}
+
+// Twenty conditions on the user's path with schemes, groups and lists: fourteen ranges, three
+// scheme tests (行列图一 on row 1 of 常规矩阵, 行列图空行, 自定义分析一 on 金 of 五行分析), two
+// 号码组合 lists and, when asked, the expression 首尾 (①+⑥ between 20 and 60).
+void tickSchemeTwenty(FilterModel& m, bool expression)
+{
+    for (int i = 0; i < 14; ++i) {
+        const Range& r = kRanges[i];
+        m.setChecked(QString::fromLatin1(r.check), true);
+        m.setText(QString::fromLatin1(r.minEdit), QString::number(r.lo));
+        m.setText(QString::fromLatin1(r.maxEdit), QString::number(r.hi));
+    }
+    m.setChecked(QStringLiteral("ck_Filter_HLT1"), true);
+    m.setIndex(QStringLiteral("CB_Filter_minHLT1"), 0);
+    m.setIndex(QStringLiteral("CB_Filter_MaxHLT1"), 3);
+    m.setChecked(QStringLiteral("ck_Filter_HLT_emptyH"), true);
+    m.setText(QStringLiteral("ed_Filter_HLT_minEmptyH"), QStringLiteral("1"));
+    m.setText(QStringLiteral("ed_Filter_HLT_maxEmptyH"), QStringLiteral("3"));
+    m.setChecked(QStringLiteral("ck_Filter_ComArea1"), true);
+    m.setIndex(QStringLiteral("CB_Filter_minComArea1"), 0);
+    m.setIndex(QStringLiteral("CB_Filter_maxComArea1"), 2);
+    m.setChecked(QStringLiteral("ck_Cfilter2"), true);
+    m.setText(QStringLiteral("ED_Cfilter2"), QStringLiteral("1 5 9 13 17 21 25 29 33"));
+    m.setText(QStringLiteral("ED_Filter_ComNos1"), QStringLiteral("0 1 2 3"));
+    m.setChecked(QStringLiteral("ck_Cfilter3"), true);
+    m.setText(QStringLiteral("ED_Cfilter3"), QStringLiteral("2 4 6 8 10 12"));
+    m.setText(QStringLiteral("ED_Filter_ComNos2"), QStringLiteral("0 1 2"));
+    if (expression) {
+        m.setChecked(QStringLiteral("ck_Filter_Expression"), true);
+        m.setChecked(QStringLiteral("ck_filter_Expression_between"), true);
+        m.setText(QStringLiteral("ed_filter_minExpression"), QStringLiteral("20"));
+        m.setText(QStringLiteral("ed_filter_maxExpression"), QStringLiteral("60"));
+    }
+}
+
+void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
 {
     ScriptedDialogsGuard dialogs;
     ShippedFolder folder;
+    if (schemes) writeSchemes(folder.path());
     TMainFrm w(folder.path());
     w.FormCreate();
     w.show();
     w.FormShow();
     QApplication::processEvents();
-    tickTwenty(w.FilterState, tolerant);
+    if (schemes) tickSchemeTwenty(w.FilterState, schemes == 2);
+    else tickTwenty(w.FilterState, tolerant);
     fullCombination();
     resetPeakMemory();
     double killedMs = 0, cpu = 0;
@@ -460,6 +512,9 @@ void runClick(benchmark::State& state, bool tolerant)
 
 void BM_FilterClickStrict20(benchmark::State& state) { runClick(state, false); }
 void BM_FilterClickTolerant20(benchmark::State& state) { runClick(state, true); }
+// 过滤 to the window usable again, with the scheme, group and list conditions.
+void BM_FilterClickSchemes20(benchmark::State& state) { runClick(state, false, 1); }
+void BM_FilterClickSchemes20Expression(benchmark::State& state) { runClick(state, false, 2); }
 
 }  // namespace
 
@@ -469,6 +524,8 @@ BENCHMARK(BM_FilterClickTolerant20)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_NaiveTolerant20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_FilterWorkersStrict20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_FilterWorkersTolerant20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FilterClickSchemes20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FilterClickSchemes20Expression)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FilterWorkersStrict20MaxLike)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char** argv)

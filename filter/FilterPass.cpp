@@ -386,7 +386,18 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
                 }
         RANGE(v, s.ConstantsMin, s.ConstantsMax);
     }
-    // 26–33: matrix and zone-scheme conditions (not part of this pass yet).
+    // 26–33, 47–51, 63–67, 74–78, 84–87: the scheme, group and list conditions. They are tested
+    // together here; the order of the tests changes no mark.
+    if (s.Schemes.any) {
+        const uint8_t u[6] = {uint8_t(r[0]), uint8_t(r[1]), uint8_t(r[2]), uint8_t(r[3]), uint8_t(r[4]), uint8_t(r[5])};
+        const int f = SchemeConditionFailures(s.Schemes, u, Tolerant);
+        if (f > 0) {
+            if constexpr (!Tolerant)
+                return FilterMarkFailed;
+            else
+                fails += f;
+        }
+    }
     if (c.ck_Odd)   // 34
         RANGE((r[0] & 1) + (r[1] & 1) + (r[2] & 1) + (r[3] & 1) + (r[4] & 1) + (r[5] & 1), s.OddMin, s.OddMax);
     if (c.ck_Even)   // 35
@@ -434,7 +445,6 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
         if (c.ck_area3)
             RANGE(a3, s.Area3Min, s.Area3Max);
     }
-    // 47–51: spacing lists (not part of this pass yet).
     if (c.ck_ComArea) {   // 52
         int v = 0;
         for (int k = 0; k < 6; ++k)
@@ -500,7 +510,6 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
         if (c.ck_likeEnd2)
             RANGE(end2, s.LikeEnd2Min, s.LikeEnd2Max);
     }
-    // 63–67: number groups and 号码组合增强 (not part of this pass yet).
     if (c.ck_AC) {   // 68: distinct pair differences − 5
         uint64_t diffs = 0;
         for (int i = 0; i < 5; ++i)
@@ -549,7 +558,6 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
         if (c.ck_MaxSpace)
             RANGE(mx, s.MaxSpaceMin, s.MaxSpaceMax);
     }
-    // 74–78: 包含号码 and the pattern conditions (not part of this pass yet).
     if (c.ck_selfYL)   // 79
         RANGE(COUNT6(plan.selfYL_), s.SelfYLMin, s.SelfYLMax);
     if (c.ck_Hot)   // 80
@@ -568,7 +576,6 @@ int32_t RunPass(const FilterPlan& plan, const Bet& bet)
     }
     if (c.ck_CFilter1)   // 83
         RANGE(COUNT6(plan.cfilter1_), s.CFilter1Min, s.CFilter1Max);
-    // 84–87: 组合互斥 and 号码互斥 (not part of this pass yet).
     if (c.ck_maxLike)   // 88
         RANGE(plan.MaxLike({r[0], r[1], r[2], r[3], r[4], r[5]}), s.MaxLikeMin, s.MaxLikeMax);
 #undef COUNT6

@@ -422,11 +422,16 @@ bool ExpressionFilter::removes(const Bet& bet) const
     double value = 0;
     if (!d.program.evaluate(v, value))
         return false;
-    // The value as its text form reads back, rounded half to even.
-    bool ok = false;
-    const double shown = ExFormatValue(value).toDouble(&ok);
-    if (!ok || !std::isfinite(shown))
-        return false;
+    // The value as its text form reads back, rounded half to even. A whole number below 2^53
+    // reads back as itself, so only other values go through their text (no allocation per bet
+    // in the usual case).
+    double shown = value;
+    if (!(std::isfinite(value) && std::fabs(value) < 9007199254740992.0 && value == std::trunc(value))) {
+        bool ok = false;
+        shown = ExFormatValue(value).toDouble(&ok);
+        if (!ok || !std::isfinite(shown))
+            return false;
+    }
     const double rounded = std::nearbyint(shown);
     if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
         return false;   // beyond a 64-bit integer: no integer the tests can take, the bet stays
@@ -615,7 +620,8 @@ void WaitForKilledFile()
 // ---- the run -----------------------------------------------------------------------------
 
 FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
-                                 CastItems& items, CastHistories& history, const FilterRunHost& host)
+                                 CastItems& items, CastHistories& history, const FilterRunHost& host,
+                                 const ComAreaFilterList& ComAreaFilters, const HLTFilterList& HLTFilters)
 {
     // The removed-bet file of the previous run is complete before this run starts.
     WaitForKilledFile();
@@ -637,7 +643,7 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
     std::unique_ptr<FilterPlan> plan;
     FilterSettings settings;
     try {
-        settings = ReadFilterSettings(model, tables, Expressions);
+        settings = ReadFilterSettings(model, tables, Expressions, ComAreaFilters, HLTFilters);
         plan = std::make_unique<FilterPlan>(settings, tables);
     } catch (const AppError& e) {
         guard.busy(false);
@@ -678,7 +684,7 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
             std::vector<char> gone(chunk.size(), 0);
             for (size_t j = chunk.size(); j-- > 0;) {
                 --i;
-                if (i % 1024 == 0) {
+                if (i % 65536 == 0) {   // the window stays responsive; the text need not change faster
                     status(host, QStringLiteral("正在单独进行表达式过滤，剩余") + QString::number(qulonglong(i)) + QStringLiteral("注..."));
                     pump(host);
                 }

@@ -17,6 +17,7 @@
 #include "filter/FilterModel.h"
 #include "filter/FilterPass.h"
 #include "filter/FilterSettings.h"
+#include "filter/UserSchemes.h"
 
 #include <QString>
 #include <QStringList>
@@ -132,5 +133,7 @@ struct FilterRunOutcome {
 };
 
 // The whole run of the button 过滤 over `items`, with the undo history `history`.
+// The scheme conditions read their schemes from ComAreaFilters and HLTFilters.
 FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
-                                 CastItems& items, CastHistories& history, const FilterRunHost& host);
+                                 CastItems& items, CastHistories& history, const FilterRunHost& host,
+                                 const ComAreaFilterList& ComAreaFilters = {}, const HLTFilterList& HLTFilters = {});

@@ -5,6 +5,8 @@
 //
 // Arrays that the filter tab numbers from 1 keep that numbering: entry 0 is unused.
 // A member of a condition that is not ticked is left as the previous run left it; no test reads it.
+#include "filter/SchemeConditions.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -141,6 +143,9 @@ struct FilterSettings {
     std::vector<int32_t> ExpressionValues;
     int ExpressionOEItem = 0;                    // RG_Filter_Expression_OE: 0 = 奇, 1 = 偶
     int ExpressionPrimeItem = 0;                 // RG_Filter_Expression_Prime: 0 = 质, 1 = 合
+
+    // The scheme, group and list conditions, compiled (SchemeConditions.h).
+    SchemeConditions Schemes;
 
     // The tolerance edits as typed (ed_filter_Canerror, ed_filter_Canerror2); read by the rebuild.
     QString CanErrorLowText, CanErrorHighText;

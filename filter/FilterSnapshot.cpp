@@ -140,16 +140,7 @@ QString UnreadableConditionText(const QString& section)
 
 const QStringList& UnappliedFilterConditions()
 {
-    static const QStringList sections = {
-        QStringLiteral("号码互斥"),   QStringLiteral("组合互斥"),     QStringLiteral("包含号码"),
-        QStringLiteral("包含尾数"),   QStringLiteral("行列图一"),     QStringLiteral("行列图二"),
-        QStringLiteral("行列图三"),   QStringLiteral("行列图空行"),   QStringLiteral("行列图空列"),
-        QStringLiteral("自定义分析一"), QStringLiteral("自定义分析二"), QStringLiteral("自定义分析三"),
-        QStringLiteral("号码组合一"), QStringLiteral("号码组合二"),   QStringLiteral("号码组合三"),
-        QStringLiteral("号码组合增强"), QStringLiteral("间距一"),       QStringLiteral("间距二"),
-        QStringLiteral("间距三"),     QStringLiteral("间距四"),       QStringLiteral("间距五"),
-        QStringLiteral("余数比"),     QStringLiteral("余数模式"),     QStringLiteral("区间模式"),
-    };
+    static const QStringList sections;
     return sections;
 }
 
@@ -199,7 +190,8 @@ std::optional<int32_t> ParseFilterInt(const QString& text)
     return int32_t(v);
 }
 
-FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, const QStringList& Expressions)
+FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
+                                  const ComAreaFilterList& ComAreaFilters, const HLTFilterList& HLTFilters)
 {
     DropUnappliedConditions(model);
 
@@ -248,6 +240,9 @@ FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, 
             s.ExpressionPrimeItem = m.index(QStringLiteral("RG_Filter_Expression_Prime"));
         }
     }
+
+    // 2. 号码组合增强, then the other scheme, group and list conditions
+    s.Schemes = ReadSchemeConditions(m, ComAreaFilters, HLTFilters);
 
     // 3. 自定义尾数个数
     if (m.checked(QStringLiteral("ck_filter_ComEnds"))) {

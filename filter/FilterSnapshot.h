@@ -11,6 +11,7 @@
 #include "draws/DrawTables.h"
 #include "filter/FilterModel.h"
 #include "filter/FilterSettings.h"
+#include "filter/UserSchemes.h"
 #include "platform/AppError.h"
 
 #include <QStringList>
@@ -25,7 +26,7 @@ public:
 QString UnreadableConditionText(const QString& section);
 
 // The conditions whose tests the filter pass does not have yet, by section name, in file order.
-// A condition leaves this table when its test joins the pass.
+// A condition leaves this table when its test joins the pass (every condition is tested now).
 const QStringList& UnappliedFilterConditions();
 // The message shown when such a condition is ticked at 过滤.
 QString UnappliedConditionText(const QString& section);
@@ -36,7 +37,10 @@ QStringList DropUnappliedConditions(FilterModel& model);
 
 // `Expressions` are the formulas of the user expressions, in the order of CB_Filter_Expression.
 // Starts with DropUnappliedConditions: nothing the pass does not test stays ticked.
-FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, const QStringList& Expressions);
+// The scheme, group and list conditions read their schemes from ComAreaFilters and HLTFilters
+// (element 0 unused); without schemes those conditions are unticked.
+FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
+                                  const ComAreaFilterList& ComAreaFilters = {}, const HLTFilterList& HLTFilters = {});
 
 // The integer of a text as the tab reads it: leading blanks, an optional sign, decimal digits,
 // nothing after them; nullopt when it is not such a text or does not fit 32 bits.

@@ -2,6 +2,7 @@
 #include "filter/FilterTab.h"
 
 #include "filter/ConditionFile.h"
+#include "filter/QuickInput.h"
 #include "platform/AppError.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -26,6 +28,15 @@
 namespace {
 
 const char* const kControlName = "filterControl";
+
+// The edits that carry the number-list menu PM_1.
+bool numberListEdit(const QString& name)
+{
+    static const QStringList names = {"ED_R1F_Comster", "ED_R2F_Comster", "ED_R3F_Comster", "ed_R4F_Comster",
+                                      "ed_R5F_Comster", "ed_R6F_Comster", "ED_Cfilter2",    "ED_Cfilter3",
+                                      "ED_Cfilter4",    "ed_List1",       "ed_list2",       "ED_Filter_betterComArea1"};
+    return names.contains(name);
+}
 
 const char* const pageCaptions[8] = {"基本过滤", "高级过滤", "红球1-3", "红球4-6", "自定义一", "自定义二", "自定义三", "增强过滤"};
 const char* const pageNames[8] = {"TabS_Filter1", "TabS_Filter2", "TabS_Filter3", "TabS_Filter4",
@@ -62,13 +73,24 @@ FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), mod
     buildRangePage(page(FilterPage::Advanced), FilterPage::Advanced);
     buildPositionPage(page(FilterPage::Red13), 1);
     buildPositionPage(page(FilterPage::Red46), 4);
-    {   // the tolerance on 自定义一
-        QWidget* p = page(FilterPage::Custom1);
-        auto* l = new QVBoxLayout(p);
-        l->setContentsMargins(6, 6, 6, 6);
-        l->addWidget(sectionRow("允许错误", p));
-        l->addStretch(1);
+    for (FilterPage p : {FilterPage::Basic, FilterPage::Advanced, FilterPage::Red13, FilterPage::Red46}) {
+        QWidget* panel = page(p);
+        panel->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(panel, &QWidget::customContextMenuRequested, this, [this, p, panel](const QPoint& at) {
+            QMenu menu;
+            QAction* all = menu.addAction(QStringLiteral("全选"));
+            all->setObjectName("PM_CK_SelectAll");
+            QAction* none = menu.addAction(QStringLiteral("全取消"));
+            none->setObjectName("PM_CK_SelectNone");
+            connect(all, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, true); }); });
+            connect(none, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, false); }); });
+            menu.exec(panel->mapToGlobal(at));
+        });
     }
+    buildCustomPage(page(FilterPage::Custom1), FilterPage::Custom1);
+    buildCustomPage(page(FilterPage::Custom2), FilterPage::Custom2);
+    buildCustomPage(page(FilterPage::Custom3), FilterPage::Custom3);
+    buildCustomPage(page(FilterPage::Enhanced), FilterPage::Enhanced);
     pageCtrl_->setCurrentIndex(0);
 
     auto* column = new QFrame(this);
@@ -111,6 +133,23 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
         // A filtered edit takes its characters as keys only: no input method composes into it.
         if (def->keys != KeyFilter::None) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) { guarded([&] { model_.setText(name, t); }); });
+        if (numberListEdit(name)) {
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(edit, &QWidget::customContextMenuRequested, this, [this, name, edit](const QPoint& at) {
+                if (!numberListMenu) return;
+                QMenu* menu = numberListMenu(name, edit);
+                menu->exec(edit->mapToGlobal(at));
+                menu->deleteLater();
+            });
+        }
+        if (name == QLatin1String("ED_filter_Comends") || name.startsWith(QLatin1String("ED_Filter_ComNos"))) {
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(edit, &QWidget::customContextMenuRequested, this, [this, name, edit](const QPoint& at) {
+                QMenu* menu = name == QLatin1String("ED_filter_Comends") ? endsMenu(name, edit) : countMenu(name);
+                menu->exec(edit->mapToGlobal(at));
+                menu->deleteLater();
+            });
+        }
         w = edit;
         break;
     }
@@ -145,6 +184,12 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
     case ControlKind::Button: {
         auto* b = new QToolButton(parent);
         b->setText(def->caption);
+        if (name == QLatin1String("SB_Filter_betterComArea"))
+            connect(b, &QToolButton::clicked, this, [this] { emit betterSumEditorRequested(); });
+        else if (name.startsWith(QLatin1String("SB_filter_dis"))) {
+            const int t = name.right(1).toInt();
+            connect(b, &QToolButton::clicked, this, [this, t] { emit gapPickerRequested(t); });
+        }
         w = b;
         break;
     }
@@ -216,21 +261,135 @@ void FilterTab::refreshAll()
     for (auto it = widgets_.constBegin(); it != widgets_.constEnd(); ++it) refresh(it.key());
 }
 
-// One condition as a row of its controls, in reading order.
+// One condition as a row of its controls, in reading order; each sub-box after the first
+// control starts a line of its own, indented under the condition's box.
 QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
 {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
+    auto* lines = new QVBoxLayout(row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    QHBoxLayout* layout = nullptr;
+    bool first = true;
     for (const ControlDef* c : FilterCatalogue::controlsOf(section)) {
+        const bool countPart = c->kind == ControlKind::Label &&
+                               (c->caption == QStringLiteral("包含号码个数") || c->caption == QStringLiteral("开出个数"));
+        if (!layout || (!first && c->kind == ControlKind::CheckBox) || countPart) {
+            if (layout) layout->addStretch(1);
+            layout = new QHBoxLayout;
+            layout->setContentsMargins(first ? 0 : 20, 0, 0, 0);
+            layout->setSpacing(3);
+            lines->addLayout(layout);
+        }
         QWidget* w = makeControl(c->name, row);
         if (c->kind == ControlKind::Edit && c->maxLength > 0) w->setFixedWidth(14 + 9 * std::max(c->maxLength, 2));
-        else if (c->kind == ControlKind::Edit) w->setMinimumWidth(36);
+        else if (c->kind == ControlKind::Edit) w->setFixedWidth(90);
+        if (c->kind == ControlKind::Combo && c->dynamicItems) {
+            auto* combo = static_cast<QComboBox*>(w);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(c->name.endsWith(QLatin1String("_H")) || c->name.endsWith(QLatin1String("_L")) ? 2 : 6);
+        }
         layout->addWidget(w);
+        // A long caption takes its line alone; the parameters follow on the next.
+        if (first && c->kind == ControlKind::CheckBox && c->caption.size() > 15) {
+            layout->addStretch(1);
+            layout = new QHBoxLayout;
+            layout->setContentsMargins(20, 0, 0, 0);
+            layout->setSpacing(3);
+            lines->addLayout(layout);
+        }
+        first = false;
     }
-    layout->addStretch(1);
+    if (layout) layout->addStretch(1);
     return row;
+}
+
+namespace {
+
+QLabel* note(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+// A label that opens a window when clicked, shown as a link.
+QLabel* linkLabel(const QString& name, const QString& text, const QString& hint, QWidget* parent)
+{
+    auto* l = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
+    l->setObjectName(name);
+    l->setToolTip(hint);
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    return l;
+}
+
+}   // namespace
+
+void FilterTab::buildCustomPage(QWidget* panel, FilterPage p)
+{
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    std::vector<QString> sections;
+    for (const ControlDef& c : FilterCatalogue::controls()) {
+        if (c.kind != ControlKind::CheckBox || c.section.isEmpty()) continue;
+        const SectionDef* s = FilterCatalogue::section(c.section);
+        if (s && s->page == p && s->box == c.name) sections.push_back(s->name);
+    }
+    if (p == FilterPage::Enhanced) {
+        auto* head = new QHBoxLayout;
+        QLabel* hlt = linkLabel("LB_Filter_HLT", QStringLiteral("[行列图(矩阵)分析]过滤"), QStringLiteral("打开行列图管理窗口并进行选择"), panel);
+        connect(hlt, &QLabel::linkActivated, this, [this] { emit matrixManagerRequested(); });
+        head->addWidget(hlt);
+        noHLT_ = note("LB_Filter_NoHLT", QStringLiteral("(请先设置)"), panel);
+        head->addWidget(noHLT_);
+        head->addStretch(1);
+        layout->addLayout(head);
+    }
+    for (const QString& section : sections) {
+        if (p == FilterPage::Enhanced && section == QStringLiteral("自定义分析一")) {
+            auto* head = new QHBoxLayout;
+            QLabel* zone = linkLabel("LB_Filter_ComArea", QStringLiteral("[自定义分析]过滤"), QStringLiteral("打开自定义区间管理窗口并进行选择"), panel);
+            connect(zone, &QLabel::linkActivated, this, [this] { emit zoneManagerRequested(); });
+            head->addWidget(zone);
+            noComArea_ = note("LB_Filter_NoComArea", QStringLiteral("(请先设置)"), panel);
+            head->addWidget(noComArea_);
+            head->addStretch(1);
+            layout->addLayout(head);
+        }
+        if (section == QStringLiteral("表达式过滤")) {
+            auto* frame = new QFrame(panel);
+            frame->setObjectName("PN_Filter_Expression");
+            frame->setFrameShape(QFrame::StyledPanel);
+            auto* fl = new QVBoxLayout(frame);
+            fl->setContentsMargins(4, 4, 4, 4);
+            fl->addWidget(sectionRow(section, frame), 1);
+            QLabel* n = note("Label14", QStringLiteral("①必须输入整数；\n②整数间可用空格,-~/\\等任意符号分隔；\n③计算结果若为小数则四舍五入处理；"), frame);
+            n->setEnabled(false);
+            n->setWordWrap(false);
+            fl->addWidget(n);
+            layout->addWidget(frame);
+            continue;
+        }
+        if (section == QStringLiteral("余数比"))
+            layout->addWidget(note("Label59", QStringLiteral("多个间距之间，使用非数字字符分隔，如1-2-3"), panel));
+        layout->addWidget(sectionRow(section, panel));
+    }
+    if (p == FilterPage::Custom3)
+        layout->addWidget(note("Label25",
+                               QStringLiteral("位数不足时前面自动补“0”，比如除3余数比“24”表示“024”，即除3余0/1/2的号码分别出0/2/4个；\n"
+                                              "而除3余数模式“12121”，则表示“012121”，即红球一除3余0，红球二除3余1，红球三除3余2…；\n"
+                                              "区间比的过滤以区间模式实现，如三区间比222和321分别对应三区间模式112233和111223。"),
+                               panel));
+    layout->addStretch(1);
+    setSchemeNotes(true, true);
+}
+
+void FilterTab::setSchemeNotes(bool noComArea, bool noHLT)
+{
+    if (noComArea_) noComArea_->setVisible(noComArea);
+    if (noHLT_) noHLT_->setVisible(noHLT);
 }
 
 void FilterTab::buildRangePage(QWidget* panel, FilterPage p)
@@ -392,4 +551,63 @@ bool FilterTab::eventFilter(QObject* watched, QEvent* event)
     if (ch != QChar('\b') && def->maxLength > 0 && edit->text().size() - edit->selectedText().size() >= def->maxLength)
         return true;   // the edit is full
     return QWidget::eventFilter(watched, event);
+}
+
+QMenu* FilterTab::endsMenu(const QString& name, QLineEdit* edit)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName("PM_2");
+    QAction* paste = menu->addAction(QStringLiteral("粘贴"));
+    connect(paste, &QAction::triggered, this, [this, name, edit] {
+        edit->paste();
+        guarded([&] { model_.setText(name, edit->text()); });
+    });
+    menu->addSeparator();
+    const struct {
+        const char* caption;
+        int cls;
+    } items[] = {{"遗漏值0的尾数", 0}, {"遗漏值1的尾数", 1}, {"遗漏值2的尾数", 2}, {"遗漏值3-5的尾数", 3}, {"遗漏值大于5的尾数", 5}};
+    for (const auto& it : items) {
+        QAction* a = menu->addAction(QString::fromUtf8(it.caption));
+        const int cls = it.cls;
+        a->setEnabled(bool(endsByYL));
+        connect(a, &QAction::triggered, this, [this, name, cls] {
+            guarded([&] { model_.setText(name, endsByYL ? endsByYL(cls) : QString()); });
+        });
+    }
+    return menu;
+}
+
+QMenu* FilterTab::countMenu(const QString& name)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName("pmPM_ComNo");
+    auto set = [this, name](const QString& text) { guarded([&] { model_.setText(name, text); }); };
+    QAction* title = menu->addAction(QStringLiteral("个数"));
+    title->setToolTip(QStringLiteral("选择开出个数的起始和结束"));
+    title->setEnabled(false);
+    menu->addSeparator();
+    menu->setToolTipsVisible(true);
+    for (int s = 0; s <= 5; ++s) {
+        QMenu* sub = menu->addMenu(QString::number(s));
+        sub->setToolTipsVisible(true);
+        sub->menuAction()->setToolTip(QStringLiteral("快速输入号码个数：起始"));
+        for (int e = s; e <= 6; ++e) {
+            QAction* a = sub->addAction(QString::number(e));
+            a->setToolTip(QStringLiteral("快速输入号码个数：结束"));
+            connect(a, &QAction::triggered, this, [set, s, e] { set(CountRangeText(s, e)); });
+        }
+    }
+    QAction* six = menu->addAction(QStringLiteral("6"));
+    six->setToolTip(QStringLiteral("快速输入号码个数：6"));
+    connect(six, &QAction::triggered, this, [set] { set(QStringLiteral("6")); });
+    menu->addSeparator();
+    const struct {
+        const char *caption, *text;
+    } classes[] = {{"奇数个", "1 3 5"}, {"偶数个", "0 2 4 6"}, {"质数个", "2 3 5"}, {"合数个", "0 1 4 6"}};
+    for (const auto& c : classes) {
+        const QString text = QString::fromUtf8(c.text);
+        connect(menu->addAction(QString::fromUtf8(c.caption)), &QAction::triggered, this, [set, text] { set(text); });
+    }
+    return menu;
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // Buttons of the column whose features are not built yet stay disabled, whatever would enable
 // them otherwise; a feature's switch is turned on when the feature lands.
@@ -45,6 +46,18 @@ public:
     // The folder the condition-file dialogs open in.
     void setDialogDir(const QString& dir) { dialogDir_ = dir; }
 
+    // The number-list menu PM_1 of the number-group edits (set by the shell); the menu puts its
+    // lists into the control `name`.
+    std::function<class QMenu*(const QString& name, class QLineEdit* edit)> numberListMenu;
+    // The end digits of an omission class for the menu of 自定义尾数个数 (set by the shell).
+    std::function<QString(int cls)> endsByYL;
+    // The pop-up menus of the digit list of 自定义尾数个数 and of the count lists of 号码组合一 … 三.
+    class QMenu* endsMenu(const QString& name, class QLineEdit* edit);
+    class QMenu* countMenu(const QString& name);
+
+    // Shows the notes "(请先设置)" of the scheme conditions exactly when no scheme of the kind exists.
+    void setSchemeNotes(bool noComArea, bool noHLT);
+
     // Refreshes every widget from the model.
     void refreshAll();
 
@@ -67,6 +80,12 @@ signals:
     void analysisFrequencyRequested();
     // A text for panel 0 of the status bar.
     void statusText(const QString& text);
+    // The labels that open the scheme managers.
+    void zoneManagerRequested();
+    void matrixManagerRequested();
+    // The "..." buttons: the 出号和值 editor and the gap pickers (t = 1 … 5).
+    void betterSumEditorRequested();
+    void gapPickerRequested(int t);
     // A condition file was loaded into the tab.
     void conditionsLoaded();
 
@@ -76,6 +95,7 @@ protected:
 private:
     void buildRangePage(QWidget* page, FilterPage p);
     void buildPositionPage(QWidget* page, int first);
+    void buildCustomPage(QWidget* page, FilterPage p);
     QWidget* sectionRow(const QString& section, QWidget* parent);
     void buildButtons(QVBoxLayout* column);
     void refresh(const QString& name);
@@ -85,5 +105,7 @@ private:
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QPushButton*> buttons_;
     QString dialogDir_;
+    class QLabel* noComArea_ = nullptr;
+    class QLabel* noHLT_ = nullptr;
     bool refreshing_ = false;
 };

@@ -1,9 +1,11 @@
 #pragma once
-// The ten-draw history of the number-analysis tests and helpers to build a grid over it.
+// The ten-draw history of the number-analysis tests, helpers to build a grid over it and a
+// check of expected cells of a group.
 #include "analysis/AnalysisGrid.h"
 #include "draws/DrawTables.h"
 #include "platform/GridModel.h"
 
+#include <gtest/gtest.h>
 #include <initializer_list>
 
 //  d  issue    reds                 blue
@@ -42,3 +44,10 @@ struct CellCase {
     int offset;
     const char* text;
 };
+
+// Checks every case against the cells of the group whose first column is c.
+inline void expectCells(const GridModel& g, int c, std::initializer_list<CellCase> cases)
+{
+    for (const CellCase& k : cases)
+        EXPECT_EQ(g.cell(k.row, c + k.offset), QString::fromUtf8(k.text)) << "row " << k.row << " offset " << k.offset;
+}

@@ -5,14 +5,6 @@
 #include <gtest/gtest.h>
 #include <QSet>
 
-namespace {
-void expectCells(const GridModel& g, int c, std::initializer_list<CellCase> cases)
-{
-    for (const CellCase& k : cases)
-        EXPECT_EQ(g.cell(k.row, c + k.offset), QString::fromUtf8(k.text)) << "row " << k.row << " offset " << k.offset;
-}
-}  // namespace
-
 TEST(FrequencyGroup, RanksMarksAndBands)
 {
     const DrawTables t = tenDraws();

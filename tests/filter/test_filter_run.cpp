@@ -2,6 +2,7 @@
 // removed-bet file, the time-out path, an unreadable number, and the expression pass.
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
+#include "filter/SchemeSelectors.h"
 #include "filter/FilterSnapshot.h"
 #include "platform/Dialogs.h"
 #include "test_filter_fixture.h"
@@ -323,44 +324,27 @@ TEST(FilterRun, ExpressionValuesRoundHalfToEvenAndErrorsKeepTheBet)
 // Conditions the pass does not test yet, loaded ticked from a condition file: 过滤 unticks each
 // one with a message naming it before the snapshot, so the run, its texts and the undo step's
 // condition text agree on what was applied.
-TEST(FilterRun, UntestedConditionsAreUntickedNamedAndRecordedOff)
+TEST(FilterRun, SchemeAndListConditionsAreApplied)
 {
-    const char* const untested[] = {
-        "号码互斥", "组合互斥", "包含号码", "包含尾数", "行列图一", "行列图二", "行列图三", "行列图空行",
-        "行列图空列", "自定义分析一", "自定义分析二", "自定义分析三", "号码组合一", "号码组合二", "号码组合三",
-        "号码组合增强", "间距一", "间距二", "间距三", "间距四", "间距五", "余数比", "余数模式", "区间模式",
-    };
-    FilterModel saved;
-    for (const char* section : untested)
-        saved.setChecked(FilterCatalogue::section(QString::fromUtf8(section))->box, true);
-    saved.setText("ED_HaveBall1", "7");
-    saved.setText("ED_Cfilter2", "1 2 3");
-    saved.setChecked("ck_Sum", true);
-    saved.setText("ED_minSum", "30");
-    saved.setText("ED_MaxSum", "36");
-
+    ComAreaFilterList zones{ComAreaFilter{}};
+    HLTFilterList matrices{HLTFilter{}, BuiltInMatrixScheme()};   // rows 1–6, 7–12, …
     ScriptedDialogsGuard dialogs;
     RunFixture f;
-    LoadFilterConditionText(f.model, FilterConditionText(saved));
-    for (const char* section : untested)
-        ASSERT_TRUE(f.model.on(QString::fromUtf8(section))) << section;
+    SchemeSelectors selectors(f.model, zones, matrices);
+    f.model.setChecked("ck_HaveBall", true);
+    f.model.setText("ED_HaveBall1", "7");
+    f.model.setChecked("ck_Filter_HLT1", true);   // row 1 of the matrix: 1 … 6
+    f.model.setIndex("CB_Filter_minHLT1", 4);
+    f.model.setIndex("CB_Filter_MaxHLT1", 5);
     FilterRunHost host = f.rec.host();
     host.conditionText = [&] { return FilterConditionText(f.model); };
-    const auto out = Btn_FilterClick(f.model, f.tables, {}, f.items, f.history, host);
-
+    const auto out = Btn_FilterClick(f.model, f.tables, {}, f.items, f.history, host, zones, matrices);
     EXPECT_TRUE(out.ran);
-    EXPECT_EQ(f.items.size(), 6u);   // 红球和值 alone decided
-    ASSERT_EQ(dialogs->shown.size(), std::size(untested));
-    for (size_t i = 0; i < std::size(untested); ++i) {
-        const QString section = QString::fromUtf8(untested[i]);
-        EXPECT_FALSE(f.model.on(section)) << untested[i];
-        EXPECT_TRUE(dialogs->shown[i].text.contains("选择了" + section + "过滤")) << untested[i];
-        EXPECT_EQ(dialogs->shown[i].caption, QStringLiteral("Tessmar提示"));
-        EXPECT_EQ(dialogs->shown[i].icon, MsgIcon::Information);
-        EXPECT_TRUE(f.history.ConditionHistory.back().contains("[" + section + "]\r\n启用=No\r\n")) << untested[i];
-    }
-    EXPECT_TRUE(f.history.ConditionHistory.back().contains(QStringLiteral("[红球和值]\r\n启用=Yes\r\n最小=30\r\n")));
-    EXPECT_EQ(f.rec.statuses.last(), FilterDoneText(6, 28));
+    // of the 28 bets of six reds out of 1 … 8, the 21 holding 7 keep four or five reds of row 1
+    EXPECT_EQ(f.items.size(), 21u);
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_TRUE(f.history.ConditionHistory.back().contains(QStringLiteral("[包含号码]\r\n启用=Yes\r\n")));
+    EXPECT_TRUE(f.history.ConditionHistory.back().contains(QStringLiteral("[行列图一]\r\n启用=Yes\r\n")));
 }
 
 // ---- marks by red combination, and the removed-bet file written after the run -----------------

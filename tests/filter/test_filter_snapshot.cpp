@@ -1,6 +1,7 @@
 // ReadFilterSettings: defaults written into empty edits, lists and their messages, swaps,
 // omission tables, and an unreadable number naming its condition.
 #include "filter/FilterSnapshot.h"
+#include "filter/SchemeSelectors.h"
 #include "platform/Dialogs.h"
 #include "test_filter_fixture.h"
 
@@ -149,36 +150,38 @@ TEST(FilterSnapshot, UnreadableNumbersStopWithTheConditionsName)
     }
 }
 
-// The table of untested conditions is exactly what the snapshot leaves off: every other
-// condition, ticked alone, reaches the snapshot; every listed one is unticked with its message.
-TEST(FilterSnapshot, UntestedTableHoldsExactlyTheConditionsTheSnapshotLeavesOff)
+// Every condition, ticked alone with usable values, reaches the snapshot and stays ticked: none
+// is ticked without being applied.
+TEST(FilterSnapshot, EveryConditionTickedAloneReachesTheSnapshot)
 {
     const DrawTables t = threeDraws();
-    const QStringList& untested = UnappliedFilterConditions();
+    EXPECT_TRUE(UnappliedFilterConditions().isEmpty());
+    ComAreaFilterList zones{ComAreaFilter{}, BuiltInZoneScheme()};
+    HLTFilterList matrices{HLTFilter{}, BuiltInMatrixScheme()};
     const FilterChecks none;
-    int reached = 0;
     for (const SectionDef& sec : FilterCatalogue::sections()) {
         ScriptedDialogsGuard dialogs;
         FilterModel m;
+        SchemeSelectors selectors(m, zones, matrices);
         m.setItems("CB_Filter_Expression", {QStringLiteral("式")});
         m.setIndex("CB_Filter_Expression", 0);
-        m.setText("ED_filter_Comends", "3");
+        const struct {
+            const char *control, *text;
+        } texts[] = {{"ED_filter_Comends", "3"}, {"ED_Cfilter2", "1 2"}, {"ED_Cfilter3", "1 2"}, {"ED_Cfilter4", "1 2"},
+                     {"ed_List1", "1"}, {"ed_list2", "2"}, {"ED_Filter_Rmode", "222"}, {"ED_Filter_Rmode2", "12012"},
+                     {"ED_filter_Amode", "112233"}, {"ED_Filter_betterComArea1", "1 2"}, {"ED_Filter_betterComArea2", "3"},
+                     {"ED_ComMutex1_1", "1"}, {"ED_ComMutex1_2", "2"}};
+        for (const auto& x : texts) m.setText(x.control, x.text);
+        for (int k = 1; k <= 5; ++k) m.setText(QStringLiteral("ed_filter_dis%1").arg(k), "1 2");
         m.setChecked(sec.box, true);
-        const FilterSettings s = ReadFilterSettings(m, t, {QStringLiteral("①+②")});
-        bool inSnapshot = std::memcmp(&s.Checks, &none, sizeof none) != 0;
+        if (sec.name == QStringLiteral("号码组合增强")) m.setChecked("ck_Filter_betterComArea1", true);
+        if (sec.name == QStringLiteral("号码互斥")) m.setChecked("ck_ComMutex1", true);
+        const FilterSettings s = ReadFilterSettings(m, t, {QStringLiteral("①+②")}, zones, matrices);
+        bool inSnapshot = std::memcmp(&s.Checks, &none, sizeof none) != 0 || s.Schemes.any;
         for (int k = 1; k <= 6; ++k)
             inSnapshot = inSnapshot || s.Positions[size_t(k)].ball;
-        const bool listed = untested.contains(sec.name);
-        EXPECT_NE(inSnapshot, listed) << sec.name.toStdString();
-        if (listed) {
-            EXPECT_FALSE(m.on(sec.name)) << sec.name.toStdString();
-            ASSERT_EQ(dialogs->shown.size(), 1u) << sec.name.toStdString();
-            EXPECT_EQ(dialogs->shown[0].text, UnappliedConditionText(sec.name));
-        } else {
-            EXPECT_TRUE(m.on(sec.name)) << sec.name.toStdString();
-            EXPECT_TRUE(dialogs->shown.empty()) << sec.name.toStdString();
-            ++reached;
-        }
+        EXPECT_TRUE(inSnapshot) << sec.name.toStdString();
+        EXPECT_TRUE(m.on(sec.name)) << sec.name.toStdString();
+        EXPECT_TRUE(dialogs->shown.empty()) << sec.name.toStdString();
     }
-    EXPECT_EQ(reached + untested.size(), 87);
 }

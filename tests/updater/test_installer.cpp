@@ -1,6 +1,7 @@
 #include "updater/Installer.h"
 
 #include "platform/AppError.h"
+#include "updater_files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,22 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
-void put(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray get(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 ReleaseFile entry(const char* name, const char* folder = "", const char* local = "")
 {

@@ -1,13 +1,10 @@
 #include "updater/ReleaseInfo.h"
 
 #include "platform/TextFile.h"
+#include "updater_files.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-QString u8(const char* s) { return QString::fromUtf8(s); }
-}
 
 TEST(ReleaseInfo, VersionsCompareAsNumbers)
 {
@@ -102,8 +99,9 @@ TEST(ReleaseInfo, NamesAndFoldersAreConfined)
         EXPECT_EQ(IsSafeName(u8(c.text)), c.name) << c.text;
         QStringList parts;
         EXPECT_EQ(SplitSafeFolder(u8(c.text), parts), c.folder) << c.text;
-        if (c.folder)
+        if (c.folder) {
             EXPECT_EQ(parts.size(), c.parts) << c.text;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "updater/Installer.h"
+#include "updater_files.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -17,8 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 const char* const kSorry = "抱歉，无法更新！请稍后再试或直接到网站下载最新版的软件。\r\n\r\n网址：https://www.example.com/download.html";
 const char* const kLatest = "您正在使用最新版本的软件！感谢支持《Corvane》！";
@@ -36,20 +35,6 @@ public:
         return ScriptedDialogs::messageBox(text, caption, icon, buttons, defaultButton);
     }
 };
-
-void put(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray get(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QByteArray versionFile(const char* version)
 {

@@ -1,0 +1,56 @@
+#pragma once
+// The expression manager "Corvane—表达式管理": the user's named expressions, edited on the
+// manager's own copy of the lists and written to UserSet/Expression.txt after every change.
+#include <QStringList>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QLabel;
+class SchemeStore;
+
+class TexpressionFrm : public QWidget {
+    Q_OBJECT
+public:
+    // Disables the main window and reads the expressions into the manager's lists.
+    TexpressionFrm(SchemeStore& store, QWidget* parent = nullptr);
+    ~TexpressionFrm() override;
+
+    QStringList ManagedNames, ManagedFormulas;
+
+    QListWidget* ListBox1 = nullptr;
+    QLineEdit* Ed_Expression = nullptr;
+    QLineEdit* Ed_Name = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+
+    void Btn_SaveClick();
+    void Btn_OKClick();
+    void SB_DeleteClick();
+    void SP_ClearClick();
+    void SP_TopClick();
+    void SP_UPClick();
+    void SP_downClick();
+    void SP_BottomClick();
+    void ListBox1DblClick();
+    // A token button: appends its text (or empties the formula for 清除).
+    void appendToken(const QString& token);
+
+    static QString helpText();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void refreshList(int select = -1);
+    void save();
+    int firstSelected() const;
+    void moveTo(int from, int to);
+
+    SchemeStore& store_;
+    bool closed_ = false;
+};

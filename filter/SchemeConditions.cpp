@@ -1,0 +1,435 @@
+// The scheme, group and list conditions of the filter pass.
+#include "filter/SchemeConditions.h"
+
+#include "draws/Metrics.h"
+#include "filter/FilterModel.h"
+#include "filter/FilterSnapshot.h"
+#include "platform/Dialogs.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+const QString kTip = QStringLiteral("提示");
+
+inline uint64_t bitOf(int n) { return n >= 0 && n < 64 ? uint64_t(1) << n : 0; }
+
+std::vector<int32_t> numbers(const QString& section, const QString& text, int lo, int hi)
+{
+    try {
+        return StrToNumbers(text, lo, hi).Numbers;
+    } catch (const AppError&) {
+        throw FilterSettingsError(UnreadableConditionText(section));
+    }
+}
+
+uint64_t maskOf(const std::vector<int32_t>& list)
+{
+    uint64_t m = 0;
+    for (int32_t n : list) m |= bitOf(n);
+    return m;
+}
+
+int32_t intOf(FilterModel& m, const QString& section, const QString& control)
+{
+    const auto v = ParseFilterInt(m.text(control));
+    if (!v) throw FilterSettingsError(UnreadableConditionText(section));
+    return *v;
+}
+
+std::vector<int64_t> sortedPatterns(const QString& section, const QString& text, int64_t lo, int64_t hi)
+{
+    std::vector<int64_t> out;
+    for (int32_t v : numbers(section, text.trimmed(), int(lo), int(hi))) out.push_back(v);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+}   // namespace
+
+SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& zones, const HLTFilterList& matrices)
+{
+    SchemeConditions c;
+    const int matrixCount = int(matrices.size()) - 1;
+    const int zoneCount = int(zones.size()) - 1;
+
+    // 号码组合增强
+    if (m.checked(QStringLiteral("ck_Filter_betterComArea"))) {
+        const QString sec = QStringLiteral("号码组合增强");
+        const auto group = numbers(sec, m.text(QStringLiteral("ED_Filter_betterComArea1")), 1, 33);
+        if (group.empty()) {
+            m.setChecked(QStringLiteral("ck_Filter_betterComArea"), false);   // unchecks both sub-boxes
+        } else {
+            c.betterMask = maskOf(group);
+            if (m.checked(QStringLiteral("ck_Filter_betterComArea1"))) {
+                const auto sums = numbers(sec, m.text(QStringLiteral("ED_Filter_betterComArea2")), 0, 183);
+                if (sums.empty()) m.setChecked(QStringLiteral("ck_Filter_betterComArea1"), false);
+                for (int32_t s : sums) c.betterSums[size_t(s / 64)] |= uint64_t(1) << (s % 64);
+                c.betterSum = !sums.empty();
+            }
+            if (m.checked(QStringLiteral("ck_Filter_betterComArea2"))) {
+                const auto counts = numbers(sec, m.text(QStringLiteral("ED_Filter_betterComArea3")), 0, 6);
+                if (counts.empty()) m.setChecked(QStringLiteral("ck_Filter_betterComArea2"), false);
+                for (int32_t n : counts) c.betterEndCounts |= uint8_t(1u << n);
+                c.betterEnds = !counts.empty();
+            }
+        }
+    }
+
+    // 行列图空行, 行列图空列: bounds that are not integers fall back to 0 and the line count.
+    for (const bool rows : {true, false}) {
+        const QString x = rows ? QStringLiteral("H") : QStringLiteral("L");
+        if (!m.checked(QStringLiteral("ck_Filter_HLT_empty") + x)) continue;
+        const int s = m.index(QStringLiteral("CB_Filter_HLT_empty") + x) + 1;
+        if (s < 1 || s > matrixCount) {   // no scheme chosen: nothing to count
+            m.setChecked(QStringLiteral("ck_Filter_HLT_empty") + x, false);
+            continue;
+        }
+        const HLTFilter& scheme = matrices[size_t(s)];
+        const int total = std::clamp(rows ? scheme.RowCount : scheme.ColCount, 0, 255);
+        auto& lineOf = rows ? c.emptyRowOf : c.emptyColOf;
+        for (int n = 1; n <= 33; ++n) {
+            const int line = rows ? scheme.Row[size_t(n)] : scheme.Col[size_t(n)];
+            lineOf[size_t(n)] = uint8_t(line >= 1 && line <= total ? line : 0);
+        }
+        const auto lo = ParseFilterInt(m.text(QStringLiteral("ed_Filter_HLT_minEmpty") + x));
+        const auto hi = ParseFilterInt(m.text(QStringLiteral("ed_Filter_HLT_maxEmpty") + x));
+        (rows ? c.emptyRowsTotal : c.emptyColsTotal) = total;
+        (rows ? c.emptyRowsMin : c.emptyColsMin) = lo.value_or(0);
+        (rows ? c.emptyRowsMax : c.emptyColsMax) = hi.value_or(total);
+        (rows ? c.emptyRows : c.emptyCols) = true;
+    }
+
+    // 自定义分析一 … 三
+    for (int j = 1; j <= 3; ++j) {
+        const QString box = QStringLiteral("ck_Filter_ComArea%1").arg(j);
+        if (!m.checked(box)) continue;
+        const QString name = QStringLiteral("CB_Filter_ComArea%1_Name").arg(j);
+        const QString area = QStringLiteral("CB_Filter_ComArea%1_Area").arg(j);
+        const int s = m.index(name) + 1;
+        const int a = m.index(area) + 1;
+        if (m.text(name).trimmed().isEmpty() || m.text(area).trimmed().isEmpty() || s < 1 || s > zoneCount) {
+            m.setChecked(box, false);
+            continue;
+        }
+        c.zoneMask[size_t(j)] = maskOf(ZoneNumbers(zones[size_t(s)], a));
+        c.zoneMin[size_t(j)] = m.index(QStringLiteral("CB_Filter_minComArea%1").arg(j));
+        c.zoneMax[size_t(j)] = m.index(QStringLiteral("CB_Filter_maxComArea%1").arg(j));
+        c.zone[size_t(j)] = true;
+    }
+
+    // 行列图一 … 三: a row box at "--" or without selection means the column.
+    const char* const maxBoxes[4] = {"", "CB_Filter_MaxHLT1", "CB_Filter_MaxHLT2", "CB_Filter_maxHLT3"};
+    for (int j = 1; j <= 3; ++j) {
+        const QString box = QStringLiteral("ck_Filter_HLT%1").arg(j);
+        if (!m.checked(box)) continue;
+        const QString name = QStringLiteral("CB_Filter_HLT%1_Name").arg(j);
+        const int s = m.index(name) + 1;
+        const int row = m.index(QStringLiteral("CB_Filter_HLT%1_H").arg(j));
+        const int col = m.index(QStringLiteral("CB_Filter_HLT%1_L").arg(j));
+        if (m.text(name).trimmed().isEmpty() || s < 1 || s > matrixCount || (row < 1 && col < 1)) {
+            m.setChecked(box, false);
+            continue;
+        }
+        const HLTFilter& scheme = matrices[size_t(s)];
+        const bool byRow = row >= 1;
+        const int line = byRow ? row : col;
+        const int total = byRow ? scheme.RowCount : scheme.ColCount;
+        uint64_t mask = 0;
+        for (int n = 1; n <= 33; ++n) {
+            const int at = byRow ? scheme.Row[size_t(n)] : scheme.Col[size_t(n)];
+            if (at == line && at >= 1 && at <= total) mask |= bitOf(n);
+        }
+        c.hltMask[size_t(j)] = mask;
+        c.hltMin[size_t(j)] = m.index(QStringLiteral("CB_Filter_minHLT%1").arg(j));
+        c.hltMax[size_t(j)] = m.index(QString::fromLatin1(maxBoxes[j]));
+        c.hlt[size_t(j)] = true;
+    }
+
+    // 包含尾数
+    if (m.checked(QStringLiteral("ck_HaveEnd"))) {
+        for (int j = 1; j <= 3; ++j) {
+            const QString e = QStringLiteral("ED_HaveEnd%1").arg(j);
+            c.haveEnds[size_t(j)] = m.text(e).isEmpty() ? 10 : intOf(m, QStringLiteral("包含尾数"), e);
+        }
+        c.haveEnd = true;
+    }
+    // 包含号码
+    if (m.checked(QStringLiteral("ck_HaveBall"))) {
+        for (int j = 1; j <= 3; ++j) {
+            const QString t = m.text(QStringLiteral("ED_HaveBall%1").arg(j));
+            QString slot = t.isEmpty() || t == QLatin1String("0") ? QStringLiteral("-")
+                           : t.size() == 1                        ? QLatin1Char('0') + t
+                                                                  : t;
+            c.haveBalls[size_t(j)] = slot;
+            int32_t number = 0;
+            if (slot != QLatin1String("-")) {
+                const bool twoDigits = slot.size() == 2 && slot[0].isDigit() && slot[1].isDigit() &&
+                                       slot[0].unicode() < 128 && slot[1].unicode() < 128;
+                number = twoDigits ? slot.toInt() : -1;
+                // a two-digit text matches exactly a red of that value; 00 matches none
+                if (twoDigits && number == 0) number = 99;
+            }
+            c.haveBallNumber[size_t(j)] = number;
+        }
+        c.haveBall = true;
+    }
+    // 号码组合一 … 三 counts, then their groups
+    const char* const groupMessages[4] = {"", "选择了号码组合一过滤，但组合框中无法读取有效号码组合！",
+                                          "选择了号码组合二过滤，但组合框中无法读取有效号码组合！",
+                                          "选择了号码组合三过滤，但组合框中无法读取有效号码组合！"};
+    const char* const groupSections[4] = {"", "号码组合一", "号码组合二", "号码组合三"};
+    for (int j = 1; j <= 3; ++j) {
+        const QString box = QStringLiteral("ck_Cfilter%1").arg(j + 1);
+        if (!m.checked(box)) continue;
+        const QString sec = QString::fromUtf8(groupSections[j]);
+        for (int32_t n : numbers(sec, m.text(QStringLiteral("ED_Filter_ComNos%1").arg(j)).trimmed(), 0, 6))
+            c.comNosCounts[size_t(j)] |= uint8_t(1u << n);
+        const auto group = numbers(sec, m.text(QStringLiteral("ED_Cfilter%1").arg(j + 1)).trimmed(), 1, 33);
+        if (group.empty()) {
+            showMessage(QString::fromUtf8(groupMessages[j]), kTip, MsgIcon::Warning);
+            m.setChecked(box, false);
+            continue;
+        }
+        c.comNosMask[size_t(j)] = maskOf(group);
+        c.comNos[size_t(j)] = true;
+    }
+    // 间距一 … 五
+    const char* const gapSections[6] = {"", "间距一", "间距二", "间距三", "间距四", "间距五"};
+    for (int j = 1; j <= 5; ++j) {
+        const QString box = QStringLiteral("ck_filter_dis%1").arg(j);
+        if (!m.checked(box)) continue;
+        const auto gaps =
+            numbers(QString::fromUtf8(gapSections[j]), m.text(QStringLiteral("ed_filter_dis%1").arg(j)).trimmed(), 1, 28);
+        if (gaps.empty()) {
+            m.setChecked(box, false);
+            continue;
+        }
+        for (int32_t g : gaps) c.spacingAllowed[size_t(j)] |= uint32_t(1) << g;
+        c.spacing[size_t(j)] = true;
+    }
+    // 余数比, 余数模式, 区间模式
+    struct PatternRead {
+        const char *box, *section, *edit, *combo, *radio;
+        int64_t lo, hi;
+        bool* on;
+        std::vector<int64_t>* list;
+        int32_t* divisor;
+        bool* exclude;
+    };
+    const PatternRead patterns[3] = {
+        {"ck_Filter_Rmode", "余数比", "ED_Filter_Rmode", "CB_Filter_Rmode", "PN_Filter_Rmode", 0, 666666666, &c.ratio,
+         &c.ratioPatterns, &c.ratioDivisor, &c.ratioExclude},
+        {"ck_Filter_Rmode2", "余数模式", "ED_Filter_Rmode2", "CB_Filter_Rmode2", "PN_Filter_Rmode2", 0, 999999, &c.pattern,
+         &c.patterns, &c.patternDivisor, &c.patternExclude},
+        {"ck_filter_Amode", "区间模式", "ED_filter_Amode", "CB_filter_Amode", "PN_FIlter_Amode", 111111, 999999,
+         &c.zonePattern, &c.zonePatterns, &c.zonePatternZones, &c.zonePatternExclude},
+    };
+    for (const PatternRead& p : patterns) {
+        if (!m.checked(QString::fromLatin1(p.box))) continue;
+        const QString sec = QString::fromUtf8(p.section);
+        *p.list = sortedPatterns(sec, m.text(QString::fromLatin1(p.edit)), p.lo, p.hi);
+        if (p.list->empty()) {
+            m.setChecked(QString::fromLatin1(p.box), false);
+            continue;
+        }
+        const int32_t d = intOf(m, sec, QString::fromLatin1(p.combo));
+        if (d < 2 || d > 33) throw FilterSettingsError(UnreadableConditionText(sec));
+        *p.divisor = d;
+        *p.exclude = m.index(QString::fromLatin1(p.radio)) != 1;
+        *p.on = true;
+    }
+    if (c.zonePattern)
+        for (int n = 1; n <= 33; ++n) c.zoneOfRed[size_t(n)] = uint8_t(GetAreaNo(33, n, c.zonePatternZones));
+    // 组合互斥
+    if (m.checked(QStringLiteral("ck_ListMutex"))) {
+        const QString sec = QStringLiteral("组合互斥");
+        const auto a = numbers(sec, m.text(QStringLiteral("ed_List1")).trimmed(), 1, 33);
+        if (a.empty()) {
+            showMessage(QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"), kTip, MsgIcon::Warning);
+            m.setChecked(QStringLiteral("ck_ListMutex"), false);
+        }
+        const auto b = numbers(sec, m.text(QStringLiteral("ed_list2")).trimmed(), 1, 33);
+        if (b.empty()) {
+            showMessage(QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！"), kTip, MsgIcon::Warning);
+            m.setChecked(QStringLiteral("ck_ListMutex"), false);
+        }
+        c.mutexA = maskOf(a);
+        c.mutexB = maskOf(b);
+        c.listMutex = !a.empty() && !b.empty();
+    }
+    // 号码互斥: pairs whose edits are both filled and differ
+    if (m.checked(QStringLiteral("ck_ComMutex"))) {
+        for (int j = 1; j <= 3; ++j) {
+            if (!m.checked(QStringLiteral("ck_ComMutex%1").arg(j))) continue;
+            const QString e1 = QStringLiteral("ED_ComMutex%1_1").arg(j), e2 = QStringLiteral("ED_ComMutex%1_2").arg(j);
+            if (m.text(e1).trimmed().isEmpty() || m.text(e2).trimmed().isEmpty()) continue;
+            const QString sec = QStringLiteral("号码互斥");
+            const int32_t a = intOf(m, sec, e1), b = intOf(m, sec, e2);
+            if (a == b) continue;
+            c.mutexPairs[size_t(j)] = {a, b};
+            c.mutexPair[size_t(j)] = true;
+        }
+    }
+
+    c.any = c.emptyRows || c.emptyCols || c.betterSum || c.betterEnds || c.haveBall || c.haveEnd || c.ratio ||
+            c.pattern || c.zonePattern || c.listMutex;
+    for (int j = 1; j <= 3; ++j)
+        c.any = c.any || c.hlt[size_t(j)] || c.zone[size_t(j)] || c.comNos[size_t(j)] || c.mutexPair[size_t(j)];
+    for (int j = 1; j <= 5; ++j) c.any = c.any || c.spacing[size_t(j)];
+    return c;
+}
+
+namespace SchemeTests {
+
+int EmptyLines(const std::array<uint8_t, 256>& lineOf, int32_t total, const uint8_t* reds)
+{
+    uint32_t used = 0;   // lines 1..31 as bits; larger grids counted below
+    int usedHigh = 0;
+    uint64_t seenHigh[4] = {};
+    for (int k = 0; k < 6; ++k) {
+        const int line = lineOf[reds[k]];
+        if (line == 0) continue;
+        if (line < 32) used |= uint32_t(1) << line;
+        else if (!(seenHigh[line / 64] & (uint64_t(1) << (line % 64)))) {
+            seenHigh[line / 64] |= uint64_t(1) << (line % 64);
+            ++usedHigh;
+        }
+    }
+    return total - std::popcount(used) - usedHigh;
+}
+
+int64_t RatioValue(int32_t m, const uint8_t* reds)
+{
+    int counts[34] = {};
+    for (int k = 0; k < 6; ++k) ++counts[reds[k] % m];
+    int64_t v = 0;
+    for (int r = 0; r < m; ++r) v = v * 10 + counts[r];
+    return v;
+}
+
+int64_t PatternValue(int32_t m, const uint8_t* reds)
+{
+    int64_t v = 0;
+    for (int k = 0; k < 6; ++k) v = v * 10 + reds[k] % m;
+    return v;
+}
+
+int64_t ZonePatternValue(const std::array<uint8_t, 256>& zoneOf, const uint8_t* reds)
+{
+    int64_t v = 0;
+    for (int k = 0; k < 6; ++k) v = v * 10 + zoneOf[reds[k]];
+    return v;
+}
+
+bool HaveBallsFail(const SchemeConditions& c, const uint8_t* reds)
+{
+    for (int j = 1; j <= 3; ++j) {
+        const int32_t want = c.haveBallNumber[size_t(j)];
+        if (want == 0) continue;
+        if (want > 0) {
+            bool found = false;
+            for (int k = 0; k < 6; ++k) found = found || reds[k] == want;
+            if (!found) return true;
+            continue;
+        }
+        // a slot text that is not two digits: it must occur in the reds' text "01-02-…-33"
+        QString p;
+        for (int k = 0; k < 6; ++k) {
+            if (k) p += QLatin1Char('-');
+            p += QStringLiteral("%1").arg(int(reds[k]), 2, 10, QLatin1Char('0'));
+        }
+        if (!p.contains(c.haveBalls[size_t(j)])) return true;
+    }
+    return false;
+}
+
+bool HaveEndsFail(const std::array<int32_t, 4>& ends, const uint8_t* reds)
+{
+    bool f1 = ends[1] == 10, f2 = ends[2] == 10, f3 = ends[3] == 10;
+    for (int k = 0; k < 6 && !(f1 && f2 && f3); ++k) {
+        const int d = reds[k] % 10;
+        // each red serves the first slot of its digit that is still open, so two slots of one
+        // digit need two reds with that end digit
+        if (d == ends[1] && !f1) f1 = true;
+        else if (d == ends[2] && !f2) f2 = true;
+        else if (d == ends[3] && !f3) f3 = true;
+    }
+    return !(f1 && f2 && f3);
+}
+
+bool ListMutexFail(uint64_t a, uint64_t b, const uint8_t* reds)
+{
+    for (int i = 0; i < 6; ++i) {
+        if (!(a & bitOf(reds[i]))) continue;
+        for (int j = 0; j < 6; ++j)
+            if (j != i && (b & bitOf(reds[j]))) return true;
+    }
+    return false;
+}
+
+}   // namespace SchemeTests
+
+int SchemeConditionFailures(const SchemeConditions& c, const uint8_t* reds, bool tolerant)
+{
+    using namespace SchemeTests;
+    int failed = 0;
+    auto fail = [&](bool f) {
+        if (f) ++failed;
+        return f && !tolerant;   // strict: stop at the first failure
+    };
+    uint64_t betMask = 0;
+    for (int k = 0; k < 6; ++k) betMask |= bitOf(reds[k]);
+    auto inRange = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    auto hits = [&](uint64_t mask) { return std::popcount(betMask & mask); };
+
+    if (c.emptyRows && fail(!inRange(EmptyLines(c.emptyRowOf, c.emptyRowsTotal, reds), c.emptyRowsMin, c.emptyRowsMax)))
+        return 1;
+    if (c.emptyCols && fail(!inRange(EmptyLines(c.emptyColOf, c.emptyColsTotal, reds), c.emptyColsMin, c.emptyColsMax)))
+        return 1;
+    for (int j = 1; j <= 3; ++j)
+        if (c.hlt[size_t(j)] && fail(!inRange(hits(c.hltMask[size_t(j)]), c.hltMin[size_t(j)], c.hltMax[size_t(j)])))
+            return 1;
+    for (int j : {1, 3, 2})
+        if (c.zone[size_t(j)] && fail(!inRange(hits(c.zoneMask[size_t(j)]), c.zoneMin[size_t(j)], c.zoneMax[size_t(j)])))
+            return 1;
+    for (int j = 1; j <= 5; ++j) {
+        if (!c.spacing[size_t(j)]) continue;
+        const int g = int(reds[j]) - int(reds[j - 1]);
+        if (fail(g < 1 || g > 28 || !(c.spacingAllowed[size_t(j)] & (uint32_t(1) << g)))) return 1;
+    }
+    for (int j = 1; j <= 3; ++j)
+        if (c.comNos[size_t(j)] && fail(!(c.comNosCounts[size_t(j)] & (1u << hits(c.comNosMask[size_t(j)])))))
+            return 1;
+    if (c.betterSum) {
+        int sum = 0;
+        for (int k = 0; k < 6; ++k)
+            if (c.betterMask & bitOf(reds[k])) sum += reds[k];
+        if (fail(!(c.betterSums[size_t(sum / 64)] & (uint64_t(1) << (sum % 64))))) return 1;
+    }
+    if (c.betterEnds) {
+        uint32_t ends = 0;
+        for (int k = 0; k < 6; ++k)
+            if (c.betterMask & bitOf(reds[k])) ends |= 1u << (reds[k] % 10);
+        if (fail(!(c.betterEndCounts & (1u << std::popcount(ends))))) return 1;
+    }
+    if (c.haveBall && fail(HaveBallsFail(c, reds))) return 1;
+    auto judge = [](const std::vector<int64_t>& list, int64_t v, bool exclude) {
+        const bool listed = std::binary_search(list.begin(), list.end(), v);
+        return exclude ? listed : !listed;
+    };
+    if (c.ratio && fail(judge(c.ratioPatterns, RatioValue(c.ratioDivisor, reds), c.ratioExclude))) return 1;
+    if (c.pattern && fail(judge(c.patterns, PatternValue(c.patternDivisor, reds), c.patternExclude))) return 1;
+    if (c.zonePattern && fail(judge(c.zonePatterns, ZonePatternValue(c.zoneOfRed, reds), c.zonePatternExclude)))
+        return 1;
+    if (c.haveEnd && fail(HaveEndsFail(c.haveEnds, reds))) return 1;
+    if (c.listMutex && fail(ListMutexFail(c.mutexA, c.mutexB, reds))) return 1;
+    for (int j = 1; j <= 3; ++j)
+        if (c.mutexPair[size_t(j)]) {
+            const auto& p = c.mutexPairs[size_t(j)];
+            if (fail((betMask & bitOf(p[0])) && (betMask & bitOf(p[1])))) return 1;
+        }
+    return failed;
+}

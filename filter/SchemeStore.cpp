@@ -1,0 +1,76 @@
+// The user's schemes and expressions held by the main window, and their loaders.
+#include "filter/SchemeStore.h"
+
+#include "filter/FilterModel.h"
+#include "filter/SchemeSelectors.h"
+
+SchemeStore::SchemeStore(const QString& appDir, const QString& settingsPath)
+    : appDir_(appDir), settingsPath_(settingsPath)
+{
+}
+
+SchemeStore::~SchemeStore() { delete selectors_; }
+
+SchemeHost& SchemeStore::host() { return host_ ? *host_ : nullHost_; }
+
+void SchemeStore::attachFilterTab(FilterModel& model)
+{
+    model_ = &model;
+    delete selectors_;
+    selectors_ = new SchemeSelectors(model, ComAreaFilters, HLTFilters);
+}
+
+QString SchemeStore::analysisComAreaText() const
+{
+    const int i = AnalysisComArea + 1;
+    return i >= 1 && i < int(ComAreaFilters.size()) ? ComAreaFilters[size_t(i)].Name : QString();
+}
+
+QString SchemeStore::analysisSelfHLTText() const
+{
+    const int i = AnalysisSelfHLT + 1;
+    return i >= 1 && i < int(HLTFilters.size()) ? HLTFilters[size_t(i)].Name : QString();
+}
+
+void SchemeStore::LoadComAreaSchemes()
+{
+    // A legacy Access database of older installations is not read (see the README).
+    ZoneSchemeFile f = ReadAreasFile(AreasFilePath(appDir_));
+    ComAreaFilters = std::move(f.ComAreaFilters);
+    const int n = int(ComAreaFilters.size()) - 1;
+    AnalysisComArea = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
+    if (selectors_) selectors_->zoneSchemesLoaded();
+    if (schemeNotes) schemeNotes(ComAreaFilters.size() <= 1, HLTFilters.size() <= 1);
+    host().zoneSchemesChanged();
+}
+
+void SchemeStore::LoadHLTSchemes()
+{
+    MatrixSchemeFile f = ReadMatrixFile(MatrixFilePath(appDir_));
+    HLTFilters = std::move(f.HLTFilters);
+    const int n = int(HLTFilters.size()) - 1;
+    AnalysisSelfHLT = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
+    if (selectors_) selectors_->matrixSchemesLoaded();
+    if (schemeNotes) schemeNotes(ComAreaFilters.size() <= 1, HLTFilters.size() <= 1);
+    host().matrixSchemesChanged();
+}
+
+void SchemeStore::LoadExpressions()
+{
+    const ExpressionSet e = LoadExpressionSet(appDir_, settingsPath_);
+    ExpressionNames = e.ExpressionNames;
+    Expressions = e.Expressions;
+    ExpressionUsed = e.Used;
+    if (model_) FillExpressionCombo(*model_, ExpressionNames, ExpressionUsed);
+    host().expressionsChanged();
+}
+
+void SchemeStore::SaveAreasFile() const
+{
+    WriteAreasFile(AreasFilePath(appDir_), ComAreaFilters, ZoneSchemeIndex(ComAreaFilters, analysisComAreaText()));
+}
+
+void SchemeStore::SaveMatrixFile() const
+{
+    WriteMatrixFile(MatrixFilePath(appDir_), HLTFilters, MatrixSchemeIndex(HLTFilters, analysisSelfHLTText()));
+}

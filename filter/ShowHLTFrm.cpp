@@ -1,0 +1,265 @@
+// The matrix distribution view.
+#include "filter/ShowHLTFrm.h"
+
+#include "platform/AppError.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kRow = QStringLiteral("<tr height=\"18\" align=\"Center\" valign=\"middle\">");
+const QString kHead = QStringLiteral("<td width=\"20\" bgcolor=\"#016BD5\"><B><font color=\"#FFFF00\">");
+const QString kFree = QStringLiteral(" bgColor=\"#FFCECE\" style=\"font-size:14px\">");
+}   // namespace
+
+QStringList SeedTable(const HLTFilter& s)
+{
+    QStringList lines;
+    lines << QStringLiteral("<table align=\"center\" cellpadding=\"2\" cellspacing=\"0\" border=\"1\" bordercolor=\"#93C9FF\" "
+                            "style=\"font-size:12px\">");
+    QString head = kRow + QStringLiteral("<td width=\"20\" bgcolor=\"#016BD5\"><font color=\"#FFFF00\">R\\C</font></td>");
+    for (int c = 1; c <= s.ColCount; ++c) head += kHead + QString::number(c) + QStringLiteral("</font></B></td>");
+    lines << head + QStringLiteral("</tr>");
+    for (int r = 1; r <= s.RowCount; ++r) {
+        QString line = kRow + kHead + QString::number(r) + QStringLiteral("</font></B></td>");
+        for (int c = 1; c <= s.ColCount; ++c) {
+            int found = 0;
+            for (int n = 1; n <= 33 && !found; ++n)
+                if (s.Col[size_t(n)] == c && s.Row[size_t(n)] == r) found = n;
+            line += QStringLiteral("<td width=\"20\"") + (found ? kFree + QString::number(found) : QStringLiteral(">&nbsp;")) +
+                    QStringLiteral("</td>");
+        }
+        lines << line + QStringLiteral("</tr>");
+    }
+    lines << QStringLiteral("</table>");
+    return lines;
+}
+
+QString CreateHLT(const QStringList& seed, int colCount, const QString& title, const std::array<int, 6>& reds)
+{
+    QStringList lines = seed;
+    lines.insert(1, QStringLiteral("<tr height=\"18\" align=\"Center\" valign=\"middle\" bgcolor=\"#016BD5\"><td colspan=\"") +
+                        QString::number(colCount + 1) + QStringLiteral("\"><B><font color=\"#FFFF00\">") + title +
+                        QStringLiteral("</font></B></td></tr>"));
+    QString text = lines.join(QStringLiteral("\r\n"));
+    for (int v : reds)
+        text.replace(kFree + QString::number(v) + QStringLiteral("</td>"),
+                     QStringLiteral("bgcolor=\"Red\"  style=\"font-size:14px\"><Font Color=\"#FFFF00\">") + QString::number(v) +
+                         QStringLiteral("</font></td>"));
+    return text;
+}
+
+QString DistributionPage(const QString& heading, const QStringList& tables, int perRow)
+{
+    perRow = std::max(1, perRow);
+    QString page = QStringLiteral("<html><body bgcolor=\"#E3EFFB\" leftmargin=\"0\" topmargin=\"0\" style=\"font-size:12px\">") +
+                   heading + QStringLiteral("<table align=\"center\" border=\"0\"><tr align=\"Center\" valign=\"middle\">");
+    int k = 0;
+    for (const QString& t : tables) {
+        // every row of tables is opened and closed, so the page is well formed
+        if (k > 0 && k % perRow == 0) page += QStringLiteral("<tr align=\"Center\" valign=\"middle\">");
+        page += QStringLiteral("<td>") + t + QStringLiteral("</td>");
+        if (++k % perRow == 0) page += QStringLiteral("</tr>");
+    }
+    if (k % perRow != 0) page += QStringLiteral("</tr>");
+    page += QStringLiteral("</table><hr style=\"color: #016BD5; height: 2px; border: 0; background: #016BD5;\" />"
+                           "<Div align=\"Center\">Corvane 行列图(矩阵)分布</Div></body></html>");
+    return page;
+}
+
+TShowHLTFrm::TShowHLTFrm(ShowHLTHost host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent)
+    : QWidget(parent, Qt::Window), host_(std::move(host)), schemes_(schemes), betListMode_(betListMode)
+{
+    setObjectName(QStringLiteral("ShowHLTFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(349, 471);
+    if (host_.setMainWindowEnabled) host_.setMainWindowEnabled(false);
+    if (scheme >= 1 && scheme < int(schemes_.size())) scheme_ = schemes_[size_t(scheme)];
+    setWindowTitle(scheme_.Name.trimmed());
+
+    auto* root = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    CB_1 = new QComboBox;
+    CB_2 = new QComboBox;
+    const QStringList issues = host_.issues ? host_.issues() : QStringList();
+    CB_1->addItems(issues);
+    CB_2->addItems(issues);
+    CB_1->setCurrentIndex(issues.size() >= 6 ? int(issues.size()) - 6 : 0);
+    CB_2->setCurrentIndex(int(issues.size()) - 1);
+    CB_Scheme = new QComboBox;
+    for (size_t i = 1; i < schemes_.size(); ++i) CB_Scheme->addItem(schemes_[i].Name);
+    CB_Scheme->setCurrentIndex(scheme - 1);
+    CB_3 = new QComboBox;
+    for (int i = 1; i <= 10; ++i) CB_3->addItem(QString::number(i));
+    Btn_1 = new QToolButton;
+    Btn_1->setText(QStringLiteral("刷新"));
+    Btn_1->setToolTip(QStringLiteral("刷新：按设定显示行列图(矩阵)分布图表"));
+    SpeedButton1 = new QToolButton;
+    SpeedButton1->setText(QStringLiteral("空白行列图"));
+    SpeedButton1->setToolTip(QStringLiteral("打开一个可自由选择的空白行列图"));
+    for (auto [label, w] : {std::pair{"起始", static_cast<QWidget*>(CB_1)}, {"结束", CB_2}, {"方案", CB_Scheme}, {"列数", CB_3}}) {
+        bar->addWidget(new QLabel(QString::fromUtf8(label)));
+        bar->addWidget(w);
+    }
+    bar->addWidget(Btn_1);
+    bar->addWidget(SpeedButton1);
+    bar->addStretch(1);
+    root->addLayout(bar);
+    if (betListMode_) {
+        CB_1->setEnabled(false);
+        CB_2->setEnabled(false);
+    }
+
+    auto* body = new QHBoxLayout;
+    WebBrowSer_1 = new QTextBrowser;
+    WebBrowSer_1->setOpenLinks(false);
+    WebBrowSer_1->setOpenExternalLinks(false);
+    body->addWidget(WebBrowSer_1, 1);
+    PN_SelfClick = new QWidget;
+    auto* side = new QVBoxLayout(PN_SelfClick);
+    CheckBox1 = new QCheckBox(QStringLiteral("同时在主界面选中号码"));
+    CheckBox1->setChecked(true);
+    side->addWidget(CheckBox1);
+    ExtStringGrid1 = new QTableWidget;
+    ExtStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ExtStringGrid1->setCursor(Qt::PointingHandCursor);
+    ExtStringGrid1->horizontalHeader()->setDefaultSectionSize(22);
+    ExtStringGrid1->verticalHeader()->setDefaultSectionSize(20);
+    ExtStringGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: #E3EFFB; gridline-color: #93C9FF; }"
+                                                 "QHeaderView::section { background: #016BD5; color: #FFFF00; }"));
+    side->addWidget(ExtStringGrid1, 1);
+    PN_SelfClick->hide();
+    body->addWidget(PN_SelfClick);
+    root->addLayout(body, 1);
+    StatB_1 = new QLabel;
+    StatB_1->setFrameShape(QFrame::StyledPanel);
+    root->addWidget(StatB_1);
+
+    connect(Btn_1, &QToolButton::clicked, this, [this] { guarded([&] { Btn_1Click(); }); });
+    for (QComboBox* b : {CB_1, CB_2, CB_3})
+        connect(b, &QComboBox::activated, this, [this] { guarded([&] { Btn_1Click(); }); });
+    connect(CB_Scheme, &QComboBox::activated, this, [this] { guarded([&] { CB_SchemeChange(); }); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { PN_SelfClick->setVisible(!PN_SelfClick->isVisible()); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { guarded([&] { CheckBox1Click(); }); });
+    connect(ExtStringGrid1, &QTableWidget::cellClicked, this, [this](int r, int c) { ExtStringGrid1CellClick(r + 1, c + 1); });
+
+    seed_ = SeedTable(scheme_);
+    initESGTable();
+    Btn_1Click();
+    resize(900, 640);
+}
+
+TShowHLTFrm::~TShowHLTFrm()
+{
+    if (!closed_ && host_.setMainWindowEnabled) host_.setMainWindowEnabled(true);
+}
+
+void TShowHLTFrm::Btn_1Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    const QString caption = windowTitle();
+    QStringList tables;
+    QString heading;
+    if (betListMode_) {
+        StatB_1->setText(QStringLiteral("正在读取投注内容……"));
+        heading = QStringLiteral("<Div align=\"Center\">『<u><B><font Size=\"+1\">") + caption.toHtmlEscaped() +
+                  QStringLiteral("</font></B></u>』的投注列表分布图</div>");
+        const int n = host_.betCount ? host_.betCount() : 0;
+        for (int i = 0; i < n; ++i)
+            tables << CreateHLT(seed_, scheme_.ColCount, QStringLiteral("第%1注").arg(i + 1), host_.betReds(i));
+    } else {
+        StatB_1->setText(QStringLiteral("正在读取开奖号码……"));
+        int a = CB_1->currentIndex(), b = CB_2->currentIndex();
+        if (b < a) std::swap(a, b);
+        if (a >= 0) {
+            heading = QStringLiteral("<Div align=\"Center\">") + CB_1->itemText(a) + QStringLiteral("～") + CB_2->itemText(b) +
+                      QStringLiteral("期的『<u><B><font Size=\"+1\">") + caption.toHtmlEscaped() +
+                      QStringLiteral("</font></B></u>』分布图</div>");
+            for (int i = a; i <= b; ++i) tables << CreateHLT(seed_, scheme_.ColCount, CB_1->itemText(i), host_.drawReds(i));
+        }
+    }
+    page_ = DistributionPage(heading, tables, CB_3->currentText().toInt());
+    WebBrowSer_1->setHtml(page_);
+    StatB_1->setText(QStringLiteral("完成！"));
+}
+
+void TShowHLTFrm::CB_SchemeChange()
+{
+    const int s = CB_Scheme->currentIndex() + 1;
+    if (s < 1 || s >= int(schemes_.size())) return;
+    scheme_ = schemes_[size_t(s)];
+    setWindowTitle(scheme_.Name);
+    seed_ = SeedTable(scheme_);
+    initESGTable();
+    Btn_1Click();
+}
+
+void TShowHLTFrm::paintCell(int n)
+{
+    const int r = scheme_.Row[size_t(n)], c = scheme_.Col[size_t(n)];
+    QTableWidgetItem* item = ExtStringGrid1->item(r - 1, c - 1);
+    if (!item) return;
+    QFont f = item->font();
+    f.setBold(chosen_[size_t(n)]);
+    item->setFont(f);
+    item->setBackground(chosen_[size_t(n)] ? QColor(0xFF, 0x00, 0x00) : QColor(0xFF, 0xCE, 0xCE));
+    item->setForeground(chosen_[size_t(n)] ? QColor(0xFF, 0xFF, 0x00) : QColor(Qt::black));
+}
+
+void TShowHLTFrm::initESGTable()
+{
+    const int rows = std::clamp(scheme_.RowCount, 0, 17), cols = std::clamp(scheme_.ColCount, 0, 17);
+    ExtStringGrid1->clear();
+    ExtStringGrid1->setRowCount(rows);
+    ExtStringGrid1->setColumnCount(cols);
+    PN_SelfClick->setFixedWidth(22 * (cols + 1) + 30);
+    chosen_.fill(false);
+    for (int n = 1; n <= 33; ++n) {
+        const int r = scheme_.Row[size_t(n)], c = scheme_.Col[size_t(n)];
+        if (r < 1 || r > rows || c < 1 || c > cols) continue;
+        auto* item = new QTableWidgetItem(QString::number(n));
+        item->setTextAlignment(Qt::AlignCenter);
+        ExtStringGrid1->setItem(r - 1, c - 1, item);
+        chosen_[size_t(n)] = CheckBox1->isChecked() && host_.padRed && host_.padRed(n);
+        paintCell(n);
+    }
+}
+
+void TShowHLTFrm::ExtStringGrid1CellClick(int row, int col)
+{
+    QTableWidgetItem* item = ExtStringGrid1->item(row - 1, col - 1);
+    if (!item) return;
+    const int n = item->text().toInt();
+    if (n < 1 || n > 33) return;
+    chosen_[size_t(n)] = !chosen_[size_t(n)];
+    paintCell(n);
+    if (CheckBox1->isChecked() && host_.setPadReds) host_.setPadReds(chosen_);
+}
+
+void TShowHLTFrm::CheckBox1Click()
+{
+    if (!host_.setPadReds) return;
+    host_.setPadReds(std::array<bool, 34>{});
+    if (CheckBox1->isChecked()) host_.setPadReds(chosen_);
+}
+
+void TShowHLTFrm::closeEvent(QCloseEvent* e)
+{
+    if (!closed_) {
+        closed_ = true;
+        if (host_.setMainWindowEnabled) host_.setMainWindowEnabled(true);
+    }
+    e->accept();
+}

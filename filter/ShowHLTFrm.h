@@ -1,0 +1,79 @@
+#pragma once
+// The matrix distribution view (TShowHLTFrm): how draws or bets fall on a matrix scheme, one
+// small HTML table per draw or bet with its six reds marked, and a blank clickable matrix for
+// picking reds on the main window's pad.
+#include "filter/UserSchemes.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+class QTextBrowser;
+class QToolButton;
+
+// The HTML of the empty scheme, one line each (header row, one line per row, closing tag).
+QStringList SeedTable(const HLTFilter& scheme);
+// The table of one draw or bet: the seed with a title row (`title` already formatted: the issue,
+// or 第n注) and the six reds marked.
+QString CreateHLT(const QStringList& seed, int colCount, const QString& title, const std::array<int, 6>& reds);
+// The whole page: heading, the tables `perRow` to a row, the rule and the footer.
+QString DistributionPage(const QString& heading, const QStringList& tables, int perRow);
+
+// What the view needs from the main window.
+struct ShowHLTHost {
+    std::function<QStringList()> issues;                               // item i = draw i
+    std::function<std::array<int, 6>(int i)> drawReds;                 // reds of draw i
+    std::function<int()> betCount;                                     // CastItems
+    std::function<std::array<int, 6>(int i)> betReds;                  // reds of bet i
+    std::function<bool(int n)> padRed;                                 // red n selected on the pad
+    std::function<void(const std::array<bool, 34>&)> setPadReds;       // exactly these selected
+    std::function<void(bool)> setMainWindowEnabled;
+};
+
+class TShowHLTFrm : public QWidget {
+    Q_OBJECT
+public:
+    TShowHLTFrm(ShowHLTHost host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent = nullptr);
+    ~TShowHLTFrm() override;
+
+    QComboBox* CB_1 = nullptr;
+    QComboBox* CB_2 = nullptr;
+    QComboBox* CB_Scheme = nullptr;
+    QComboBox* CB_3 = nullptr;
+    QToolButton* Btn_1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QTextBrowser* WebBrowSer_1 = nullptr;
+    QWidget* PN_SelfClick = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QTableWidget* ExtStringGrid1 = nullptr;
+    QLabel* StatB_1 = nullptr;
+
+    const QString& page() const { return page_; }
+    bool chosen(int n) const { return n >= 1 && n <= 33 && chosen_[size_t(n)]; }
+
+    void Btn_1Click();
+    void CB_SchemeChange();
+    void ExtStringGrid1CellClick(int row, int col);   // data cell, 1-based
+    void CheckBox1Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void initESGTable();
+    void paintCell(int n);
+
+    ShowHLTHost host_;
+    HLTFilterList schemes_;
+    HLTFilter scheme_;
+    bool betListMode_;
+    QStringList seed_;
+    QString page_;
+    std::array<bool, 34> chosen_{};
+    bool closed_ = false;
+};

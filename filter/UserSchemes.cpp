@@ -1,0 +1,297 @@
+// Files of the user's zone schemes, matrix schemes and named expressions.
+#include "filter/UserSchemes.h"
+
+#include "draws/Metrics.h"
+#include "platform/AppError.h"
+#include "platform/IniFile.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString userSetDir(const QString& appDir) { return appDir + QStringLiteral("UserSet/"); }
+
+// The file as an INI document; a missing file is empty, an unreadable one an error naming it.
+IniDocument readDocument(const QString& path)
+{
+    if (!QFileInfo::exists(path)) return IniDocument();
+    try {
+        return IniDocument(readTextLines(path));
+    } catch (const AppError&) {
+        throw AppError(QStringLiteral("无法读取文件“%1”，文件未作任何改动。").arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+void writeDocument(const QString& path, const IniDocument& doc)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeTextLines(path, doc.lines());
+}
+
+const QString kUsed = QStringLiteral("Used");
+const QString kIdx = QStringLiteral("idx");
+const QString kExpression = QStringLiteral("Expression");
+
+}   // namespace
+
+QString AreasFilePath(const QString& appDir) { return userSetDir(appDir) + QStringLiteral("Areas.txt"); }
+QString MatrixFilePath(const QString& appDir) { return userSetDir(appDir) + QStringLiteral("Matrix.txt"); }
+QString ExpressionFilePath(const QString& appDir) { return userSetDir(appDir) + QStringLiteral("Expression.txt"); }
+
+// ---- zone schemes ------------------------------------------------------------------------------
+
+ZoneSchemeFile ReadAreasFile(const QString& path)
+{
+    ZoneSchemeFile f;
+    f.exists = QFileInfo::exists(path);
+    if (!f.exists) return f;
+    const IniDocument doc = readDocument(path);
+    for (int n = 1;; ++n) {
+        const QString section = QStringLiteral("Area%1").arg(n);
+        const QString name = doc.readString(section, QStringLiteral("Name"), QString()).trimmed();
+        const int count = doc.readInteger(section, QStringLiteral("aCount"), 0);
+        if (name.isEmpty() || count <= 0) break;
+        ComAreaFilter s;
+        s.Name = name;
+        s.AreaCount = std::min(count, 10);
+        for (int k = 1; k <= s.AreaCount; ++k) {
+            s.AreaName[size_t(k)] =
+                doc.readString(section, QStringLiteral("aName%1").arg(k), QStringLiteral("A%1").arg(k)).trimmed();
+            s.AreaNos[size_t(k)] = doc.readString(section, QStringLiteral("aNo%1").arg(k), QString()).trimmed();
+        }
+        f.ComAreaFilters.push_back(s);
+    }
+    f.idx = doc.readInteger(kUsed, kIdx, -1);
+    return f;
+}
+
+void WriteAreasFile(const QString& path, const ComAreaFilterList& schemes, int idx)
+{
+    IniDocument doc;
+    for (size_t n = 1; n < schemes.size(); ++n) {
+        const ComAreaFilter& s = schemes[n];
+        const QString section = QStringLiteral("Area%1").arg(n);
+        doc.writeString(section, QStringLiteral("Name"), s.Name);
+        doc.writeInteger(section, QStringLiteral("aCount"), s.AreaCount);
+        for (int k = 1; k <= std::min(s.AreaCount, 10); ++k) {
+            doc.writeString(section, QStringLiteral("aName%1").arg(k), s.AreaName[size_t(k)]);
+            doc.writeString(section, QStringLiteral("aNo%1").arg(k), s.AreaNos[size_t(k)]);
+        }
+    }
+    doc.writeInteger(kUsed, kIdx, idx);
+    writeDocument(path, doc);
+}
+
+void WriteAreasUsed(const QString& path, int idx)
+{
+    IniDocument doc = readDocument(path);
+    doc.writeInteger(kUsed, kIdx, idx);
+    writeDocument(path, doc);
+}
+
+int ZoneSchemeIndex(const ComAreaFilterList& schemes, const QString& name)
+{
+    const QString t = name.trimmed();
+    if (t.isEmpty()) return -1;
+    for (size_t n = 1; n < schemes.size(); ++n)
+        if (schemes[n].Name == t) return int(n);
+    return -1;
+}
+
+std::vector<int32_t> ZoneNumbers(const ComAreaFilter& scheme, int k)
+{
+    if (k < 1 || k > std::min(scheme.AreaCount, 10)) return {};
+    return StrToNumbers(scheme.AreaNos[size_t(k)], 1, 33).Numbers;
+}
+
+ComAreaFilter BuiltInZoneScheme()
+{
+    ComAreaFilter s;
+    s.Name = QStringLiteral("五行分析");
+    s.AreaCount = 5;
+    const char* names[5] = {"金", "木", "水", "火", "土"};
+    const char* nos[5] = {"4 9 14 19 24 29", "3 8 13 18 23 28 33", "1 6 11 16 21 26 31", "2 7 12 17 22 27 32",
+                          "5 10 15 20 25 30"};
+    for (int k = 1; k <= 5; ++k) {
+        s.AreaName[size_t(k)] = QString::fromUtf8(names[k - 1]);
+        s.AreaNos[size_t(k)] = QString::fromUtf8(nos[k - 1]);
+    }
+    return s;
+}
+
+// ---- matrix schemes ----------------------------------------------------------------------------
+
+MatrixSchemeFile ReadMatrixFile(const QString& path)
+{
+    MatrixSchemeFile f;
+    f.exists = QFileInfo::exists(path);
+    if (!f.exists) return f;
+    const IniDocument doc = readDocument(path);
+    for (int n = 1;; ++n) {
+        const QString section = QStringLiteral("matrix%1").arg(n);
+        HLTFilter s;
+        s.Name = doc.readString(section, QStringLiteral("Name"), QString());
+        s.ColCount = doc.readInteger(section, QStringLiteral("ColCount"), 0);
+        s.RowCount = doc.readInteger(section, QStringLiteral("RowCount"), 0);
+        if (s.Name.isEmpty() || s.ColCount < 1 || s.RowCount < 1) break;
+        for (int k = 1; k <= 33; ++k) {
+            s.Col[size_t(k)] = doc.readInteger(section, QStringLiteral("Col%1").arg(k), 0);
+            s.Row[size_t(k)] = doc.readInteger(section, QStringLiteral("Row%1").arg(k), 0);
+        }
+        f.HLTFilters.push_back(s);
+    }
+    f.idx = doc.readInteger(kUsed, kIdx, -1);
+    if (f.idx > int(f.HLTFilters.size()) - 1) f.idx = -1;
+    return f;
+}
+
+void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx)
+{
+    IniDocument doc;
+    for (size_t n = 1; n < schemes.size(); ++n) {
+        const HLTFilter& s = schemes[n];
+        const QString section = QStringLiteral("matrix%1").arg(n);
+        doc.writeString(section, QStringLiteral("Name"), s.Name);
+        doc.writeInteger(section, QStringLiteral("ColCount"), s.ColCount);
+        doc.writeInteger(section, QStringLiteral("RowCount"), s.RowCount);
+        for (int k = 1; k <= 33; ++k) {
+            doc.writeInteger(section, QStringLiteral("Col%1").arg(k), s.Col[size_t(k)]);
+            doc.writeInteger(section, QStringLiteral("Row%1").arg(k), s.Row[size_t(k)]);
+        }
+    }
+    doc.writeInteger(kUsed, kIdx, idx);
+    writeDocument(path, doc);
+}
+
+void WriteMatrixUsed(const QString& path, int idx)
+{
+    IniDocument doc = readDocument(path);
+    doc.writeInteger(kUsed, kIdx, idx);
+    writeDocument(path, doc);
+}
+
+int MatrixSchemeIndex(const HLTFilterList& schemes, const QString& name)
+{
+    const QString t = name.trimmed();
+    if (t.isEmpty()) return 0;
+    for (size_t n = 1; n < schemes.size(); ++n)
+        if (schemes[n].Name == t) return int(n);
+    return 0;
+}
+
+bool MatrixSchemeDrawable(const HLTFilter& s)
+{
+    if (s.ColCount < 2 || s.ColCount > 17 || s.RowCount < 2 || s.RowCount > 17) return false;
+    for (int k = 1; k <= 33; ++k)
+        if (s.Col[size_t(k)] < 1 || s.Col[size_t(k)] > s.ColCount || s.Row[size_t(k)] < 1 || s.Row[size_t(k)] > s.RowCount)
+            return false;
+    return true;
+}
+
+HLTFilter BuiltInMatrixScheme()
+{
+    HLTFilter s;
+    s.Name = QStringLiteral("常规矩阵");
+    s.ColCount = 6;
+    s.RowCount = 6;
+    for (int k = 1; k <= 33; ++k) {
+        s.Row[size_t(k)] = (k - 1) / 6 + 1;
+        s.Col[size_t(k)] = (k - 1) % 6 + 1;
+    }
+    return s;
+}
+
+// ---- named expressions ---------------------------------------------------------------------------
+
+namespace {
+
+ExpressionSet readExpressionSection(const IniDocument& doc, int usedDefault)
+{
+    ExpressionSet e;
+    e.Used = doc.readInteger(kExpression, kUsed, usedDefault);
+    for (int n = 1;; ++n) {
+        const QString formula = doc.readString(kExpression, QStringLiteral("Exp%1").arg(n), QString());
+        const QString name = doc.readString(kExpression, QStringLiteral("Name%1").arg(n), QString());
+        if (formula.isEmpty() || name.isEmpty()) break;
+        e.ExpressionNames << name;
+        e.Expressions << formula;
+    }
+    return e;
+}
+
+IniDocument expressionSource(const QString& appDir, const QString& settingsPath)
+{
+    const QString file = ExpressionFilePath(appDir);
+    return readDocument(QFileInfo::exists(file) ? file : settingsPath);
+}
+
+void writeExpressionDocument(IniDocument& doc, const QStringList& names, const QStringList& formulas)
+{
+    for (int i = 0; i < names.size() && i < formulas.size(); ++i) {
+        doc.writeString(kExpression, QStringLiteral("Exp%1").arg(i + 1), formulas[i]);
+        doc.writeString(kExpression, QStringLiteral("Name%1").arg(i + 1), names[i]);
+    }
+}
+
+}   // namespace
+
+ExpressionSet ReadExpressions(const QString& appDir, const QString& settingsPath)
+{
+    return readExpressionSection(expressionSource(appDir, settingsPath), 1);
+}
+
+ExpressionSet LoadExpressionSet(const QString& appDir, const QString& settingsPath)
+{
+    const bool fileExisted = QFileInfo::exists(ExpressionFilePath(appDir));
+    ExpressionSet e = ReadExpressions(appDir, settingsPath);
+    if (!fileExisted && !e.Expressions.isEmpty()) {
+        IniDocument doc;
+        writeExpressionDocument(doc, e.ExpressionNames, e.Expressions);
+        doc.writeInteger(kExpression, kUsed, e.Used);
+        writeDocument(ExpressionFilePath(appDir), doc);
+    }
+    return e;
+}
+
+void SaveExpressionFile(const QString& appDir, const QString& settingsPath, const QStringList& names,
+                        const QStringList& formulas)
+{
+    const IniDocument source = expressionSource(appDir, settingsPath);
+    const int used = source.readInteger(kExpression, kUsed, 0);
+    const QString usedName = source.readString(kExpression, QStringLiteral("Name%1").arg(used), QString());
+    IniDocument doc;
+    writeExpressionDocument(doc, names, formulas);
+    int usedIndex = 0;
+    if (!usedName.isEmpty())
+        for (int i = 0; i < names.size(); ++i)
+            if (names[i] == usedName) usedIndex = i + 1;
+    if (usedIndex > 0) doc.writeInteger(kExpression, kUsed, usedIndex);
+    writeDocument(ExpressionFilePath(appDir), doc);
+}
+
+void WriteExpressionUsed(const QString& appDir, int used)
+{
+    const QString path = ExpressionFilePath(appDir);
+    IniDocument doc = readDocument(path);
+    doc.writeInteger(kExpression, kUsed, used);
+    writeDocument(path, doc);
+}
+
+QString SubstituteExpressionTokens(const QString& formula, const ExpressionValues& v)
+{
+    auto spaced = [](const QString& value) { return QLatin1Char(' ') + value + QLatin1Char(' '); };
+    QString t = formula;
+    t.replace(QStringLiteral("<T>"), spaced(v.issue));
+    const char16_t circled[6] = {u'①', u'②', u'③', u'④', u'⑤', u'⑥'};
+    for (int k = 0; k < 6; ++k) t.replace(QChar(circled[k]), spaced(v.reds[size_t(k)]));
+    t.replace(QChar(u'○'), spaced(v.blue));
+    t.replace(QLatin1Char('%'), QStringLiteral(" mod "));
+    const char16_t paren[6] = {u'⑴', u'⑵', u'⑶', u'⑷', u'⑸', u'⑹'};
+    for (int k = 0; k < 6; ++k) t.replace(QChar(paren[k]), spaced(v.redOmissions[size_t(k)]));
+    t.replace(QChar(u'★'), spaced(v.blueOmission));
+    if (t.contains(QStringLiteral("<AC>")))
+        t.replace(QStringLiteral("<AC>"), spaced(QString::number(v.ac ? v.ac() : 0)));
+    return t;
+}

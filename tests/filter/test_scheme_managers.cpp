@@ -1,0 +1,289 @@
+// The zone, matrix and expression managers: add, replace, delete, use, and the main window's
+// enabled state while they are open.
+#include "filter/ComAreaFrm.h"
+#include "filter/ExpressionFrm.h"
+#include "filter/FilterModel.h"
+#include "filter/HLTFrm.h"
+#include "filter/SchemeStore.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeHost : SchemeHost {
+    int disabled = 0, enabled = 0, zoneUse = 0, matrixUse = 0, exprUse = 0;
+    void setMainWindowEnabled(bool on) override { (on ? enabled : disabled)++; }
+    void useZoneSchemeForAnalysis() override { ++zoneUse; }
+    void useMatrixSchemeForAnalysis() override { ++matrixUse; }
+    void useExpressionForAnalysis() override { ++exprUse; }
+};
+
+struct Env {
+    QTemporaryDir dir;
+    QString app = dir.path() + "/";
+    SchemeStore store{app, app + "DrenloSet.ini"};
+    FilterModel model;
+    FakeHost host;
+    ScriptedDialogsGuard dialogs;
+    Env()
+    {
+        store.setHost(&host);
+        store.attachFilterTab(model);
+    }
+};
+
+}   // namespace
+
+TEST(ComAreaManager, FirstStartShowsTheBuiltInSchemeAndSavesIt)
+{
+    Env e;
+    e.store.LoadComAreaSchemes();
+    EXPECT_EQ(e.store.ComAreaFilters.size(), 1u);
+    auto* w = new TComAreaFrm(e.store);
+    EXPECT_EQ(e.host.disabled, 1);
+    EXPECT_EQ(w->CB_AreaScheme->currentText(), "五行分析");
+    EXPECT_EQ(w->shownRows(), 5);
+    EXPECT_FALSE(w->Btn_OK->isEnabled());
+    EXPECT_FALSE(w->Btn_Delete->isEnabled());
+    w->Btn_SaveClick();
+    EXPECT_EQ(w->StatB_1->text(), "方案保存成功");
+    ASSERT_EQ(e.store.ComAreaFilters.size(), 2u);
+    EXPECT_TRUE(w->Btn_OK->isEnabled());
+    const QStringList lines = readTextLines(AreasFilePath(e.app));
+    EXPECT_EQ(lines.first(), "[Area1]");
+    EXPECT_EQ(lines.last(), "idx=-1");   // the analysis tab named no scheme when it was written
+    w->close();
+    EXPECT_EQ(e.host.enabled, 1);
+}
+
+TEST(ComAreaManager, ValidationReplaceDeleteAndFewerZones)
+{
+    Env e;
+    e.store.LoadComAreaSchemes();
+    QPointer<TComAreaFrm> w = new TComAreaFrm(e.store);
+    w->Btn_SaveClick();   // 五行分析 stored
+    // a number text of zeros only is refused
+    w->ZoneNosEdits[1]->setText("0 00");
+    w->Btn_SaveClick();
+    EXPECT_EQ(w->StatB_1->text(), "错误：号码列表框中没有可识别的号码。");
+    w->ZoneNosEdits[1]->setText("10");
+    // No keeps the stored scheme
+    e.dialogs->messageAnswers = {BtnNo};
+    w->Btn_SaveClick();
+    EXPECT_EQ(e.store.ComAreaFilters[1].AreaNos[2], "3 8 13 18 23 28 33");
+    // fewer zones for the stored scheme: the name stays and the first zones are kept
+    w->CB_1->setCurrentIndex(2);
+    w->CB_1Change();
+    EXPECT_EQ(w->CB_AreaScheme->currentText(), "五行分析");
+    EXPECT_EQ(w->shownRows(), 3);
+    EXPECT_EQ(w->ZoneNameEdits[2]->text(), "水");
+    e.dialogs->messageAnswers = {BtnYes};
+    w->Btn_SaveClick();
+    EXPECT_EQ(e.store.ComAreaFilters[1].AreaCount, 3);
+    EXPECT_EQ(e.dialogs->shown.back().text, "方案名已经存在，是否覆盖？");
+    // a second scheme, then delete the first
+    w->CB_AreaScheme->setEditText("二区");
+    EXPECT_FALSE(w->Btn_Delete->isEnabled());
+    w->CB_1->setCurrentIndex(1);
+    w->CB_1Change();
+    w->ZoneNameEdits[0]->setText("上");
+    w->ZoneNosEdits[0]->setText("1-16");
+    w->ZoneNameEdits[1]->setText("下");
+    w->ZoneNosEdits[1]->setText("17-33");
+    w->Btn_SaveClick();
+    ASSERT_EQ(e.store.ComAreaFilters.size(), 3u);
+    w->CB_AreaScheme->setEditText("五行分析");
+    e.dialogs->messageAnswers = {BtnYes};
+    w->Btn_DeleteClick();
+    ASSERT_EQ(e.store.ComAreaFilters.size(), 2u);
+    EXPECT_EQ(e.store.ComAreaFilters[1].Name, "二区");
+    EXPECT_EQ(w->StatB_1->text(), "成功从数据库中删除一个方案");
+    // 使用 writes idx and hands over to the analysis tab
+    e.dialogs->messageAnswers = {BtnYes};
+    w->Btn_OKClick();
+    EXPECT_EQ(e.host.zoneUse, 1);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    EXPECT_EQ(ReadAreasFile(AreasFilePath(e.app)).idx, 1);
+    EXPECT_EQ(e.store.analysisComAreaText(), "二区");
+}
+
+TEST(ComAreaManager, PickerButtonsReplaceTheSelection)
+{
+    Env e;
+    e.store.LoadComAreaSchemes();
+    auto* w = new TComAreaFrm(e.store);
+    w->ZoneNosEdits[0]->setText("1,5;12 40");
+    TNosSelectFrm* p = w->PickZoneNumbers(0);
+    EXPECT_EQ(p->checkedText(), "01 05 12");
+    EXPECT_EQ(p->windowTitle(), "为第1区选择号码");
+    p->press("大");
+    EXPECT_TRUE(p->checkedText().startsWith("17 "));
+    p->press("小");
+    EXPECT_TRUE(p->checkedText().endsWith(" 16"));
+    EXPECT_FALSE(p->checkedText().contains("17"));
+    p->press("清");
+    p->close();
+    EXPECT_EQ(w->ZoneNosEdits[0]->text(), "");
+    w->close();
+}
+
+TEST(MatrixManager, BuiltInPlacementSaveAndSizeRules)
+{
+    Env e;
+    e.store.LoadHLTSchemes();
+    auto* w = new THLTFrm(e.store);
+    EXPECT_EQ(w->CB_HLTScheme->currentText(), "常规矩阵");
+    EXPECT_EQ(w->cellText(2, 1), "07");
+    EXPECT_EQ(w->cellText(6, 4), "");
+    EXPECT_TRUE(w->pickerNumbers().isEmpty());
+    EXPECT_FALSE(w->Btn_Used->isEnabled());
+    // replacing a cell's number returns the old one to the picker in ascending place
+    w->ESG_1Click(6, 4);
+    w->CB_NosChange(0);   // blank into an empty cell
+    w->ESG_1Click(1, 1);
+    w->CB_NosChange(0);
+    EXPECT_EQ(w->pickerNumbers(), QStringList{"01"});
+    w->ESG_1Click(6, 4);
+    w->CB_NosChange(1);   // 01 into row 6, column 4
+    EXPECT_EQ(w->cellText(6, 4), "01");
+    e.dialogs->messageAnswers = {BtnOk};
+    w->Btn_SaveClick();
+    ASSERT_EQ(e.store.HLTFilters.size(), 2u);
+    EXPECT_EQ(e.store.HLTFilters[1].Row[1], 6);
+    EXPECT_EQ(e.store.HLTFilters[1].Col[1], 4);
+    EXPECT_EQ(e.dialogs->shown.back().text, "方案已经成功保存!");
+    EXPECT_TRUE(w->Btn_Used->isEnabled());
+
+    // 5 × 6 is refused and the grid stays; 3 × 11 is taken and empties the grid
+    w->CB_RowCount->setCurrentText("5");
+    w->CB_RowCountChange();
+    EXPECT_EQ(e.dialogs->shown.back().text, "总单元格数还不足33，请重新选择");
+    EXPECT_EQ(w->ESG_1->rowCount(), 6);
+    w->CB_RowCount->setCurrentText("3");
+    w->CB_ColCount->setCurrentText("11");
+    w->CB_RowCountChange();
+    EXPECT_EQ(w->ESG_1->columnCount(), 11);
+    EXPECT_EQ(w->pickerNumbers().size(), 33);
+    // saving with 17 unplaced names it
+    for (int n = 1; n <= 16; ++n) {
+        w->ESG_1Click((n - 1) / 11 + 1, (n - 1) % 11 + 1);
+        w->CB_NosChange(1);
+    }
+    w->Btn_SaveClick();
+    EXPECT_EQ(e.dialogs->shown.back().text, "无法正确定位号码〖17〗的位置，请检查！");
+    w->close();
+}
+
+TEST(MatrixManager, DeleteFallsBackToTheBuiltInGrid)
+{
+    Env e;
+    e.store.HLTFilters.push_back(BuiltInMatrixScheme());
+    e.store.HLTFilters[1].Name = "M";
+    e.store.SaveMatrixFile();
+    e.store.LoadHLTSchemes();
+    auto* w = new THLTFrm(e.store);
+    // idx 0: the editor opens with no scheme chosen
+    EXPECT_EQ(w->CB_HLTScheme->currentText(), "");
+    EXPECT_EQ(w->stat_1->text(), "方案：〖〗未定义");
+    EXPECT_EQ(e.store.AnalysisSelfHLT, 0);   // while the analysis tab takes the first
+    e.dialogs->messageAnswers = {BtnYes};
+    w->CB_HLTScheme->setEditText("M");
+    w->Btn_DeleteClick();
+    EXPECT_EQ(e.store.HLTFilters.size(), 1u);
+    EXPECT_EQ(w->CB_HLTScheme->currentText(), "常规矩阵");
+    w->close();
+}
+
+TEST(ExpressionManager, SaveOverwriteMoveDeleteAndUse)
+{
+    Env e;
+    auto* w = new TexpressionFrm(e.store);
+    w->Btn_SaveClick();
+    EXPECT_EQ(e.dialogs->shown.back().text, "表达式未输入，不需要保存！");
+    for (const char* name : {"abc", "two", "three"}) {
+        w->Ed_Expression->setText("①+②");
+        w->Ed_Name->setText(name);
+        w->Btn_SaveClick();
+    }
+    w->Ed_Name->setText("ABC");
+    w->Ed_Expression->setText("⑥-①");
+    e.dialogs->messageAnswers = {BtnYes};
+    w->Btn_SaveClick();
+    EXPECT_EQ(w->ManagedNames, (QStringList{"ABC", "two", "three"}));
+    EXPECT_EQ(w->ManagedFormulas[0], "⑥-①");
+    w->ListBox1->item(0)->setSelected(true);
+    w->SP_BottomClick();
+    EXPECT_EQ(w->ManagedNames, (QStringList{"two", "three", "ABC"}));
+    w->SP_BottomClick();   // last stays last
+    EXPECT_EQ(w->ManagedNames.last(), "ABC");
+    w->SP_downClick();
+    EXPECT_EQ(w->StatusPanel0->text(), "至底了，无法再向下移动！");
+    EXPECT_EQ(w->StatusPanel1->text(), "数量：3");
+    // use the selected one: Used written, combos refilled, analysis told
+    e.dialogs->messageAnswers = {BtnYes};
+    w->Btn_OKClick();
+    EXPECT_EQ(e.host.exprUse, 1);
+    EXPECT_EQ(e.store.ExpressionUsed, 3);
+    EXPECT_EQ(e.model.text("CB_Filter_Expression"), "ABC");
+    EXPECT_EQ(e.host.enabled, 1);
+
+    // 清空 and close: no expression is left anywhere
+    auto* w2 = new TexpressionFrm(e.store);
+    EXPECT_EQ(w2->ManagedNames.size(), 3);
+    e.dialogs->messageAnswers = {BtnYes};
+    w2->SP_ClearClick();
+    w2->close();
+    EXPECT_TRUE(e.store.ExpressionNames.isEmpty());
+    EXPECT_TRUE(e.model.items("CB_Filter_Expression").isEmpty());
+}
+
+TEST(ExpressionManager, TokenButtonsAppend)
+{
+    Env e;
+    auto* w = new TexpressionFrm(e.store);
+    w->appendToken("①");
+    w->appendToken("%");
+    w->appendToken("<AC>");
+    EXPECT_EQ(w->Ed_Expression->text(), "①%<AC>");
+    EXPECT_EQ(w->Ed_Expression->cursorPosition(), 6);
+    w->appendToken(QString());
+    EXPECT_EQ(w->Ed_Expression->text(), "");
+    EXPECT_TRUE(TexpressionFrm::helpText().contains("Log10()：以10为低的对数。"));
+    w->close();
+}
+
+#include "filter/BetterSumEditFrm.h"
+#include "filter/SchemeActions.h"
+
+#include <QButtonGroup>
+
+TEST(BetterSumEditor, NeedsAGroupAndWritesTheList)
+{
+    Env e;
+    EXPECT_EQ(SB_Filter_betterComAreaClick(e.store, e.model), nullptr);
+    EXPECT_EQ(e.dialogs->shown.back().text, "请先在上面的号码组合框里输入一组号码！");
+    e.model.setText("ED_Filter_betterComArea1", "01 05 12");
+    auto* w = static_cast<TbetterComAreaSumEditFrm*>(SB_Filter_betterComAreaClick(e.store, e.model));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(e.host.disabled, 1);
+    EXPECT_EQ(w->CB_2->currentText(), "18");
+    w->CB_1->setCurrentText("10");
+    w->CB_2->setCurrentText("0");
+    w->RG_1->button(1)->setChecked(true);   // 奇数
+    w->RG_3->button(1)->setChecked(true);   // 余0
+    w->SB_1Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(e.model.text("ED_Filter_betterComArea2"), "0 1 3 5 6 7 9");
+    EXPECT_EQ(e.host.enabled, 1);
+}

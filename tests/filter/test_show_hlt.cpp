@@ -1,0 +1,75 @@
+// The matrix distribution view: the seed table, one draw's table, the page's rows of tables and
+// the blank matrix tied to the pad.
+#include "filter/ShowHLTFrm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+HLTFilter wide()
+{
+    HLTFilter s;
+    s.Name = "宽";
+    s.RowCount = 3;
+    s.ColCount = 11;
+    for (int n = 1; n <= 33; ++n) {
+        s.Row[size_t(n)] = (n - 1) / 11 + 1;
+        s.Col[size_t(n)] = (n - 1) % 11 + 1;
+    }
+    return s;
+}
+
+}   // namespace
+
+TEST(ShowHLT, SeedAndOneDraw)
+{
+    const QStringList seed = SeedTable(wide());
+    ASSERT_EQ(seed.size(), 1 + 1 + 3 + 1);
+    EXPECT_EQ(seed[2].count("<td"), 12);   // row head and 11 cells
+    EXPECT_TRUE(seed[2].contains("bgColor=\"#FFCECE\" style=\"font-size:14px\">1</td>"));
+    const QString t = CreateHLT(seed, 11, "2024001", {1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(t.count("bgcolor=\"Red\"  style=\"font-size:14px\"><Font Color=\"#FFFF00\">"), 6);
+    EXPECT_TRUE(t.contains("<td colspan=\"12\"><B><font color=\"#FFFF00\">2024001</font></B></td></tr>"));
+    EXPECT_FALSE(t.contains(">11</font></td>"));   // 11 stays unmarked: the match is the whole cell
+}
+
+TEST(ShowHLT, RowsOfTablesAreWellFormed)
+{
+    const QString page = DistributionPage("<h>", QStringList(7, "T"), 3);
+    EXPECT_EQ(page.count("<tr align=\"Center\" valign=\"middle\">"), 3);
+    EXPECT_EQ(page.count("</tr>"), 3);
+    EXPECT_EQ(page.count("<td>T</td>"), 7);
+}
+
+TEST(ShowHLT, WindowRangeReversedAndBlankMatrix)
+{
+    std::array<bool, 34> pad{};
+    pad[5] = true;
+    int enabled = 0;
+    ShowHLTHost h;
+    h.issues = [] { return QStringList{"2024001", "2024002", "2024003"}; };
+    h.drawReds = [](int i) { return std::array<int, 6>{i + 1, 10, 11, 12, 13, 14}; };
+    h.padRed = [&](int n) { return pad[size_t(n)]; };
+    h.setPadReds = [&](const std::array<bool, 34>& r) { pad = r; };
+    h.setMainWindowEnabled = [&](bool on) { enabled += on ? 1 : -1; };
+    HLTFilterList list{HLTFilter{}, wide()};
+    auto* w = new TShowHLTFrm(h, list, 1, false, nullptr);
+    EXPECT_EQ(enabled, -1);
+    EXPECT_EQ(w->windowTitle(), "宽");
+    EXPECT_TRUE(w->chosen(5));
+    const QString inOrder = w->page();
+    w->CB_1->setCurrentIndex(2);
+    w->CB_2->setCurrentIndex(0);
+    w->Btn_1Click();
+    EXPECT_EQ(w->page(), inOrder);
+    EXPECT_EQ(w->page().count("colspan"), 3);
+    w->ExtStringGrid1CellClick(1, 7);   // number 7
+    EXPECT_TRUE(pad[7] && pad[5]);
+    w->CheckBox1->setChecked(false);
+    w->CheckBox1Click();
+    EXPECT_FALSE(pad[5] || pad[7]);   // unchecking clears the pad's reds
+    w->close();
+    EXPECT_EQ(enabled, 0);
+}
