@@ -1,6 +1,9 @@
 // The bet-list commands in the main window: PM_ListMenu in its full order, the items of the
 // 投注管理 menu, and the covering-design picker of the cast.
 #include "app/MainFrm.h"
+#include "platform/Dialogs.h"
+#include "filter/UserSchemes.h"
+#include "filter/SchemeStore.h"
 #include "bets/BetListCommands.h"
 #include "bets/CastListPanel.h"
 #include "bets/MasterFrms.h"
@@ -59,4 +62,28 @@ void TMainFrm::ComposeBetList()
 bool TMainFrm::pickDesign(int r, QString& masterKey, QStringList& designLines)
 {
     return PickDesign(AppDir + QStringLiteral("DB/master.mdb"), r, this, masterKey, designLines);
+}
+
+void TMainFrm::openMatrixView()
+{
+    const size_t n = CastBets.size();
+    if (n == 0 || !Schemes || !Schemes->openDistribution)
+        return;
+    if (n > 1000) {
+        showMessage(QStringLiteral("投注列表太大，不要使用矩阵分布功能，否则占用大量资源容易产生无法响应！"), QStringLiteral("提示"),
+                    MsgIcon::Warning);
+        return;
+    }
+    if (n > 600 && showMessage(QStringLiteral("投注列表较大，使用矩阵模拟分布功能可能较慢，是否继续？"), QStringLiteral("提示"),
+                               MsgIcon::Question, BtnYes | BtnNo, BtnYes) != BtnYes)
+        return;
+    const int schemes = int(Schemes->HLTFilters.size()) - 1;
+    if (schemes <= 0) {
+        showMessage(QStringLiteral("无可用行列图(矩阵)方案可供调用，请先设置！"), QStringLiteral("提示"), MsgIcon::Warning);
+        return;
+    }
+    int b = ReadMatrixFile(MatrixFilePath(AppDir)).idx;
+    if (b < 1 || b > schemes)
+        b = 1;
+    Schemes->openDistribution(b, true);
 }

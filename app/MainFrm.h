@@ -144,6 +144,10 @@ public:
     FilterModel& filterModel() override { return FilterState; }
     void showCastList() override;
 
+    // --- BetToolsHost (drawTables, settings shared with DrawsHost) ---
+    bool canOpenMatrixView() override { return true; }
+    void openMatrixView() override;   // PopM_HLTClick: the matrix distribution view of the bet list
+
     // --- DrawsHost -------------------------------------------------------------------
     const DrawTables& drawTables() const override { return Draws; }
     MainSettings& settings() override { return Settings; }
