@@ -1,4 +1,5 @@
 #include "app/MainFrm.h"
+#include "app/LinksWiring.h"
 
 #include "app/AnalysisTabs.h"
 #include "app/AnalysisWiring.h"
@@ -77,6 +78,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     ComposeCharts(*this);
     ComposeDrawHistory(*this);
     ComposeSchemes(*this);
+    ComposeLinks(*this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
                           CB_Analysis_Start, CB_Analysis_end})
@@ -249,14 +251,10 @@ void TMainFrm::buildMenus()
     connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
             [this] { guarded([this] { FilterPage->Btn_LoadFilterClick(); }); });
 
-    // The next-issue statistics behind these items are not built yet: they show the shown draw's
-    // numbers but stay disabled rather than look alive.
-    for (int j = 1; j <= 6; ++j) {
+    // The shown draw's numbers; ComposeLinks wires them to the next-issue statistics.
+    for (int j = 1; j <= 6; ++j)
         Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
-        Menu_NextTermRed[j]->setEnabled(false);
-    }
     Menu_NextTermBlue = Menu_NextTerm->addAction(QString());
-    Menu_NextTermBlue->setEnabled(false);
     QAction* about = Menu_Help->addAction(QStringLiteral("关于..."));
     QAction* home = Menu_Help->addAction(QStringLiteral("访问网站"));
     QAction* help = Menu_Help->addAction(QStringLiteral("帮助文档"));

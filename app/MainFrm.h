@@ -88,6 +88,7 @@ public:
     std::function<void()> CB_Analysis_StartChange = [] {};
     std::function<void()> InitLinkGrid = [] {};
     std::function<void()> CB_LinkBall1Click = [] {};
+    std::function<void()> LinkExpressionsChanged = [] {};   // the expression names of 号码关联
 
     // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
     AnalysisTabSet Tabs;

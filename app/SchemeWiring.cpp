@@ -40,6 +40,7 @@ public:
     {
         main_.ExpressionNames = main_.Schemes->ExpressionNames;
         main_.Expressions = main_.Schemes->Expressions;
+        main_.LinkExpressionsChanged();
     }
 
 private:

@@ -2,6 +2,14 @@
 #include "app/AnalysisTabs.h"
 #include "draws/DrawStore.h"
 #include "app/MainFrm.h"
+#include "filter/FilterTab.h"
+#include "links/AutoAnalysisFrm.h"
+#include "links/AutoSelectFrm.h"
+#include "links/LinkTab.h"
+#include "platform/GridModel.h"
+#include "links/NextTermFrm.h"
+#include <QComboBox>
+#include <QPushButton>
 #include "draws/RedDistributionTab.h"
 #include "draws/Settings.h"
 #include "platform/Dialogs.h"
@@ -143,10 +151,29 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_EQ(w->CB_glEndTerm->currentIndex(), 2);
     EXPECT_EQ(w->CB_Analysis_Start->count(), 3);
     EXPECT_EQ(w->SqlText, QString::fromUtf8("select * from balls order by 期号"));
-    // 下期统计 names the shown draw's numbers; its statistics are not there yet, so it takes no click.
+    // 下期统计 names the shown draw's numbers; each opens the statistics of that number, and
+    // 智能选号 (menu and filter-tab button) opens the recommendation window.
     EXPECT_EQ(w->Menu_NextTermRed[1]->text(), "5");
-    EXPECT_FALSE(w->Menu_NextTermRed[1]->isEnabled());
-    EXPECT_FALSE(w->Menu_NextTermBlue->isEnabled());
+    ASSERT_TRUE(w->Menu_NextTermRed[1]->isEnabled());
+    EXPECT_TRUE(w->Menu_NextTermBlue->isEnabled());
+    w->Menu_NextTermRed[1]->trigger();
+    EXPECT_EQ(w->findChildren<TNextTermFrm*>().size(), 1);
+    w->FilterPage->button("Btn_autoSelectNo")->click();
+    const auto autos = w->findChildren<TautoFrm*>();
+    ASSERT_EQ(autos.size(), 1);
+    EXPECT_EQ(autos[0]->CB_Terms->count(), 3);
+    EXPECT_NE(autos[0]->RedPicks[25], 0);
+    // 号码组自动分析 opens one window at most.
+    QAction* n59 = w->findChild<QAction*>("N59");
+    ASSERT_NE(n59, nullptr);
+    n59->trigger();
+    n59->trigger();
+    EXPECT_EQ(w->findChildren<TautoAnalysisFrm*>().size(), 1);
+    // 号码关联 lists every draw after the load.
+    EXPECT_EQ(w->findChild<TLinkTab*>()->grid().rowCount(), 4);
+    for (QWidget* win : w->findChildren<QWidget*>())
+        if (win->isWindow())
+            win->hide();
 }
 
 TEST_F(StartedWindow, ScreenLayout)

@@ -1,0 +1,74 @@
+#pragma once
+// The window 智能选号: recommends reds and blues for the issue after a chosen end issue, shows
+// them as ball pictures that carry into the main window's pads, and back-tests the recipe on
+// every past draw (page 验证). The scoring runs on worker threads (ScoringRun) over a snapshot
+// of the draw tables taken when a run starts.
+#include "links/ScoringRun.h"
+
+#include <QWidget>
+#include <array>
+
+class GridModel;
+class GridView;
+class LinksHost;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+class TautoFrm : public QWidget {
+    Q_OBJECT
+public:
+    // FormCreate runs here; FormShow runs when the caller shows the window (Open does both).
+    TautoFrm(LinksHost& host, QWidget* owner);
+    ~TautoFrm() override;
+
+    // Creates a window owned by the host's main window, shows it and makes the first pick.
+    static TautoFrm* Open(LinksHost& host);
+
+    void FormShow();
+    void CB_TermsChange();
+    void CK_RedClick();
+    void CK_BlueClick();
+    void ESG_1DblClick();
+    void Btn_1Click();
+    void RedPickClick(int i);    // picture i, 1..30
+    void BluePickClick(int j);   // picture j, 1..10
+
+    // Limits of the waits (milliseconds); tests shorten them.
+    int pickLimitMs = 1000;
+    int backTestLimitMs = 20000;
+
+    // Read by tests.
+    std::array<int, 31> RedPicks{};    // [1..30], 0 = empty slot
+    std::array<int, 11> BluePicks{};   // [1..10]
+    int Busy = 0;
+    ScoringRun& run() { return run_; }
+    GridModel& grid() { return *grid_; }
+    QComboBox *CB_Terms = nullptr, *CB_AutoCount = nullptr, *CB_BlueCount = nullptr;
+    QCheckBox *CK_Red = nullptr, *CK_Blue = nullptr;
+    QPushButton* Btn_1 = nullptr;
+    QLabel* StaB_1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    std::array<QLabel*, 31> RedPickImages{};
+    std::array<QLabel*, 11> BluePickImages{};
+    std::array<std::array<QLabel*, 2>, 7> HitLabels{};   // [x][y]: LB_xy
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void ShowPicks();
+    void updateEnabled();
+    int countOf(QComboBox* box, int fallback) const;
+
+    LinksHost& host_;
+    ScoringRun run_;
+    GridModel* grid_ = nullptr;
+    GridView* ESG_1 = nullptr;
+    QGroupBox *GB_Red = nullptr, *GB_Blue = nullptr;
+};

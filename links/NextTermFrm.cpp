@@ -1,0 +1,240 @@
+#include "links/NextTermFrm.h"
+
+#include "draws/TabWidgets.h"
+#include "links/LinksHost.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPropertyAnimation>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kNoDrawShown =
+    "请先双击某一个开奖期号,查看开奖号码!\r\n点击开奖号码可以查看出现该号码情况下,下一期各号码的出现概率!";
+
+const char* const kRangeHints[7] = {"统计范围：10期（已选定的结束期不变）", "统计范围：20期（已选定的结束期不变）",
+                                    "统计范围：30期（已选定的结束期不变）", "统计范围：50期（已选定的结束期不变）",
+                                    "统计范围：100期（已选定的结束期不变）", "统计范围：全年（结束期所在的年份）",
+                                    "统计范围：全部"};
+
+void warnNoDraw()
+{
+    showMessage(QString::fromUtf8(kNoDrawShown), QStringLiteral("Corvane"), MsgIcon::Warning);
+}
+
+} // namespace
+
+TNextTermFrm::TNextTermFrm(LinksHost& host, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , host_(host)
+    , draws_(host.drawTables())
+{
+    setObjectName(QStringLiteral("NextTermFrm"));
+    setWindowTitle(QStringLiteral("智能统计"));
+    QFont f = font();
+    f.setFamily(QStringLiteral("Arial"));
+    setFont(f);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Box);
+    Panel1->setAutoFillBackground(true);
+    QPalette pal = Panel1->palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 225));   // clInfoBk
+    Panel1->setPalette(pal);
+    Panel1->installEventFilter(this);
+    auto* p1 = new QVBoxLayout(Panel1);
+    LB_Title = new QLabel(Panel1);
+    LB_Title->setAlignment(Qt::AlignHCenter);
+    QFont tf(QStringLiteral("Tahoma"));
+    tf.setPixelSize(12);
+    tf.setUnderline(true);
+    LB_Title->setFont(tf);
+    p1->addWidget(LB_Title);
+    LB_Detail = new QTextEdit(Panel1);
+    LB_Detail->setReadOnly(true);
+    LB_Detail->setFrameShape(QFrame::NoFrame);
+    LB_Detail->setLineWrapMode(QTextEdit::NoWrap);
+    LB_Detail->setTextInteractionFlags(Qt::NoTextInteraction);
+    QFont df = LB_Detail->font();
+    df.setPixelSize(11);
+    LB_Detail->setFont(df);
+    LB_Detail->setTabStopDistance(28);
+    QPalette dp = LB_Detail->palette();
+    dp.setColor(QPalette::Base, QColor(255, 255, 225));
+    LB_Detail->setPalette(dp);
+    LB_Detail->viewport()->installEventFilter(this);
+    p1->addWidget(LB_Detail, 1);
+    outer->addWidget(Panel1, 1);
+
+    auto* panel2 = new QWidget(this);
+    panel2->setFixedHeight(31);
+    auto* p2 = new QHBoxLayout(panel2);
+    p2->setContentsMargins(4, 2, 4, 2);
+    p2->setSpacing(4);
+    LB_EndTerm = new QLabel(panel2);
+    LB_EndTerm->setStyleSheet(QStringLiteral("color: red;"));
+    LB_EndTerm->setMinimumWidth(LB_EndTerm->fontMetrics().horizontalAdvance(QStringLiteral("截止:2026118")) + 4);
+    p2->addWidget(LB_EndTerm);
+    RangeLabels = AddRangeLabels(panel2, p2, {"Label54", "Label53", "Label52", "Label51", "Label50", "Label48", "Label49"},
+                                 [this](int tag) { Label54Click(tag); });
+    for (int i = 0; i < 7; ++i)
+        RangeLabels[static_cast<size_t>(i)]->setToolTip(QString::fromUtf8(kRangeHints[i]));
+    p2->addStretch();
+    p2->addWidget(new QLabel(QStringLiteral("起始："), panel2));
+    CB_StartTerm = new QComboBox(panel2);
+    CB_StartTerm->setObjectName(QStringLiteral("CB_StartTerm"));
+    CB_StartTerm->setMaxVisibleItems(20);
+    for (const BallRow& d : draws_.Balls)
+        CB_StartTerm->addItem(QString::number(d[0]));
+    CB_StartTerm->setCurrentIndex(CB_StartTerm->count() > 0 ? 0 : -1);
+    p2->addWidget(CB_StartTerm);
+    outer->addWidget(panel2);
+    connect(CB_StartTerm, &QComboBox::activated, this, [this] { guarded([this] { FormShow(); }); });
+    resize(400, 520);
+}
+
+bool TNextTermFrm::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((watched == Panel1 || watched == LB_Detail->viewport()) && e->type() == QEvent::MouseButtonDblClick) {
+        Panel1DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TNextTermFrm::FormShow()
+{
+    Panel1->show();
+    LB_EndTerm->setText(QStringLiteral("截止:") + QString::number(Tally.EndTerm));
+    const bool valid = (Tally.Kind == 33 && Tally.Number >= 1 && Tally.Number <= 33)
+                    || (Tally.Kind == 16 && Tally.Number >= 1 && Tally.Number <= 16);
+    if (!valid)
+        return;
+    const int32_t start = CB_StartTerm->currentText().trimmed().toInt();
+    CountNextDraws(draws_, Tally, start);
+    if (Tally.HitCount > 0) {
+        setWindowTitle(NextDrawCaption(Tally));
+        LB_Detail->setPlainText(NextDrawText(Tally));
+        // The window is at least as wide as the text's longest line.
+        const int need = static_cast<int>(LB_Detail->document()->idealWidth()) + 40;
+        if (need > width())
+            resize(need, height());
+    } else {
+        showMessage(NoHitMessage(start, Tally), QStringLiteral("Corvane"), MsgIcon::Warning);
+        Panel1->hide();
+    }
+}
+
+void TNextTermFrm::Label54Click(int tag)
+{
+    const int idx = RangeLabelStartIndex(draws_, Tally.EndTerm, tag);
+    if (idx >= 0)
+        CB_StartTerm->setCurrentIndex(idx);
+    FormShow();
+}
+
+TshowNextTermFrm::TshowNextTermFrm(QWidget* owner)
+    : QWidget(owner, Qt::Tool)
+{
+    setObjectName(QStringLiteral("showNextTermFrm"));
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    Me_1 = new QPlainTextEdit(this);
+    Me_1->setReadOnly(true);
+    Me_1->setObjectName(QStringLiteral("Me_1"));
+    QPalette pal = Me_1->palette();
+    pal.setColor(QPalette::Base, QColor(0xF0, 0xFB, 0xFF));   // $FFFBF0
+    Me_1->setPalette(pal);
+    Me_1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Me_1->setTabStopDistance(24);
+    lay->addWidget(Me_1);
+    resize(555, 502);
+}
+
+TNextTermFrm* ShowNextTermStat(LinksHost& host, int k)
+{
+    const std::array<int, 8> shown = host.shownDraw();
+    if (k < 1 || k > 7 || shown[static_cast<size_t>(k)] == 0) {
+        warnNoDraw();
+        return nullptr;
+    }
+    QWidget* main = host.mainWindow();
+    auto* frm = new TNextTermFrm(host, main);
+    frm->Tally.Number = shown[static_cast<size_t>(k)];
+    frm->Tally.Kind = k == 7 ? 16 : 33;
+    frm->Tally.EndTerm = host.shownTerm();
+    frm->LB_Title->setText(NextDrawTitle(frm->Tally.Number, frm->Tally.Kind));
+    if (main) {
+        const QRect g = main->frameGeometry();
+        frm->move(g.right() + 1, g.bottom() + 1 - 520);
+    }
+    frm->show();
+    frm->FormShow();
+    if (main) {
+        // Slides in from the main window's right edge until it lies inside it.
+        const QRect g = main->frameGeometry();
+        auto* slide = new QPropertyAnimation(frm, "pos", frm);
+        slide->setDuration(250);
+        slide->setEndValue(QPoint(g.right() + 1 - frm->frameGeometry().width(), g.bottom() + 1 - 520));
+        slide->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    return frm;
+}
+
+namespace {
+
+TshowNextTermFrm* openReport(LinksHost& host, const QString& caption, int32_t start)
+{
+    const std::array<int, 8> shown = host.shownDraw();
+    if (shown[1] == 0) {
+        warnNoDraw();
+        return nullptr;
+    }
+    QWidget* main = host.mainWindow();
+    auto* frm = new TshowNextTermFrm(main);
+    frm->setWindowTitle(caption);
+    frm->Me_1->clear();
+    {
+        HourGlass hourglass;
+        frm->Me_1->setPlainText(NextTermReport(host.drawTables(), shown, host.shownTerm(), start, frm->NextBallRates));
+    }
+    if (main)
+        frm->move(main->frameGeometry().center() - frm->rect().center());
+    frm->show();
+    return frm;
+}
+
+} // namespace
+
+TshowNextTermFrm* ShowNextTermLastN(LinksHost& host, int n)
+{
+    // The report describes the shown draw, so its range ends at the shown draw's position.
+    const DrawTables& t = host.drawTables();
+    int i = t.indexOfIssue(host.shownTerm());
+    if (i < 0)
+        i = host.selectedTermIndex();
+    return openReport(host, QStringLiteral("Corvane—下期概率统计(最近%1期)").arg(n), LastNStartIssue(t, i, n));
+}
+
+TshowNextTermFrm* Menu_NextTermYearClick(LinksHost& host)
+{
+    return openReport(host, QStringLiteral("Corvane—下期概率统计(全年)"), QDate::currentDate().year() * 1000 + 1);
+}
+
+TshowNextTermFrm* Menu_NextTermAllClick(LinksHost& host)
+{
+    return openReport(host, QStringLiteral("Corvane—下期概率统计(全部)"), 2003001);
+}

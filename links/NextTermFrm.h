@@ -1,0 +1,56 @@
+#pragma once
+// The next-issue statistics windows: 智能统计 (one number of the shown draw, TNextTermFrm) and
+// the report window 下期概率统计 (the seven numbers, TshowNextTermFrm), with their openers.
+#include "links/NextTerm.h"
+
+#include <QWidget>
+#include <array>
+
+class LinksHost;
+class QComboBox;
+class QLabel;
+class QFrame;
+class QPlainTextEdit;
+class QTextEdit;
+class RangeLabel;
+
+class TNextTermFrm : public QWidget {
+    Q_OBJECT
+public:
+    // FormCreate: the start combo holds every issue, item 0 selected, the tally cleared.
+    TNextTermFrm(LinksHost& host, QWidget* owner);
+
+    void FormShow();                 // counts from the chosen start and writes the text
+    void Label54Click(int tag);      // the range labels
+    void Panel1DblClick() { close(); }
+
+    NextTally Tally;
+    QFrame* Panel1 = nullptr;
+    QLabel *LB_Title = nullptr, *LB_EndTerm = nullptr;
+    QTextEdit* LB_Detail = nullptr;   // the statistics text (tab-aligned, read-only)
+    QComboBox* CB_StartTerm = nullptr;
+    std::array<RangeLabel*, 7> RangeLabels{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    LinksHost& host_;
+    DrawTables draws_;   // the history as it was when the window opened
+};
+
+class TshowNextTermFrm : public QWidget {
+    Q_OBJECT
+public:
+    TshowNextTermFrm(QWidget* owner);
+    QPlainTextEdit* Me_1 = nullptr;
+    NextBallRateTable NextBallRates{};   // the sorted counts and shares of this report
+};
+
+// Opens a statistics window for number k of the shown draw (1..6 the reds, 7 the blue); with no
+// draw shown, the warning and nothing opens (nullptr).
+TNextTermFrm* ShowNextTermStat(LinksHost& host, int k);
+// The report openers: over the last n issues, from the current year's first issue, from 2003001.
+TshowNextTermFrm* ShowNextTermLastN(LinksHost& host, int n);
+TshowNextTermFrm* Menu_NextTermYearClick(LinksHost& host);
+TshowNextTermFrm* Menu_NextTermAllClick(LinksHost& host);

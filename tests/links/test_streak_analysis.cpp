@@ -1,0 +1,148 @@
+#include "filter/BatchFilterFile.h"
+#include "links/AutoAnalysisFrm.h"
+#include "links/StreakAnalysis.h"
+#include "links_fixtures.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/GridModel.h"
+#include "platform/TextFile.h"
+
+#include <QButtonGroup>
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(StreakAnalysis, CriteriaTable)
+{
+    // hit counts 0..6 against each criterion (N = 2).
+    const char* expected[9] = {"0111111", "1000000", "0011111", "1110000", "0010000",
+                               "0101010", "1010101", "0011010", "1100101"};
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r <= 6; ++r)
+            EXPECT_EQ(ContinuesRun(r, c, 2), expected[c][r] == '1') << c << " " << r;
+}
+
+// Hit counts of the group {1, 2} in linkFixture: 2, 1, 1, 2, 0, 1.
+TEST(StreakAnalysis, RunsMeansAndModes)
+{
+    const std::vector<StreakGroup> read = ReadStreakGroups({"01 02", "no numbers 34 0", " 2,1 ", ""});
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].mask, read[1].mask);
+    EXPECT_EQ(StreakGroupText(read[0].mask), "01 02");
+    const std::vector<uint64_t> draws = DrawMasks(linkFixture());
+    StreakGroup g = read[0];
+    AnalyseStreakGroup(draws, g, 0, 0, 0);   // r > 0: runs 4 (broken by the 0), then 1 open
+    EXPECT_EQ(g.MaxRun, 4);
+    EXPECT_EQ(g.CurRun, 1);
+    EXPECT_EQ(g.Pattern, "---");
+    EXPECT_DOUBLE_EQ(g.MeanAll, 7.0 / 6);
+    EXPECT_DOUBLE_EQ(g.Mean11, 7.0 / 6);
+    AnalyseStreakGroup(draws, g, 2, 1, 1);   // mode 1, c = 1: draws after a 1 -> draws 2, 3 (r 1, 2)
+    EXPECT_EQ(g.Pattern, "1");
+    EXPECT_EQ(g.MaxRun, 0);
+    EXPECT_EQ(g.CurRun, 2);
+    EXPECT_DOUBLE_EQ(g.MeanAll, 1.5);
+    AnalyseStreakGroup(draws, g, 0, 0, 3);   // a, b, c = 2, 0, 1: never before
+    EXPECT_EQ(g.Pattern, "2→0→1");
+    EXPECT_EQ(g.CurRun, 0);
+    EXPECT_EQ(g.MeanAll, 0.0);
+    AnalyseStreakGroup(draws, g, 8, 0, 2);   // b, c = 0, 1: no earlier draw after 0, 1
+    EXPECT_EQ(g.Pattern, "0→1");
+    AnalyseStreakGroup({}, g, 0, 0, 1);
+    EXPECT_EQ(g.Pattern, "-1");
+    EXPECT_EQ(g.CurRun, 0);
+}
+
+TEST(StreakAnalysis, PoolGivesTheSameResultsAsOneByOne)
+{
+    const DrawTables t = linkFixture();
+    std::vector<StreakGroup> groups;
+    for (int a = 1; a <= 33; ++a)
+        for (int b = a + 1; b <= 33; b += 5)
+            groups.push_back({(uint64_t(1) << a) | (uint64_t(1) << b)});
+    StreakRun run;
+    ASSERT_TRUE(run.start(t, groups, 0, 0, 0));
+    EXPECT_FALSE(run.start(t, groups, 0, 0, 0));   // a second start waits for the first
+    EXPECT_TRUE(run.wait(-1));
+    const std::vector<uint64_t> draws = DrawMasks(t);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        StreakGroup g = groups[i];
+        AnalyseStreakGroup(draws, g, 0, 0, 0);
+        EXPECT_EQ(run.groups()[i].MaxRun, g.MaxRun);
+        EXPECT_EQ(run.groups()[i].CurRun, g.CurRun);
+    }
+    EXPECT_LE(run.workers().left(), 0);
+}
+
+TEST(AutoAnalysisFrm, AnalysesAFileAndExportsTheGroupsFound)
+{
+    ScriptedDialogsGuard d;
+    QTemporaryDir dir;
+    FakeLinksHost host;
+    host.tables = linkFixture();
+    host.dir = dir.path() + "/";
+    writeTextLines(dir.filePath("groups.txt"), {"1 2", "33 32 31", "nothing", "7 8"});
+    TautoAnalysisFrm frm(host, nullptr);
+    frm.BitBtn1Click();
+    ASSERT_EQ(d->shown.size(), 1u);
+    EXPECT_EQ(d->shown[0].text, "未选定号码组合文件或文件不存在！");
+    frm.BitBtn2Click();
+    EXPECT_EQ(d->shown.back().text, "没有内容！");
+
+    frm.Edit1->setText(dir.filePath("groups.txt"));
+    frm.BitBtn1Click();
+    // {1,2}: hits 2 1 1 2 0 1 -> max 4, current 1: not listed. {31,32,33}: 0 0 0 0 1 0 -> current 0.
+    // {7,8}: 0 2 1 0 1 0 -> current 0. With 连续未出号: {31,32,33} has 1 open against 4 done,
+    // {7,8} 1 against 1: listed.
+    EXPECT_EQ(host.status, "找到组合数：0");
+    frm.RadioGroup1->button(1)->click();
+    frm.BitBtn1Click();
+    EXPECT_EQ(host.status, "找到组合数：1");
+    GridModel& g = frm.grid();
+    ASSERT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.rowTexts(1), QStringList({"1", "07 08", "1", "1", "0", "0.67", "0.67", "0.00", "0.67", "0.00", "---"}));
+    frm.ExtStringGrid1CellClick(1, 0);
+    EXPECT_EQ(g.cell(1, 0), "0");
+    frm.ExtStringGrid1CellClick(1, 0);
+    EXPECT_EQ(g.cell(1, 0), "1");
+
+    frm.Edit2->setText("0,1, 2");
+    d->fileAnswers.push_back({true, dir.filePath("out"), 1});
+    frm.BitBtn2Click();
+    EXPECT_EQ(d->shown.back().text, "保存批量过滤条件成功!");
+    EXPECT_EQ(readTextLines(dir.filePath("out.TXT")), QStringList({"[F1]", "号码=07 08", "个数=0,1, 2"}));
+    const auto back = ReadBatchFilterFile(dir.filePath("out.TXT"));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].counts, "0,1, 2");
+
+    // A write that fails is reported, never followed by the success text.
+    const size_t before = d->shown.size();
+    d->fileAnswers.push_back({true, dir.filePath("missing/sub/out.txt"), 1});
+    EXPECT_FALSE(guarded([&] { frm.BitBtn2Click(); }));
+    ASSERT_EQ(d->shown.size(), before + 1);
+    EXPECT_NE(d->shown.back().text, "保存批量过滤条件成功!");
+    // Existing file: No keeps it.
+    d->fileAnswers.push_back({true, dir.filePath("out.txt"), 1});
+    writeTextLines(dir.filePath("out.txt"), {"keep"});
+    d->messageAnswers.push_back(BtnNo);
+    frm.BitBtn2Click();
+    EXPECT_EQ(readTextLines(dir.filePath("out.txt")), QStringList({"keep"}));
+}
+
+TEST(StreakAnalysis, SortRowsByNumberKeepsTiesAndRefusesText)
+{
+    GridModel g;
+    g.setSize(5, 3);
+    const QStringList rows[4] = {{"a", "2", "x"}, {"b", "", "y"}, {"c", "2", "z"}, {"d", "-1.5", "w"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            g.setCell(r + 1, c, rows[r][c]);
+    ASSERT_TRUE(SortRowsByNumber(g, 1, false));
+    EXPECT_EQ(g.cell(1, 0), "a");
+    EXPECT_EQ(g.cell(2, 0), "c");
+    EXPECT_EQ(g.cell(3, 0), "b");
+    EXPECT_EQ(g.cell(4, 0), "d");
+    EXPECT_FALSE(SortRowsByNumber(g, 0, true));
+    EXPECT_EQ(g.cell(1, 0), "a");
+}
