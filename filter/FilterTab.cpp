@@ -470,8 +470,6 @@ void FilterTab::buildButtons(QVBoxLayout* column)
             connect(button, &QPushButton::clicked, this, [this, signal] { emit(this->*signal)(); });
         }
     }
-    buttons_.value("Btn_autoSelectNo")->setEnabled(kAutoSelectBuilt);
-    buttons_.value("Btn_filterChk")->setEnabled(kFilterCheckBuilt);
     setUndoFilterEnabled(false);
     connect(buttons_.value("Btn_SaveFilter"), &QPushButton::clicked, this, [this] { Btn_SaveFilterClick(); });
     connect(buttons_.value("Btn_LoadFilter"), &QPushButton::clicked, this, [this] { Btn_LoadFilterClick(); });
@@ -481,7 +479,7 @@ void FilterTab::buildButtons(QVBoxLayout* column)
 void FilterTab::setUndoFilterEnabled(bool on)
 {
     if (QPushButton* b = buttons_.value("Btn_UndoFilter"))
-        b->setEnabled(on && kUndoFilterBuilt);
+        b->setEnabled(on);
 }
 
 void FilterTab::Btn_SaveFilterClick()

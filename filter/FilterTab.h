@@ -12,11 +12,6 @@
 #include <QWidget>
 #include <functional>
 
-// Buttons of the column whose features are not built yet stay disabled, whatever would enable
-// them otherwise; a feature's switch is turned on when the feature lands.
-inline constexpr bool kUndoFilterBuilt = true;     // 撤销过滤操作: roll-back of filter steps
-inline constexpr bool kAutoSelectBuilt = true;     // 智能选号: the recommendation window
-inline constexpr bool kFilterCheckBuilt = true;    // 过滤条件验证: the check of the conditions
 
 class QPushButton;
 class QTabWidget;

@@ -67,7 +67,7 @@ TEST(FilterTab, BuildsItsPagesAndBindsTheModel)
 
 // Buttons whose features are not built yet stay disabled, also when a filter step would
 // enable 撤销过滤操作 and after a click.
-TEST(FilterTab, ButtonsOfUnbuiltFeaturesStayDisabled)
+TEST(FilterTab, ColumnButtonsAskForTheirWindows)
 {
     FilterModel m;
     FilterTab tab(m);
@@ -75,18 +75,16 @@ TEST(FilterTab, ButtonsOfUnbuiltFeaturesStayDisabled)
     QObject::connect(&tab, &FilterTab::undoFilterRequested, [&] { ++emitted; });
     QObject::connect(&tab, &FilterTab::autoSelectRequested, [&] { ++emitted; });
     QObject::connect(&tab, &FilterTab::filterCheckRequested, [&] { ++emitted; });
-    const struct {
-        const char* button;
-        bool built;
-    } cases[] = {{"Btn_UndoFilter", kUndoFilterBuilt}, {"Btn_autoSelectNo", kAutoSelectBuilt}, {"Btn_filterChk", kFilterCheckBuilt}};
+    // 撤销过滤操作 follows the undo history; 智能选号 and 过滤条件验证 are always available.
+    EXPECT_FALSE(tab.button("Btn_UndoFilter")->isEnabled());
     tab.setUndoFilterEnabled(true);
-    for (const auto& c : cases) {
-        QPushButton* b = tab.button(c.button);
-        ASSERT_NE(b, nullptr) << c.button;
-        EXPECT_EQ(b->isEnabled(), c.built) << c.button;
-        if (!c.built) b->click();
+    for (const char* name : {"Btn_UndoFilter", "Btn_autoSelectNo", "Btn_filterChk"}) {
+        QPushButton* b = tab.button(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isEnabled()) << name;
+        b->click();
     }
-    EXPECT_EQ(emitted, 0);
+    EXPECT_EQ(emitted, 3);
     tab.setUndoFilterEnabled(false);
     EXPECT_FALSE(tab.button("Btn_UndoFilter")->isEnabled());
     EXPECT_TRUE(tab.button("Btn_SaveFilter")->isEnabled());
