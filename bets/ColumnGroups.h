@@ -19,7 +19,7 @@ namespace ColumnGroups {
 enum class ColorRule {
     Parity,   // by the parity of the column's index: odd $F9EBCE, even $F4DCA8
     Slot,     // inner slot columns (distribution, omission): odd $D3FAE7, even $B0F4C8
-    Fixed     // the colour given in the spec
+    Fixed     // the colour the group defines for the column
 };
 
 struct ColumnSpec {
@@ -74,7 +74,7 @@ struct GroupOutcome {
     int currentCol = -1;     // the column the grid's cursor goes to (-1: leave it)
 };
 
-// Box ticked: find the group; found: show it (and recompute it when the spec says so);
+// Box ticked: find the group; found: show it (and recompute it when the group asks for that);
 // not found: append it and compute it. The option pages are locked while cells are computed.
 GroupOutcome showGroup(GridModel& grid, const GroupSpec& spec, const GroupHooks& hooks);
 // Box unticked: hide the group's columns when it exists (nothing else; a missing group is no error).
