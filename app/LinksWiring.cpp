@@ -1,6 +1,7 @@
 #include "app/LinksWiring.h"
 
 #include "app/MainFrm.h"
+#include "draws/TabWidgets.h"
 #include "bets/PadsPanel.h"
 #include "filter/FilterTab.h"
 #include "draws/WebFrm.h"
@@ -112,11 +113,15 @@ void ComposeLinks(TMainFrm& main)
     auto* linkLayout = new QVBoxLayout(main.TabS_Main[7]);
     linkLayout->setContentsMargins(0, 0, 0, 0);
     linkLayout->addWidget(linkTab);
-    main.InitLinkGrid = [linkTab, &main] {
+    // The reload chain's InitLinkGrid and search run when the tab is in sight: a reload while it
+    // is not waits until the tab is next shown.
+    auto* fill = new FillWhenShown(linkTab, [linkTab, &main] {
         linkTab->LoadExpressionNames(main.ExpressionNames);
         linkTab->InitLinkGrid();
-    };
-    main.CB_LinkBall1Click = [linkTab] { linkTab->CB_LinkBall1Click(); };
+        linkTab->CB_LinkBall1Click();
+    });
+    main.InitLinkGrid = [] {};   // part of the fill above
+    main.CB_LinkBall1Click = [fill] { fill->refresh(); };
     main.LinkExpressionsChanged = [linkTab, &main] { linkTab->LoadExpressionNames(main.ExpressionNames); };
 
     // 号码组自动分析: at most one window; closing it frees it.

@@ -169,7 +169,10 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     n59->trigger();
     n59->trigger();
     EXPECT_EQ(w->findChildren<TautoAnalysisFrm*>().size(), 1);
-    // 号码关联 lists every draw after the load.
+    // 号码关联 lists every draw after the load, once it is in sight.
+    EXPECT_LT(w->findChild<TLinkTab*>()->grid().rowCount(), 4);
+    w->show();
+    w->PageCtr_Main->setCurrentIndex(6);
     EXPECT_EQ(w->findChild<TLinkTab*>()->grid().rowCount(), 4);
     for (QWidget* win : w->findChildren<QWidget*>())
         if (win->isWindow())
