@@ -1,6 +1,8 @@
 // The widgets of the bet-filter panel, bound to the filter model.
 #include "filter/FilterTab.h"
 
+#include "draws/TabWidgets.h"
+
 #include "filter/ConditionFile.h"
 #include "filter/QuickInput.h"
 #include "platform/AppError.h"
@@ -69,28 +71,13 @@ FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), mod
         pageLayout->addWidget(scroll);
         pageCtrl_->addTab(pageWidget, QString::fromUtf8(pageCaptions[i]));
     }
-    buildRangePage(page(FilterPage::Basic), FilterPage::Basic);
-    buildRangePage(page(FilterPage::Advanced), FilterPage::Advanced);
-    buildPositionPage(page(FilterPage::Red13), 1);
-    buildPositionPage(page(FilterPage::Red46), 4);
-    for (FilterPage p : {FilterPage::Basic, FilterPage::Advanced, FilterPage::Red13, FilterPage::Red46}) {
-        QWidget* panel = page(p);
-        panel->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(panel, &QWidget::customContextMenuRequested, this, [this, p, panel](const QPoint& at) {
-            QMenu menu;
-            QAction* all = menu.addAction(QStringLiteral("全选"));
-            all->setObjectName("PM_CK_SelectAll");
-            QAction* none = menu.addAction(QStringLiteral("全取消"));
-            none->setObjectName("PM_CK_SelectNone");
-            connect(all, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, true); }); });
-            connect(none, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, false); }); });
-            menu.exec(panel->mapToGlobal(at));
-        });
+    // The first page is built now; the others when first shown (or when a control of theirs is
+    // asked for), so start-up builds only what is in sight.
+    buildPage(FilterPage::Basic);
+    for (int i = 1; i < 8; ++i) {
+        auto* fill = new FillWhenShown(pageCtrl_->widget(i), [this, i] { buildPage(FilterPage(i)); });
+        fill->refresh();
     }
-    buildCustomPage(page(FilterPage::Custom1), FilterPage::Custom1);
-    buildCustomPage(page(FilterPage::Custom2), FilterPage::Custom2);
-    buildCustomPage(page(FilterPage::Custom3), FilterPage::Custom3);
-    buildCustomPage(page(FilterPage::Enhanced), FilterPage::Enhanced);
     pageCtrl_->setCurrentIndex(0);
 
     auto* column = new QFrame(this);
@@ -104,6 +91,54 @@ FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), mod
 }
 
 FilterTab::~FilterTab() { model_.setListener(nullptr); }
+
+void FilterTab::buildPage(FilterPage p)
+{
+    const int i = int(p);
+    if (i < 0 || i >= int(built_.size()) || built_[size_t(i)])
+        return;
+    built_[size_t(i)] = true;
+    switch (p) {
+    case FilterPage::Basic:
+    case FilterPage::Advanced:
+        buildRangePage(page(p), p);
+        break;
+    case FilterPage::Red13:
+        buildPositionPage(page(p), 1);
+        break;
+    case FilterPage::Red46:
+        buildPositionPage(page(p), 4);
+        break;
+    default:
+        buildCustomPage(page(p), p);
+        return;
+    }
+    QWidget* panel = page(p);
+    panel->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(panel, &QWidget::customContextMenuRequested, this, [this, p, panel](const QPoint& at) {
+        QMenu menu;
+        QAction* all = menu.addAction(QStringLiteral("全选"));
+        all->setObjectName("PM_CK_SelectAll");
+        QAction* none = menu.addAction(QStringLiteral("全取消"));
+        none->setObjectName("PM_CK_SelectNone");
+        connect(all, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, true); }); });
+        connect(none, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, false); }); });
+        menu.exec(panel->mapToGlobal(at));
+    });
+}
+
+void FilterTab::buildAllPages()
+{
+    for (int i = 0; i < int(built_.size()); ++i)
+        buildPage(FilterPage(i));
+}
+
+QWidget* FilterTab::control(const QString& name) const
+{
+    if (!widgets_.contains(name))
+        const_cast<FilterTab*>(this)->buildAllPages();
+    return widgets_.value(name);
+}
 
 QWidget* FilterTab::page(FilterPage p) const
 {
@@ -383,11 +418,13 @@ void FilterTab::buildCustomPage(QWidget* panel, FilterPage p)
                                               "区间比的过滤以区间模式实现，如三区间比222和321分别对应三区间模式112233和111223。"),
                                panel));
     layout->addStretch(1);
-    setSchemeNotes(true, true);
+    setSchemeNotes(noComAreaShown_, noHLTShown_);
 }
 
 void FilterTab::setSchemeNotes(bool noComArea, bool noHLT)
 {
+    noComAreaShown_ = noComArea;
+    noHLTShown_ = noHLT;
     if (noComArea_) noComArea_->setVisible(noComArea);
     if (noHLT_) noHLT_->setVisible(noHLT);
 }

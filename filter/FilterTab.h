@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 
@@ -27,7 +28,8 @@ public:
     QTabWidget* pages() const { return pageCtrl_; }
     QWidget* page(FilterPage p) const;
     // The widget of a control, by its component name (nullptr when not built yet).
-    QWidget* control(const QString& name) const { return widgets_.value(name); }
+    // The control of that name; a page not built yet is built first.
+    QWidget* control(const QString& name) const;
     // The buttons of the button column, by name (Btn_Filter, Btn_Cast, …).
     QPushButton* button(const QString& name) const;
     // Builds the widget of a catalogue control, bound to the model; used by the pages whose
@@ -88,6 +90,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildPage(FilterPage p);
+    void buildAllPages();
     void buildRangePage(QWidget* page, FilterPage p);
     void buildPositionPage(QWidget* page, int first);
     void buildCustomPage(QWidget* page, FilterPage p);
@@ -102,5 +106,7 @@ private:
     QString dialogDir_;
     class QLabel* noComArea_ = nullptr;
     class QLabel* noHLT_ = nullptr;
+    bool noComAreaShown_ = true, noHLTShown_ = true;
+    std::array<bool, 8> built_{};
     bool refreshing_ = false;
 };

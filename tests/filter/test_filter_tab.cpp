@@ -153,3 +153,27 @@ TEST(FilterTab, KeyFiltersActOnTypedInputOnly)
 }
 
 } // namespace
+
+TEST(FilterTab, PagesOutOfSightAreBuiltWhenShownOrAskedFor)
+{
+    FilterModel m;
+    m.setChecked("ck_Sum", true);
+    FilterTab tab(m);
+    tab.resize(900, 600);
+    tab.show();
+    auto* pages = tab.findChild<QTabWidget*>("PageCtrl_Filter");
+    ASSERT_NE(pages, nullptr);
+    // Only 基本过滤 is built at first; the scheme notes set meanwhile reach the later page.
+    EXPECT_NE(tab.findChild<QWidget*>("ck_Sum"), nullptr);
+    EXPECT_EQ(tab.findChild<QWidget*>("LB_Filter_NoHLT"), nullptr);
+    tab.setSchemeNotes(false, false);
+    pages->setCurrentIndex(int(FilterPage::Enhanced));
+    auto* note = tab.findChild<QWidget*>("LB_Filter_NoHLT");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isHidden());
+    // A control of a page never shown is built when asked for, showing the model's state.
+    m.setChecked("ck_Sum", false);
+    for (const ControlDef& c : FilterCatalogue::controls())
+        EXPECT_NE(tab.control(c.name), nullptr) << c.name.toStdString();
+    EXPECT_FALSE(static_cast<QCheckBox*>(tab.control("ck_Sum"))->isChecked());
+}
