@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -92,6 +93,20 @@ BENCHMARK(BM_MinimalWindowCreateAndShow)->Unit(benchmark::kMillisecond);
 // window, shows it, lets it paint, and ends. The ratio of the two is what counts.
 std::string selfPath;
 
+// The children run on an offscreen screen of 1024 x 768, the program's recommended screen (the
+// plain offscreen screen is 800 x 800, which would take the small-screen layout).
+void useRecommendedScreenForChildren()
+{
+    static QTemporaryDir dir;
+    const QString config = dir.path() + "/screen.json";
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(R"({"screens": [{"name": "s1", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+}
+
 double spawnChild(const char* mode)
 {
     const std::string folderPath = folder().path().toStdString();
@@ -109,6 +124,7 @@ double spawnChild(const char* mode)
 void BM_ProcessStartToShownWindow(benchmark::State& state)
 {
     const char* mode = state.range(0) == 0 ? "--child-minimal" : "--child-main";
+    useRecommendedScreenForChildren();
     for (auto _ : state)
         state.SetIterationTime(spawnChild(mode));
     state.SetLabel(state.range(0) == 0 ? "minimal window (baseline)" : "Corvane main window");
@@ -138,7 +154,8 @@ int runChild(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || argc < 3 || std::strncmp(argv[1], "--child-", 8) != 0)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 3 && std::strncmp(argv[1], "--child-", 8) == 0)
         return runChild(argc, argv);
     selfPath = argv[0];
