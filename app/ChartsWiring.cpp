@@ -97,9 +97,14 @@ void ComposeCharts(TMainFrm& main)
     auto* trendFill = new FillWhenShown(trend, [trend] { trend->DrawLineCharts(); });
     main.DrawLineCharts = [trendFill] { trendFill->refresh(); };
     if (main.Tabs.blue) {
-        host->blue = new BlueChartPages(*host, *main.Tabs.blue);
-        BlueChartPages* blue = host->blue;
-        auto* blueFill = new FillWhenShown(main.Tabs.blue, [blue] { blue->CB_BlueStartChange(); });
+        // The chart pages themselves are made the first time the tab is in sight.
+        auto* blueFill = new FillWhenShown(main.Tabs.blue, [host, &main] {
+            if (!host->blue) {
+                host->blue = new BlueChartPages(*host, *main.Tabs.blue);
+                host->blue->setPanelHeights(main.height() - 200);
+            }
+            host->blue->CB_BlueStartChange();
+        });
         main.CB_BlueStartChange = [blueFill] { blueFill->refresh(); };
     }
     main.installEventFilter(host);

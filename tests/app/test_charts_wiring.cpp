@@ -121,11 +121,12 @@ TEST_F(ChartsWiringTest, DistributionGridsDrillDownIntoTheOmissionSeries)
 
 TEST_F(ChartsWiringTest, BlueTabPagesFollowTheRangeAndEnlarge)
 {
-    BlueChartPages* blue = BlueChartPagesOf(*w);
-    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(BlueChartPagesOf(*w), nullptr);   // made when the tab is first in sight
     w->show();
     w->PageCtr_Main->setCurrentIndex(7);
     QApplication::processEvents();
+    BlueChartPages* blue = BlueChartPagesOf(*w);
+    ASSERT_NE(blue, nullptr);
     // the reload set the newest 16 draws
     EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 16u);
     EXPECT_EQ(blue->ESG_BlueModel.rowCount(), 26);
