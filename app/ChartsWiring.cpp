@@ -33,13 +33,18 @@ public:
     TrendTab* trend = nullptr;
     BlueChartPages* blue = nullptr;
 
-protected:
     // FormResize: the upper trend chart takes two thirds of the window height less 120.
+    void fitTrend()
+    {
+        if (trend)
+            trend->setTopHeight(static_cast<int>(std::nearbyint((main_.height() - 120) * 2.0 / 3.0)));
+    }
+
+protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (watched == &main_ && e->type() == QEvent::Resize) {
-            if (trend)
-                trend->setTopHeight(static_cast<int>(std::nearbyint((main_.height() - 120) * 2.0 / 3.0)));
+            fitTrend();
             if (blue)
                 blue->setPanelHeights(main_.height() - 200);
         }
@@ -87,14 +92,18 @@ void addOpener(TMainFrm& main, QMenu* menu, int kind)
 void ComposeCharts(TMainFrm& main)
 {
     auto* host = new MainChartsHost(main);
-    host->trend = new TrendTab(*host, main.TabS_Main[4]);
     auto* lay = new QVBoxLayout(main.TabS_Main[4]);
     lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(host->trend);
-    TrendTab* trend = host->trend;
-    // Like the other tab sheets, the charts are drawn when their tab is in sight (at once when
+    // Like the other tab sheets, the trend tab is made and drawn when it is in sight (at once when
     // it is, else the next time it is shown).
-    auto* trendFill = new FillWhenShown(trend, [trend] { trend->DrawLineCharts(); });
+    auto* trendFill = new FillWhenShown(main.TabS_Main[4], [host, lay, &main] {
+        if (!host->trend) {
+            host->trend = new TrendTab(*host, main.TabS_Main[4]);
+            lay->addWidget(host->trend);
+            host->fitTrend();
+        }
+        host->trend->DrawLineCharts();
+    });
     main.DrawLineCharts = [trendFill] { trendFill->refresh(); };
     if (main.Tabs.blue) {
         // The chart pages themselves are made the first time the tab is in sight.

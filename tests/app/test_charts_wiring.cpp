@@ -79,12 +79,12 @@ TEST_F(ChartsWiringTest, EveryKindHasItsMenuItem)
 
 TEST_F(ChartsWiringTest, TrendTabIsDrawnByTheReload)
 {
-    TrendTab* trend = TrendTabOf(*w);
-    ASSERT_NE(trend, nullptr);
-    EXPECT_TRUE(trend->CT_Lines->series().empty());   // drawn when the tab is first shown
+    EXPECT_EQ(TrendTabOf(*w), nullptr);   // made and drawn when the tab is first shown
     w->show();
     w->PageCtr_Main->setCurrentIndex(3);
     QApplication::processEvents();
+    TrendTab* trend = TrendTabOf(*w);
+    ASSERT_NE(trend, nullptr);
     EXPECT_EQ(trend->CT_Lines->series()[0].points.size(), 40u);
     EXPECT_EQ(trend->visibleLo(), 11);
     EXPECT_EQ(trend->visibleHi(), 40);
