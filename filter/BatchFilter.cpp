@@ -262,18 +262,7 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
     status(host, QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
     if (host.ShowCastList)
         host.ShowCastList();
-    if (M == 0) {
-        if (host.disableListCommands)
-            host.disableListCommands();
-    } else if (M < N) {
-        history.PushCastStage(items, host.conditionText);
-        outcome.stagePushed = true;
-        if (host.enableUndoButton)
-            host.enableUndoButton();
-    }
-    status(host, FilterDoneText(M, N));
-    // The removed bets go to their scratch file after the list is shown, off the GUI thread.
-    StartKilledFileWrite(host.AppDir + QStringLiteral("temp/Killed.txt"), std::move(killed));
+    outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed));
     return outcome;
 }
 

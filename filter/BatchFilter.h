@@ -67,12 +67,7 @@ BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, i
 // The run of 过滤 (Btn_filterClick) over the bet list with the conditions; tolerance as ticked and
 // as typed. Returns false when nothing ran (no condition, empty list, unreadable text: its
 // message shown, nothing changed).
-struct BatchRunOutcome {
-    bool ran = false;
-    size_t before = 0, after = 0;
-    bool stagePushed = false;
-    int timedOutWorkers = 0;
-};
+using BatchRunOutcome = FilterRunOutcome;   // the same figures as a filter run
 BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
                                const QString& highText, CastItems& items, CastHistories& history,
                                const FilterRunHost& host);

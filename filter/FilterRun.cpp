@@ -619,6 +619,25 @@ void WaitForKilledFile()
 
 // ---- the run -----------------------------------------------------------------------------
 
+bool FinishShortenedList(size_t kept, size_t before, CastItems& items, CastHistories& history,
+                         const FilterRunHost& host, KilledBets killed)
+{
+    bool pushed = false;
+    if (kept == 0) {
+        if (host.disableListCommands)
+            host.disableListCommands();
+    } else if (kept < before) {
+        history.PushCastStage(items, host.conditionText);
+        pushed = true;
+        if (host.enableUndoButton)
+            host.enableUndoButton();
+    }
+    status(host, FilterDoneText(kept, before));
+    // The removed bets go to their scratch file after the list is shown, off the GUI thread.
+    StartKilledFileWrite(host.AppDir + QStringLiteral("temp/Killed.txt"), std::move(killed));
+    return pushed;
+}
+
 FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
                                  CastItems& items, CastHistories& history, const FilterRunHost& host,
                                  const ComAreaFilterList& ComAreaFilters, const HLTFilterList& HLTFilters)
@@ -711,17 +730,6 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
         host.ShowCastList();
     guard.mainEnabled(true);
 
-    if (M == 0) {
-        if (host.disableListCommands)
-            host.disableListCommands();
-    } else if (M < N) {
-        history.PushCastStage(items, host.conditionText);
-        outcome.stagePushed = true;
-        if (host.enableUndoButton)
-            host.enableUndoButton();
-    }
-    status(host, FilterDoneText(M, N));
-    // The removed bets go to their scratch file after the list is shown, off the GUI thread.
-    StartKilledFileWrite(host.AppDir + QStringLiteral("temp/Killed.txt"), std::move(killed));
+    outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed));
     return outcome;
 }

@@ -125,6 +125,13 @@ struct FilterRunHost {
     std::function<QString()> conditionText;               // the condition-file text of the tab as it now stands
 };
 
+// The end of a step that shortened the list, once the list is shown (filter run, batch filter):
+// an empty list disables the list commands, a shorter one pushes an undo stage and enables
+// 撤销过滤操作; then the done text, and Killed.txt written off the GUI thread. True when a stage
+// was pushed.
+bool FinishShortenedList(size_t kept, size_t before, CastItems& items, CastHistories& history,
+                         const FilterRunHost& host, KilledBets killed);
+
 struct FilterRunOutcome {
     bool ran = false;              // false: empty list, or the snapshot stopped the run
     size_t before = 0, after = 0;
