@@ -379,6 +379,19 @@ QStringList IniDocument::readSections() const
     return names;
 }
 
+std::vector<IniDocument::SectionValues> IniDocument::readAllSections() const
+{
+    std::vector<SectionValues> out;
+    QString name, k, v;
+    for (const QString& line : lines_) {
+        if (sectionOfLine(line, &name))
+            out.push_back({name, {}});
+        else if (!out.empty() && keyOfLine(line, &k, &v))
+            out.back().keys.emplace_back(k, v);
+    }
+    return out;
+}
+
 void IniDocument::writeString(const QString& section, const QString& key, const QString& value)
 {
     checkNames(section, key);

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The colour value of the original toolkit: 0x00BBGGRR for plain colours, 0xFF0000nn for
 // system colour nn, clNone = 0x1FFFFFFF, clDefault = 0x20000000.
@@ -86,6 +88,13 @@ public:
     QStringList readSection(const QString& section) const;         // key names, in order
     QStringList readSectionValues(const QString& section) const;   // "key=value", in order
     QStringList readSections() const;                              // section names, in order
+    // Every section in file order with its keys and values, read in one pass over the lines: the
+    // same names and values the reads above give (a reader that looks up many keys uses this).
+    struct SectionValues {
+        QString name;
+        std::vector<std::pair<QString, QString>> keys;   // in order
+    };
+    std::vector<SectionValues> readAllSections() const;
 
     // Writes throw AppError for an empty name, a section name holding ']' or a line break,
     // or a key name holding '=' or a line break. Line breaks in a value become blanks.

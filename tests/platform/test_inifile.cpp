@@ -42,6 +42,27 @@ TEST_F(IniFileTest, ReadsCaseInsensitivelyTrimmedAndUnquoted)
     EXPECT_FALSE(ini.valueExists("FB", "comment"));
 }
 
+TEST(IniDocument, OnePassReadGivesWhatTheSingleReadsGive)
+{
+    const IniDocument doc({"Orphan=1", "; note", "[FB]", "Red = 3 ", "SS=\" 01 02 \"", "noequals", "[ 程序信息 ]",
+                           "版本=3.0.8", "[fb]", "Red=9", "[空]"});
+    const std::vector<IniDocument::SectionValues> all = doc.readAllSections();
+    ASSERT_EQ(all.size(), 4u);   // keys before the first section belong to none
+    QStringList names;
+    for (const auto& s : all) names << s.name;
+    EXPECT_EQ(names, doc.readSections());
+    for (const auto& s : all) {
+        if (s.name == "fb") continue;   // a repeated section: the single reads see the first one only
+        QStringList pairs;
+        for (const auto& [k, v] : s.keys) {
+            pairs << k + "=" + v;
+            EXPECT_EQ(doc.readString(s.name, k, "x"), v);
+        }
+        EXPECT_EQ(pairs, doc.readSectionValues(s.name));
+    }
+    EXPECT_EQ(all[2].keys, (std::vector<std::pair<QString, QString>>{{"Red", "9"}}));
+}
+
 TEST_F(IniFileTest, LenientIntegers)
 {
     const struct {
