@@ -2,10 +2,14 @@
 #include "filter/ConditionCheck.h"
 
 #include "draws/Metrics.h"
+#include "filter/BatchFilter.h"
 #include "filter/FilterPass.h"
 #include "filter/FilterSettings.h"
 #include "filter/FilterSnapshot.h"
+#include "filter/SchemeConditions.h"
 #include "platform/AppError.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <bit>
@@ -32,14 +36,29 @@ std::set<int> listSet(const QString& text, int lo, int hi)
     return std::set<int>(l.Numbers.begin(), l.Numbers.end());
 }
 
+std::vector<int32_t> listNumbers(const QString& text, int lo, int hi) { return StrToNumbers(text, lo, hi).Numbers; }
+
 QString joinNonEmpty(const QStringList& parts) { return parts.join(QLatin1Char(' ')); }
 
 class Checker {
 public:
     Checker(const IniDocument& doc, const DrawTables& tables, int h, const ConditionCheckSchemes& schemes,
             ConditionCheckResult& out)
-        : doc_(doc), t_(tables), h_(h), schemes_(schemes), out_(out)
+        : t_(tables), h_(h), schemes_(schemes), out_(out)
     {
+        // one pass over the file; the first section of a name and its first key of a name count,
+        // names compared without case, as the file's own reads do
+        for (const IniDocument::SectionValues& sv : doc.readAllSections()) {
+            const QString name = sv.name.toCaseFolded();
+            if (values_.contains(name))
+                continue;
+            QHash<QString, QString>& keys = values_[name];
+            for (const auto& [k, v] : sv.keys) {
+                const QString key = k.toCaseFolded();
+                if (!keys.contains(key))
+                    keys.insert(key, v);
+            }
+        }
         const BallRow& d = tables.Balls[size_t(h)];
         for (int k = 0; k < 6; ++k) {
             R_[size_t(k)] = d[size_t(k + 1)];
@@ -63,7 +82,11 @@ private:
     // ---- reading ---------------------------------------------------------------------------
     QString rd(const QString& sec, const QString& key, const QString& def = QString()) const
     {
-        return doc_.readString(sec, key, def);
+        const auto s = values_.constFind(sec.toCaseFolded());
+        if (s == values_.cend())
+            return def;
+        const auto k = s->constFind(key.toCaseFolded());
+        return k == s->cend() ? def : *k;
     }
     bool on(const QString& sec) const { return rd(sec, QStringLiteral("启用")) == kYes; }
     int toInt(const QString& text, const QString& sec) const
@@ -123,6 +146,15 @@ private:
         } catch (const AppError& e) {
             throw CheckStop{e.message(), kErrorCaption};
         }
+    }
+    // The pass's verdict on the draw for the scheme, group and list conditions, compiled from the
+    // file's values by the same functions the filter tab's reader uses.
+    bool schemeVerdict(const std::function<void(SchemeConditions&)>& set) const
+    {
+        SchemeConditions c;
+        set(c);
+        FinishSchemeConditions(c);
+        return SchemeConditionFailures(c, bet_.reds.data(), false) == 0;
     }
     using Setter = std::function<void(FilterSettings&, int lo, int hi)>;
     // A range row: the value, then the verdict by the filter pass (or by the range itself where
@@ -228,7 +260,7 @@ private:
     void schemes();
     void batchFallback();
 
-    const IniDocument& doc_;
+    QHash<QString, QHash<QString, QString>> values_;   // section → key → value, names case-folded
     const DrawTables& t_;
     int h_;
     const ConditionCheckSchemes& schemes_;
@@ -297,7 +329,8 @@ void Checker::sections1to39()
                     found << row().param2;
             }
             row().value = joinNonEmpty(found);
-            judge(!(a && b && isRed(*a) && isRed(*b)));
+            // a text that is no number is never a red: the pair cannot fail
+            judge(!(a && b) || schemeVerdict([&](SchemeConditions& c) { SchemeCompile::MutexPair(c, j + 1, *a, *b); }));
         }
     }
     // 12 余数和值
@@ -399,18 +432,24 @@ void Checker::sections1to39()
         const QString k0 = kind == 0 ? "号码" : "尾数";
         begin(sec, rd(sec, k0 + "一"), rd(sec, k0 + "二"), rd(sec, k0 + "三"));
         QStringList found;
-        bool pass = true;
+        std::array<QString, 4> texts;
+        std::array<int32_t, 4> digits{};
         for (int i = 1; i <= 3; ++i) {
             const QString p = param(i);
             const std::optional<int32_t> v = ParseFilterInt(p.trimmed());
-            const bool hit = v && (kind == 0 ? isRed(*v) : (*v >= 0 && *v <= 9 && ((tails() >> *v) & 1)));
-            if (hit)
+            if (v && (kind == 0 ? isRed(*v) : (*v >= 0 && *v <= 9 && ((tails() >> *v) & 1))))
                 found << p;
-            else if (!p.trimmed().isEmpty())
-                pass = false;
+            texts[size_t(i)] = p.trimmed();
+            // an empty slot is unused; anything but a digit 0..9 matches no tail
+            digits[size_t(i)] = p.trimmed().isEmpty() ? 10 : v && *v >= 0 && *v <= 9 ? *v : 11;
         }
         row().value = joinNonEmpty(found);
-        judge(pass);
+        judge(schemeVerdict([&](SchemeConditions& c) {
+            if (kind == 0)
+                SchemeCompile::HaveBalls(c, texts);
+            else
+                SchemeCompile::HaveEnds(c, digits);
+        }));
     }
     // 37 自定义尾数
     if (on("自定义尾数")) {
@@ -547,17 +586,17 @@ void Checker::groups()
 {
     // 41 号码组合一 … 三
     const char* names[3] = {"号码组合一", "号码组合二", "号码组合三"};
-    for (const char* n : names) {
-        const QString sec = QString::fromUtf8(n);
+    for (int j = 1; j <= 3; ++j) {
+        const QString sec = QString::fromUtf8(names[j - 1]);
         if (!on(sec))
             continue;
         begin("号码组合过滤", rd(sec, "号码"), rd(sec, "个数"));
-        const std::set<int> group = listSet(row().param1, 1, 33), counts = listSet(row().param2, 0, 6);
+        const std::vector<int32_t> group = listNumbers(row().param1, 1, 33), counts = listNumbers(row().param2, 0, 6);
         if (group.empty() || counts.empty())
             continue;
-        const int v = countReds([&](int r) { return group.count(r) > 0; });
-        row().value = QString::number(v);
-        judge(counts.count(v) > 0);
+        const std::set<int> inGroup(group.begin(), group.end());
+        row().value = QString::number(countReds([&](int r) { return inGroup.count(r) > 0; }));
+        judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::NumberGroup(c, j, group, counts); }));
     }
     // 42 多期重号
     if (on("多期重号")) {
@@ -577,27 +616,26 @@ void Checker::groups()
     // 43 号码组合增强
     if (on("号码组合增强")) {
         const QString sec = "号码组合增强";
-        const std::set<int> group = listSet(rd(sec, "号码"), 1, 33);
+        const std::vector<int32_t> group = listNumbers(rd(sec, "号码"), 1, 33);
+        const std::set<int> inGroup(group.begin(), group.end());
         if (rd(sec, "过滤和值", "0") == "1") {
             begin("号码组合出号之和", rd(sec, "号码"), rd(sec, "和值列表"));
-            const std::set<int> sums = listSet(row().param2, 0, 183);
+            const std::vector<int32_t> sums = listNumbers(row().param2, 0, 183);
             if (!group.empty() && !sums.empty()) {
-                const int v = sumReds([&](int r) { return group.count(r) > 0; });
-                row().value = QString::number(v);
-                judge(sums.count(v) > 0);
+                row().value = QString::number(sumReds([&](int r) { return inGroup.count(r) > 0; }));
+                judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::BetterSums(c, group, sums); }));
             }
         }
         if (rd(sec, "过滤尾数", "0") == "1") {
             begin("号码组合出号尾数", rd(sec, "号码"), rd(sec, "尾数列表"));
-            const std::set<int> counts = listSet(row().param2, 0, 6);
+            const std::vector<int32_t> counts = listNumbers(row().param2, 0, 6);
             if (!group.empty() && !counts.empty()) {
                 std::set<int> t;
                 for (int r : R_)
-                    if (group.count(r))
+                    if (inGroup.count(r))
                         t.insert(r % 10);
-                const int v = int(t.size());
-                row().value = QString::number(v);
-                judge(counts.count(v) > 0);
+                row().value = QString::number(t.size());
+                judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::BetterEnds(c, group, counts); }));
             }
         }
     }
@@ -608,9 +646,10 @@ void Checker::groups()
         if (!on(sec))
             continue;
         begin(sec, rd(sec, "保留值"));
-        const int v = R_[size_t(k)] - R_[size_t(k - 1)];
-        row().value = QString::number(v);
-        judge(listSet(row().param1, 1, 28).count(v) > 0);
+        row().value = QString::number(R_[size_t(k)] - R_[size_t(k - 1)]);
+        const std::vector<int32_t> gaps = listNumbers(row().param1, 1, 28);
+        // an empty list fails (the filter tab unticks such a condition instead)
+        judge(!gaps.empty() && schemeVerdict([&](SchemeConditions& c) { SchemeCompile::Spacing(c, k, gaps); }));
     }
 }
 
@@ -634,25 +673,26 @@ void Checker::patterns()
         const std::optional<int> method = parseIniInteger(rd(sec, "方法"));
         begin(sec, method.value_or(1) == 1 ? "排除" : "保留", rd(sec, p.countKey), rd(sec, p.listKey));
         const int d = toInt(row().param2, sec);
-        const std::set<int> list = listSet(row().param3, 0, int(p.listMax));
-        if (d <= 0 || list.empty())
+        const std::vector<int32_t> numbers = listNumbers(row().param3, 0, int(p.listMax));
+        if (d <= 0 || numbers.empty())
             continue;
         if (i == 0 && d > 18)
             throw CheckStop{QStringLiteral("条件“%1”的除数 %2 过大，校验中止。").arg(sec).arg(d), kErrorCaption};
-        int64_t v = 0;
-        if (i == 0) {
-            std::vector<int> counts(size_t(d), 0);
-            for (int r : R_)
-                ++counts[size_t(r % d)];
-            for (int c : counts)
-                v = v * 10 + c;
-        } else {
-            for (int r : R_)
-                v = v * 10 + (i == 1 ? r % d : GetAreaNo(33, r, d));
-        }
+        if (i == 2 && d > 33)
+            throw CheckStop{QStringLiteral("条件“%1”的区数 %2 过大，校验中止。").arg(sec).arg(d), kErrorCaption};
+        SchemeConditions c;
+        const SchemeCompile::Pattern kind = i == 0   ? SchemeCompile::Pattern::Ratio
+                                            : i == 1 ? SchemeCompile::Pattern::Remainder
+                                                     : SchemeCompile::Pattern::Zone;
+        SchemeCompile::PatternList(c, kind, d, std::vector<int64_t>(numbers.begin(), numbers.end()),
+                                   method.value_or(1) == 1);
+        FinishSchemeConditions(c);
+        const uint8_t* reds = bet_.reds.data();
+        const int64_t v = i == 0   ? SchemeTests::RatioValue(d, reds)
+                          : i == 1 ? SchemeTests::PatternValue(d, reds)
+                                   : SchemeTests::ZonePatternValue(c.zoneOfRed, reds);
         row().value = QString::number(v);
-        const bool inList = v <= p.listMax && list.count(int(v)) > 0;
-        judge(method.value_or(1) == 1 ? !inList : inList);
+        judge(SchemeConditionFailures(c, reds, false) == 0);
     }
     // 48 余数遗漏和
     if (on("余数遗漏和")) {
@@ -680,10 +720,8 @@ void Checker::patterns()
     if (on("组合互斥")) {
         const QString sec = "组合互斥";
         begin(sec, rd(sec, "组合一"), rd(sec, "组合二"));
-        const std::set<int> a = listSet(row().param1, 1, 33), b = listSet(row().param2, 1, 33);
-        const bool inA = countReds([&](int r) { return a.count(r) > 0; }) > 0;
-        const bool inB = countReds([&](int r) { return b.count(r) > 0; }) > 0;
-        judge(!(inA && inB));
+        const std::vector<int32_t> a = listNumbers(row().param1, 1, 33), b = listNumbers(row().param2, 1, 33);
+        judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::ListMutex(c, a, b); }));
     }
     // 50 最多重号: the earlier draws are the history.
     if (on("最多重号")) {
@@ -755,8 +793,8 @@ void Checker::schemes()
     };
     // 60 行列图一 … 三
     const char* hlt[3] = {"行列图一", "行列图二", "行列图三"};
-    for (const char* n : hlt) {
-        const QString sec = QString::fromUtf8(n);
+    for (int j = 1; j <= 3; ++j) {
+        const QString sec = QString::fromUtf8(hlt[j - 1]);
         if (!on(sec))
             continue;
         const QString scheme = rd(sec, "方案"), rowText = rd(sec, "行"), colText = rd(sec, "列");
@@ -764,8 +802,14 @@ void Checker::schemes()
         begin("行列图：" + scheme, byRow ? "第" + rowText + "行" : "第" + colText + "列", rd(sec, "最小"), rd(sec, "最大"));
         const CheckMatrixScheme m = matrixOf(scheme);
         const int line = toInt(byRow ? rowText : colText, sec);
-        rangeRow(sec, countReds([&](int r) { return r >= 1 && r <= 33 && (byRow ? m.Row : m.Col)[size_t(r)] == line; }), 2, 3,
-                 {});
+        const auto& lineOf = byRow ? m.Row : m.Col;
+        const int total = byRow ? m.RowCount : m.ColCount;
+        // a number the scheme places outside its grid lies in no line
+        row().value = QString::number(countReds([&](int r) {
+            return r >= 1 && r <= 33 && lineOf[size_t(r)] == line && line >= 1 && line <= total;
+        }));
+        const auto [lo, hi] = bounds(2, 3, sec);
+        judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::MatrixLine(c, j, lineOf, line, total, lo, hi); }));
     }
     // 61, 62 行列图空行 / 空列
     for (int byCol = 0; byCol < 2; ++byCol) {
@@ -775,16 +819,19 @@ void Checker::schemes()
         const QString scheme = rd(sec, "方案");
         begin("行列图：" + scheme, byCol ? "空列" : "空行", rd(sec, "最小"), rd(sec, "最大"));
         const CheckMatrixScheme m = matrixOf(scheme);
-        const int lines = byCol ? m.ColCount : m.RowCount;
-        int empty = 0;
-        for (int x = 1; x <= lines; ++x)
-            empty += countReds([&](int r) { return r >= 1 && r <= 33 && (byCol ? m.Col : m.Row)[size_t(r)] == x; }) == 0;
-        rangeRow(sec, empty, 2, 3, {});
+        const auto [lo, hi] = bounds(2, 3, sec);
+        SchemeConditions c;
+        SchemeCompile::EmptyLines(c, !byCol, byCol ? m.Col : m.Row, byCol ? m.ColCount : m.RowCount, lo, hi);
+        FinishSchemeConditions(c);
+        const uint8_t* reds = bet_.reds.data();
+        row().value = QString::number(byCol ? SchemeTests::EmptyLines(c.emptyColOf, c.emptyColsTotal, reds)
+                                            : SchemeTests::EmptyLines(c.emptyRowOf, c.emptyRowsTotal, reds));
+        judge(SchemeConditionFailures(c, reds, false) == 0);
     }
     // 63 自定义分析一 … 三
     const char* zoneSecs[3] = {"自定义分析一", "自定义分析二", "自定义分析三"};
-    for (const char* n : zoneSecs) {
-        const QString sec = QString::fromUtf8(n);
+    for (int j = 1; j <= 3; ++j) {
+        const QString sec = QString::fromUtf8(zoneSecs[j - 1]);
         if (!on(sec))
             continue;
         const QString scheme = rd(sec, "方案"), area = rd(sec, "区间");
@@ -794,8 +841,11 @@ void Checker::schemes()
             throw CheckStop{QStringLiteral("使用自定义区间过滤条件时找不到相应的区间方案。"), kErrorCaption};
         if (z.found == CheckZoneLookup::NoArea)
             throw CheckStop{QStringLiteral("使用自定义区间过滤条件时找不到相应的区间名定义。"), kErrorCaption};
-        const std::set<int> zone = listSet(z.AreaNos, 1, 33);
-        rangeRow(sec, countReds([&](int r) { return zone.count(r) > 0; }), 2, 3, {});
+        const std::vector<int32_t> zone = listNumbers(z.AreaNos, 1, 33);
+        const std::set<int> inZone(zone.begin(), zone.end());
+        row().value = QString::number(countReds([&](int r) { return inZone.count(r) > 0; }));
+        const auto [lo, hi] = bounds(2, 3, sec);
+        judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::SchemeZone(c, j, zone, lo, hi); }));
     }
     // 64 自定义尾数个数: an entry written twice counts twice.
     if (on("自定义尾数个数")) {
@@ -817,10 +867,10 @@ void Checker::batchFallback()
         if (nums.isEmpty() || counts.isEmpty())
             break;
         begin("批量过滤" + QString::number(out_.rows.size() + 1), nums, counts);
-        const std::set<int> group = listSet(nums, 1, 33), allowed = listSet(counts, 0, 6);
-        const int v = countReds([&](int r) { return group.count(r) > 0; });
-        row().value = QString::number(v);
-        judge(allowed.count(v) > 0);
+        const std::set<int> group = listSet(nums, 1, 33);
+        row().value = QString::number(countReds([&](int r) { return group.count(r) > 0; }));
+        // the batch filter's own test of one condition
+        judge(BatchPlan({BatchCondition{nums, counts}}, false).satisfies(0, bet_));
     }
 }
 

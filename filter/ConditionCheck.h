@@ -5,10 +5,12 @@
 //
 // The draw stands where the filter puts a bet, with the draw before it as the "latest draw",
 // the number state before it as the current omissions, and only earlier draws as history.
-// Where the filter pass has the test of a condition, the verdict is the pass's own (a snapshot
-// holding that one condition, with the state before the draw); the value shown is computed here
-// and agrees with it (the tests hold both to the same draws). The conditions the pass does not
-// test yet (groups, lists, patterns, exclusions, schemes) are judged here.
+// The verdict is the filter's own test: for the count, sum, tail, zone and position conditions a
+// snapshot holding that one condition, with the state before the draw; for the scheme, group,
+// list, pattern and exclusion conditions the same tests compiled from the file's values; for a
+// batch-filter file the batch filter's test. The value shown is computed here and agrees with it
+// (the tests hold both to the same draws). The check keeps its own rule only where it differs
+// from the filter: the first draw, an empty list, and the sections the filter has no test for.
 #include "draws/DrawTables.h"
 #include "platform/IniFile.h"
 

@@ -49,8 +49,164 @@ std::vector<int64_t> sortedPatterns(const QString& section, const QString& text,
 
 }   // namespace
 
+namespace SchemeCompile {
+
+void EmptyLines(SchemeConditions& c, bool rows, const std::array<int32_t, 34>& lineOf, int32_t total, int32_t lo,
+                int32_t hi)
+{
+    total = std::clamp(total, 0, 255);
+    auto& table = rows ? c.emptyRowOf : c.emptyColOf;
+    table.fill(0);
+    for (int n = 1; n <= 33; ++n) {
+        const int32_t line = lineOf[size_t(n)];
+        table[size_t(n)] = uint8_t(line >= 1 && line <= total ? line : 0);
+    }
+    (rows ? c.emptyRowsTotal : c.emptyColsTotal) = total;
+    (rows ? c.emptyRowsMin : c.emptyColsMin) = lo;
+    (rows ? c.emptyRowsMax : c.emptyColsMax) = hi;
+    (rows ? c.emptyRows : c.emptyCols) = true;
+}
+
+void MatrixLine(SchemeConditions& c, int j, const std::array<int32_t, 34>& lineOf, int32_t line, int32_t total,
+                int32_t lo, int32_t hi)
+{
+    uint64_t mask = 0;
+    for (int n = 1; n <= 33; ++n) {
+        const int32_t at = lineOf[size_t(n)];
+        if (at == line && at >= 1 && at <= total) mask |= bitOf(n);
+    }
+    c.hltMask[size_t(j)] = mask;
+    c.hltMin[size_t(j)] = lo;
+    c.hltMax[size_t(j)] = hi;
+    c.hlt[size_t(j)] = true;
+}
+
+void SchemeZone(SchemeConditions& c, int j, const std::vector<int32_t>& numbers, int32_t lo, int32_t hi)
+{
+    c.zoneMask[size_t(j)] = maskOf(numbers);
+    c.zoneMin[size_t(j)] = lo;
+    c.zoneMax[size_t(j)] = hi;
+    c.zone[size_t(j)] = true;
+}
+
+void Spacing(SchemeConditions& c, int j, const std::vector<int32_t>& gaps)
+{
+    c.spacingAllowed[size_t(j)] = 0;
+    for (int32_t g : gaps)
+        if (g >= 1 && g <= 28) c.spacingAllowed[size_t(j)] |= uint32_t(1) << g;
+    c.spacing[size_t(j)] = true;
+}
+
+void NumberGroup(SchemeConditions& c, int j, const std::vector<int32_t>& group, const std::vector<int32_t>& counts)
+{
+    c.comNosCounts[size_t(j)] = 0;
+    for (int32_t n : counts)
+        if (n >= 0 && n <= 6) c.comNosCounts[size_t(j)] |= uint8_t(1u << n);
+    c.comNosMask[size_t(j)] = maskOf(group);
+    c.comNos[size_t(j)] = true;
+}
+
+void BetterSums(SchemeConditions& c, const std::vector<int32_t>& group, const std::vector<int32_t>& sums)
+{
+    c.betterMask = maskOf(group);
+    c.betterSums = {};
+    for (int32_t s : sums)
+        if (s >= 0 && s < 256) c.betterSums[size_t(s / 64)] |= uint64_t(1) << (s % 64);
+    c.betterSum = true;
+}
+
+void BetterEnds(SchemeConditions& c, const std::vector<int32_t>& group, const std::vector<int32_t>& counts)
+{
+    c.betterMask = maskOf(group);
+    c.betterEndCounts = 0;
+    for (int32_t n : counts)
+        if (n >= 0 && n <= 6) c.betterEndCounts |= uint8_t(1u << n);
+    c.betterEnds = true;
+}
+
+void HaveBalls(SchemeConditions& c, const std::array<QString, 4>& texts)
+{
+    for (int j = 1; j <= 3; ++j) {
+        const QString& t = texts[size_t(j)];
+        const QString slot = t.isEmpty() || t == QLatin1String("0") ? QStringLiteral("-")
+                             : t.size() == 1                        ? QLatin1Char('0') + t
+                                                                    : t;
+        c.haveBalls[size_t(j)] = slot;
+        int32_t number = 0;
+        if (slot != QLatin1String("-")) {
+            const bool twoDigits = slot.size() == 2 && slot[0].isDigit() && slot[1].isDigit() &&
+                                   slot[0].unicode() < 128 && slot[1].unicode() < 128;
+            number = twoDigits ? slot.toInt() : -1;
+            // a two-digit text matches exactly a red of that value; 00 matches none
+            if (twoDigits && number == 0) number = 99;
+        }
+        c.haveBallNumber[size_t(j)] = number;
+    }
+    c.haveBall = true;
+}
+
+void HaveEnds(SchemeConditions& c, const std::array<int32_t, 4>& digits)
+{
+    c.haveEnds = digits;
+    c.haveEnd = true;
+}
+
+void PatternList(SchemeConditions& c, Pattern p, int32_t divisor, std::vector<int64_t> list, bool exclude)
+{
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    switch (p) {
+    case Pattern::Ratio:
+        c.ratioPatterns = std::move(list);
+        c.ratioDivisor = divisor;
+        c.ratioExclude = exclude;
+        c.ratio = true;
+        break;
+    case Pattern::Remainder:
+        c.patterns = std::move(list);
+        c.patternDivisor = divisor;
+        c.patternExclude = exclude;
+        c.pattern = true;
+        break;
+    case Pattern::Zone:
+        c.zonePatterns = std::move(list);
+        c.zonePatternZones = divisor;
+        c.zonePatternExclude = exclude;
+        c.zoneOfRed.fill(0);
+        for (int n = 1; n <= 33; ++n) c.zoneOfRed[size_t(n)] = uint8_t(GetAreaNo(33, n, divisor));
+        c.zonePattern = true;
+        break;
+    }
+}
+
+void ListMutex(SchemeConditions& c, const std::vector<int32_t>& a, const std::vector<int32_t>& b)
+{
+    c.mutexA = maskOf(a);
+    c.mutexB = maskOf(b);
+    c.listMutex = !a.empty() && !b.empty();
+}
+
+void MutexPair(SchemeConditions& c, int j, int32_t a, int32_t b)
+{
+    if (a == b) return;
+    c.mutexPairs[size_t(j)] = {a, b};
+    c.mutexPair[size_t(j)] = true;
+}
+
+}   // namespace SchemeCompile
+
+void FinishSchemeConditions(SchemeConditions& c)
+{
+    c.any = c.emptyRows || c.emptyCols || c.betterSum || c.betterEnds || c.haveBall || c.haveEnd || c.ratio ||
+            c.pattern || c.zonePattern || c.listMutex;
+    for (int j = 1; j <= 3; ++j)
+        c.any = c.any || c.hlt[size_t(j)] || c.zone[size_t(j)] || c.comNos[size_t(j)] || c.mutexPair[size_t(j)];
+    for (int j = 1; j <= 5; ++j) c.any = c.any || c.spacing[size_t(j)];
+}
+
 SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& zones, const HLTFilterList& matrices)
 {
+    using namespace SchemeCompile;
     SchemeConditions c;
     const int matrixCount = int(matrices.size()) - 1;
     const int zoneCount = int(zones.size()) - 1;
@@ -62,18 +218,15 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
         if (group.empty()) {
             m.setChecked(QStringLiteral("ck_Filter_betterComArea"), false);   // unchecks both sub-boxes
         } else {
-            c.betterMask = maskOf(group);
             if (m.checked(QStringLiteral("ck_Filter_betterComArea1"))) {
                 const auto sums = numbers(sec, m.text(QStringLiteral("ED_Filter_betterComArea2")), 0, 183);
                 if (sums.empty()) m.setChecked(QStringLiteral("ck_Filter_betterComArea1"), false);
-                for (int32_t s : sums) c.betterSums[size_t(s / 64)] |= uint64_t(1) << (s % 64);
-                c.betterSum = !sums.empty();
+                else BetterSums(c, group, sums);
             }
             if (m.checked(QStringLiteral("ck_Filter_betterComArea2"))) {
                 const auto counts = numbers(sec, m.text(QStringLiteral("ED_Filter_betterComArea3")), 0, 6);
                 if (counts.empty()) m.setChecked(QStringLiteral("ck_Filter_betterComArea2"), false);
-                for (int32_t n : counts) c.betterEndCounts |= uint8_t(1u << n);
-                c.betterEnds = !counts.empty();
+                else BetterEnds(c, group, counts);
             }
         }
     }
@@ -89,17 +242,9 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
         }
         const HLTFilter& scheme = matrices[size_t(s)];
         const int total = std::clamp(rows ? scheme.RowCount : scheme.ColCount, 0, 255);
-        auto& lineOf = rows ? c.emptyRowOf : c.emptyColOf;
-        for (int n = 1; n <= 33; ++n) {
-            const int line = rows ? scheme.Row[size_t(n)] : scheme.Col[size_t(n)];
-            lineOf[size_t(n)] = uint8_t(line >= 1 && line <= total ? line : 0);
-        }
         const auto lo = ParseFilterInt(m.text(QStringLiteral("ed_Filter_HLT_minEmpty") + x));
         const auto hi = ParseFilterInt(m.text(QStringLiteral("ed_Filter_HLT_maxEmpty") + x));
-        (rows ? c.emptyRowsTotal : c.emptyColsTotal) = total;
-        (rows ? c.emptyRowsMin : c.emptyColsMin) = lo.value_or(0);
-        (rows ? c.emptyRowsMax : c.emptyColsMax) = hi.value_or(total);
-        (rows ? c.emptyRows : c.emptyCols) = true;
+        EmptyLines(c, rows, rows ? scheme.Row : scheme.Col, total, lo.value_or(0), hi.value_or(total));
     }
 
     // 自定义分析一 … 三
@@ -114,10 +259,8 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
             m.setChecked(box, false);
             continue;
         }
-        c.zoneMask[size_t(j)] = maskOf(ZoneNumbers(zones[size_t(s)], a));
-        c.zoneMin[size_t(j)] = m.index(QStringLiteral("CB_Filter_minComArea%1").arg(j));
-        c.zoneMax[size_t(j)] = m.index(QStringLiteral("CB_Filter_maxComArea%1").arg(j));
-        c.zone[size_t(j)] = true;
+        SchemeZone(c, j, ZoneNumbers(zones[size_t(s)], a), m.index(QStringLiteral("CB_Filter_minComArea%1").arg(j)),
+                   m.index(QStringLiteral("CB_Filter_maxComArea%1").arg(j)));
     }
 
     // 行列图一 … 三: a row box at "--" or without selection means the column.
@@ -135,46 +278,24 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
         }
         const HLTFilter& scheme = matrices[size_t(s)];
         const bool byRow = row >= 1;
-        const int line = byRow ? row : col;
-        const int total = byRow ? scheme.RowCount : scheme.ColCount;
-        uint64_t mask = 0;
-        for (int n = 1; n <= 33; ++n) {
-            const int at = byRow ? scheme.Row[size_t(n)] : scheme.Col[size_t(n)];
-            if (at == line && at >= 1 && at <= total) mask |= bitOf(n);
-        }
-        c.hltMask[size_t(j)] = mask;
-        c.hltMin[size_t(j)] = m.index(QStringLiteral("CB_Filter_minHLT%1").arg(j));
-        c.hltMax[size_t(j)] = m.index(QString::fromLatin1(maxBoxes[j]));
-        c.hlt[size_t(j)] = true;
+        MatrixLine(c, j, byRow ? scheme.Row : scheme.Col, byRow ? row : col, byRow ? scheme.RowCount : scheme.ColCount,
+                   m.index(QStringLiteral("CB_Filter_minHLT%1").arg(j)), m.index(QString::fromLatin1(maxBoxes[j])));
     }
 
     // 包含尾数
     if (m.checked(QStringLiteral("ck_HaveEnd"))) {
+        std::array<int32_t, 4> digits{};
         for (int j = 1; j <= 3; ++j) {
             const QString e = QStringLiteral("ED_HaveEnd%1").arg(j);
-            c.haveEnds[size_t(j)] = m.text(e).isEmpty() ? 10 : intOf(m, QStringLiteral("包含尾数"), e);
+            digits[size_t(j)] = m.text(e).isEmpty() ? 10 : intOf(m, QStringLiteral("包含尾数"), e);
         }
-        c.haveEnd = true;
+        HaveEnds(c, digits);
     }
     // 包含号码
     if (m.checked(QStringLiteral("ck_HaveBall"))) {
-        for (int j = 1; j <= 3; ++j) {
-            const QString t = m.text(QStringLiteral("ED_HaveBall%1").arg(j));
-            QString slot = t.isEmpty() || t == QLatin1String("0") ? QStringLiteral("-")
-                           : t.size() == 1                        ? QLatin1Char('0') + t
-                                                                  : t;
-            c.haveBalls[size_t(j)] = slot;
-            int32_t number = 0;
-            if (slot != QLatin1String("-")) {
-                const bool twoDigits = slot.size() == 2 && slot[0].isDigit() && slot[1].isDigit() &&
-                                       slot[0].unicode() < 128 && slot[1].unicode() < 128;
-                number = twoDigits ? slot.toInt() : -1;
-                // a two-digit text matches exactly a red of that value; 00 matches none
-                if (twoDigits && number == 0) number = 99;
-            }
-            c.haveBallNumber[size_t(j)] = number;
-        }
-        c.haveBall = true;
+        std::array<QString, 4> texts;
+        for (int j = 1; j <= 3; ++j) texts[size_t(j)] = m.text(QStringLiteral("ED_HaveBall%1").arg(j));
+        HaveBalls(c, texts);
     }
     // 号码组合一 … 三 counts, then their groups
     const char* const groupMessages[4] = {"", "选择了号码组合一过滤，但组合框中无法读取有效号码组合！",
@@ -185,16 +306,14 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
         const QString box = QStringLiteral("ck_Cfilter%1").arg(j + 1);
         if (!m.checked(box)) continue;
         const QString sec = QString::fromUtf8(groupSections[j]);
-        for (int32_t n : numbers(sec, m.text(QStringLiteral("ED_Filter_ComNos%1").arg(j)).trimmed(), 0, 6))
-            c.comNosCounts[size_t(j)] |= uint8_t(1u << n);
+        const auto counts = numbers(sec, m.text(QStringLiteral("ED_Filter_ComNos%1").arg(j)).trimmed(), 0, 6);
         const auto group = numbers(sec, m.text(QStringLiteral("ED_Cfilter%1").arg(j + 1)).trimmed(), 1, 33);
         if (group.empty()) {
             showMessage(QString::fromUtf8(groupMessages[j]), kTip, MsgIcon::Warning);
             m.setChecked(box, false);
             continue;
         }
-        c.comNosMask[size_t(j)] = maskOf(group);
-        c.comNos[size_t(j)] = true;
+        NumberGroup(c, j, group, counts);
     }
     // 间距一 … 五
     const char* const gapSections[6] = {"", "间距一", "间距二", "间距三", "间距四", "间距五"};
@@ -207,42 +326,34 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
             m.setChecked(box, false);
             continue;
         }
-        for (int32_t g : gaps) c.spacingAllowed[size_t(j)] |= uint32_t(1) << g;
-        c.spacing[size_t(j)] = true;
+        Spacing(c, j, gaps);
     }
     // 余数比, 余数模式, 区间模式
     struct PatternRead {
         const char *box, *section, *edit, *combo, *radio;
         int64_t lo, hi;
-        bool* on;
-        std::vector<int64_t>* list;
-        int32_t* divisor;
-        bool* exclude;
+        Pattern kind;
     };
     const PatternRead patterns[3] = {
-        {"ck_Filter_Rmode", "余数比", "ED_Filter_Rmode", "CB_Filter_Rmode", "PN_Filter_Rmode", 0, 666666666, &c.ratio,
-         &c.ratioPatterns, &c.ratioDivisor, &c.ratioExclude},
-        {"ck_Filter_Rmode2", "余数模式", "ED_Filter_Rmode2", "CB_Filter_Rmode2", "PN_Filter_Rmode2", 0, 999999, &c.pattern,
-         &c.patterns, &c.patternDivisor, &c.patternExclude},
+        {"ck_Filter_Rmode", "余数比", "ED_Filter_Rmode", "CB_Filter_Rmode", "PN_Filter_Rmode", 0, 666666666,
+         Pattern::Ratio},
+        {"ck_Filter_Rmode2", "余数模式", "ED_Filter_Rmode2", "CB_Filter_Rmode2", "PN_Filter_Rmode2", 0, 999999,
+         Pattern::Remainder},
         {"ck_filter_Amode", "区间模式", "ED_filter_Amode", "CB_filter_Amode", "PN_FIlter_Amode", 111111, 999999,
-         &c.zonePattern, &c.zonePatterns, &c.zonePatternZones, &c.zonePatternExclude},
+         Pattern::Zone},
     };
     for (const PatternRead& p : patterns) {
         if (!m.checked(QString::fromLatin1(p.box))) continue;
         const QString sec = QString::fromUtf8(p.section);
-        *p.list = sortedPatterns(sec, m.text(QString::fromLatin1(p.edit)), p.lo, p.hi);
-        if (p.list->empty()) {
+        std::vector<int64_t> list = sortedPatterns(sec, m.text(QString::fromLatin1(p.edit)), p.lo, p.hi);
+        if (list.empty()) {
             m.setChecked(QString::fromLatin1(p.box), false);
             continue;
         }
         const int32_t d = intOf(m, sec, QString::fromLatin1(p.combo));
         if (d < 2 || d > 33) throw FilterSettingsError(UnreadableConditionText(sec));
-        *p.divisor = d;
-        *p.exclude = m.index(QString::fromLatin1(p.radio)) != 1;
-        *p.on = true;
+        PatternList(c, p.kind, d, std::move(list), m.index(QString::fromLatin1(p.radio)) != 1);
     }
-    if (c.zonePattern)
-        for (int n = 1; n <= 33; ++n) c.zoneOfRed[size_t(n)] = uint8_t(GetAreaNo(33, n, c.zonePatternZones));
     // 组合互斥
     if (m.checked(QStringLiteral("ck_ListMutex"))) {
         const QString sec = QStringLiteral("组合互斥");
@@ -256,9 +367,7 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
             showMessage(QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！"), kTip, MsgIcon::Warning);
             m.setChecked(QStringLiteral("ck_ListMutex"), false);
         }
-        c.mutexA = maskOf(a);
-        c.mutexB = maskOf(b);
-        c.listMutex = !a.empty() && !b.empty();
+        ListMutex(c, a, b);
     }
     // 号码互斥: pairs whose edits are both filled and differ
     if (m.checked(QStringLiteral("ck_ComMutex"))) {
@@ -267,18 +376,11 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
             const QString e1 = QStringLiteral("ED_ComMutex%1_1").arg(j), e2 = QStringLiteral("ED_ComMutex%1_2").arg(j);
             if (m.text(e1).trimmed().isEmpty() || m.text(e2).trimmed().isEmpty()) continue;
             const QString sec = QStringLiteral("号码互斥");
-            const int32_t a = intOf(m, sec, e1), b = intOf(m, sec, e2);
-            if (a == b) continue;
-            c.mutexPairs[size_t(j)] = {a, b};
-            c.mutexPair[size_t(j)] = true;
+            MutexPair(c, j, intOf(m, sec, e1), intOf(m, sec, e2));
         }
     }
 
-    c.any = c.emptyRows || c.emptyCols || c.betterSum || c.betterEnds || c.haveBall || c.haveEnd || c.ratio ||
-            c.pattern || c.zonePattern || c.listMutex;
-    for (int j = 1; j <= 3; ++j)
-        c.any = c.any || c.hlt[size_t(j)] || c.zone[size_t(j)] || c.comNos[size_t(j)] || c.mutexPair[size_t(j)];
-    for (int j = 1; j <= 5; ++j) c.any = c.any || c.spacing[size_t(j)];
+    FinishSchemeConditions(c);
     return c;
 }
 

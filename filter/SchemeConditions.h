@@ -65,6 +65,33 @@ struct SchemeConditions {
     std::array<std::array<int32_t, 2>, 4> mutexPairs{};
 };
 
+// Compiling one condition into `c`, from plain inputs. The filter tab's reader and the condition
+// check both build their tests with these, so a condition means the same in either. Each switches
+// its condition on; FinishSchemeConditions sets `any` afterwards.
+namespace SchemeCompile {
+// 行列图空行 (rows) or 行列图空列: lineOf[n] is the row (column) of number n in the scheme.
+void EmptyLines(SchemeConditions& c, bool rows, const std::array<int32_t, 34>& lineOf, int32_t total, int32_t lo,
+                int32_t hi);
+// 行列图 j: the numbers whose row (column) in the scheme is `line`, out of 1..total.
+void MatrixLine(SchemeConditions& c, int j, const std::array<int32_t, 34>& lineOf, int32_t line, int32_t total,
+                int32_t lo, int32_t hi);
+void SchemeZone(SchemeConditions& c, int j, const std::vector<int32_t>& numbers, int32_t lo, int32_t hi);
+void Spacing(SchemeConditions& c, int j, const std::vector<int32_t>& gaps);   // gaps in 1..28
+void NumberGroup(SchemeConditions& c, int j, const std::vector<int32_t>& group, const std::vector<int32_t>& counts);
+void BetterSums(SchemeConditions& c, const std::vector<int32_t>& group, const std::vector<int32_t>& sums);
+void BetterEnds(SchemeConditions& c, const std::vector<int32_t>& group, const std::vector<int32_t>& counts);
+// 包含号码: the slot texts as typed; empty and "0" are unused, one digit gets a leading zero.
+void HaveBalls(SchemeConditions& c, const std::array<QString, 4>& texts);
+// 包含尾数: the digits of the slots, 10 for unused (any other value outside 0..9 never matches).
+void HaveEnds(SchemeConditions& c, const std::array<int32_t, 4>& digits);
+enum class Pattern { Ratio, Remainder, Zone };   // 余数比, 余数模式, 区间模式
+// `divisor` is the divisor or zone count (1..33); `list` the pattern values in any order.
+void PatternList(SchemeConditions& c, Pattern p, int32_t divisor, std::vector<int64_t> list, bool exclude);
+void ListMutex(SchemeConditions& c, const std::vector<int32_t>& a, const std::vector<int32_t>& b);
+void MutexPair(SchemeConditions& c, int j, int32_t a, int32_t b);   // a pair of equal numbers is skipped
+}   // namespace SchemeCompile
+void FinishSchemeConditions(SchemeConditions& c);
+
 // Reads and compiles the inputs. Throws FilterSettingsError (FilterSnapshot.h) for a number of
 // a ticked condition that cannot be read.
 SchemeConditions ReadSchemeConditions(FilterModel& model, const ComAreaFilterList& ComAreaFilters,

@@ -97,6 +97,14 @@ TEST(ConditionCheck, TableOfConditionsOnAPastDraw)
         {{"[自定义分析一]", "启用=Yes", "方案=五行", "区间=金", "最小=3", "最大=6"}, "自定区间：五行", "3", P},
         {{"[自定义尾数个数]", "启用=Yes", "尾数=0 0 1", "最小=2", "最大=2"}, "尾数有出号", "2", P},
         {{"[号码组合增强]", "启用=Yes", "号码=2 4 6", "过滤和值=1", "和值列表=6"}, "号码组合出号之和", "6", P},
+        // the filter's own tests: two slots of one digit need two reds with that digit, a red
+        // standing in both mutex lists does not fail by itself, a pair of one number is skipped
+        {{"[包含尾数]", "启用=Yes", "尾数一=7", "尾数二=7"}, "包含尾数", "7 7", F},
+        {{"[包含尾数]", "启用=Yes", "尾数一=0", "尾数二=", "尾数三=0"}, "包含尾数", "0 0", P},
+        {{"[包含尾数]", "启用=Yes", "尾数一=4", "尾数二=", "尾数三=4"}, "包含尾数", "4 4", F},
+        {{"[组合互斥]", "启用=Yes", "组合一=7 9", "组合二=7"}, "组合互斥", "", P},
+        {{"[组合互斥]", "启用=Yes", "组合一=2 7", "组合二=7"}, "组合互斥", "", F},
+        {{"[号码互斥]", "条件三=Yes", "号码五=7", "号码六=07"}, "号码互斥三", "7", P},
     };
     for (const Expect& e : cases) {
         const ConditionCheckResult r = CheckConditionFile(ini(e.section), t, 2, testSchemes());
@@ -182,6 +190,7 @@ TEST(ConditionCheck, StopsKeepTheRowsMadeSoFar)
         {"[红球和值]", "启用=Yes", "最小=abc", "最大=200"},
         {"[余数和值]", "启用=Yes", "除数=12", "最小=0", "最大=9"},
         {"[自定义区间]", "启用=Yes", "区数=0", "区间=1", "最小=0", "最大=6"},
+        {"[区间模式]", "启用=Yes", "方法=1", "区数=34", "模式=111111"},
         {"[红球和值]", "启用=Yes", "最小=99999999999", "最大=200"},
     };
     for (const QStringList& lines : bad) {
