@@ -852,10 +852,19 @@ void Checker::schemes()
         const QString sec = "自定义尾数个数";
         begin("尾数有出号", rd(sec, "尾数"), rd(sec, "最小"), rd(sec, "最大"));
         const uint16_t T = tails();
+        const std::vector<int32_t> digits = StrToNumbers(row().param1, 0, 9).Numbers;
         int v = 0;
-        for (int d : StrToNumbers(row().param1, 0, 9).Numbers)
+        for (int d : digits)
             v += (T >> d) & 1;
-        rangeRow(sec, v, 2, 3, {});
+        // an entry written twice counts twice here (the filter counts each digit once) and an
+        // empty list counts 0 (the filter unticks it); otherwise the filter's own test
+        const bool repeated = std::set<int32_t>(digits.begin(), digits.end()).size() != digits.size();
+        rangeRow(sec, v, 2, 3, digits.empty() || repeated ? Setter() : [digits](FilterSettings& s, int lo, int hi) {
+            s.Checks.ck_filter_ComEnds = true;
+            s.ComEndsList = digits;
+            s.ComEndsMin = lo;
+            s.ComEndsMax = hi;
+        });
     }
 }
 

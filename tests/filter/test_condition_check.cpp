@@ -241,6 +241,7 @@ TEST(ConditionCheck, ValuesAgreeWithTheFilterPassOverTheHistory)
     specs.push_back({{"[多期重号]", "启用=Yes", "期数=5"}});
     specs.push_back({{"[自定遗漏值]", "启用=Yes", "遗漏值=3"}});
     specs.push_back({{"[自定义尾数]", "启用=Yes", "尾数=7"}});
+    specs.push_back({{"[自定义尾数个数]", "启用=Yes", "尾数=0 3 5 8"}});
     specs.push_back({{"[余数二]", "启用=Yes", "除数=2", "余数=1"}});
     specs.push_back({{"[红球三]", "使用遗漏过滤=Yes"}, "最小遗漏", "最大遗漏"});
     specs.push_back({{"[红球四]", "使用振幅过滤=Yes"}, "最小振幅", "最大振幅"});
