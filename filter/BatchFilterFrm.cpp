@@ -539,9 +539,7 @@ TComAreaFilterEditFrm* TComAreaFilterFrm::openPicker(int lo, int hi, const QStri
         return nullptr;
     auto* w = new TComAreaFilterEditFrm(this, lo, hi, current, caption, std::move(writeBack));
     editors_.push_back(w);
-    if (QWidget* main = host_.mainWindow())
-        w->move(main->geometry().center() - QPoint(w->sizeHint().width() / 2, w->sizeHint().height() / 2));
-    w->show();
+    w->showCentredOn(host_.mainWindow());
     return w;
 }
 

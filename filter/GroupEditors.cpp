@@ -119,6 +119,30 @@ void TComAreaFilterEditFrm::SpeedButton1Click()
     close();
 }
 
+void TComAreaFilterEditFrm::showCentredOn(QWidget* main)
+{
+    if (main)
+        move(main->geometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    show();
+}
+
+TComAreaFilterEditFrm* OpenGapPicker(QWidget* main, int gap, const QString& current,
+                                     std::function<void(const QString&)> write)
+{
+    const char* const words[6] = {"", "一", "二", "三", "四", "五"};
+    gap = std::clamp(gap, 1, 5);
+    auto* w = new TComAreaFilterEditFrm(
+        main, 1, 28, current, QStringLiteral("请通过鼠标点击选择要保留的间距%1的值。").arg(QString::fromUtf8(words[gap])),
+        [write = std::move(write)](const QString& list) {
+            if (write)
+                write(list);
+            return true;
+        });
+    w->TargetMode = gap;
+    w->showCentredOn(main);
+    return w;
+}
+
 // ---- generator -----------------------------------------------------------------------------
 
 TDivRandAreaEditFrm::TDivRandAreaEditFrm(QWidget* parent, std::vector<int> latestReds,

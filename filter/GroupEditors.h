@@ -46,11 +46,18 @@ public:
     void press(PickButton b);
     QString tickedText() const;
     void SpeedButton1Click();
+    // Shows the picker centred on `main` (where it is, when there is none).
+    void showCentredOn(QWidget* main);
 
 private:
     int lo_;
     std::function<bool(const QString&)> writeBack_;
 };
+
+// The picker of the gap condition 间距 `gap` (1 … 5) of the filter tab (mode `gap`): gaps 1 … 28,
+// the values of `current` ticked; X hands the ticked list to `write`. Shown at once over `main`.
+TComAreaFilterEditFrm* OpenGapPicker(QWidget* main, int gap, const QString& current,
+                                     std::function<void(const QString&)> write);
 
 class TDivRandAreaEditFrm : public QWidget {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include "filter/ComAreaFrm.h"
 #include "filter/ExpressionFrm.h"
 #include "filter/FilterTab.h"
-#include "filter/GapPickerFrm.h"
+#include "filter/GroupEditors.h"
 #include "filter/HLTFrm.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
@@ -56,9 +56,7 @@ void ConnectSchemeActions(FilterTab& tab, SchemeStore& store)
     QObject::connect(&tab, &FilterTab::gapPickerRequested, &tab, [s, m](int gap) {
         guarded([&] {
             const QString edit = QStringLiteral("ed_filter_dis%1").arg(gap);
-            auto* w = new TGapPickerFrm(gap, m->text(edit), [m, edit](const QString& list) { m->setText(edit, list); },
-                                        s->host().mainWindow());
-            w->show();
+            OpenGapPicker(s->host().mainWindow(), gap, m->text(edit), [m, edit](const QString& list) { m->setText(edit, list); });
         });
     });
     FilterTab* t = &tab;

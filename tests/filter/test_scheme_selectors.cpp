@@ -1,6 +1,6 @@
 // The scheme selectors of 增强过滤 and the 出号和值 editor's logic.
 #include "filter/SchemeSelectors.h"
-#include "filter/GapPickerFrm.h"
+#include "filter/GroupEditors.h"
 
 #include <QLabel>
 
@@ -166,14 +166,16 @@ TEST(BetterSumEditor, LimitAndChoices)
 TEST(GapPicker, TicksValuesAndWritesBackAtX)
 {
     QString written = "untouched";
-    auto* p = new TGapPickerFrm(2, "3-5-30", [&](const QString& t) { written = t; });
-    EXPECT_EQ(p->checkedText(), "3 5");   // 30 is out of range
+    auto* p = OpenGapPicker(nullptr, 2, "3-5-30", [&](const QString& t) { written = t; });
+    EXPECT_EQ(p->TargetMode, 2);
+    EXPECT_EQ(p->tickedText(), "3 5");   // 30 is out of range
     EXPECT_EQ(p->Panel1->text(), "请通过鼠标点击选择要保留的间距二的值。");
-    p->press("大");
-    EXPECT_TRUE(p->checkedText().startsWith("3 5 15 16"));
-    p->press("清");
-    p->press("0");
-    EXPECT_EQ(p->checkedText(), "3 6 9 12 15 18 21 24 27");
+    EXPECT_EQ(p->CheckListBox1.size(), 28u);
+    p->press(PickButton::Big);
+    EXPECT_TRUE(p->tickedText().startsWith("3 5 15 16"));
+    p->press(PickButton::Clear);
+    p->press(PickButton::Mod0);
+    EXPECT_EQ(p->tickedText(), "3 6 9 12 15 18 21 24 27");
     p->SpeedButton1Click();
     EXPECT_EQ(written, "3 6 9 12 15 18 21 24 27");
 }
