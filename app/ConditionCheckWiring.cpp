@@ -19,43 +19,9 @@ public:
     // The user's schemes by exact name, as they stand when the check runs.
     ConditionCheckSchemes schemes() override
     {
-        ConditionCheckSchemes out;
-        TMainFrm* mf = &mf_;
-        out.matrix = [mf](const QString& name) -> std::optional<CheckMatrixScheme> {
-            if (!mf->Schemes)
-                return std::nullopt;
-            const HLTFilterList& l = mf->Schemes->HLTFilters;
-            for (size_t i = 1; i < l.size(); ++i)
-                if (l[i].Name == name) {
-                    CheckMatrixScheme m;
-                    m.RowCount = l[i].RowCount;
-                    m.ColCount = l[i].ColCount;
-                    m.Row = l[i].Row;
-                    m.Col = l[i].Col;
-                    return m;
-                }
-            return std::nullopt;
-        };
-        out.zone = [mf](const QString& scheme, const QString& area) {
-            CheckZoneLookup r;
-            if (!mf->Schemes)
-                return r;
-            const ComAreaFilterList& l = mf->Schemes->ComAreaFilters;
-            for (size_t i = 1; i < l.size(); ++i) {
-                if (l[i].Name != scheme)
-                    continue;
-                r.found = CheckZoneLookup::NoArea;
-                for (int z = 1; z <= 10; ++z)
-                    if (l[i].AreaName[size_t(z)] == area) {
-                        r.found = CheckZoneLookup::Zone;
-                        r.AreaNos = l[i].AreaNos[size_t(z)];
-                        return r;
-                    }
-                return r;
-            }
-            return r;
-        };
-        return out;
+        if (!mf_.Schemes)
+            return {};
+        return CheckSchemesFrom(mf_.Schemes->HLTFilters, mf_.Schemes->ComAreaFilters);
     }
     QString dialogDir() override { return mf_.AppDir; }
 

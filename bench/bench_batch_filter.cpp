@@ -5,6 +5,8 @@
 //    between runs. The conditions keep most bets, so every bet meets most of the 50 tests.
 //  - 校验 of the condition-check window: a file with all 86 conditions switched on (scheme
 //    conditions included) against one draw of the shipped history, click → grid filled.
+#include "shipped_draws.h"
+
 #include "filter/BatchFilterFrm.h"
 #include "filter/ConditionCheckFrm.h"
 #include "filter/FilterModel.h"
@@ -14,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,27 +29,6 @@ void settle()
 {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
-}
-
-DrawTables shippedDraws()
-{
-    QFile f(QStringLiteral(BENCH_DATA_DIR "/draws.txt"));
-    DrawTables t;
-    if (!f.open(QIODevice::ReadOnly))
-        return t;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> parts = line.split(':');
-        const QList<QByteArray> nums = parts[1].split('-');
-        BallRow row{parts[0].toInt()};
-        for (int k = 0; k < 7; ++k)
-            row[size_t(k + 1)] = nums[k].toInt();
-        t.Balls.push_back(row);
-    }
-    BuildStateTables(t);
-    return t;
 }
 
 struct BatchHost : BatchFilterHost {
@@ -114,7 +94,7 @@ void runBatch(benchmark::State& state, int blues)
     ScriptedDialogsGuard dlg;
     BatchHost h;
     QDir().mkpath(h.dir.path() + "/temp");
-    h.t = shippedDraws();
+    h.t = shippedTables();
     const CastItems full(combinations(blues));
     h.items = full;
     h.history.StartCastHistory(h.items);
@@ -143,7 +123,7 @@ void BM_BatchFilter50_RedCombinations(benchmark::State& state) { runBatch(state,
 void BM_BatchFilter50_FullCombination(benchmark::State& state) { runBatch(state, 16); }
 
 struct CheckHost : ConditionCheckHost {
-    DrawTables t = shippedDraws();
+    DrawTables t = shippedTables();
     QWidget* mainWindow() override { return nullptr; }
     const DrawTables& drawTables() override { return t; }
     QStringList issueTexts() override

@@ -896,6 +896,37 @@ void Checker::run()
 
 }  // namespace
 
+ConditionCheckSchemes CheckSchemesFrom(const HLTFilterList& matrices, const ComAreaFilterList& zones)
+{
+    ConditionCheckSchemes out;
+    out.matrix = [&matrices](const QString& name) -> std::optional<CheckMatrixScheme> {
+        for (size_t i = 1; i < matrices.size(); ++i)
+            if (matrices[i].Name == name) {
+                CheckMatrixScheme m;
+                m.RowCount = matrices[i].RowCount;
+                m.ColCount = matrices[i].ColCount;
+                m.Row = matrices[i].Row;
+                m.Col = matrices[i].Col;
+                return m;
+            }
+        return std::nullopt;
+    };
+    out.zone = [&zones](const QString& scheme, const QString& area) {
+        CheckZoneLookup r;
+        for (size_t i = 1; i < zones.size(); ++i) {
+            if (zones[i].Name != scheme)
+                continue;
+            r.found = CheckZoneLookup::NoArea;
+            for (int z = 1; z <= 10; ++z)
+                if (zones[i].AreaName[size_t(z)] == area)
+                    return CheckZoneLookup{CheckZoneLookup::Zone, zones[i].AreaNos[size_t(z)]};
+            return r;
+        }
+        return r;
+    };
+    return out;
+}
+
 ConditionCheckResult CheckConditionFile(const IniDocument& file, const DrawTables& tables, int h,
                                         const ConditionCheckSchemes& schemes)
 {

@@ -12,6 +12,7 @@
 // (the tests hold both to the same draws). The check keeps its own rule only where it differs
 // from the filter: the first draw, an empty list, and the sections the filter has no test for.
 #include "draws/DrawTables.h"
+#include "filter/UserSchemes.h"
 #include "platform/IniFile.h"
 
 #include <QString>
@@ -42,6 +43,10 @@ struct ConditionCheckSchemes {
     // The first zone scheme of that name and, in it, the first zone of that name.
     std::function<CheckZoneLookup(const QString& scheme, const QString& area)> zone;
 };
+
+// The lookups over the user's scheme lists (first scheme of a name, first zone of a name), read
+// when the check asks; the lists must outlive the check.
+ConditionCheckSchemes CheckSchemesFrom(const HLTFilterList& matrices, const ComAreaFilterList& zones);
 
 struct ConditionCheckResult {
     std::vector<CheckRow> rows;   // in check order; after a stop the last one is the row being made

@@ -38,13 +38,10 @@ int32_t intOf(FilterModel& m, const QString& section, const QString& control)
     return *v;
 }
 
-std::vector<int64_t> sortedPatterns(const QString& section, const QString& text, int64_t lo, int64_t hi)
+std::vector<int64_t> patternValues(const QString& section, const QString& text, int64_t lo, int64_t hi)
 {
-    std::vector<int64_t> out;
-    for (int32_t v : numbers(section, text.trimmed(), int(lo), int(hi))) out.push_back(v);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+    const std::vector<int32_t> v = numbers(section, text.trimmed(), int(lo), int(hi));
+    return std::vector<int64_t>(v.begin(), v.end());
 }
 
 }   // namespace
@@ -345,7 +342,7 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
     for (const PatternRead& p : patterns) {
         if (!m.checked(QString::fromLatin1(p.box))) continue;
         const QString sec = QString::fromUtf8(p.section);
-        std::vector<int64_t> list = sortedPatterns(sec, m.text(QString::fromLatin1(p.edit)), p.lo, p.hi);
+        std::vector<int64_t> list = patternValues(sec, m.text(QString::fromLatin1(p.edit)), p.lo, p.hi);
         if (list.empty()) {
             m.setChecked(QString::fromLatin1(p.box), false);
             continue;

@@ -4,7 +4,6 @@
 #include "filter/ConditionCheck.h"
 #include "test_filter_fixture.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace filterfix;
@@ -205,21 +204,8 @@ TEST(ConditionCheck, StopsKeepTheRowsMadeSoFar)
 // draw of the shipped history.
 TEST(ConditionCheck, ValuesAgreeWithTheFilterPassOverTheHistory)
 {
-    QFile f(QStringLiteral(TEST_DATA_DIR "/draws.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    DrawTables t;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> parts = line.split(':');
-        const QList<QByteArray> nums = parts[1].split('-');
-        BallRow row{parts[0].toInt()};
-        for (int k = 0; k < 7; ++k)
-            row[size_t(k + 1)] = nums[k].toInt();
-        t.Balls.push_back(row);
-    }
-    BuildStateTables(t);
+    const DrawTables t = shippedHistory();
+    ASSERT_GT(t.drawCount(), 3000);   // the file was read
     const char* ranges[] = {"首尾和值", "尾数个数", "高尾个数", "低尾个数", "奇尾个数", "偶尾个数", "质尾个数", "合尾个数",
                             "恒值号组数", "振幅和值", "红球和值", "尾数和值", "奇数个数", "奇数和值", "偶数个数", "偶数和值",
                             "重号个数", "斜边号个数", "小区个数", "大区个数", "区间一", "区间二", "区间三", "AC值", "号码散度",

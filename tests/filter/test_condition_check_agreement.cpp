@@ -3,6 +3,7 @@
 // file, is checked against past draws, and each judged verdict equals the filter's verdict on
 // the draw's reds as a bet, read from the same tab.
 #include "filter/ConditionCheck.h"
+#include "test_filter_fixture.h"
 #include "filter/ConditionFile.h"
 #include "filter/FilterModel.h"
 #include "filter/FilterSnapshot.h"
@@ -10,34 +11,14 @@
 #include "filter/SchemeStore.h"
 #include "platform/Dialogs.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
 
-namespace {
+using namespace filterfix;
 
-DrawTables shippedHistory()
-{
-    QFile f(QStringLiteral(TEST_DATA_DIR "/draws.txt"));
-    DrawTables t;
-    if (!f.open(QIODevice::ReadOnly))
-        return t;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> parts = line.split(':');
-        const QList<QByteArray> nums = parts[1].split('-');
-        BallRow row{parts[0].toInt()};
-        for (int k = 0; k < 7; ++k)
-            row[size_t(k + 1)] = nums[k].toInt();
-        t.Balls.push_back(row);
-    }
-    BuildStateTables(t);
-    return t;
-}
+namespace {
 
 // Two matrices (one places 31–33 outside its five rows) and two zone schemes.
 void addSchemes(SchemeStore& s)
@@ -67,37 +48,6 @@ void addSchemes(SchemeStore& s)
         wuxing.AreaNos[size_t(k)] = QString::fromUtf8(nos[k - 1]);
     }
     s.ComAreaFilters.push_back(wuxing);
-}
-
-ConditionCheckSchemes schemesOf(const SchemeStore& s)
-{
-    ConditionCheckSchemes out;
-    out.matrix = [&s](const QString& name) -> std::optional<CheckMatrixScheme> {
-        for (size_t i = 1; i < s.HLTFilters.size(); ++i)
-            if (s.HLTFilters[i].Name == name) {
-                CheckMatrixScheme m;
-                m.RowCount = s.HLTFilters[i].RowCount;
-                m.ColCount = s.HLTFilters[i].ColCount;
-                m.Row = s.HLTFilters[i].Row;
-                m.Col = s.HLTFilters[i].Col;
-                return m;
-            }
-        return std::nullopt;
-    };
-    out.zone = [&s](const QString& scheme, const QString& area) {
-        CheckZoneLookup r;
-        for (size_t i = 1; i < s.ComAreaFilters.size(); ++i) {
-            if (s.ComAreaFilters[i].Name != scheme)
-                continue;
-            r.found = CheckZoneLookup::NoArea;
-            for (int z = 1; z <= 10; ++z)
-                if (s.ComAreaFilters[i].AreaName[size_t(z)] == area)
-                    return CheckZoneLookup{CheckZoneLookup::Zone, s.ComAreaFilters[i].AreaNos[size_t(z)]};
-            return r;
-        }
-        return r;
-    };
-    return out;
 }
 
 // A random value for one control, as a user could set it.
@@ -153,7 +103,7 @@ TEST(ConditionCheckAgreement, SchemeGroupAndListConditionsJudgeLikeTheFilter)
     ScriptedDialogsGuard dialogs;
     SchemeStore store(dir.path() + "/", dir.path() + "/x.ini");
     addSchemes(store);
-    const ConditionCheckSchemes schemes = schemesOf(store);
+    const ConditionCheckSchemes schemes = CheckSchemesFrom(store.HLTFilters, store.ComAreaFilters);
 
     const char* sections[] = {"行列图一", "行列图二", "行列图三", "行列图空行", "行列图空列", "自定义分析一",
                               "自定义分析二", "自定义分析三", "间距一", "间距三", "间距五", "号码组合一",

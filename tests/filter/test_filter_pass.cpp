@@ -5,7 +5,6 @@
 #include "platform/AppError.h"
 #include "test_filter_fixture.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <functional>
 #include <random>
@@ -209,21 +208,7 @@ TEST(FilterPass, MetricsAgreeWithTheSharedMetrics)
 // 最多重号 over the real draw history against a plain scan.
 TEST(FilterPass, MaxLikeMatchesAPlainScan)
 {
-    QFile f(QStringLiteral(TEST_DATA_DIR "/draws.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    DrawTables t;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> parts = line.split(':');
-        const QList<QByteArray> nums = parts[1].split('-');
-        BallRow row{parts[0].toInt()};
-        for (int k = 0; k < 7; ++k)
-            row[size_t(k + 1)] = nums[k].toInt();
-        t.Balls.push_back(row);
-    }
-    BuildStateTables(t);
+    const DrawTables t = shippedHistory();
     ASSERT_GT(t.Balls.size(), 3000u);
     FilterSettings s;
     s.Checks.ck_maxLike = true;
