@@ -180,6 +180,17 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
             win->hide();
 }
 
+TEST_F(StartedWindow, AReloadClosesTheOpenStatisticsWindows)
+{
+    // 智能统计 counts on the history it was opened on: a reload of the draws closes it.
+    w->Menu_NextTermRed[1]->trigger();
+    const auto frms = w->findChildren<TNextTermFrm*>();
+    ASSERT_EQ(frms.size(), 1);
+    EXPECT_TRUE(frms[0]->isVisible());
+    w->LoadBallsFromDB();
+    EXPECT_FALSE(frms[0]->isVisible());
+}
+
 TEST_F(StartedWindow, ScreenLayout)
 {
     const QSize screen = w->screen()->size();
