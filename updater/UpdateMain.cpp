@@ -39,15 +39,12 @@ QString u8(const char* text)
 const char* const kProduct = "Corvane";
 constexpr qint64 kMaxNotesBytes = 1024 * 1024;
 
-// The release notes: HTML shown without fetching anything it refers to (no pictures, no
+// The release notes: HTML shown in a document that loads nothing it names (no pictures, no
 // style sheets, no script); a link opens in the user's browser when it is http or https.
 class NotesBrowser : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit NotesBrowser(QWidget* parent) : QTextBrowser(parent) { setDocument(new OfflineDocument(this)); }
     QUrl base;
-
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
 // The picture of the left strip, drawn rather than shipped.

@@ -1,5 +1,6 @@
 #include "updater/UpdateMain.h"
 
+#include "fifo_trap.h"
 #include "local_http_server.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -348,4 +349,22 @@ TEST_F(UpdaterWindow, RunMainStartsTheProgramOrSaysItIsMissing)
     while (!QFile::exists(root + QStringLiteral("started.txt")) && clock.elapsed() < 5000)
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("started.txt")));
+}
+
+TEST_F(UpdaterWindow, TheReleaseNotesNeverOpenAFileTheyName)
+{
+    const FifoTrap trap(dir.path(), {QStringLiteral("notes.css"), QStringLiteral("import.css"), QStringLiteral("pic.png")});
+    ASSERT_TRUE(trap.ready());
+    server.set(QStringLiteral("/site/Update.html"),
+               "<html><head><link rel=\"stylesheet\" href=\"" + trap.url(0).toUtf8() + "\"><style>@import url(" + trap.url(1).toUtf8()
+                   + ");</style></head><body><img src=\"" + trap.paths()[2].toUtf8() + "\" width=\"20\" height=\"20\">"
+                   "<p>3.0.10 \xe7\x9a\x84\xe6\x96\xb0\xe5\x8a\x9f\xe8\x83\xbd</p></body></html>",
+               "text/html; charset=utf-8");
+    TUpdateMain w(config);
+    w.show();
+    w.Btn_CheckClick();
+    w.grab();   // lays out and paints the notes with their picture
+    EXPECT_TRUE(w.notesText().contains(u8("3.0.10 的新功能")));
+    EXPECT_EQ(w.statusText(), u8("更新完成,请运行程序!"));
+    EXPECT_EQ(trap.opened(), 0);
 }
