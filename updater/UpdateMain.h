@@ -66,7 +66,8 @@ private:
     void setLine(int row, const QString& state, const QString& name);
     int box(const QString& text, MsgIcon icon);
     void writeVersionFile(const QStringList& lines);
-    void reportDownloadError();
+    void reportDownloadError(const QString& status);
+    void reportFileError(int row, const QString& state, const QString& name, const QString& reason);
     void showNotes(const QString& address);
 
     UpdaterConfig config_;
@@ -74,6 +75,7 @@ private:
     QString localVersion_;
     QString remoteVersion_;
     bool checking_ = false;
+    bool closeRequested_ = false;   // the window was closed during the check: cancel, then close
 
     QLabel* IMG_Update = nullptr;
     QPushButton* Btn_Check = nullptr;
