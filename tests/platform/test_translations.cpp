@@ -43,6 +43,9 @@ TEST(Translations, QtsOwnDialogTextsAreChinese)
         for (const QString& text : texts)
             EXPECT_TRUE(hasChinese(text)) << text.toStdString();
     }
+    // The kinds of the files the dialog lists.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QString::fromUtf8("文件夹"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "%1 File").arg(QStringLiteral("txt")), QString::fromUtf8("txt 文件"));
     QCoreApplication::removeTranslator(translator);
     delete translator;
 }
