@@ -49,13 +49,13 @@ FetchResult Fetcher::DownloadFile(const QString& address, const QString& path, c
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FetchResult result;
-        result.error = QString::fromUtf8("无法创建文件 %1").arg(path);
+        result.error = QString::fromUtf8("无法创建下载文件");
         return result;
     }
     QByteArray digest;
     FetchResult result = run(address, &file, -1, &digest);
     if (!file.flush() && result.ok)
-        result = {false, QString::fromUtf8("无法写入文件 %1").arg(path), {}, {}};
+        result = {false, QString::fromUtf8("无法写入下载文件"), {}, {}};
     file.close();
     if (result.ok && !sha256.isEmpty() && QString::fromLatin1(digest.toHex()) != sha256)
         result = {false, QString::fromUtf8("SHA-256 校验值不符"), {}, {}};
@@ -72,7 +72,7 @@ FetchResult Fetcher::run(const QString& address, QIODevice* sink, qint64 maxByte
         return result;
     }
     if (!IsAllowedAddress(address)) {
-        result.error = QString::fromUtf8("不允许的地址 %1").arg(address);
+        result.error = QString::fromUtf8("地址不被允许（只用 https）");
         return result;
     }
     busy_ = true;
@@ -159,7 +159,7 @@ FetchResult Fetcher::run(const QString& address, QIODevice* sink, qint64 maxByte
     else if (tooLarge)
         result.error = QString::fromUtf8("超过 %1 字节").arg(maxBytes);
     else if (writeFailed)
-        result.error = QString::fromUtf8("无法写入下载的文件");
+        result.error = QString::fromUtf8("无法写入下载文件");
     else if (status != 200 && status != 0)
         result.error = QString::fromUtf8("服务器回应 HTTP %1").arg(status);
     else if (status == 200 && length.isValid() && length.toLongLong() != received)

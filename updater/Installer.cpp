@@ -135,7 +135,7 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int 
     // 1. Every new file next to its target under a temporary name.
     for (int i = 0; i < items.size(); ++i) {
         if (QFileInfo(items[i].target).isDir())
-            fail(i, QString::fromUtf8("目标 %1 是一个目录").arg(items[i].target));
+            fail(i, QString::fromUtf8("目标是一个目录"));
         if (onFile && !onFile(i))
             fail(i, QString::fromUtf8("已取消"));
         const QString folder = QFileInfo(items[i].target).path();
@@ -144,13 +144,13 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int 
             for (QString f = folder; !QFileInfo::exists(f) && QFileInfo(f).path() != f; f = QFileInfo(f).path())
                 missing.prepend(f);
             if (!QDir().mkpath(folder))
-                fail(i, QString::fromUtf8("无法创建目录 %1").arg(folder));
+                fail(i, QString::fromUtf8("无法创建目标目录"));
             createdFolders << missing;
         }
         steps[i].staged = freeName(items[i].target, QStringLiteral("new"));
         if (!QFile::copy(items[i].download, steps[i].staged)) {
             steps[i].staged.clear();
-            fail(i, QString::fromUtf8("无法复制到 %1").arg(items[i].target));
+            fail(i, QString::fromUtf8("无法复制到目标位置"));
         }
         const QFileInfo old(items[i].target);
         if (old.isFile())
@@ -164,19 +164,19 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int 
         Step& step = steps[i];
         const QString& target = items[i].target;
         if (stepHook() && !stepHook()(i))
-            fail(i, QString::fromUtf8("无法替换 %1").arg(target));
+            fail(i, QString::fromUtf8("无法替换原文件"));
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             step.backup = freeName(target, QStringLiteral("old"));
             if (!QFile::rename(target, step.backup)) {
                 step.backup.clear();
-                fail(i, QString::fromUtf8("无法替换 %1").arg(target));
+                fail(i, QString::fromUtf8("无法替换原文件"));
             }
         }
         if (!QFile::rename(step.staged, target)) {
             if (!step.backup.isEmpty())
                 QFile::rename(step.backup, target);
             step.backup.clear();
-            fail(i, QString::fromUtf8("无法替换 %1").arg(target));
+            fail(i, QString::fromUtf8("无法替换原文件"));
         }
         step.placed = true;
     }

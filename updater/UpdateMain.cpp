@@ -260,12 +260,15 @@ void TUpdateMain::BringToFront()
 void TUpdateMain::setStatus(const QString& text)
 {
     Stat_1->setText(text);
+    Stat_1->setToolTip(text);
 }
 
 void TUpdateMain::setLine(int row, const QString& state, const QString& name)
 {
-    if (QListWidgetItem* item = LST_File->item(row))
+    if (QListWidgetItem* item = LST_File->item(row)) {
         item->setText(state + QLatin1Char('\t') + name);
+        item->setToolTip(name);   // the whole of a reason the line cannot show
+    }
 }
 
 int TUpdateMain::box(const QString& text, MsgIcon icon)
@@ -427,7 +430,11 @@ void TUpdateMain::Btn_CheckClick()
         setStatus(u8("正在下载……") + file.name);
         QFile::remove(items[i].download);
         setLine(i, u8("正在下载..."), file.name);
-        const FetchResult result = IDHTTP_Update->DownloadFile(FileAddress(config_.updateFolder, file.name), items[i].download, file.sha256);
+        FetchResult result;
+        if (config_.updateFolder.trimmed().isEmpty())
+            result.error = u8("未设置更新文件的网址");
+        else
+            result = IDHTTP_Update->DownloadFile(FileAddress(config_.updateFolder, file.name), items[i].download, file.sha256);
         if (closeRequested_)
             return;
         if (!result.ok) {

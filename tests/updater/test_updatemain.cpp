@@ -220,6 +220,19 @@ TEST_F(UpdaterWindow, NoAddressOrAnUnsafeAddressMeansNoUpdate)
     expectUntouched();
 }
 
+TEST_F(UpdaterWindow, NoUpdateFolderMeansNoDownloadAndSaysSo)
+{
+    // The description comes from U10; the files have no address to come from.
+    config.updateFolder.clear();
+    TUpdateMain w(config);
+    w.Btn_CheckClick();
+    EXPECT_EQ(messages(), QStringList{u8(kDownloadError)});
+    EXPECT_EQ(w.fileLines().value(0), u8("下载错误...\tCorvane（未设置更新文件的网址）"));
+    EXPECT_EQ(w.statusText(), u8("下载文件Corvane时遇到错误!（未设置更新文件的网址）"));
+    EXPECT_FALSE(server.requests.contains(QStringLiteral("/Corvane")));
+    expectUntouched();
+}
+
 TEST_F(UpdaterWindow, NoInstalledVersionStopsBeforeAnything)
 {
     for (const QByteArray& content : {QByteArray("<none>"), toGbk(u8("[其他]\r\n版本=3.0.8\r\n"))}) {
@@ -264,7 +277,7 @@ TEST_F(UpdaterWindow, EveryUnsafeOrFailedDownloadLeavesTheFolderAsItWas)
         {"wrong SHA-256", {u8("[校验值]"), u8("File2=") + QString(64, QLatin1Char('0'))}, {}, {}, -1, 1, download, "ball.mdb", u8("SHA-256 校验值不符")},
         {"missing file", {}, QStringLiteral("/upd/help-new.txt"), FixedResponse{404, "no", "text/html", FixedResponse::Normal, {}}, -1,
          2, download, "help-new.txt", u8("服务器回应 HTTP 404")},
-        {"copy fails on the second of three", {}, {}, {}, 1, 1, install, "ball.mdb", u8("无法替换 ") + root + u8("DB/ball.mdb")},
+        {"copy fails on the second of three", {}, {}, {}, 1, 1, install, "ball.mdb", u8("无法替换原文件")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
