@@ -72,7 +72,7 @@ FetchResult Fetcher::run(const QString& address, QIODevice* sink, qint64 maxByte
         return result;
     }
     if (!IsAllowedAddress(address)) {
-        result.error = QString::fromUtf8("地址不被允许（只用 https）");
+        result.error = QString::fromUtf8("不允许的地址");
         return result;
     }
     busy_ = true;

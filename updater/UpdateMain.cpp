@@ -291,12 +291,11 @@ void TUpdateMain::reportDownloadError(const QString& status)
     writeVersionFile(VersionFileLines(localVersion_));
 }
 
-void TUpdateMain::reportFileError(int row, const QString& state, const QString& name, const QString& reason)
+void TUpdateMain::reportFileError(int row, bool installing, const QString& name, const QString& reason)
 {
     const QString why = u8("（") + reason + u8("）");
-    setLine(row, state, name + why);
-    const bool downloading = state == u8("下载错误...");
-    reportDownloadError((downloading ? u8("下载文件") : u8("更新文件")) + name + u8("时遇到错误!") + why);
+    setLine(row, installing ? u8("更新错误...") : u8("下载错误..."), name + why);
+    reportDownloadError((installing ? u8("更新文件") : u8("下载文件")) + name + u8("时遇到错误!") + why);
 }
 
 void TUpdateMain::showNotes(const QString& address)
@@ -409,7 +408,7 @@ void TUpdateMain::Btn_CheckClick()
     try {
         items = PlanInstall(release.files, appDir_);
     } catch (const InstallError& e) {
-        reportFileError(e.index(), u8("下载错误..."), release.files.value(e.index()).name, e.message());
+        reportFileError(e.index(), false, release.files.value(e.index()).name, e.message());
         return;
     }
 
@@ -438,7 +437,7 @@ void TUpdateMain::Btn_CheckClick()
         if (closeRequested_)
             return;
         if (!result.ok) {
-            reportFileError(i, u8("下载错误..."), file.name, result.error);
+            reportFileError(i, false, file.name, result.error);
             return;
         }
         setLine(i, u8("成功下载..."), file.name);
@@ -461,7 +460,7 @@ void TUpdateMain::Btn_CheckClick()
         });
     } catch (const InstallError& e) {
         if (!closeRequested_)
-            reportFileError(e.index(), u8("更新错误..."), release.files.value(e.index()).name, e.message());
+            reportFileError(e.index(), true, release.files.value(e.index()).name, e.message());
         return;
     }
 

@@ -66,8 +66,12 @@ private:
     void setLine(int row, const QString& state, const QString& name);
     int box(const QString& text, MsgIcon icon);
     void writeVersionFile(const QStringList& lines);
+    // The download-error box, with status standing before and after it; update.ini names the
+    // installed version again.
     void reportDownloadError(const QString& status);
-    void reportFileError(int row, const QString& state, const QString& name, const QString& reason);
+    // The same for one file that failed to download (or, installing, to go in place): its line
+    // and the status name it and the reason.
+    void reportFileError(int row, bool installing, const QString& name, const QString& reason);
     void showNotes(const QString& address);
 
     UpdaterConfig config_;
