@@ -1,8 +1,9 @@
 #pragma once
 // The updater's one window "Corvane - 在线更新": 检查更新 checks the update site, downloads the
 // listed files and installs them (ReleaseInfo, Fetcher and Installer do the work);
-// 启动主程序 then starts the main program and closes the updater. Every message goes through
-// platform/Dialogs; every handler runs inside guarded. GUI thread only.
+// 启动主程序 then starts the main program and closes the updater. Closing the window while a
+// check runs cancels it (nothing is installed) and closes when it has ended. Every message
+// goes through platform/Dialogs; every handler runs inside guarded. GUI thread only.
 #include "platform/Dialogs.h"
 #include "updater/ReleaseInfo.h"
 
