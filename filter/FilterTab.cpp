@@ -307,26 +307,32 @@ bool joiningLabel(const ControlDef* c)
     return c->kind == ControlKind::Label && (c->caption.startsWith(QStringLiteral("≤")) || joins.contains(c->caption));
 }
 
-// Labels that close what stands before them ("个", "数") rather than open what follows.
-bool closingLabel(const ControlDef* c, bool endsLine)
+// Labels that close what stands before them rather than open what follows: the last of a line,
+// "个", "数", and a caption just before a range ("除 3 余数和值", then "[ ] ≤…≤ [ ]").
+bool closingLabel(const ControlDef* c, bool endsLine, bool beforeRange)
 {
     return c->kind == ControlKind::Label && !joiningLabel(c) &&
-           (endsLine || c->caption == QStringLiteral("个") || c->caption == QStringLiteral("数"));
+           (endsLine || beforeRange || c->caption == QStringLiteral("个") || c->caption == QStringLiteral("数"));
 }
 
 // Whether a control stays on the line of the one before it when a narrow page wraps the line:
 // a caption stays with what it opens, a joining label with both its neighbours, a closing label
 // and a "..." button with what they follow, and the first control after a box whose caption
 // opens a phrase ("第", "除", "包含除").
-bool tiedToPrevious(const ControlDef* c, bool endsLine, const ControlDef* prev, bool prevEndsLine)
+struct Place {
+    bool endsLine = false;      // the next control starts a line of its own
+    bool beforeRange = false;   // the next controls are "[ ] ≤…≤ [ ]"
+};
+
+bool tiedToPrevious(const ControlDef* c, Place at, const ControlDef* prev, Place prevAt)
 {
     if (!prev || c->kind == ControlKind::CheckBox)
         return false;
     if (prev->kind == ControlKind::CheckBox)
         return prev->caption.size() <= 3;
-    if (joiningLabel(prev) || joiningLabel(c) || closingLabel(c, endsLine) || c->kind == ControlKind::Button)
+    if (joiningLabel(prev) || joiningLabel(c) || closingLabel(c, at.endsLine, at.beforeRange) || c->kind == ControlKind::Button)
         return true;
-    return prev->kind == ControlKind::Label && !closingLabel(prev, prevEndsLine);
+    return prev->kind == ControlKind::Label && !closingLabel(prev, prevAt.endsLine, prevAt.beforeRange);
 }
 
 } // namespace
@@ -344,7 +350,7 @@ QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
     FlowLayout* layout = nullptr;
     FlowLayout* lead = nullptr;
     const ControlDef* prev = nullptr;
-    bool prevEndsLine = false;
+    Place prevAt;
     auto newLine = [&](int indent) {
         layout = new FlowLayout;
         layout->setContentsMargins(indent, 0, 0, 0);
@@ -383,13 +389,17 @@ QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
             combo->setMinimumContentsLength(c->name.endsWith(QLatin1String("_H")) || c->name.endsWith(QLatin1String("_L")) ? 2 : 6);
         }
         const ControlDef* next = i + 1 < controls.size() ? controls[i + 1] : nullptr;
-        const bool endsLine = !next || next->kind == ControlKind::CheckBox || countPart(next);
-        if (tiedToPrevious(c, endsLine, prev, prevEndsLine))
+        const ControlDef* afterNext = i + 2 < controls.size() ? controls[i + 2] : nullptr;
+        Place at;
+        at.endsLine = !next || next->kind == ControlKind::CheckBox || countPart(next);
+        at.beforeRange = next && next->kind == ControlKind::Edit && afterNext && joiningLabel(afterNext) &&
+                         afterNext->caption.startsWith(QStringLiteral("≤"));
+        if (tiedToPrevious(c, at, prev, prevAt))
             layout->addTied(w);
         else
             layout->addWidget(w);
         prev = c;
-        prevEndsLine = endsLine;
+        prevAt = at;
         // A long caption takes its line alone; the parameters follow on the next.
         if (first && c->kind == ControlKind::CheckBox && c->caption.size() > 15)
             newLine(20);
