@@ -1,5 +1,5 @@
 // The main window on the screens it is used on: at 1024x768 maximised, the program's own
-// recommended screen, and at 1366x768, every condition of every page of the filter panel stands
+// recommended screen, at 1366x768 and at its size on larger screens, every condition of every page of the filter panel stands
 // inside its page without a sideways scroll bar, and no caption is wider than its control.
 #include "app/MainFrm.h"
 #include "filter/FilterTab.h"
@@ -57,8 +57,8 @@ TEST(MainFrm, FilterPagesFitTheScreenWithoutSidewaysScrolling)
     ProgramFolder folder;
     folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
     ScriptedDialogsGuard dlg;
-    // The window's client area, maximised under a title bar.
-    for (const QSize client : {QSize(1024, 740), QSize(1366, 740)}) {
+    // The window's client area, maximised under a title bar, and the size it takes on a larger screen.
+    for (const QSize client : {QSize(1024, 740), QSize(1366, 740), QSize(1280, 733)}) {
         SCOPED_TRACE(client.width());
         TMainFrm w(folder.path());
         w.resize(client);
