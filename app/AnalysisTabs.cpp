@@ -8,7 +8,6 @@
 #include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,11 +26,14 @@ public:
 
 protected:
     // FormKeyDown: when the window itself has the keyboard focus, Ctrl+C / Ctrl+S act on ESG_Follow.
+    // A key a control passed on to its parents reaches the window too; the control the window
+    // keeps as its focus decides, not the application's focus, which is null for a moment after a
+    // dialog closed on a real display (the window is not active again yet).
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (watched == &main_ && e->type() == QEvent::KeyPress && main_.Tabs.follow) {
-            QWidget* focus = QApplication::focusWidget();
-            if (focus == nullptr || focus == &main_) {
+            QWidget* focus = main_.focusWidget();
+            if (focus == nullptr || focus == &main_ || !focus->isVisible()) {
                 auto* k = static_cast<QKeyEvent*>(e);
                 main_.Tabs.follow->ESG_FollowKeyDown(k->key(), k->modifiers());
             }

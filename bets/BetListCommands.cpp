@@ -154,6 +154,8 @@ void TBetListCommands::Btn_listLoadClick()
     afterLoad(items.empty());
     host_.castHistories().StartCastHistory(items, [this] { return host_.conditionText(); });
     host_.setUndoEnabled(false);
+    // The list is in: the status says so, as the merge's does, rather than look still at work.
+    host_.setStatus(QStringLiteral("载入投注列表...完成"));
 }
 
 void TBetListCommands::PopM_ListAddClick()

@@ -76,6 +76,7 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
     auto* lay = new QHBoxLayout;
     View = new GridView(&ESG_Detail, this);
     View->setRowHeight(18);
+    View->widenColumnsToText(0, BaseColumns);
     lay->addWidget(View, 1);
     auto* side = new QWidget(this);
     side->setFixedWidth(151);
@@ -268,6 +269,9 @@ void TdetailCastListFrm::groupClick(BetGroupId id)
     hooks.pages = [this](bool enabled) { PageControl1->setEnabled(enabled); };
     HourGlass hg;
     BetGroupRun run = ShowBetGroup(ESG_Detail, id, ctx, hooks);
+    // The widths the groups give are a floor: a column whose texts are wider grows to fit them.
+    if (run.first >= 0)
+        View->widenColumnsToText(run.first, BetGroupColumnCount(id));
     if (id == BetGroupId::Area)
         setStatus(AreaLegend(ctx.areaCount));
     if (id == BetGroupId::List)
@@ -325,6 +329,7 @@ void TdetailCastListFrm::Btn_undoClick()
     setStatus(QStringLiteral("正在重新初始化投注列表..."));
     FillBaseGrid(ESG_Detail, bets_);
     ESG_Detail.setRowSelect(true);
+    View->widenColumnsToText(0, BaseColumns);
     std::fill(DeleteFlags.begin(), DeleteFlags.end(), 0);
     View->setCurrentCell(ESG_Detail.rowCount() - 1, 0);
     setStatus(QStringLiteral("初始化投注列表完成，当前列表共：") + QString::number(ESG_Detail.rowCount() - 1) +

@@ -1,6 +1,7 @@
 #include "bets/PadsPanel.h"
 
 #include "platform/AppError.h"
+#include "platform/PhraseWrap.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -179,8 +180,8 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     RG_CastType->button(0)->setChecked(true);
     lay->addWidget(castBox);
 
-    PN_info = new QLabel(QStringLiteral("提示：至少选择6红和1蓝后，『投注』按钮才能使用！"), this);
-    PN_info->setWordWrap(true);
+    // The summary breaks between its parts (at the gaps), never inside one.
+    PN_info = new PhraseLabel(QStringLiteral("提示：至少选择6红和1蓝后，『投注』按钮才能使用！"), this);
     lay->addWidget(PN_info);
     lay->addStretch();
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -27,6 +28,9 @@ TwebFrm::TwebFrm(QWidget* owner)
     WB_1->setObjectName(QStringLiteral("WB_1"));
     WB_1->setOpenLinks(false);
     WB_1->setOpenExternalLinks(false);
+    // A table cell keeps its text on one line: the reports give their count cells narrow fixed
+    // widths, in which the text view would break a count like 178 into "17" over "8".
+    WB_1->document()->setDefaultStyleSheet(QStringLiteral("td, th { white-space: nowrap; }"));
     lay->addWidget(WB_1, 1);
     StaB_1 = new QLabel(this);
     StaB_1->setFrameShape(QFrame::StyledPanel);

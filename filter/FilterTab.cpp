@@ -6,6 +6,8 @@
 #include "filter/ConditionFile.h"
 #include "filter/QuickInput.h"
 #include "platform/AppError.h"
+#include "platform/FlowLayout.h"
+#include "platform/PhraseWrap.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -161,7 +163,7 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
     QWidget* w = nullptr;
     switch (def->kind) {
     case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(def->caption, parent);
+        auto* box = new PhraseCheckBox(def->caption, parent);
         connect(box, &QCheckBox::clicked, this, [this, name](bool on) { guarded([&] { model_.setChecked(name, on); }); });
         w = box;
         break;
@@ -300,26 +302,88 @@ void FilterTab::refreshAll()
     for (auto it = widgets_.constBegin(); it != widgets_.constEnd(); ++it) refresh(it.key());
 }
 
+namespace {
+
+// Labels that join the controls on both sides of them: "→", "—", "与", "余" and the ≤…≤ of a range.
+bool joiningLabel(const ControlDef* c)
+{
+    static const QStringList joins = {QStringLiteral("→"), QStringLiteral("—"), QStringLiteral("与"), QStringLiteral("余")};
+    return c->kind == ControlKind::Label && (c->caption.startsWith(QStringLiteral("≤")) || joins.contains(c->caption));
+}
+
+// Labels that close what stands before them rather than open what follows: the last of a line,
+// "个", "数", and a caption just before a range ("除 3 余数和值", then "[ ] ≤…≤ [ ]").
+bool closingLabel(const ControlDef* c, bool endsLine, bool beforeRange)
+{
+    return c->kind == ControlKind::Label && !joiningLabel(c) &&
+           (endsLine || beforeRange || c->caption == QStringLiteral("个") || c->caption == QStringLiteral("数"));
+}
+
+// Whether a control stays on the line of the one before it when a narrow page wraps the line:
+// a caption stays with what it opens, a joining label with both its neighbours, a closing label
+// and a "..." button with what they follow, and the first control after a box whose caption
+// opens a phrase ("第", "除", "包含除").
+struct Place {
+    bool endsLine = false;      // the next control starts a line of its own
+    bool beforeRange = false;   // the next controls are "[ ] ≤…≤ [ ]"
+};
+
+bool tiedToPrevious(const ControlDef* c, Place at, const ControlDef* prev, Place prevAt)
+{
+    if (!prev || c->kind == ControlKind::CheckBox)
+        return false;
+    if (prev->kind == ControlKind::CheckBox)
+        return prev->caption.size() <= 3;
+    if (joiningLabel(prev) || joiningLabel(c) || closingLabel(c, at.endsLine, at.beforeRange) || c->kind == ControlKind::Button)
+        return true;
+    return prev->kind == ControlKind::Label && !closingLabel(prev, prevAt.endsLine, prevAt.beforeRange);
+}
+
+} // namespace
+
 // One condition as a row of its controls, in reading order; each sub-box after the first
-// control starts a line of its own, indented under the condition's box.
+// control starts a line of its own, indented under the condition's box. A line that is wider
+// than the page goes on, indented, on the next line, breaking only between groups of controls
+// that belong together.
 QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
-    QHBoxLayout* layout = nullptr;
-    bool first = true;
-    for (const ControlDef* c : FilterCatalogue::controlsOf(section)) {
-        const bool countPart = c->kind == ControlKind::Label &&
-                               (c->caption == QStringLiteral("包含号码个数") || c->caption == QStringLiteral("开出个数"));
-        if (!layout || (!first && c->kind == ControlKind::CheckBox) || countPart) {
-            if (layout) layout->addStretch(1);
-            layout = new QHBoxLayout;
-            layout->setContentsMargins(first ? 0 : 20, 0, 0, 0);
-            layout->setSpacing(3);
-            lines->addLayout(layout);
+    FlowLayout* layout = nullptr;
+    FlowLayout* lead = nullptr;
+    const ControlDef* prev = nullptr;
+    Place prevAt;
+    auto newLine = [&](int indent) {
+        layout = new FlowLayout;
+        layout->setContentsMargins(indent, 0, 0, 0);
+        layout->setWrapIndent(20);
+        lines->addLayout(layout);
+        prev = nullptr;
+    };
+    auto countPart = [](const ControlDef* c) {
+        return c->kind == ControlKind::Label &&
+               (c->caption == QStringLiteral("包含号码个数") || c->caption == QStringLiteral("开出个数"));
+    };
+    const auto controls = FilterCatalogue::controlsOf(section);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const ControlDef* c = controls[i];
+        const bool first = i == 0;
+        // The zone count of 自定义区间 belongs to no box: it stands on a line of its own above.
+        if (c->name == QLatin1String("LB_ComArea") || c->name == QLatin1String("CB_ComArea")) {
+            QWidget* w = makeControl(c->name, row);
+            if (!lead) {
+                lead = new FlowLayout;
+                lines->insertLayout(0, lead);
+                lead->addWidget(w);
+            } else {
+                lead->addTied(w);
+            }
+            continue;
         }
+        if (!layout || (!first && c->kind == ControlKind::CheckBox) || countPart(c))
+            newLine(first ? 0 : 20);
         QWidget* w = makeControl(c->name, row);
         if (c->kind == ControlKind::Edit && c->maxLength > 0) w->setFixedWidth(14 + 9 * std::max(c->maxLength, 2));
         else if (c->kind == ControlKind::Edit) w->setFixedWidth(90);
@@ -328,18 +392,22 @@ QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             combo->setMinimumContentsLength(c->name.endsWith(QLatin1String("_H")) || c->name.endsWith(QLatin1String("_L")) ? 2 : 6);
         }
-        layout->addWidget(w);
+        const ControlDef* next = i + 1 < controls.size() ? controls[i + 1] : nullptr;
+        const ControlDef* afterNext = i + 2 < controls.size() ? controls[i + 2] : nullptr;
+        Place at;
+        at.endsLine = !next || next->kind == ControlKind::CheckBox || countPart(next);
+        at.beforeRange = next && next->kind == ControlKind::Edit && afterNext && joiningLabel(afterNext) &&
+                         afterNext->caption.startsWith(QStringLiteral("≤"));
+        if (tiedToPrevious(c, at, prev, prevAt))
+            layout->addTied(w);
+        else
+            layout->addWidget(w);
+        prev = c;
+        prevAt = at;
         // A long caption takes its line alone; the parameters follow on the next.
-        if (first && c->kind == ControlKind::CheckBox && c->caption.size() > 15) {
-            layout->addStretch(1);
-            layout = new QHBoxLayout;
-            layout->setContentsMargins(20, 0, 0, 0);
-            layout->setSpacing(3);
-            lines->addLayout(layout);
-        }
-        first = false;
+        if (first && c->kind == ControlKind::CheckBox && c->caption.size() > 15)
+            newLine(20);
     }
-    if (layout) layout->addStretch(1);
     return row;
 }
 
@@ -435,19 +503,32 @@ void FilterTab::setSchemeNotes(bool noComArea, bool noHLT)
 
 void FilterTab::buildRangePage(QWidget* panel, FilterPage p)
 {
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->setHorizontalSpacing(16);
+    // As many columns as the page's width holds (one at 1024 pixels, two on wider screens).
+    auto* columns = new ColumnLayout(panel);
+    columns->setContentsMargins(6, 6, 6, 6);
+    columns->setSpacings(16, 2);
     std::vector<QString> sections;
     for (const ControlDef& c : FilterCatalogue::controls()) {
         if (c.kind != ControlKind::CheckBox || c.section.isEmpty()) continue;
         const SectionDef* s = FilterCatalogue::section(c.section);
         if (s && s->page == p && s->box == c.name) sections.push_back(s->name);
     }
-    const int half = int(sections.size() + 1) / 2;
-    for (int i = 0; i < int(sections.size()); ++i)
-        grid->addWidget(sectionRow(sections[size_t(i)], panel), i % half, i / half);
-    grid->setRowStretch(half, 1);
+    // The boxes and the ≤…≤ labels of the plain ranges share their widths, so the bounds of the
+    // rows stand one below the other.
+    std::vector<QWidget*> boxes, labels;
+    for (const QString& section : sections) {
+        columns->addWidget(sectionRow(section, panel));
+        const auto controls = FilterCatalogue::controlsOf(section);
+        if (controls.size() == 4 && controls[2]->kind == ControlKind::Label) {
+            boxes.push_back(widgets_.value(controls[0]->name));
+            labels.push_back(widgets_.value(controls[2]->name));
+        }
+    }
+    for (const std::vector<QWidget*>* group : {&boxes, &labels}) {
+        int widest = 0;
+        for (QWidget* w : *group) widest = std::max(widest, w->sizeHint().width());
+        for (QWidget* w : *group) w->setMinimumWidth(widest);
+    }
 }
 
 void FilterTab::buildPositionPage(QWidget* panel, int first)
@@ -462,20 +543,32 @@ void FilterTab::buildPositionPage(QWidget* panel, int first)
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->addWidget(makeControl(controls[0]->name, row), 0, Qt::AlignTop);
         auto* frame = static_cast<QFrame*>(makeControl(controls[1]->name, row));
-        auto* grid = new QGridLayout(frame);
-        grid->setContentsMargins(4, 2, 4, 2);
-        int line = -1, col = 0;
+        // Each sub-box starts a line; the lines stand in as many columns as the frame's width holds.
+        auto* columns = new ColumnLayout(frame);
+        columns->setContentsMargins(4, 2, 4, 2);
+        columns->setSpacings(12, 0);
+        QHBoxLayout* line = nullptr;
+        QWidget* lineWidget = nullptr;
+        std::vector<QWidget*> subBoxes;
         for (size_t i = 2; i < controls.size(); ++i) {
             const ControlDef* c = controls[i];
-            // each sub-box starts a line; the lines stand in two columns
-            if (c->kind == ControlKind::CheckBox) {
-                ++line;
-                col = 0;
+            if (c->kind == ControlKind::CheckBox || !line) {
+                if (line) line->addStretch(1);
+                lineWidget = new QWidget(frame);
+                line = new QHBoxLayout(lineWidget);
+                line->setContentsMargins(0, 0, 0, 0);
+                line->setSpacing(3);
+                columns->addWidget(lineWidget);
             }
-            QWidget* w = makeControl(c->name, frame);
+            QWidget* w = makeControl(c->name, lineWidget);
             if (c->kind == ControlKind::Edit && c->maxLength > 0) w->setFixedWidth(34);
-            grid->addWidget(w, line % 4, (line / 4) * 6 + col++);
+            if (c->kind == ControlKind::CheckBox) subBoxes.push_back(w);
+            line->addWidget(w);
         }
+        if (line) line->addStretch(1);
+        int widest = 0;
+        for (QWidget* w : subBoxes) widest = std::max(widest, w->sizeHint().width());
+        for (QWidget* w : subBoxes) w->setMinimumWidth(widest);
         rowLayout->addWidget(frame, 1);
         layout->addWidget(row);
     }

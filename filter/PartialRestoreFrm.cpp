@@ -13,13 +13,34 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 constexpr int kPage = 100;
-}
+
+// The check list of three columns: each column a third of the list's width, and the sideways
+// scroll bar moves by whole columns, so no column is ever shown in part.
+class ThreeColumnList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QListWidget::resizeEvent(e);
+        const int rowHeight = std::max(fontMetrics().height(), style()->pixelMetric(QStyle::PM_IndicatorHeight)) + 4;
+        // Rounded up: a fourth column starts at the right edge or beyond, never a sliver inside.
+        const QSize cell(std::max(1, (viewport()->width() + 2) / 3), rowHeight);
+        if (gridSize() != cell)
+            setGridSize(cell);
+    }
+};
+
+} // namespace
 
 TunFilter2Frm::TunFilter2Frm(RollBackHost& host, TunFilterFrm& rollBack, std::vector<Bet> restoreItems)
     : QDialog(&rollBack, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -57,11 +78,12 @@ TunFilter2Frm::TunFilter2Frm(RollBackHost& host, TunFilterFrm& rollBack, std::ve
     SBT_end = tool(QStringLiteral("末页"));
     paging->addStretch(1);
     lay->addLayout(paging);
-    CheckListBox1 = new QListWidget(this);
+    CheckListBox1 = new ThreeColumnList(this);
     CheckListBox1->setFlow(QListView::TopToBottom);
     CheckListBox1->setWrapping(true);
     CheckListBox1->setResizeMode(QListView::Adjust);
     CheckListBox1->setUniformItemSizes(true);
+    CheckListBox1->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     CheckListBox1->setMinimumSize(520, 300);
     CheckListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     lay->addWidget(CheckListBox1, 1);

@@ -468,6 +468,8 @@ void TLinkTab::LB_LinkReportClick()
         host_.setStatus(refusal);
         return;
     }
+    // A refusal of an earlier click no longer holds.
+    host_.setStatus(QString());
     host_.showHtml(QStringLiteral("双色球条件关联报告--《Corvane》自动生成　　　提示：在状态栏上点右键可保存关联报告"),
                    lines.join(QStringLiteral("\r\n")));
 }

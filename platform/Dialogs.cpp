@@ -4,6 +4,9 @@
 #include <QCursor>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -64,6 +67,53 @@ NameFilter splitNameFilter(const QString& entry)
     return f;
 }
 
+int CaptionRoom(const QString& caption)
+{
+    // Title bars draw the caption in a bold face; the window manager's icon and buttons take
+    // about a hundred pixels more.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 100;
+}
+
+void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& caption, MsgIcon icon, int buttons,
+                     int defaultButton)
+{
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    if (buttons == BtnNone)
+        buttons = BtnOk;
+    static const char* const yes = "是(&Y)";
+    static const char* const no = "否(&N)";
+    for (int b : {BtnYes, BtnNo, BtnOk, BtnCancel, BtnAbort, BtnRetry, BtnIgnore}) {
+        if (!(buttons & b))
+            continue;
+        QPushButton* pb = box.addButton(toQt(b));
+        if (b == BtnYes)
+            pb->setText(QString::fromUtf8(yes));
+        else if (b == BtnNo)
+            pb->setText(QString::fromUtf8(no));
+        else if (b == BtnOk)
+            pb->setText(QStringLiteral("确定"));
+        else if (b == BtnCancel)
+            pb->setText(QStringLiteral("取消"));
+        if (b == defaultButton)
+            box.setDefaultButton(pb);
+    }
+    // A short text makes a narrow box whose title bar would show only "..." of the caption; a
+    // spacer across the box's grid keeps it wide enough (the box sizes itself to its layout).
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(CaptionRoom(caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, std::max(1, grid->columnCount()));
+}
+
 namespace {
 
 // Real Qt dialogs, parented to the active window.
@@ -72,34 +122,9 @@ public:
     int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
     {
         QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(caption);
-        box.setText(text);
-        switch (icon) {
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        }
+        SetUpMessageBox(box, text, caption, icon, buttons, defaultButton);
         if (buttons == BtnNone)
             buttons = BtnOk;
-        static const char* const yes = "是(&Y)";
-        static const char* const no = "否(&N)";
-        for (int b : {BtnYes, BtnNo, BtnOk, BtnCancel, BtnAbort, BtnRetry, BtnIgnore}) {
-            if (!(buttons & b))
-                continue;
-            QPushButton* pb = box.addButton(toQt(b));
-            if (b == BtnYes)
-                pb->setText(QString::fromUtf8(yes));
-            else if (b == BtnNo)
-                pb->setText(QString::fromUtf8(no));
-            else if (b == BtnOk)
-                pb->setText(QStringLiteral("确定"));
-            else if (b == BtnCancel)
-                pb->setText(QStringLiteral("取消"));
-            if (b == defaultButton)
-                box.setDefaultButton(pb);
-        }
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
         if (!clicked)

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
+
 enum class MsgIcon { None, Information, Warning, Error, Question };
 
 // Buttons as bit flags; the answer is one of them.
@@ -60,6 +62,13 @@ void setDialogBackend(std::unique_ptr<DialogBackend> backend);
 // around it is lifted while the box is up and put back afterwards.
 int showMessage(const QString& text, const QString& caption, MsgIcon icon = MsgIcon::Information, int buttons = BtnOk,
                 int defaultButton = BtnNone);
+
+// The message box the real dialog layer shows, filled but not yet shown: caption, text, icon,
+// the buttons (是/否/确定/取消 in Chinese) and the default one; it is at least as wide as its
+// caption needs in a title bar (CaptionRoom), so a short text does not cut the caption.
+void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& caption, MsgIcon icon, int buttons,
+                     int defaultButton);
+int CaptionRoom(const QString& caption);
 
 // Scripted answers for tests: each queue is consumed in order; when a queue is empty the
 // default answer is given (the default button, or Ok; a cancelled file or colour dialog).

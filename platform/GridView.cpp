@@ -274,6 +274,32 @@ void GridView::paintRegion(QPainter& p, int r0, int r1, int c0, int c1, std::vec
     }
 }
 
+void GridView::widenColumnsToText(int first, int count)
+{
+    if (!model_)
+        return;
+    // Cells draw their text 2 pixels in from the left and 3 from the right, and the grid line
+    // takes one more.
+    constexpr int kRoom = 6;
+    QFont titleFont = font();
+    titleFont.setBold(model_->titleBold());
+    const QFontMetrics titleMetrics(titleFont);
+    GridModel::UpdateGuard guard(*model_);
+    for (int c = std::max(0, first); c < std::min(model_->colCount(), first + count); ++c) {
+        QString longest;
+        for (int r = effFixedRows(); r < model_->rowCount(); ++r) {
+            const QString text = model_->cell(r, c);
+            if (text.size() > longest.size())
+                longest = text;
+        }
+        int needed = fontMetrics().horizontalAdvance(longest) + kRoom;
+        if (model_->hasTitleRow())
+            needed = std::max(needed, titleMetrics.horizontalAdvance(GridModel::lastTitleLevel(model_->columnTitle(c))) + kRoom);
+        if (needed > model_->columnWidth(c))
+            model_->setColumnWidth(c, needed);
+    }
+}
+
 void GridView::paintCell(QPainter& p, const QRect& rect, int row, int col, const QRect& span)
 {
     if (rect.width() <= 0 || rect.height() <= 0)

@@ -43,6 +43,11 @@ public:
     void scrollToBottom();
     void ensureCellVisible(int row, int col);
 
+    // Widens the columns first .. first + count - 1 that are narrower than a text of theirs (a
+    // cell below the title rows, or the column's own title level); never narrows a column.
+    // Each column's longest text is the one measured.
+    void widenColumnsToText(int first, int count);
+
     // Cell under a point of the viewport, or (-1, -1).
     QPoint cellAt(const QPoint& viewportPos) const;   // x = column, y = row
     // Rect of a cell in viewport coordinates (empty when hidden).

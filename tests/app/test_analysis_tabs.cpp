@@ -20,10 +20,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -389,4 +391,56 @@ TEST(AnalysisTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
     tabs.follow->ESG_FollowCellClick(66);
     EXPECT_EQ(tabs.follow->Label13->text(), QStringLiteral("〖33〗的伴随号码"));
     EXPECT_EQ(tabs.follow->ESG_FollowSortModel.cell(2, 2), "0.00");
+}
+
+namespace {
+
+// Scripted dialogs that leave the main window inactive when a box closes, as on a real display,
+// where the window is activated again only later: meanwhile the application has no focus widget.
+class DeactivatingDialogs : public ScriptedDialogs {
+public:
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
+    {
+        const int answer = ScriptedDialogs::messageBox(text, caption, icon, buttons, defaultButton);
+        QApplication::setActiveWindow(nullptr);
+        return answer;
+    }
+};
+
+} // namespace
+
+// One Ctrl+S in a grid saves that grid once: the key the grid passes on after its export does
+// not make the main window save the companion grid as well.
+TEST(AnalysisTabsKeys, CtrlSInAGridOpensOneSaveDialog)
+{
+    ProgramFolder folder;
+    folder.make(twelveDraws());
+    ScriptedDialogsGuard guard;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+    visitGridPages(w);
+    const AnalysisTabSet tabs = AnalysisTabsOf(w);
+    const struct {
+        int page;
+        GridView* grid;
+    } cases[] = {{4, w.AnalysisPage->ESG_Detail}, {5, tabs.follow->ESG_Follow}};
+    for (const auto& c : cases) {
+        auto owned = std::make_unique<DeactivatingDialogs>();
+        DeactivatingDialogs& dlg = *owned;
+        setDialogBackend(std::move(owned));
+        w.PageCtr_Main->setCurrentIndex(c.page);
+        QApplication::setActiveWindow(&w);
+        const QRect cell = c.grid->cellRect(2, 2);
+        ASSERT_FALSE(cell.isEmpty()) << c.page;
+        QTest::mouseClick(c.grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        ASSERT_EQ(QApplication::focusWidget(), c.grid) << c.page;
+        const QString path = folder.path() + QStringLiteral("grid%1.txt").arg(c.page);
+        dlg.fileAnswers.push_back({true, path, 1});
+        QTest::keyClick(c.grid, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(dlg.fileDialogsShown, 1) << c.page;
+        EXPECT_EQ(dlg.shown.size(), 1u) << c.page;
+        EXPECT_TRUE(QFile::exists(path)) << c.page;
+    }
+    setDialogBackend(nullptr);
 }

@@ -9,12 +9,16 @@
 #include "platform/TextFile.h"
 #include "program_folder.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 TEST(MainRoad, PickCastFilterAndUndoStage)
@@ -100,4 +104,43 @@ TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
     filterRunHooks() = FilterRunHooks{};
     EXPECT_TRUE(written.load());
     EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), 28);
+}
+
+// 载入过滤条件 after a filter step, by the button and by the menu item: the status bar then says
+// the conditions are loaded, not what the filter step left.
+TEST(MainRoad, LoadingConditionsAfterAFilterStepSaysSo)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+    for (int n = 1; n <= 8; ++n)
+        emit w.Pads->RedBallPanels[n]->clicked();
+    emit w.Pads->BlueBallPanels[1]->clicked();
+    w.FilterPage->button("Btn_Cast")->click();
+    w.FilterState.setChecked("ck_Sum", true);
+    w.FilterState.setText("ED_minSum", "21");
+    w.FilterState.setText("ED_MaxSum", "25");
+    const QString path = folder.path() + "conditions.txt";
+    dlg->fileAnswers.push_back({true, path, 1});
+    w.FilterPage->button("Btn_SaveFilter")->click();
+    ASSERT_TRUE(QFile::exists(path));
+
+    QAction* menuLoad = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("载入过滤条件"))
+            menuLoad = a;
+    ASSERT_NE(menuLoad, nullptr);
+    const std::function<void()> loads[] = {[&] { w.FilterPage->button("Btn_LoadFilter")->click(); },
+                                           [&] { menuLoad->trigger(); }};
+    for (const auto& load : loads) {
+        w.FilterPage->button("Btn_Filter")->click();
+        ASSERT_TRUE(w.StatusPanel0->text().startsWith(QStringLiteral("过滤完成"))) << w.StatusPanel0->text().toStdString();
+        dlg->fileAnswers.push_back({true, path, 1});
+        load();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.StatusPanel0->text().toStdString(), "载入条件完成!");
+    }
 }

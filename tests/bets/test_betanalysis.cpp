@@ -2,9 +2,12 @@
 #include "bets/BetAnalysis.h"
 #include "bets/DetailCastListFrm.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -216,4 +219,30 @@ TEST(BetAnalysis, WindowBuildsAGroupOnceDeletesAndUndoes)
     EXPECT_EQ(w.ESG_Detail.colCount(), 8);
     EXPECT_EQ(w.ESG_Detail.rowCount(), 4);
     EXPECT_EQ(w.ESG_Detail.cell(1, 0), "1");
+}
+
+// No cell of the window is cut: a column the groups make narrower than its texts (the list of
+// six odd reds in 90 pixels, the tail pattern in 60) grows to fit them, and so does a title.
+TEST(BetAnalysis, WindowColumnsFitTheirTexts)
+{
+    const DrawTables draws = fixtureDraws();
+    CastItems items({Bet::make({1, 3, 5, 7, 9, 11}, 1), Bet::make({21, 23, 25, 27, 29, 31}, 2),
+                     Bet::make({11, 13, 21, 23, 31, 33}, 3)});
+    ScriptedDialogsGuard dlg;
+    TdetailCastListFrm w(items, draws, {"6", "2", "6"}, nullptr);
+    for (BetGroupId id : {BetGroupId::Odd, BetGroupId::End, BetGroupId::Prime})
+        w.ck[size_t(int(id))]->click();
+    const GridModel& g = w.ESG_Detail;
+    ASSERT_GT(g.colCount(), 8 + 5 + 33);
+    QFont bold = w.View->font();
+    bold.setBold(true);
+    for (int c = 0; c < g.colCount(); ++c) {
+        const QString title = GridModel::lastTitleLevel(g.columnTitle(c));
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(title) + 5, g.columnWidth(c)) << title.toStdString();
+        for (int r = 1; r < g.rowCount(); ++r)
+            EXPECT_LE(w.View->fontMetrics().horizontalAdvance(g.cell(r, c)) + 5, g.columnWidth(c))
+                << g.cell(r, c).toStdString() << " in " << title.toStdString();
+    }
+    // the widths the groups give stay where the texts are narrower
+    EXPECT_EQ(g.columnWidth(g.findColumn(BetGroupKey(BetGroupId::Odd)) + 1), 30);
 }

@@ -3,12 +3,16 @@
 #include "bets/PadsPanel.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/PhraseWrap.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,4 +109,54 @@ TEST_F(PadsFixture, LoadThatCannotReadTheFileShowsTheClearedPads)
     EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), QString());
     EXPECT_EQ(pads.Memo_SelectBlue->toPlainText(), QString());
     EXPECT_FALSE(pads.Btn_Cast->isEnabled());
+}
+
+namespace {
+
+// The lines a label shows at its width: a phrase label says; a plain word-wrapped label breaks
+// where Qt's text layout breaks it.
+QStringList shownLines(const QLabel* label)
+{
+    if (auto* phrases = dynamic_cast<const PhraseLabel*>(label))
+        return phrases->shownLines();
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+// At the pads' width in the main window the summary breaks only at its gaps, never inside a
+// part ("需投" over "入 16016 元"), and every line fits.
+TEST_F(PadsFixture, SummaryBreaksOnlyBetweenItsParts)
+{
+    pads.setFixedWidth(300);
+    pads.show();
+    for (int n = 1; n <= 16; ++n)
+        clickRed(n);
+    clickBlue(1);
+    QApplication::processEvents();
+    const QString text = pads.PN_info->text();
+    ASSERT_EQ(text, QString::fromUtf8("红球 16 个　　蓝球 1 个　　可组成 8008 注　　需投入 16016 元"));
+    const QStringList parts = text.split(QStringLiteral("　　"));
+    const QStringList lines = shownLines(pads.PN_info);
+    ASSERT_GE(lines.size(), 2);
+    QStringList rejoined;
+    for (const QString& line : lines) {
+        for (const QString& part : line.split(QStringLiteral("　　")))
+            EXPECT_TRUE(parts.contains(part.trimmed())) << line.toStdString();
+        EXPECT_LE(pads.PN_info->fontMetrics().horizontalAdvance(line), pads.PN_info->contentsRect().width());
+        rejoined << line;
+    }
+    EXPECT_EQ(rejoined.join(QStringLiteral("　　")), text);
+    EXPECT_GE(pads.PN_info->height(), pads.PN_info->heightForWidth(pads.PN_info->width()));
 }

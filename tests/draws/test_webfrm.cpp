@@ -13,7 +13,13 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -38,6 +44,35 @@ TEST(WebFrm, LoadHtmlShowsTheWholeReportAndASecondCallReplacesIt)
     w->close();   // closing hides; the window lives on with its owner
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->WB_1->toPlainText(), "第二份");
+}
+
+// The report's count cells are given narrow fixed widths ("<th width=\"20\">"); a count of
+// three or four digits still stands on one line instead of breaking ("17" over "8").
+TEST(WebFrm, TableCellsKeepTheirTextOnOneLine)
+{
+    QWidget owner;
+    owner.resize(400, 300);
+    QString head = "<table boder=\"0\" bgcolor=\"Blue\"><tr bgcolor=\"#E3EFFB\" align=\"center\"><th>号码</th>";
+    QString counts = "<tr bgcolor=\"#E3EFFB\" align=\"center\"><td><B>次数</B></td>";
+    for (int n = 1; n <= 33; ++n) {
+        head += QString("<th width=\"20\">%1</th>").arg(n);
+        counts += QString("<td>%1</td>").arg(1000 + 7 * n);
+    }
+    const QString html = "<html><body>" + head + "</tr>" + counts + "</tr></table><BR></body></html>";
+    TwebFrm* w = OpenReportWindow(&owner, "r", html);
+    w->resize(400, 300);
+    QTextDocument* doc = w->WB_1->document();
+    doc->documentLayout()->documentSize();   // lays the whole page out
+    int cells = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (!QTextCursor(b).currentTable())
+            continue;
+        ++cells;
+        ASSERT_NE(b.layout(), nullptr);
+        EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+    }
+    EXPECT_EQ(cells, 68);
+    EXPECT_EQ(w->html(), html);   // the page text stays as built
 }
 
 TEST(WebFrm, LinksAndOutsideAddressesGoToTheUsersBrowserOnlyWhenSafe)

@@ -18,11 +18,13 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -255,6 +257,44 @@ TEST(RollBackWindow, PartialRestorePagesChecksAndRestore)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(h.items.toVector(), betsOf({20, 25}));
     EXPECT_TRUE(guardW.isNull());   // the roll-back window went too, restoring nothing else
+}
+
+// The check list shows three whole columns: no bet is shown cut at the right edge, before or
+// after a step of the sideways scroll bar.
+TEST(RollBackWindow, PartialRestoreListShowsThreeWholeColumns)
+{
+    FakeHost h;
+    h.castAndFilterTwice(270, 260, 20);
+    TunFilterFrm* w = Btn_UndoFilterClick(h);
+    w->ListB_Unfilter->setCurrentRow(0);
+    w->BitBtn2->click();
+    TunFilter2Frm* p = w->findChild<TunFilter2Frm*>();
+    ASSERT_NE(p, nullptr);
+    QListWidget* list = p->CheckListBox1;
+    for (const QSize size : {QSize(560, 420), QSize(700, 500)}) {
+        p->resize(size);
+        p->show();
+        QCoreApplication::processEvents();
+        for (int step : {0, 1}) {
+            list->horizontalScrollBar()->setValue(step);
+            QCoreApplication::processEvents();
+            const int width = list->viewport()->width();
+            std::set<int> shownColumns;
+            for (int i = 0; i < list->count(); ++i) {
+                const QRect r = list->visualItemRect(list->item(i));
+                const bool inSight = r.right() >= 0 && r.left() < width;
+                if (!inSight)
+                    continue;
+                const int needed = list->sizeHintForIndex(list->model()->index(i, 0)).width();
+                EXPECT_GE(r.left(), 0) << i;
+                EXPECT_LE(r.left() + needed, width) << i << " at " << r.left() << " of " << width;
+                EXPECT_GE(r.width(), needed) << i;
+                shownColumns.insert(r.left());
+            }
+            EXPECT_EQ(shownColumns.size(), 3u) << size.width() << " step " << step;
+        }
+    }
+    p->BitBtn2->click();
 }
 
 TEST(RollBackWindow, CancelBringsTheRollBackWindowBack)

@@ -201,6 +201,26 @@ TEST(LinkTab, SearchesFromTheBarAndReportsBadValues)
     EXPECT_EQ(host.status, "当前没有符合条件的开奖记录，不能生成报告");
 }
 
+// A report that opens leaves no refusal of an earlier click in the status bar.
+TEST(LinkTab, AReportClearsAnEarlierRefusal)
+{
+    ScriptedDialogsGuard d;
+    FakeLinksHost host;
+    host.tables = linkFixture();
+    host.starting = true;
+    TLinkTab tab(host);
+    tab.InitLinkGrid();
+    host.starting = false;
+    tab.LB_LinkReportClick();
+    EXPECT_EQ(host.status, "未使用任一关联条件，不能生成报告");
+    EXPECT_TRUE(host.pages.isEmpty());
+    tab.CB_LinkBall[1]->setCurrentIndex(1);
+    tab.CB_LinkBall1Click();
+    tab.LB_LinkReportClick();
+    ASSERT_EQ(host.pages.size(), 1);
+    EXPECT_TRUE(host.status.isEmpty()) << host.status.toStdString();
+}
+
 TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
 {
     ScriptedDialogsGuard d;
