@@ -1,10 +1,13 @@
 // Bet-list files: round trips, reading rules, merge and the export layouts.
 #include "bets/BetFiles.h"
 #include "bets/CastGen.h"
+#include "platform/AppError.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "../platform/FullDisk.h"
 
 namespace {
 
@@ -160,4 +163,34 @@ TEST(BetFiles, ExportReplacesItsFileAtomicallyAndNamesGetTxt)
     EXPECT_EQ(WithTxtExtension("a"), QStringLiteral("a.txt"));
     EXPECT_EQ(WithTxtExtension("a.TxT"), QStringLiteral("a.TxT"));
     EXPECT_EQ(CopySpaceText(sample().toVector()).split("\r\n").first(), QStringLiteral("03 08 15 21 27 33 09"));
+}
+
+TEST(BetFiles, SaveAndExportOnAReallyFullDiskThrowAndKeepTheOldList)
+{
+    // 1 bet fits any write buffer and is refused only when it would be flushed; 300 do not.
+    for (const int n : {1, 300}) {
+        FullFileSystem fs;
+        if (!fs.ok())
+            GTEST_SKIP() << fs.skipReason();
+        std::vector<Bet> bets;
+        for (int i = 0; i < n; ++i)
+            bets.push_back(Bet::make({1, 2, 3, 4, 5, 6 + i % 28}, i % 16 + 1));
+        const CastItems items(bets);
+        const QString path = fs.filePath("list.txt");
+        const QByteArray old = "03-08-15-21-27-33+09\r\n";
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        ASSERT_TRUE(fs.fill());
+        EXPECT_THROW(SaveBetList(path, items), AppError) << n;
+        EXPECT_EQ(readAll(path), old) << n;
+        EXPECT_THROW(ExportBetList(path, items, ",", "|", 1, false), AppError) << n;
+        EXPECT_EQ(readAll(path), old) << n;
+        EXPECT_EQ(fs.files(), QStringList{"list.txt"}) << n;
+        fs.unfill();
+        SaveBetList(path, items);
+        EXPECT_EQ(ReadBetFile(path).bets(), bets) << n;
+    }
 }

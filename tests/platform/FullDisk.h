@@ -29,3 +29,97 @@ private:
     void (*oldSignal_)(int) = nullptr;
     bool ok_ = false;
 };
+
+// A really full file system for tests: a small tmpfs mounted on a fresh temporary folder, which
+// fill() fills to its last byte. Mounting needs the right to mount (root, as in CI); without it
+// ok() is false and skipReason() says why, for GTEST_SKIP. Unmounted when it goes.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+class FullFileSystem {
+public:
+    explicit FullFileSystem(int kilobytes = 256)
+    {
+        if (!dir_.isValid()) {
+            reason_ = QStringLiteral("no temporary folder for the mount point");
+            return;
+        }
+        const QByteArray at = QFile::encodeName(dir_.path());
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+        if (::mount("tmpfs", at.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, options.constData()) != 0) {
+            reason_ = QStringLiteral("cannot mount a tmpfs on %1 (%2): a really full file system needs the right to mount")
+                          .arg(dir_.path(), QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        mounted_ = true;
+    }
+    ~FullFileSystem()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    }
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+    bool ok() const { return mounted_; }
+    std::string skipReason() const { return reason_.toStdString(); }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+    // Takes every free byte: a filler file grows until the file system refuses even one byte.
+    // Returns false when it could not be made (the test then cannot claim a full disk).
+    bool fill()
+    {
+        const QByteArray name = QFile::encodeName(dir_.filePath(QStringLiteral(".filler")));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        static const char block[65536] = {};
+        bool full = false;
+        for (size_t size = sizeof block; size > 0 && !full;) {
+            const ssize_t n = ::write(fd, block, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (errno != ENOSPC)
+                    break;
+                if (size == 1)
+                    full = true;
+                size /= 2;   // take what is left in ever smaller pieces
+            }
+        }
+        ::close(fd);
+        // A new file of one byte must not fit either.
+        const QByteArray probe = QFile::encodeName(dir_.filePath(QStringLiteral(".probe")));
+        const int p = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool refused = p < 0;
+        if (p >= 0) {
+            refused = ::write(p, "x", 1) != 1;
+            ::close(p);
+            ::unlink(probe.constData());
+        }
+        return full && refused;
+    }
+    // Gives the space back.
+    void unfill() { QFile::remove(dir_.filePath(QStringLiteral(".filler"))); }
+    // The names in the folder, hidden ones too, the filler left out.
+    QStringList files() const
+    {
+        QStringList names = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral(".filler"));
+        return names;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString reason_;
+    bool mounted_ = false;
+};
