@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/HtmlView.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 
@@ -23,10 +24,8 @@ TwebFrm::TwebFrm(QWidget* owner)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
-    WB_1 = new QTextBrowser(this);
+    WB_1 = new HtmlView(this);   // loads nothing the page names; links come to WB_1AnchorClicked
     WB_1->setObjectName(QStringLiteral("WB_1"));
-    WB_1->setOpenLinks(false);
-    WB_1->setOpenExternalLinks(false);
     lay->addWidget(WB_1, 1);
     StaB_1 = new QLabel(this);
     StaB_1->setFrameShape(QFrame::StyledPanel);
