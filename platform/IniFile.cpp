@@ -513,6 +513,72 @@ QByteArray IniDocument::toBytes() const
 }
 
 // ---------------------------------------------------------------------------------------
+// IniIndex
+
+QString IniIndex::foldName(const QString& name)
+{
+    // Code point by code point, as the case-insensitive comparison folds (simple case folding).
+    const QString t = trimBlanks(name);
+    QString out;
+    out.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        char32_t c = t[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < t.size() && t[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(t[i].unicode(), t[++i].unicode());
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            out += QChar(QChar::highSurrogate(f));
+            out += QChar(QChar::lowSurrogate(f));
+        } else {
+            out += QChar(char16_t(f));
+        }
+    }
+    return out;
+}
+
+IniIndex::IniIndex(const IniDocument& doc)
+{
+    for (const IniDocument::SectionValues& sv : doc.readAllSections()) {
+        const QString name = foldName(sv.name);
+        if (values_.contains(name))
+            continue;   // a later section of the same name is never read
+        QHash<QString, QString>& keys = values_[name];
+        keys.reserve(qsizetype(sv.keys.size()));
+        for (const auto& [k, v] : sv.keys) {
+            QString f = foldName(k);
+            if (!keys.contains(f))   // the first key of a name is the one read
+                keys.insert(std::move(f), v);
+        }
+    }
+}
+
+const QString* IniIndex::find(const QString& section, const QString& key) const
+{
+    const auto s = values_.constFind(foldName(section));
+    if (s == values_.cend())
+        return nullptr;
+    const auto k = s->constFind(foldName(key));
+    return k == s->cend() ? nullptr : &*k;
+}
+
+QString IniIndex::readString(const QString& section, const QString& key, const QString& def) const
+{
+    const QString* v = find(section, key);
+    return v ? *v : def;
+}
+
+int IniIndex::readInteger(const QString& section, const QString& key, int def) const
+{
+    const QString* v = find(section, key);
+    return v ? parseIniInteger(*v).value_or(def) : def;
+}
+
+bool IniIndex::valueExists(const QString& section, const QString& key) const
+{
+    return find(section, key) != nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
 // IniFile
 
 IniDocument IniFile::load() const

@@ -14,6 +14,7 @@
 // the file, after one blank line. A missing file is created by the first write. A failed
 // write throws AppError and leaves the old file as it was.
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -118,6 +119,24 @@ private:
 
     QStringList lines_;
     QList<QByteArray> raw_;   // per line: its bytes as read, or null when made or changed here
+};
+
+// Every section of a document with its keys, read in one pass, for readers that look up many
+// keys (thousands of sections): the same values IniDocument's reads give (the first section of a
+// name and in it the first key of a name count, names compared without case), each lookup at
+// the cost of a hash.
+class IniIndex {
+public:
+    explicit IniIndex(const IniDocument& doc);
+    QString readString(const QString& section, const QString& key, const QString& def) const;
+    int readInteger(const QString& section, const QString& key, int def) const;
+    bool valueExists(const QString& section, const QString& key) const;
+    // The name as the case-insensitive comparison of names sees it.
+    static QString foldName(const QString& name);
+
+private:
+    const QString* find(const QString& section, const QString& key) const;
+    QHash<QString, QHash<QString, QString>> values_;
 };
 
 class IniFile {
