@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 QString userSetDir(const QString& appDir) { return appDir + QStringLiteral("UserSet/"); }
@@ -159,6 +161,29 @@ QString MatrixSizeWarning(const QString& path, const QString& name)
         .arg(QDir::toNativeSeparators(path), name);
 }
 
+namespace {
+
+// The key of a matrix section a name stands for, compared without case as the file's reads
+// compare: Name, ColCount, RowCount, Col1 … Col33, Row1 … Row33 (n written without leading zero).
+enum class MatrixKey { Other, Name, ColCount, RowCount, Col, Row };
+MatrixKey matrixKey(const QString& k, int& n)
+{
+    if (k.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) return MatrixKey::Name;
+    if (k.compare(QLatin1String("ColCount"), Qt::CaseInsensitive) == 0) return MatrixKey::ColCount;
+    if (k.compare(QLatin1String("RowCount"), Qt::CaseInsensitive) == 0) return MatrixKey::RowCount;
+    if (k.size() < 4 || k.size() > 5) return MatrixKey::Other;
+    const QStringView head = QStringView(k).left(3);
+    const bool col = head.compare(QLatin1String("Col"), Qt::CaseInsensitive) == 0;
+    if (!col && head.compare(QLatin1String("Row"), Qt::CaseInsensitive) != 0) return MatrixKey::Other;
+    const char16_t d1 = k[3].unicode(), d2 = k.size() == 5 ? k[4].unicode() : u'0';
+    if (d1 < u'1' || d1 > u'9' || d2 < u'0' || d2 > u'9') return MatrixKey::Other;
+    n = k.size() == 5 ? (d1 - u'0') * 10 + (d2 - u'0') : d1 - u'0';
+    if (n > 33) return MatrixKey::Other;
+    return col ? MatrixKey::Col : MatrixKey::Row;
+}
+
+}   // namespace
+
 MatrixSchemeFile ReadMatrixFile(const QString& path)
 {
     MatrixSchemeFile f;
@@ -167,21 +192,38 @@ MatrixSchemeFile ReadMatrixFile(const QString& path)
     const IniIndex doc(readDocument(path));
     std::vector<int> placeOfSection{0};   // section n -> its place in the list (0: refused)
     for (int n = 1;; ++n) {
-        const QString section = QStringLiteral("matrix%1").arg(n);
+        // One walk over the section's keys; the first key of a name is the one read.
         HLTFilter s;
-        s.Name = doc.readString(section, QStringLiteral("Name"), QString());
-        s.ColCount = doc.readInteger(section, QStringLiteral("ColCount"), 0);
-        s.RowCount = doc.readInteger(section, QStringLiteral("RowCount"), 0);
+        bool name = false, cols = false, rows = false;
+        std::array<bool, 34> col{}, row{};
+        if (const IniIndex::Keys* keys = doc.keys(QStringLiteral("matrix") + QString::number(n)))
+            for (const auto& [k, v] : *keys) {
+                int i = 0;
+                switch (matrixKey(k, i)) {
+                case MatrixKey::Name:
+                    if (!std::exchange(name, true)) s.Name = v;
+                    break;
+                case MatrixKey::ColCount:
+                    if (!std::exchange(cols, true)) s.ColCount = parseIniInteger(v).value_or(0);
+                    break;
+                case MatrixKey::RowCount:
+                    if (!std::exchange(rows, true)) s.RowCount = parseIniInteger(v).value_or(0);
+                    break;
+                case MatrixKey::Col:
+                    if (!std::exchange(col[size_t(i)], true)) s.Col[size_t(i)] = parseIniInteger(v).value_or(0);
+                    break;
+                case MatrixKey::Row:
+                    if (!std::exchange(row[size_t(i)], true)) s.Row[size_t(i)] = parseIniInteger(v).value_or(0);
+                    break;
+                case MatrixKey::Other: break;
+                }
+            }
         if (s.Name.isEmpty() || s.ColCount < 1 || s.RowCount < 1) break;
         if (!MatrixSizesValid(s)) {
             // Every user of a scheme loops over its rows and columns: refused, the others load.
             f.warnings << MatrixSizeWarning(path, s.Name);
             placeOfSection.push_back(0);
             continue;
-        }
-        for (int k = 1; k <= 33; ++k) {
-            s.Col[size_t(k)] = doc.readInteger(section, QStringLiteral("Col%1").arg(k), 0);
-            s.Row[size_t(k)] = doc.readInteger(section, QStringLiteral("Row%1").arg(k), 0);
         }
         f.HLTFilters.push_back(s);
         placeOfSection.push_back(int(f.HLTFilters.size()) - 1);

@@ -345,6 +345,8 @@ TEST(MatrixFile, ReadsAndWritesExactlyAsTheDocumentWritesAndReadsDid)
             }
             if (z.pick(3) == 0) keys << keys[z.pick(int(keys.size()))];   // a key twice
             if (z.pick(3) == 0) keys << "; a comment" << "no equals sign" << "";
+            if (z.pick(3) == 0)   // names that are almost keys of the scheme
+                keys << "Col01=5" << "Row0=3" << "Col34=2" << "Col 1=4" << "Col1x=4" << "Names=x" << "Co1=1" << "Row100=1";
             std::shuffle(keys.begin() + 1, keys.end(), z.rng);
             text += keys.join("\r\n") + "\r\n";
         }
