@@ -47,10 +47,41 @@ struct ChunkParse {
     size_t faultLine = 0;   // 0-based within the chunk
 };
 
+// A line exactly as 保存 writes it ("01-02-03-04-05-06+07" CR LF) whose numbers all count (reds
+// 1..33, blue 1..16): read at once. Any other line goes the general way, which gives the same
+// bet for such a line.
+inline bool savedLine(const char* p, const char* end, Bet& bet)
+{
+    if (end - p < qsizetype(LineBytes) || p[2] != '-' || p[5] != '-' || p[8] != '-' || p[11] != '-' || p[14] != '-' ||
+        p[17] != '+' || p[20] != '\r' || p[21] != '\n')
+        return false;
+    unsigned v[7];
+    for (int k = 0; k < 7; ++k) {
+        const unsigned hi = unsigned(p[3 * k]) - '0', lo = unsigned(p[3 * k + 1]) - '0';
+        v[k] = hi * 10 + lo;
+        if (hi > 9 || lo > 9 || v[k] - 1 > 32)
+            return false;
+    }
+    if (v[6] > 16)
+        return false;
+    for (int k = 0; k < 6; ++k)
+        bet.reds[size_t(k)] = uint8_t(v[k]);
+    bet.blue = uint8_t(v[6]);
+    bet.pad = 0;
+    return true;
+}
+
 void parseChunk(const char* p, const char* end, bool atDataEnd, ChunkParse& out)
 {
     out.bets.reserve(size_t(end - p) / LineBytes + 1);
     while (p < end) {
+        Bet fast;
+        if (savedLine(p, end, fast)) {
+            out.bets.push_back(fast);
+            ++out.lines;
+            p += LineBytes;
+            continue;
+        }
         int count = 0;
         int nums[7] = {};
         // one line
