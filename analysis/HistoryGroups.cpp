@@ -19,22 +19,36 @@ int drawSum(const DrawTables& t, int i)
         s += x;
     return s;
 }
-// The reaction value of reference draw B.
+// num / den (den > 0) to the nearest integer, an exact half going to the even neighbour. Worked
+// on the integers, so a sum of sixths that is exactly x.5 is seen as a half.
+int nearestRatio(long long num, long long den)
+{
+    long long q = num / den, r = num % den;
+    if (r < 0) {   // floor division
+        --q;
+        r += den;
+    }
+    if (2 * r > den || (2 * r == den && q % 2 != 0))
+        ++q;
+    return static_cast<int>(q);
+}
+// The reaction value of reference draw B: the mean red sums of windows of the draws up to B,
+// as exact fractions of the integer sums.
 int reactionValue(const DrawTables& t, int B)
 {
     if (B >= 6) {
-        double s7 = 0;
+        long long s7 = 0;
         for (int i = B - 6; i <= B; ++i)
             s7 += drawSum(t, i);
-        const int m7 = roundHalfEven(s7 / 7.0);
-        const int m4 = roundHalfEven((drawSum(t, B - 3) + drawSum(t, B - 4) + drawSum(t, B - 5) + drawSum(t, B - 6)) / 4.0);
-        const int m3 = roundHalfEven((drawSum(t, B) + drawSum(t, B - 1) + drawSum(t, B - 2)) / 3.0);
-        return roundHalfEven(m7 / 6.0 + m4 / 6.0 - m3 / 6.0);
+        const int m7 = nearestRatio(s7, 7);
+        const int m4 = nearestRatio(drawSum(t, B - 3) + drawSum(t, B - 4) + drawSum(t, B - 5) + drawSum(t, B - 6), 4);
+        const int m3 = nearestRatio(drawSum(t, B) + drawSum(t, B - 1) + drawSum(t, B - 2), 3);
+        return nearestRatio(static_cast<long long>(m7) + m4 - m3, 6);   // m7/6 + m4/6 - m3/6
     }
-    double s = 0;
+    long long s = 0;
     for (int i = 0; i <= B; ++i)
         s += drawSum(t, i);
-    return roundHalfEven(s / (B + 1) / 6.0);
+    return nearestRatio(s, 6LL * (B + 1));   // the mean sum over six
 }
 }  // namespace
 

@@ -123,6 +123,7 @@ void ComposeLinks(TMainFrm& main)
     main.InitLinkGrid = [] {};   // part of the fill above
     main.CB_LinkBall1Click = [fill] { fill->refresh(); };
     main.LinkExpressionsChanged = [linkTab, &main] { linkTab->LoadExpressionNames(main.ExpressionNames); };
+    QObject::connect(&main, &TMainFrm::drawsReloaded, shell, [&main] { CloseNextTermWindows(&main); });
 
     // 号码组自动分析: at most one window; closing it frees it.
     auto* n59 = new QAction(QStringLiteral("号码组自动分析"), main.Menu_System);
@@ -142,7 +143,7 @@ void ComposeLinks(TMainFrm& main)
         });
     });
 
-    auto openAuto = [shell] { guarded([shell] { TautoFrm::Open(*shell); }); };
+    auto openAuto = [shell] { guarded([shell] { Btn_autoSelectNoClick(*shell); }); };
     QAction* autoSelect = main.Menu_NextTerm->addAction(QStringLiteral("智能选号"));
     autoSelect->setObjectName(QStringLiteral("Menu_NextTermAutoSelect"));
     QObject::connect(autoSelect, &QAction::triggered, shell, openAuto);

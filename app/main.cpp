@@ -1,6 +1,7 @@
 // Corvane: entry. One instance per user; a second start only brings the first to the front.
 #include "app/MainFrm.h"
 #include "platform/Shell.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
         return 0;
     }
     QApplication::setApplicationName(QStringLiteral("Corvane"));
+    installQtTranslations();
     QApplication::setStyle(new HintPauseStyle);
     TMainFrm w(QCoreApplication::applicationDirPath());
     if (!w.FormCreate())

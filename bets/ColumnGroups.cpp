@@ -105,6 +105,7 @@ GroupOutcome showGroup(GridModel& grid, const GroupSpec& spec, const GroupHooks&
     PageLock lock(hooks);
     if (!found) {
         out.first = appendGroup(grid, spec.columns);
+        out.appended = true;
         if (spec.currentAfterBuild == GroupSpec::Current::Last)
             out.currentCol = out.first + count - 1;
         else if (spec.currentAfterBuild == GroupSpec::Current::First)

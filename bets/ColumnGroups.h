@@ -70,6 +70,7 @@ struct GroupHooks {
 
 struct GroupOutcome {
     int first = -1;          // the group's first column
+    bool appended = false;   // the group was not found and has just been appended
     bool computed = false;   // cells were computed in this run
     int currentCol = -1;     // the column the grid's cursor goes to (-1: leave it)
 };

@@ -129,6 +129,8 @@ void RedDistributionTab::Reload()
     if (host_.startingUp())
         ApplySettings();
     filler_->refresh();
+    if (host_.startingUp() && filler_->stale() && !buildColumnOrder(gridOptions()))
+        filler_->drop();
 }
 
 bool RedDistributionTab::gridStale() const
@@ -136,17 +138,23 @@ bool RedDistributionTab::gridStale() const
     return filler_->stale();
 }
 
+bool RedDistributionTab::buildColumnOrder(const RedGridOptions& options)
+{
+    if (BuildRedColumnOrder(options.orderType, host_.drawTables(), options, RedColumnOrder,
+                            [this](const QString& t) { host_.setStatus(t); }))
+        return true;
+    RedGrid->setEnabled(false);
+    if (options.orderType == RedOrderCustom)
+        ed_redfb_SelfSort->setEnabled(true);
+    return false;
+}
+
 void RedDistributionTab::FillRedGrid()
 {
     const RedGridOptions options = gridOptions();
     // The order first: its messages are answered before the hourglass comes up.
-    if (!BuildRedColumnOrder(options.orderType, host_.drawTables(), options, RedColumnOrder,
-                             [this](const QString& t) { host_.setStatus(t); })) {
-        RedGrid->setEnabled(false);
-        if (options.orderType == RedOrderCustom)
-            ed_redfb_SelfSort->setEnabled(true);
+    if (!buildColumnOrder(options))
         return;
-    }
     HourGlass wait;
     FillRedGridInOrder(RedGridModel, host_.drawTables(), options, RedColumnOrder);
     FitColumnsToText(RedGridModel, *RedGrid, 1, 33);

@@ -53,7 +53,10 @@ public:
     void ApplySettings();
 
     // The reload chain: puts the settings into the controls at start-up, then fills the grid now
-    // when it is in sight, otherwise when it is first shown.
+    // when it is in sight, otherwise when it is first shown. At start-up the column order is
+    // built at once all the same, so an order that cannot be built (a zone scheme or custom list
+    // without the 33 numbers) is reported at start; the grid then stays empty and disabled, and
+    // its first showing fills nothing.
     void Reload();
     bool gridStale() const;
 
@@ -71,6 +74,8 @@ public:
     void MarkRedBall(int selected, int number, int row);
 
 private:
+    // Builds RedColumnOrder; a failure has been reported and leaves the grid disabled.
+    bool buildColumnOrder(const RedGridOptions& options);
     void showOrderControls(int index);
     void pickColour(bool first);
     DrawsHost& host_;

@@ -84,6 +84,8 @@ public:
     FillWhenShown(QWidget* page, std::function<void()> fill);
     void refresh();
     bool stale() const { return stale_; }
+    // Forgets a pending fill: the next showing fills nothing.
+    void drop() { stale_ = false; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

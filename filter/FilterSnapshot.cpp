@@ -241,8 +241,8 @@ FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, 
         }
     }
 
-    // 2. 号码组合增强, then the other scheme, group and list conditions
-    s.Schemes = ReadSchemeConditions(m, ComAreaFilters, HLTFilters);
+    // 2. 号码组合增强, then the other scheme and list conditions (the group lists after the positions)
+    s.Schemes = ReadSchemeConditionsWithoutGroupLists(m, ComAreaFilters, HLTFilters);
 
     // 3. 自定义尾数个数
     if (m.checked(QStringLiteral("ck_filter_ComEnds"))) {
@@ -507,6 +507,9 @@ FilterSettings ReadFilterSettings(FilterModel& model, const DrawTables& tables, 
         s.RedSelfPosList[size_t(k)] = list;
         s.RedSelfPosMask[size_t(k)] = mask;
     }
+    // 9 - 11. The groups of 号码组合一, 二, the lists of 组合互斥, the group of 号码组合三.
+    ReadGroupListConditions(m, s.Schemes);
+
     // The position boxes and sub-boxes as they stand now (after any unchecking above).
     for (int k = 1; k <= 6; ++k) {
         const PositionNames& p = kPositions[k];

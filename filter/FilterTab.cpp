@@ -71,6 +71,16 @@ FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), mod
         pageLayout->addWidget(scroll);
         pageCtrl_->addTab(pageWidget, QString::fromUtf8(pageCaptions[i]));
     }
+    // 全选 / 全取消 of the page whose panel the menu was opened on.
+    PM_ck1 = new QMenu(this);
+    PM_ck1->setObjectName("PM_ck1");
+    QAction* all = PM_ck1->addAction(QStringLiteral("全选"));
+    all->setObjectName("PM_CK_SelectAll");
+    QAction* none = PM_ck1->addAction(QStringLiteral("全取消"));
+    none->setObjectName("PM_CK_SelectNone");
+    connect(all, &QAction::triggered, this, [this] { guarded([this] { PM_CK_SelectClick(model_, PM_ck1Page, true); }); });
+    connect(none, &QAction::triggered, this, [this] { guarded([this] { PM_CK_SelectClick(model_, PM_ck1Page, false); }); });
+
     // The first page is built now; the others when first shown (or when a control of theirs is
     // asked for), so start-up builds only what is in sight.
     buildPage(FilterPage::Basic);
@@ -116,14 +126,8 @@ void FilterTab::buildPage(FilterPage p)
     QWidget* panel = page(p);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(panel, &QWidget::customContextMenuRequested, this, [this, p, panel](const QPoint& at) {
-        QMenu menu;
-        QAction* all = menu.addAction(QStringLiteral("全选"));
-        all->setObjectName("PM_CK_SelectAll");
-        QAction* none = menu.addAction(QStringLiteral("全取消"));
-        none->setObjectName("PM_CK_SelectNone");
-        connect(all, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, true); }); });
-        connect(none, &QAction::triggered, this, [this, p] { guarded([&] { PM_CK_SelectClick(model_, p, false); }); });
-        menu.exec(panel->mapToGlobal(at));
+        PM_ck1Page = p;
+        PM_ck1->popup(panel->mapToGlobal(at));
     });
 }
 

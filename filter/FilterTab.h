@@ -48,6 +48,11 @@ public:
     std::function<class QMenu*(const QString& name, class QLineEdit* edit)> numberListMenu;
     // The end digits of an omission class for the menu of 自定义尾数个数 (set by the shell).
     std::function<QString(int cls)> endsByYL;
+    // The pop-up menu of the pages 基本过滤, 高级过滤, 红球1-3 and 红球4-6: 全选 (PM_CK_SelectAll) and
+    // 全取消 (PM_CK_SelectNone) tick or untick every condition of PM_ck1Page, the page it was
+    // last opened on.
+    class QMenu* PM_ck1 = nullptr;
+    FilterPage PM_ck1Page = FilterPage::Basic;
     // The pop-up menus of the digit list of 自定义尾数个数 and of the count lists of 号码组合一 … 三.
     class QMenu* endsMenu(const QString& name, class QLineEdit* edit);
     class QMenu* countMenu(const QString& name);

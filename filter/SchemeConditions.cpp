@@ -8,10 +8,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace {
 
-const QString kTip = QStringLiteral("提示");
+const QString kTessmarTip = QStringLiteral("Tessmar提示");
 
 inline uint64_t bitOf(int n) { return n >= 0 && n < 64 ? uint64_t(1) << n : 0; }
 
@@ -203,6 +204,62 @@ void FinishSchemeConditions(SchemeConditions& c)
 
 SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& zones, const HLTFilterList& matrices)
 {
+    SchemeConditions c = ReadSchemeConditionsWithoutGroupLists(m, zones, matrices);
+    ReadGroupListConditions(m, c);
+    return c;
+}
+
+void ReadGroupListConditions(FilterModel& m, SchemeConditions& c)
+{
+    using namespace SchemeCompile;
+    // The lists hold every number of their text, with no bounds; a text without any number
+    // unticks its condition with the tab's message.
+    auto listOf = [&m](const QString& section, const QString& edit) {
+        return numbers(section, m.text(edit).trimmed(), 0, std::numeric_limits<int>::max());
+    };
+    const char* const groupMessages[4] = {"", "选择了号码组合一过滤，但组合框中无法读取有效号码组合！",
+                                          "选择了号码组合二过滤，但组合框中无法读取有效号码组合！",
+                                          "选择了号码组合三过滤，但组合框中无法读取有效号码组合！"};
+    const char* const groupSections[4] = {"", "号码组合一", "号码组合二", "号码组合三"};
+    auto group = [&](int j) {
+        const QString box = QStringLiteral("ck_Cfilter%1").arg(j + 1);
+        if (!m.checked(box)) return;
+        const QString sec = QString::fromUtf8(groupSections[j]);
+        const auto counts = numbers(sec, m.text(QStringLiteral("ED_Filter_ComNos%1").arg(j)).trimmed(), 0, 6);
+        const auto numbersOfGroup = listOf(sec, QStringLiteral("ED_Cfilter%1").arg(j + 1));
+        if (numbersOfGroup.empty()) {
+            showMessage(QString::fromUtf8(groupMessages[j]), kTessmarTip, MsgIcon::Information);
+            m.setChecked(box, false);
+            return;
+        }
+        NumberGroup(c, j, numbersOfGroup, counts);
+    };
+    // 号码组合一 and 二, then 组合互斥, then 号码组合三
+    group(1);
+    group(2);
+    if (m.checked(QStringLiteral("ck_ListMutex"))) {
+        const QString sec = QStringLiteral("组合互斥");
+        const auto a = listOf(sec, QStringLiteral("ed_List1"));
+        if (a.empty()) {
+            showMessage(QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"), kTessmarTip,
+                        MsgIcon::Information);
+            m.setChecked(QStringLiteral("ck_ListMutex"), false);
+        }
+        const auto b = listOf(sec, QStringLiteral("ed_list2"));
+        if (b.empty()) {
+            showMessage(QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！"), kTessmarTip,
+                        MsgIcon::Information);
+            m.setChecked(QStringLiteral("ck_ListMutex"), false);
+        }
+        ListMutex(c, a, b);
+    }
+    group(3);
+    FinishSchemeConditions(c);
+}
+
+SchemeConditions ReadSchemeConditionsWithoutGroupLists(FilterModel& m, const ComAreaFilterList& zones,
+                                                       const HLTFilterList& matrices)
+{
     using namespace SchemeCompile;
     SchemeConditions c;
     const int matrixCount = int(matrices.size()) - 1;
@@ -294,24 +351,6 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
         for (int j = 1; j <= 3; ++j) texts[size_t(j)] = m.text(QStringLiteral("ED_HaveBall%1").arg(j));
         HaveBalls(c, texts);
     }
-    // 号码组合一 … 三 counts, then their groups
-    const char* const groupMessages[4] = {"", "选择了号码组合一过滤，但组合框中无法读取有效号码组合！",
-                                          "选择了号码组合二过滤，但组合框中无法读取有效号码组合！",
-                                          "选择了号码组合三过滤，但组合框中无法读取有效号码组合！"};
-    const char* const groupSections[4] = {"", "号码组合一", "号码组合二", "号码组合三"};
-    for (int j = 1; j <= 3; ++j) {
-        const QString box = QStringLiteral("ck_Cfilter%1").arg(j + 1);
-        if (!m.checked(box)) continue;
-        const QString sec = QString::fromUtf8(groupSections[j]);
-        const auto counts = numbers(sec, m.text(QStringLiteral("ED_Filter_ComNos%1").arg(j)).trimmed(), 0, 6);
-        const auto group = numbers(sec, m.text(QStringLiteral("ED_Cfilter%1").arg(j + 1)).trimmed(), 1, 33);
-        if (group.empty()) {
-            showMessage(QString::fromUtf8(groupMessages[j]), kTip, MsgIcon::Warning);
-            m.setChecked(box, false);
-            continue;
-        }
-        NumberGroup(c, j, group, counts);
-    }
     // 间距一 … 五
     const char* const gapSections[6] = {"", "间距一", "间距二", "间距三", "间距四", "间距五"};
     for (int j = 1; j <= 5; ++j) {
@@ -350,21 +389,6 @@ SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& z
         const int32_t d = intOf(m, sec, QString::fromLatin1(p.combo));
         if (d < 2 || d > 33) throw FilterSettingsError(UnreadableConditionText(sec));
         PatternList(c, p.kind, d, std::move(list), m.index(QString::fromLatin1(p.radio)) != 1);
-    }
-    // 组合互斥
-    if (m.checked(QStringLiteral("ck_ListMutex"))) {
-        const QString sec = QStringLiteral("组合互斥");
-        const auto a = numbers(sec, m.text(QStringLiteral("ed_List1")).trimmed(), 1, 33);
-        if (a.empty()) {
-            showMessage(QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"), kTip, MsgIcon::Warning);
-            m.setChecked(QStringLiteral("ck_ListMutex"), false);
-        }
-        const auto b = numbers(sec, m.text(QStringLiteral("ed_list2")).trimmed(), 1, 33);
-        if (b.empty()) {
-            showMessage(QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！"), kTip, MsgIcon::Warning);
-            m.setChecked(QStringLiteral("ck_ListMutex"), false);
-        }
-        ListMutex(c, a, b);
     }
     // 号码互斥: pairs whose edits are both filled and differ
     if (m.checked(QStringLiteral("ck_ComMutex"))) {

@@ -96,6 +96,14 @@ void FinishSchemeConditions(SchemeConditions& c);
 // a ticked condition that cannot be read.
 SchemeConditions ReadSchemeConditions(FilterModel& model, const ComAreaFilterList& ComAreaFilters,
                                       const HLTFilterList& HLTFilters);
+// The same in two steps, for the filter's snapshot, which reads the per-position conditions in
+// between so that the messages come in the tab's order: first every condition but the groups of
+// 号码组合一 … 三 and the lists of 组合互斥, then those (号码组合一, 二, 组合互斥, 号码组合三). Their
+// lists take every number of the text, with no bounds; a text without a number unticks the
+// condition with its message ("Tessmar提示").
+SchemeConditions ReadSchemeConditionsWithoutGroupLists(FilterModel& model, const ComAreaFilterList& ComAreaFilters,
+                                                       const HLTFilterList& HLTFilters);
+void ReadGroupListConditions(FilterModel& model, SchemeConditions& c);
 
 // The failures of one bet (six reds in stored order): strict mode stops at the first and gives
 // 0 or 1; tolerant mode counts every failed row.

@@ -19,7 +19,9 @@
 namespace {
 const QString kRow = QStringLiteral("<tr height=\"18\" align=\"Center\" valign=\"middle\">");
 const QString kHead = QStringLiteral("<td width=\"20\" bgcolor=\"#016BD5\"><B><font color=\"#FFFF00\">");
-const QString kFree = QStringLiteral(" bgColor=\"#FFCECE\" style=\"font-size:14px\">");
+// A cell holding a number: "<td width=\"20\"", then a blank and kFree, the number, "</td>". A drawn
+// number's cell has kFree and what follows replaced; the blank before it stays.
+const QString kFree = QStringLiteral("bgColor=\"#FFCECE\" style=\"font-size:14px\">");
 }   // namespace
 
 QStringList SeedTable(const HLTFilter& s)
@@ -36,7 +38,8 @@ QStringList SeedTable(const HLTFilter& s)
             int found = 0;
             for (int n = 1; n <= 33 && !found; ++n)
                 if (s.Col[size_t(n)] == c && s.Row[size_t(n)] == r) found = n;
-            line += QStringLiteral("<td width=\"20\"") + (found ? kFree + QString::number(found) : QStringLiteral(">&nbsp;")) +
+            line += QStringLiteral("<td width=\"20\"") +
+                    (found ? QLatin1Char(' ') + kFree + QString::number(found) : QStringLiteral(">&nbsp;")) +
                     QStringLiteral("</td>");
         }
         lines << line + QStringLiteral("</tr>");

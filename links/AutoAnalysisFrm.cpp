@@ -1,5 +1,6 @@
 #include "links/AutoAnalysisFrm.h"
 
+#include "bets/BetAnalysis.h"
 #include "draws/GridExport.h"
 #include "draws/Metrics.h"
 #include "draws/TabWidgets.h"
@@ -213,12 +214,14 @@ void TautoAnalysisFrm::ExtStringGrid1FixedCellClick(int col)
     if (col < 0 || col >= grid_->colCount())
         return;
     host_.setStatus(QStringLiteral("正在排序...注数较多时可能会比较慢，请稍候"));
-    HourGlass hourglass;
-    if (!SortRowsByNumber(*grid_, col, SortAscending)) {
-        hourglass.restore();
-        showMessage(QStringLiteral("该字段无法进行排序!"), QStringLiteral("Corvane－提示"), MsgIcon::Warning);
-        return;
+    bool sorted = false;
+    {
+        HourGlass hourglass;
+        sorted = SortGridRows(*grid_, col, true, SortAscending);
     }
+    // A column that is not a number cannot be sorted: the sort's message; the direction flips all the same.
+    if (!sorted)
+        showMessage(QStringLiteral("该字段无法进行排序!"), QStringLiteral("Corvane－提示"), MsgIcon::Warning);
     host_.setStatus(QStringLiteral("排序完成"));
     SortAscending = !SortAscending;
 }
@@ -265,9 +268,26 @@ void TautoAnalysisFrm::BitBtn1Click()
     HourGlass hourglass;
     run_.start(host_.drawTables(), std::move(groups), RadioGroup1->checkedId(), ComboBox1->currentIndex(),
                RadioGroup2->checkedId());
-    if (g > 0)
-        host_.setStatus(QStringLiteral("有效组合：%1  即将分析：%2...").arg(g).arg(std::min(g, 10)));
-    run_.wait(-1, [this](int left) { host_.setStatus(QStringLiteral("仍有%1个线程未结束！").arg(left)); });
+    // The pool: with more than ten groups ten run at once, and each group that ends makes room for
+    // the next one (the status names the next group to start, then the threads still running);
+    // with ten or fewer every group has its thread from the start.
+    const int pool = 10;
+    if (g > pool)
+        host_.setStatus(QStringLiteral("有效组合：%1  即将分析：%2...").arg(g).arg(pool));
+    else if (g > 0)
+        host_.setStatus(QStringLiteral("等待%1个线程未结束！").arg(g));
+    run_.wait(-1, [this, g, pool](int ended) {
+        const int busy = g - ended;
+        if (g > pool) {
+            const int next = std::min(g, pool + ended);
+            if (pool + ended - 1 < g)   // a group has just been started in the freed slot
+                host_.setStatus(QStringLiteral("有效组合：%1  即将分析：%2...").arg(g).arg(next));
+            if (next == g && busy > 0)
+                host_.setStatus(QStringLiteral("仍有%1个线程未结束！").arg(busy));
+        } else if (busy > 0) {
+            host_.setStatus(QStringLiteral("等待%1个线程未结束！").arg(busy));
+        }
+    });
     if (closePending_ || run_.cancelled()) {
         hourglass.restore();
         if (closePending_)

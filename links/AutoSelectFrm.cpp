@@ -59,7 +59,7 @@ TautoFrm::TautoFrm(LinksHost& host, QWidget* owner)
 
 TautoFrm::~TautoFrm() = default;
 
-TautoFrm* TautoFrm::Open(LinksHost& host)
+TautoFrm* Btn_autoSelectNoClick(LinksHost& host)
 {
     auto* frm = new TautoFrm(host, host.mainWindow());
     if (QScreen* s = frm->screen())
@@ -148,6 +148,9 @@ void TautoFrm::FormCreate()
     }
     grid_->setColumnColor(1, tcolor(0xECECFF));
     grid_->setColumnColor(2, tcolor(0xFEEEDA));
+    grid_->setColumnTitleColor(1, QColor(255, 0, 0));   // 选择红球 in red
+    grid_->setColumnTitleColor(2, QColor(0, 0, 255));   // 选择蓝球 in blue
+    grid_->setRowSelect(true);
     ESG_1 = new GridView(grid_, page2);
     ESG_1->setObjectName(QStringLiteral("ESG_1"));
     ESG_1->setRowHeight(18);
@@ -252,6 +255,12 @@ int TautoFrm::countOf(QComboBox* box, int fallback) const
     bool ok = false;
     const int v = box->currentText().trimmed().toInt(&ok);
     return ok ? v : fallback;
+}
+
+void TautoFrm::selectRow(int row)
+{
+    ESG_1->setCurrentCell(row, 0);
+    grid_->setSelection(QRect(0, row, grid_->colCount(), 1));
 }
 
 void TautoFrm::updateEnabled()
@@ -448,11 +457,11 @@ void TautoFrm::Btn_1Click()
             if (v % 100 == 0 || v == d + 1) {
                 if (v <= d)
                     StaB_1->setText(QStringLiteral("正在为%1期选择红球...").arg(snapshot->Balls[static_cast<size_t>(v - 1)][0]));
-                ESG_1->setCurrentCell(v, 0);
+                selectRow(v);
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }
         }
-        ESG_1->setCurrentCell(d + 1, 0);
+        selectRow(d + 1);
         FitColumnsToText(*grid_, *ESG_1, 1, 2);   // 30 reds or 10 blues stay readable
     }
     hourglass.restore();

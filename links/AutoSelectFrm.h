@@ -21,12 +21,10 @@ class QTabWidget;
 class TautoFrm : public QWidget {
     Q_OBJECT
 public:
-    // FormCreate runs here; FormShow runs when the caller shows the window (Open does both).
+    // FormCreate runs here; FormShow runs when the caller shows the window
+    // (Btn_autoSelectNoClick does both).
     TautoFrm(LinksHost& host, QWidget* owner);
     ~TautoFrm() override;
-
-    // Creates a window owned by the host's main window, shows it and makes the first pick.
-    static TautoFrm* Open(LinksHost& host);
 
     void FormShow();
     void CB_TermsChange();
@@ -64,6 +62,7 @@ private:
     void FormCreate();
     void ShowPicks();
     void updateEnabled();
+    void selectRow(int row);   // ESG_1: the current row, selected whole
     int countOf(QComboBox* box, int fallback) const;
 
     LinksHost& host_;
@@ -72,3 +71,7 @@ private:
     GridView* ESG_1 = nullptr;
     QGroupBox *GB_Red = nullptr, *GB_Blue = nullptr;
 };
+
+// 智能选号 (the filter tab's button Btn_autoSelectNo and the menu item Menu_NextTermAutoSelect):
+// creates a new window owned by the host's main window, shows it and makes the first pick.
+TautoFrm* Btn_autoSelectNoClick(LinksHost& host);

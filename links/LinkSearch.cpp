@@ -163,44 +163,46 @@ LinkSearchResult SearchLinkTerms(const DrawTables& t, const LinkQuery& q, const 
     if (count == 0)
         return res;
     const int last = count - 1;
-    // The entered values are read before any draw is tested: a bad box stops the search at once.
+    // Each draw is tested against condition 1, then condition 2: a condition's value box is read
+    // when the condition is first tested, so a bad box (or an expression that cannot be computed)
+    // is reported at the first draw that reaches it.
     struct Active {
-        bool on = false;
         int kind = 0, op = 0, value = 0;
+        bool read = false;   // the value box has been read
     } conds[2];
     const LinkCondition* src[2] = {&q.cond1, &q.cond2};
-    for (int c = 0; c < 2; ++c) {
-        if (!src[c]->active())
-            continue;
-        bool ok = false;
-        const int v = src[c]->value.trimmed().toInt(&ok);
-        // 间隔N期 needs n >= 0: a negative n is refused like a text that is no whole number.
-        if (!ok || (src[c]->kind == LinkInterval && v < 0)) {
-            res.failure = c == 0 ? LinkFailure::BadValue1 : LinkFailure::BadValue2;
-            return res;
-        }
-        conds[c] = {true, src[c]->kind, src[c]->op, v};
-    }
     for (int i = 0; i <= last; ++i) {
         bool pass = true;
         for (int c = 0; c < 2 && pass; ++c) {
-            if (!conds[c].on)
+            if (!src[c]->active())
                 continue;
-            if (conds[c].kind == LinkInterval) {
-                if (conds[c].op == 0) {
-                    const qint64 step = static_cast<qint64>(conds[c].value) + 1;
+            Active& a = conds[c];
+            if (!a.read) {
+                bool ok = false;
+                const int v = src[c]->value.trimmed().toInt(&ok);
+                // 间隔N期 needs n >= 0: a negative n is refused like a text that is no whole number.
+                if (!ok || (src[c]->kind == LinkInterval && v < 0)) {
+                    res.matches.clear();
+                    res.failure = c == 0 ? LinkFailure::BadValue1 : LinkFailure::BadValue2;
+                    return res;
+                }
+                a = {src[c]->kind, src[c]->op, v, true};
+            }
+            if (a.kind == LinkInterval) {
+                if (a.op == 0) {
+                    const qint64 step = static_cast<qint64>(a.value) + 1;
                     pass = i % step == last % step;
                 }
                 continue;
             }
             bool ok = true;
-            const int v = LinkValue(t, i, conds[c].kind, expressions, ok);
+            const int v = LinkValue(t, i, a.kind, expressions, ok);
             if (!ok) {
                 res.matches.clear();
                 res.failure = LinkFailure::ExpressionError;
                 return res;
             }
-            pass = compare(v, conds[c].op, conds[c].value);
+            pass = compare(v, a.op, a.value);
         }
         if (!pass)
             continue;

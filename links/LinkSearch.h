@@ -45,6 +45,10 @@ int LinkValue(const DrawTables& t, int i, int kind, const QStringList& expressio
 // The substituted text of a user expression for draw i (before evaluation).
 QString SubstituteLinkExpression(const DrawTables& t, int i, const QString& formula);
 
+// Tests the draws oldest first, at each draw condition 1 before condition 2 (a condition that
+// fails skips the rest of that draw). A value box is read when its condition is first tested:
+// the first bad box or expression that cannot be computed that the search reaches stops it, with
+// no matches.
 LinkSearchResult SearchLinkTerms(const DrawTables& t, const LinkQuery& q, const QStringList& expressions);
 
 // The 16 base columns of ESG_Link (titles, widths, colours), no group columns.

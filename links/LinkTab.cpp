@@ -115,9 +115,8 @@ TLinkTab::TLinkTab(LinksHost& host, QWidget* parent)
     connect(ck_NoPosition, &QCheckBox::clicked, this, search);
     connect(ESG_Link, &GridView::keyPressed, this,
             [this](int key, Qt::KeyboardModifiers m) { guarded([&] { ESG_LinkKeyDown(key, m); }); });
-    connect(ESG_Link, &GridView::cellDoubleClicked, this, [this](int row, int col) {
-        guarded([=, this] { OpenLinkColumn(*grid_, col, row, host_.drawTables(), host_.settingsPath(), host_.mainWindow()); });
-    });
+    connect(ESG_Link, &GridView::cellDoubleClicked, this,
+            [this](int row, int col) { guarded([=, this] { ESG_LinkDblClick(row, col); }); });
     connect(ESG_Link, &GridView::mouseEntered, this, [this] {
         host_.setStatus(QStringLiteral("提示：[Ctrl+C]-复制选定　[Ctrl+S]-导出结果　双击左键进入上下期详细分析"));
     });
@@ -327,6 +326,11 @@ void TLinkTab::writeUsedExpression(int used)
     IniFile(host_.appDir() + QStringLiteral("UserSet/Expression.txt")).writeInteger(QStringLiteral("Expression"), QStringLiteral("Used"), used);
 }
 
+bool TLinkTab::ESG_LinkDblClick(int row, int col)
+{
+    return OpenLinkColumn(*grid_, col, row, host_.drawTables(), host_.settingsPath(), host_.mainWindow());
+}
+
 void TLinkTab::GroupBoxClick(int kind)
 {
     if (kind < 0 || kind >= kLinkGroupKinds)
@@ -359,12 +363,24 @@ void TLinkTab::GroupBoxClick(int kind)
     };
     hooks.pages = [this](bool on) { PageCtrl_Link->setEnabled(on); };
     const ColumnGroups::GroupOutcome out = ShowLinkGroup(*grid_, k, p, hooks);
-    const bool lastRow = k == LinkGroupKind::Chart || k == LinkGroupKind::Zone || k == LinkGroupKind::Remainder || k == LinkGroupKind::BlueOddEven
-                      || k == LinkGroupKind::BluePrime || k == LinkGroupKind::BlueZone || k == LinkGroupKind::BlueRemainder;
-    if (out.computed && lastRow)
-        ESG_Link->setCurrentCell(grid_->rowCount() - 1, out.currentCol >= 0 ? grid_->colCount() - 1 : ESG_Link->currentCol());
-    else if (out.currentCol >= 0)
-        ESG_Link->setCurrentCell(std::max(1, ESG_Link->currentRow()), out.currentCol);
+    if (out.first < 0)
+        return;
+    // The current cell: a group found again makes its first column current; after the values,
+    // the zone, remainder and four blue groups go to the last row, and to the grid's last column
+    // when just appended; the distribution chart, when just appended, to its first column and the
+    // last row; the others leave the cell where it is.
+    const bool zoneOrBlue = k == LinkGroupKind::Zone || k == LinkGroupKind::Remainder || k == LinkGroupKind::BlueOddEven ||
+                            k == LinkGroupKind::BluePrime || k == LinkGroupKind::BlueZone || k == LinkGroupKind::BlueRemainder;
+    const bool chart = k == LinkGroupKind::Chart;
+    if (out.appended && !zoneOrBlue && !chart)
+        return;
+    int row = ESG_Link->currentRow();
+    int col = out.appended ? grid_->colCount() - 1 : out.first;
+    if (zoneOrBlue || (chart && out.appended))
+        row = grid_->rowCount() - 1;
+    if (chart)
+        col = out.first;
+    ESG_Link->setCurrentCell(std::max(1, row), col);
 }
 
 void TLinkTab::CB_LinkBall1Click()

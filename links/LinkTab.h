@@ -25,6 +25,9 @@ public:
     // The user expressions changed: items from index 22 on of both condition combos.
     void LoadExpressionNames(const QStringList& names);
     void LB_LinkReportClick();
+    // A double click on ESG_Link: the next-draw column of the clicked cell (9 and after) opens in
+    // the integer-series detail window; false when the column opens nothing.
+    bool ESG_LinkDblClick(int row, int col);
 
     GridModel& grid() { return *grid_; }
     std::array<QComboBox*, 7> CB_LinkBall{};   // [1..6]

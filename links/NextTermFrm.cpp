@@ -164,6 +164,15 @@ TshowNextTermFrm::TshowNextTermFrm(QWidget* owner)
     resize(555, 502);
 }
 
+void CloseNextTermWindows(QWidget* owner)
+{
+    if (!owner)
+        return;
+    for (TNextTermFrm* frm : owner->findChildren<TNextTermFrm*>(Qt::FindDirectChildrenOnly))
+        if (frm->isVisible())
+            frm->close();
+}
+
 TNextTermFrm* ShowNextTermStat(LinksHost& host, int k)
 {
     const std::array<int, 8> shown = host.shownDraw();

@@ -47,6 +47,10 @@ public:
     NextBallRateTable NextBallRates{};   // the sorted counts and shares of this report
 };
 
+// After a reload of the draws (an import, an entry, a deletion): the open statistics windows of
+// `owner` close, since their counts and issue lists belong to the history they were opened on.
+void CloseNextTermWindows(QWidget* owner);
+
 // Opens a statistics window for number k of the shown draw (1..6 the reds, 7 the blue); with no
 // draw shown, the warning and nothing opens (nullptr).
 TNextTermFrm* ShowNextTermStat(LinksHost& host, int k);

@@ -2,12 +2,69 @@
 
 #include <algorithm>
 
+namespace {
+
+// Scores the target indexes first .. last of one colour into the buffer.
+template <bool Red>
+void scoreRange(ScoreBuffer& buf, int first, int last, const std::atomic<bool>& cancel,
+                const std::function<void(bool, int)>& beforeRow)
+{
+    if (last < first)
+        std::swap(first, last);
+    const DrawTables& t = *buf.draws;
+    for (int k = first; k <= last && !cancel; ++k) {
+        if (k < 0 || static_cast<size_t>(k) >= (Red ? buf.red.size() : buf.blue.size()))
+            continue;
+        if (beforeRow)
+            beforeRow(Red, k);
+        try {
+            if constexpr (Red) {
+                RedScoreRow row = ScoreRedIssue(t, k);
+                std::lock_guard<std::mutex> g(buf.lock);
+                buf.red[static_cast<size_t>(k)] = row;
+            } else {
+                BlueScoreRow row = ScoreBlueIssue(t, k);
+                std::lock_guard<std::mutex> g(buf.lock);
+                buf.blue[static_cast<size_t>(k)] = row;
+            }
+        } catch (...) {
+            // The row keeps what it held; the next index follows.
+        }
+    }
+}
+
+} // namespace
+
+TautoSelectRed::TautoSelectRed(std::shared_ptr<ScoreBuffer> buffer, int first, int last)
+    : FirstIndex(first)
+    , LastIndex(last)
+    , buf_(std::move(buffer))
+{
+}
+
+void TautoSelectRed::Execute(const std::atomic<bool>& cancel, const std::function<void(bool, int)>& beforeRow)
+{
+    scoreRange<true>(*buf_, FirstIndex, LastIndex, cancel, beforeRow);
+}
+
+TautoSelectBlue::TautoSelectBlue(std::shared_ptr<ScoreBuffer> buffer, int first, int last)
+    : FirstIndex(first)
+    , LastIndex(last)
+    , buf_(std::move(buffer))
+{
+}
+
+void TautoSelectBlue::Execute(const std::atomic<bool>& cancel, const std::function<void(bool, int)>& beforeRow)
+{
+    scoreRange<false>(*buf_, FirstIndex, LastIndex, cancel, beforeRow);
+}
+
 bool ScoringRun::start(std::shared_ptr<const DrawTables> snapshot, const std::vector<std::pair<int, int>>& ranges,
                        int lastIndex)
 {
     if (workers_.running() || !snapshot)
         return false;
-    auto buf = std::make_shared<Buffer>();
+    auto buf = std::make_shared<ScoreBuffer>();
     buf->draws = std::move(snapshot);
     const size_t rows = static_cast<size_t>(std::max(0, lastIndex + 1));
     buf->red.assign(rows, RedScoreRow{});
@@ -16,31 +73,13 @@ bool ScoringRun::start(std::shared_ptr<const DrawTables> snapshot, const std::ve
     ranges_ = static_cast<int>(ranges.size());
     const int n = ranges_;
     const auto hook = beforeRow;
+    // Tasks 0 .. n-1 are the red threads, n .. 2n-1 the blue ones.
     return workers_.start(2 * n, [buf, ranges, n, hook](int task, const std::atomic<bool>& cancel) {
-        const bool red = task < n;
-        auto [first, last] = ranges[static_cast<size_t>(red ? task : task - n)];
-        if (last < first)
-            std::swap(first, last);
-        const DrawTables& t = *buf->draws;
-        for (int k = first; k <= last && !cancel; ++k) {
-            if (k < 0 || static_cast<size_t>(k) >= buf->red.size())
-                continue;
-            if (hook)
-                hook(red, k);
-            try {
-                if (red) {
-                    RedScoreRow row = ScoreRedIssue(t, k);
-                    std::lock_guard<std::mutex> g(buf->lock);
-                    buf->red[static_cast<size_t>(k)] = row;
-                } else {
-                    BlueScoreRow row = ScoreBlueIssue(t, k);
-                    std::lock_guard<std::mutex> g(buf->lock);
-                    buf->blue[static_cast<size_t>(k)] = row;
-                }
-            } catch (...) {
-                // The row keeps what it held; the next index follows.
-            }
-        }
+        const auto [first, last] = ranges[static_cast<size_t>(task < n ? task : task - n)];
+        if (task < n)
+            TautoSelectRed(buf, first, last).Execute(cancel, hook);
+        else
+            TautoSelectBlue(buf, first, last).Execute(cancel, hook);
     });
 }
 

@@ -9,20 +9,52 @@
 #include "links/Recommend.h"
 #include "links/WorkerSet.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+// The scores being written: the snapshot the threads read and the ranked rows they fill. A row is
+// published under the lock when it is complete.
+struct ScoreBuffer {
+    std::shared_ptr<const DrawTables> draws;
+    mutable std::mutex lock;
+    std::vector<RedScoreRow> red;
+    std::vector<BlueScoreRow> blue;
+};
+
+// The two scoring threads' work, one range of target indexes each: TautoSelectRed ranks the reds
+// and TautoSelectBlue the blues of every target index FirstIndex .. LastIndex (taken swapped when
+// reversed; indexes outside the buffer are skipped), stopping early when cancel turns true.
+class TautoSelectRed {
+public:
+    TautoSelectRed(std::shared_ptr<ScoreBuffer> buffer, int first, int last);
+    void Execute(const std::atomic<bool>& cancel, const std::function<void(bool red, int k)>& beforeRow = {});
+    int FirstIndex, LastIndex;
+
+private:
+    std::shared_ptr<ScoreBuffer> buf_;
+};
+
+class TautoSelectBlue {
+public:
+    TautoSelectBlue(std::shared_ptr<ScoreBuffer> buffer, int first, int last);
+    void Execute(const std::atomic<bool>& cancel, const std::function<void(bool red, int k)>& beforeRow = {});
+    int FirstIndex, LastIndex;
+
+private:
+    std::shared_ptr<ScoreBuffer> buf_;
+};
+
 class ScoringRun {
 public:
     ScoringRun() = default;
     ~ScoringRun() = default;   // the worker set cancels and joins its threads
 
-    // Sizes the tables to rows 0 .. lastIndex and starts one red and one blue thread per range
-    // (a range whose first index exceeds its last is taken swapped). False when a run is
-    // still going.
+    // Sizes the tables to rows 0 .. lastIndex and starts one red (TautoSelectRed) and one blue
+    // (TautoSelectBlue) thread per range. False when a run is still going.
     bool start(std::shared_ptr<const DrawTables> snapshot, const std::vector<std::pair<int, int>>& ranges,
                int lastIndex);
     // Waits in a local event loop for every thread, at most limitMs. True when all reported.
@@ -43,13 +75,7 @@ public:
     std::function<void(bool red, int k)> beforeRow;
 
 private:
-    struct Buffer {
-        std::shared_ptr<const DrawTables> draws;
-        mutable std::mutex lock;
-        std::vector<RedScoreRow> red;
-        std::vector<BlueScoreRow> blue;
-    };
-    std::shared_ptr<Buffer> buf_;
+    std::shared_ptr<ScoreBuffer> buf_;
     int ranges_ = 0;
     WorkerSet workers_;
 };

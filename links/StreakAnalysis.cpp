@@ -1,7 +1,6 @@
 #include "links/StreakAnalysis.h"
 
 #include "draws/Metrics.h"
-#include "platform/GridModel.h"
 
 #include <algorithm>
 #include <bit>
@@ -131,40 +130,28 @@ bool StreakRun::start(const DrawTables& draws, std::vector<StreakGroup> groups, 
     state->groups = std::move(groups);
     state_ = state;
     const int count = static_cast<int>(state->groups.size());
+    groupsEnded_ = 0;
+    WorkerSet* set = &workers_;
     return workers_.startPool(count, std::clamp(poolSize, 1, 10),
-                              [state, criterion, n, mode](int i, const std::atomic<bool>&) {
+                              [this, set, state, criterion, n, mode](int i, const std::atomic<bool>&) {
                                   AnalyseStreakGroup(state->draws, state->groups[static_cast<size_t>(i)], criterion, n, mode);
+                                  // Counted on the GUI thread; queued to the worker set, so it comes
+                                  // before the worker's own end.
+                                  QMetaObject::invokeMethod(set, [this] { groupEnded(); }, Qt::QueuedConnection);
                               });
 }
 
-bool StreakRun::wait(int limitMs, const std::function<void(int)>& onReport)
+void StreakRun::groupEnded()
 {
-    return workers_.wait(limitMs, [onReport](int, int left) {
-        if (onReport)
-            onReport(left);
-    });
+    ++groupsEnded_;
+    if (onGroupEnded_)
+        onGroupEnded_(groupsEnded_);
 }
 
-bool SortRowsByNumber(GridModel& grid, int col, bool ascending)
+bool StreakRun::wait(int limitMs, const std::function<void(int)>& onGroupEnded)
 {
-    struct Row {
-        double key;
-        QStringList cells;
-    };
-    std::vector<Row> rows;
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        const QString text = grid.cell(r, col).trimmed();
-        bool ok = true;
-        const double v = text.isEmpty() ? 0.0 : text.toDouble(&ok);
-        if (!ok)
-            return false;
-        rows.push_back({v, grid.rowTexts(r)});
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [ascending](const Row& a, const Row& b) { return ascending ? a.key < b.key : a.key > b.key; });
-    GridModel::UpdateGuard batch(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < rows[i].cells.size(); ++c)
-            grid.setCell(static_cast<int>(i) + 1, c, rows[i].cells[c]);
-    return true;
+    onGroupEnded_ = onGroupEnded;
+    const bool all = workers_.wait(limitMs);
+    onGroupEnded_ = {};
+    return all;
 }

@@ -6,8 +6,6 @@
 #include "links/WorkerSet.h"
 
 #include <QString>
-
-class GridModel;
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -36,19 +34,15 @@ void AnalyseStreakGroup(const std::vector<uint64_t>& draws, StreakGroup& g, int 
 // The groups listed: CurRun >= MaxRun and CurRun > 0, in order.
 std::vector<int> StreakMatches(const std::vector<StreakGroup>& groups);
 
-// Sorts the data rows (1 .. last) of a grid by one column read as numbers (an empty cell counts
-// as 0), ascending or descending; rows with equal values keep their order. False, with the grid
-// unchanged, when a cell of the column is no number.
-bool SortRowsByNumber(GridModel& grid, int col, bool ascending);
-
 // A run over many groups on a pool of at most ten workers pulling group indexes. The draws and
 // the groups belong to the run (shared with its workers); the caller reads the groups after wait().
 class StreakRun {
 public:
     bool start(const DrawTables& draws, std::vector<StreakGroup> groups, int criterion, int n, int mode,
                int poolSize = 10);
-    // Waits in a local event loop; onReport(threadsLeft) after each worker's end.
-    bool wait(int limitMs, const std::function<void(int)>& onReport = {});
+    // Waits in a local event loop; onGroupEnded(groupsEnded) after each group's end (GUI thread).
+    bool wait(int limitMs, const std::function<void(int)>& onGroupEnded = {});
+    int groupsEnded() const { return groupsEnded_; }
     bool running() const { return workers_.running(); }
     void cancel() { workers_.cancel(); }
     bool cancelled() const { return workers_.cancelled(); }
@@ -60,6 +54,10 @@ private:
         std::vector<uint64_t> draws;
         std::vector<StreakGroup> groups;
     };
+    void groupEnded();
+
     std::shared_ptr<State> state_ = std::make_shared<State>();
-    WorkerSet workers_;
+    int groupsEnded_ = 0;
+    std::function<void(int)> onGroupEnded_;
+    WorkerSet workers_;   // last: its end joins the workers before the members above go
 };

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -36,6 +37,34 @@ int fromQt(int b)
     default: return BtnCancel;
     }
 }
+
+} // namespace
+
+NameFilter splitNameFilter(const QString& entry)
+{
+    // The characters Qt accepts in a pattern list.
+    static const QRegularExpression patternList(QStringLiteral("^[a-zA-Z0-9_.,*? +;#\\-\\[\\]@{}/!<>$%&=^~:|]*$"));
+    const QString text = entry.trimmed();
+    NameFilter f;
+    f.text = text;
+    const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+    if (text.endsWith(QLatin1Char(')')) && open >= 0) {
+        const QString inner = text.mid(open + 1, text.size() - open - 2);
+        if (patternList.match(inner).hasMatch()) {
+            f.patterns = inner.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            // "text (patterns)": the patterns are not part of the text.
+            if (open > 0 && text.at(open - 1) == QLatin1Char(' '))
+                f.text = text.left(open).trimmed();
+        }
+    } else if (patternList.match(text).hasMatch()) {
+        f.patterns = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);   // patterns alone
+    }
+    if (f.patterns.isEmpty())
+        f.patterns << QStringLiteral("*");
+    return f;
+}
+
+namespace {
 
 // Real Qt dialogs, parented to the active window.
 class QtDialogs : public DialogBackend {
@@ -94,7 +123,7 @@ public:
 
     bool chooseColor(QColor& colour) override
     {
-        QColor c = QColorDialog::getColor(colour, QApplication::activeWindow());
+        QColor c = QColorDialog::getColor(colour, QApplication::activeWindow(), QString(), QColorDialog::DontUseNativeDialog);
         if (!c.isValid())
             return false;
         colour = c;
@@ -106,14 +135,24 @@ private:
                                 int filterIndex, const QString& dir, const QString& defaultName)
     {
         QFileDialog dlg(QApplication::activeWindow(), title, dir);
+        // Qt's own dialog, so that it speaks the program's language whatever the desktop's is.
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
         dlg.setAcceptMode(mode);
         dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // Callers ask their own overwrite question where the program has one.
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-        if (!filters.isEmpty()) {
-            dlg.setNameFilters(filters);
-            if (filterIndex >= 1 && filterIndex <= filters.size())
-                dlg.selectNameFilter(filters.at(filterIndex - 1));
+        // Each filter shows its text once; its patterns choose the files without being shown.
+        dlg.setOption(QFileDialog::HideNameFilterDetails, true);
+        QStringList shown, qtFilters;
+        for (const QString& entry : filters) {
+            const NameFilter f = splitNameFilter(entry);
+            shown << f.text;
+            qtFilters << f.text + QStringLiteral(" (") + f.patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        }
+        if (!qtFilters.isEmpty()) {
+            dlg.setNameFilters(qtFilters);
+            if (filterIndex >= 1 && filterIndex <= qtFilters.size())
+                dlg.selectNameFilter(qtFilters.at(filterIndex - 1));
         }
         if (!defaultName.isEmpty())
             dlg.selectFile(defaultName);
@@ -122,7 +161,11 @@ private:
             return r;
         r.accepted = true;
         r.path = dlg.selectedFiles().first();
-        r.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+        const QString chosen = dlg.selectedNameFilter();   // the shown text, or the whole filter
+        qsizetype at = shown.indexOf(chosen);
+        if (at < 0)
+            at = qtFilters.indexOf(chosen);
+        r.filterIndex = std::max(1, static_cast<int>(at) + 1);
         return r;
     }
 };

@@ -34,12 +34,23 @@ class DialogBackend {
 public:
     virtual ~DialogBackend() = default;
     virtual int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) = 0;
-    // filters: "文本文件 (*.txt *.TXT)" style entries; filterIndex is 1-based.
+    // filters: entries as splitNameFilter reads them; filterIndex is 1-based.
     virtual FileDialogResult openFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir) = 0;
     virtual FileDialogResult saveFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir,
                                       const QString& defaultName) = 0;
     virtual bool chooseColor(QColor& colour) = 0;
 };
+
+// One entry of a file dialog's filter list: "text (patterns)" shows the text as written and
+// chooses files by the blank-separated patterns ("文本文件(*.txt) (*.txt *.TXT)" shows
+// "文本文件(*.txt)"). An entry without a blank before its parentheses is shown whole and filters
+// by what they hold ("文本文件(*.txt)" shows itself, files *.txt); an entry of patterns alone
+// shows itself. Patterns match regardless of case in the file dialog.
+struct NameFilter {
+    QString text;          // shown in the dialog
+    QStringList patterns;  // never empty ("*" when the entry names none)
+};
+NameFilter splitNameFilter(const QString& entry);
 
 // The backend in use (real Qt dialogs unless a test installed another).
 DialogBackend& dialogs();

@@ -35,6 +35,7 @@ GridModel::Column GridModel::makeColumn(const QString& title) const
     c.width = defaultWidth_;
     c.color = GridColors::window();
     c.fontColor = GridColors::windowText();
+    c.titleColor = GridColors::windowText();
     return c;
 }
 
@@ -229,6 +230,19 @@ void GridModel::setColumnFontColor(int col, const QColor& c)
     if (col < 0 || col >= colCount())
         return;
     cols_[static_cast<size_t>(col)].fontColor = c;
+    touch();
+}
+
+QColor GridModel::columnTitleColor(int col) const
+{
+    return (col >= 0 && col < colCount()) ? cols_[static_cast<size_t>(col)].titleColor : GridColors::windowText();
+}
+
+void GridModel::setColumnTitleColor(int col, const QColor& c)
+{
+    if (col < 0 || col >= colCount())
+        return;
+    cols_[static_cast<size_t>(col)].titleColor = c;
     touch();
 }
 

@@ -10,7 +10,7 @@
 //    (columnTitle(col)), which may have several levels joined by "|" from the top level
 //    down ("统计数据|红球分析|和值分析|和"); equal upper levels of neighbouring columns are
 //    drawn as one merged band. Cell texts of row 0 are not shown then.
-//  - per column: width, background colour, font colour, bold, alignment, visibility, title.
+//  - per column: width, background colour, font colour, title colour, bold, alignment, visibility, title.
 //  - per cell (optional overrides of the column's values): background, font colour, bold.
 //    cellBackground()/cellFontColor()/cellBold() answer the effective values.
 //  - merged cells: mergeCells(QRect) - the top-left cell's text and style cover the rect.
@@ -96,6 +96,9 @@ public:
     void setColumnColor(int col, const QColor& c);
     QColor columnFontColor(int col) const;
     void setColumnFontColor(int col, const QColor& c);
+    // The colour of the column's own title text (its last title level); black by default.
+    QColor columnTitleColor(int col) const;
+    void setColumnTitleColor(int col, const QColor& c);
     bool columnBold(int col) const;
     void setColumnBold(int col, bool bold);
     Qt::Alignment columnAlignment(int col) const;
@@ -173,6 +176,7 @@ private:
         int width = 64;
         QColor color;
         QColor fontColor;
+        QColor titleColor;
         bool bold = false;
         bool visible = true;
         Qt::Alignment align = Qt::AlignCenter;

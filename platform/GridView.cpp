@@ -335,12 +335,12 @@ void GridView::paintTitles(QPainter& p, int c0, int c1, bool fixedPart)
                 return false;
         return true;
     };
-    auto drawBox = [&](const QRect& r, const QString& text) {
+    auto drawBox = [&](const QRect& r, const QString& text, const QColor& textColor) {
         p.fillRect(r, GridColors::btnFace());
         p.setPen(kFixedLine);
         p.drawLine(r.topRight(), r.bottomRight());
         p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.setPen(GridColors::windowText());
+        p.setPen(textColor);
         p.drawText(r.adjusted(2, 0, -3, -1), Qt::AlignCenter, text);
     };
     auto prevVisible = [&](int c) {
@@ -364,7 +364,7 @@ void GridView::paintTitles(QPainter& p, int c0, int c1, bool fixedPart)
             const int k = static_cast<int>(ls.size());
             if (L == k - 1) {   // the last level reaches down to the cells
                 const QRect r(colLeftAbs(c) + dx, L * lh, colLeftAbs(c + 1) - colLeftAbs(c), th - L * lh);
-                drawBox(r, ls[k - 1]);
+                drawBox(r, ls[k - 1], model_->columnTitleColor(c));
                 continue;
             }
             if (L > k - 1)
@@ -380,7 +380,7 @@ void GridView::paintTitles(QPainter& p, int c0, int c1, bool fixedPart)
             for (int k2 = nextVisible(c); k2 >= 0 && sameBand(last, k2, L); k2 = nextVisible(k2))
                 last = k2;
             const QRect r(colLeftAbs(first) + dx, L * lh, colLeftAbs(last + 1) - colLeftAbs(first), lh);
-            drawBox(r, ls[L]);
+            drawBox(r, ls[L], GridColors::windowText());
         }
     }
 }

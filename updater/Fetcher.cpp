@@ -36,21 +36,29 @@ FetchResult Fetcher::fetchText(const QString& address, qint64 maxBytes)
     return result;
 }
 
-FetchResult Fetcher::fetchFile(const QString& address, const QString& path, const QString& sha256)
+void Fetcher::cancel()
+{
+    if (!current_)
+        return;
+    cancelled_ = true;
+    current_->abort();
+}
+
+FetchResult Fetcher::DownloadFile(const QString& address, const QString& path, const QString& sha256)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FetchResult result;
-        result.error = QStringLiteral("cannot create ") + path;
+        result.error = QString::fromUtf8("无法创建下载文件");
         return result;
     }
     QByteArray digest;
     FetchResult result = run(address, &file, -1, &digest);
-    if (!file.flush())
-        result = {false, QStringLiteral("cannot write ") + path, {}, {}};
+    if (!file.flush() && result.ok)
+        result = {false, QString::fromUtf8("无法写入下载文件"), {}, {}};
     file.close();
     if (result.ok && !sha256.isEmpty() && QString::fromLatin1(digest.toHex()) != sha256)
-        result = {false, QStringLiteral("SHA-256 does not match"), {}, {}};
+        result = {false, QString::fromUtf8("SHA-256 校验值不符"), {}, {}};
     if (!result.ok)
         QFile::remove(path);
     return result;
@@ -60,11 +68,11 @@ FetchResult Fetcher::run(const QString& address, QIODevice* sink, qint64 maxByte
 {
     FetchResult result;
     if (busy_) {
-        result.error = QStringLiteral("another fetch is running");
+        result.error = QString::fromUtf8("另一个下载正在进行");
         return result;
     }
     if (!IsAllowedAddress(address)) {
-        result.error = QStringLiteral("address not allowed: ") + address;
+        result.error = QString::fromUtf8("不允许的地址");
         return result;
     }
     busy_ = true;
@@ -79,6 +87,8 @@ FetchResult Fetcher::run(const QString& address, QIODevice* sink, qint64 maxByte
     manager_->setProxy(isThisMachine(url) ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy_);
 
     QNetworkReply* reply = manager_->get(request);
+    current_ = reply;
+    cancelled_ = false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     qint64 received = 0;
     bool tooLarge = false, writeFailed = false, stalled = false, badRedirect = false;
@@ -140,27 +150,33 @@ FetchResult Fetcher::run(const QString& address, QIODevice* sink, qint64 maxByte
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     result.contentType = reply->rawHeader("Content-Type");
-    if (stalled)
-        result.error = QStringLiteral("no progress for %1 ms").arg(stallMs_);
+    if (cancelled_)
+        result.error = QString::fromUtf8("已取消");
+    else if (stalled)
+        result.error = QString::fromUtf8("服务器长时间没有响应");
     else if (badRedirect)
-        result.error = QStringLiteral("redirect to an address that is not allowed");
+        result.error = QString::fromUtf8("服务器转到了不允许的地址");
     else if (tooLarge)
-        result.error = QStringLiteral("larger than %1 bytes").arg(maxBytes);
+        result.error = QString::fromUtf8("超过 %1 字节").arg(maxBytes);
     else if (writeFailed)
-        result.error = QStringLiteral("cannot write the download");
+        result.error = QString::fromUtf8("无法写入下载文件");
+    else if (status != 200 && status != 0)
+        result.error = QString::fromUtf8("服务器回应 HTTP %1").arg(status);
+    else if (status == 200 && length.isValid() && length.toLongLong() != received)
+        result.error = QString::fromUtf8("文件不完整：收到 %1 字节，应为 %2 字节").arg(received).arg(length.toLongLong());
     else if (reply->error() != QNetworkReply::NoError)
         result.error = reply->errorString();
     else if (status != 200)
-        result.error = QStringLiteral("HTTP status %1").arg(status);
+        result.error = QString::fromUtf8("服务器没有回应");
     else if (received == 0)
-        result.error = QStringLiteral("empty body");
-    else if (length.isValid() && length.toLongLong() != received)
-        result.error = QStringLiteral("%1 of %2 bytes").arg(received).arg(length.toLongLong());
+        result.error = QString::fromUtf8("服务器送来的内容为空");
     else
         result.ok = true;
     if (digestOut)
         *digestOut = hash.result();
     reply->deleteLater();
+    current_ = nullptr;
+    cancelled_ = false;
     emit workEnd();
     busy_ = false;
     return result;

@@ -5,8 +5,9 @@
 // allowed address. A fetch succeeds only with status 200, no network error, a non-empty body,
 // exactly the announced length (when announced), within the size limit and, for a file with
 // a known SHA-256, the matching digest. A fetch with no progress for the stall time-out
-// (30 s) fails. The wait runs a local event loop on the GUI thread, so the window stays
-// responsive; one fetch at a time. Failures are returned, never thrown.
+// (30 s) fails, and so does one that cancel() stops. The wait runs a local event loop on the
+// GUI thread, so the window stays responsive; one fetch at a time. Failures are returned,
+// never thrown, with the reason in words for the user.
 #include <QByteArray>
 #include <QNetworkProxy>
 #include <QObject>
@@ -14,10 +15,11 @@
 
 class QIODevice;
 class QNetworkAccessManager;
+class QNetworkReply;
 
 struct FetchResult {
     bool ok = false;
-    QString error;            // why the fetch failed (empty when ok)
+    QString error;            // why the fetch failed, for the user (empty when ok)
     QByteArray body;          // the body of fetchText
     QByteArray contentType;   // the server's Content-Type
 };
@@ -35,9 +37,13 @@ public:
     // The body in memory; fails when it is larger than maxBytes.
     FetchResult fetchText(const QString& address, qint64 maxBytes);
 
-    // The body into the file at path (created; the caller has removed any old copy). On any
-    // failure the partial file is deleted. sha256: 64 lower-case hexadecimal digits, or empty.
-    FetchResult fetchFile(const QString& address, const QString& path, const QString& sha256);
+    // Downloads one file: the body into the file at path (created; the caller has removed any
+    // old copy). On any failure the partial file is deleted. sha256: 64 lower-case hexadecimal
+    // digits, or empty.
+    FetchResult DownloadFile(const QString& address, const QString& path, const QString& sha256);
+
+    // Stops the running fetch, which then fails (the window is closing). Nothing when none runs.
+    void cancel();
 
     static constexpr int DefaultStallMs = 30000;
 
@@ -53,4 +59,6 @@ private:
     QNetworkProxy proxy_{QNetworkProxy::NoProxy};
     int stallMs_ = DefaultStallMs;
     bool busy_ = false;
+    QNetworkReply* current_ = nullptr;
+    bool cancelled_ = false;
 };

@@ -1,7 +1,5 @@
 #include "updater/Installer.h"
 
-#include "platform/AppError.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,6 +49,25 @@ QString freeName(const QString& path, const QString& tag)
     }
 }
 
+// The program's executables, by their names in the program folder: the main program, its
+// former name (启动主程序 starts either) and the updater.
+bool isProgramName(const QString& name)
+{
+    return name == QLatin1String("Corvane") || name == QLatin1String("Pellix") || name == QLatin1String("DrenloUpdate");
+}
+
+// The run bit wherever the file may be read.
+QFileDevice::Permissions withRunBit(QFileDevice::Permissions p)
+{
+    if (p & QFileDevice::ReadOwner)
+        p |= QFileDevice::ExeOwner;
+    if (p & QFileDevice::ReadGroup)
+        p |= QFileDevice::ExeGroup;
+    if (p & QFileDevice::ReadOther)
+        p |= QFileDevice::ExeOther;
+    return p;
+}
+
 struct Step {
     QString staged;   // the new file under its temporary name
     QString backup;   // the old file moved aside, empty when there was none
@@ -71,24 +88,27 @@ QList<InstallItem> PlanInstall(const QList<ReleaseFile>& files, const QString& a
     QList<InstallItem> items;
     for (int i = 0; i < files.size(); ++i) {
         const ReleaseFile& file = files[i];
-        const QString entry = QStringLiteral("File%1").arg(i + 1);
         QStringList parts;
         if (!IsSafeName(file.name) || !IsSafeName(file.localName) || !SplitSafeFolder(file.folder, parts))
-            throw AppError(QString::fromUtf8("更新列表的 %1 名称或目录不安全").arg(entry));
+            throw InstallError(i, QString::fromUtf8("名称或目录不安全"));
         if (file.sha256Bad)
-            throw AppError(QString::fromUtf8("更新列表的 %1 校验值无效").arg(entry));
+            throw InstallError(i, QString::fromUtf8("校验值无效"));
         InstallItem item;
         item.download = temp + QLatin1Char('/') + file.name;
+        item.program = parts.isEmpty() && isProgramName(file.localName);
         parts.append(file.localName);
         item.target = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
         if (!liesInside(root, temp) || !liesInside(temp, item.download) || !liesInside(root, item.target))
-            throw AppError(QString::fromUtf8("更新列表的 %1 位于程序目录之外").arg(entry));
+            throw InstallError(i, QString::fromUtf8("位于程序目录之外"));
+        // The downloads are removed once installed: a target among them would go with them.
+        if (canonicalFuture(item.target) == canonicalFuture(temp) || liesInside(temp, item.target))
+            throw InstallError(i, QString::fromUtf8("目标位于下载目录 temp 之内"));
         items.append(item);
     }
     return items;
 }
 
-void InstallFiles(const QList<InstallItem>& items, const std::function<void(int index)>& onFile)
+void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int index)>& onFile)
 {
     QList<Step> steps(items.size());
     QStringList createdFolders;   // outermost first
@@ -107,34 +127,36 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<void(int 
         for (qsizetype i = createdFolders.size() - 1; i >= 0; --i)
             QDir().rmdir(createdFolders[i]);
     };
-    auto fail = [&](const QString& message) {
+    auto fail = [&](int index, const QString& reason) {
         rollBack();
-        throw AppError(message);
+        throw InstallError(index, reason);
     };
 
     // 1. Every new file next to its target under a temporary name.
     for (int i = 0; i < items.size(); ++i) {
         if (QFileInfo(items[i].target).isDir())
-            fail(QString::fromUtf8("%1 是一个目录").arg(items[i].target));
-        if (onFile)
-            onFile(i);
+            fail(i, QString::fromUtf8("目标是一个目录"));
+        if (onFile && !onFile(i))
+            fail(i, QString::fromUtf8("已取消"));
         const QString folder = QFileInfo(items[i].target).path();
         if (!QFileInfo(folder).isDir()) {
             QStringList missing;
             for (QString f = folder; !QFileInfo::exists(f) && QFileInfo(f).path() != f; f = QFileInfo(f).path())
                 missing.prepend(f);
             if (!QDir().mkpath(folder))
-                fail(QString::fromUtf8("无法创建目录 %1").arg(folder));
+                fail(i, QString::fromUtf8("无法创建目标目录"));
             createdFolders << missing;
         }
         steps[i].staged = freeName(items[i].target, QStringLiteral("new"));
         if (!QFile::copy(items[i].download, steps[i].staged)) {
             steps[i].staged.clear();
-            fail(QString::fromUtf8("无法复制 %1").arg(items[i].download));
+            fail(i, QString::fromUtf8("无法复制到目标位置"));
         }
         const QFileInfo old(items[i].target);
         if (old.isFile())
             QFile::setPermissions(steps[i].staged, old.permissions());
+        else if (items[i].program)
+            QFile::setPermissions(steps[i].staged, withRunBit(QFileInfo(steps[i].staged).permissions()));
     }
 
     // 2. Old files aside, new files in place.
@@ -142,19 +164,19 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<void(int 
         Step& step = steps[i];
         const QString& target = items[i].target;
         if (stepHook() && !stepHook()(i))
-            fail(QString::fromUtf8("无法更新 %1").arg(target));
+            fail(i, QString::fromUtf8("无法替换原文件"));
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             step.backup = freeName(target, QStringLiteral("old"));
             if (!QFile::rename(target, step.backup)) {
                 step.backup.clear();
-                fail(QString::fromUtf8("无法更新 %1").arg(target));
+                fail(i, QString::fromUtf8("无法替换原文件"));
             }
         }
         if (!QFile::rename(step.staged, target)) {
             if (!step.backup.isEmpty())
                 QFile::rename(step.backup, target);
             step.backup.clear();
-            fail(QString::fromUtf8("无法更新 %1").arg(target));
+            fail(i, QString::fromUtf8("无法替换原文件"));
         }
         step.placed = true;
     }

@@ -2,13 +2,17 @@
 // Where the update files go and how they are put in place.
 //
 // PlanInstall confines every name and folder of the release description: a download lies in
-// the program folder's "temp/", a target inside the program folder, both checked on their
-// canonical paths (so a link inside the folder cannot lead out of it). InstallFiles then puts
-// every file in place or none: each download is first copied next to its target under a
-// temporary name, then every old file is moved aside as a backup and the copy renamed over
-// it; only when all are in place are the backups and the downloads removed. On any failure
-// every old file is restored, every new file and every folder created is removed, and
-// AppError is thrown. Runs on the calling thread; touches only the files it names.
+// the program folder's "temp/", a target inside the program folder but outside "temp/" (whose
+// downloads are removed after the install), both checked on their canonical paths (so a link
+// inside the folder cannot lead out of it). InstallFiles then puts every file in place or
+// none: each download is first copied next to its target under a temporary name, then every
+// old file is moved aside as a backup and the copy renamed over it; only when all are in
+// place are the backups and the downloads removed. A new file takes the permissions of the
+// file it replaces; one that replaces none keeps those of its download, and the program's
+// executables get their run bit. On any failure every old file is restored, every new file
+// and every folder created is removed, and InstallError is thrown. Runs on the calling
+// thread; touches only the files it names.
+#include "platform/AppError.h"
 #include "updater/ReleaseInfo.h"
 
 #include <QList>
@@ -16,18 +20,31 @@
 #include <functional>
 
 struct InstallItem {
-    QString download;   // appDir/temp/<name>
-    QString target;     // appDir/<folder>/<local name>
+    QString download;     // appDir/temp/<name>
+    QString target;       // appDir/<folder>/<local name>
+    bool program = false; // one of the program's executables in the program folder (runs once installed)
 };
 
-// The download and target paths of every file. Throws AppError naming the entry when a name,
-// folder or local name is unsafe, when a [校验值] value is malformed, or when a path would leave
-// its folder. Touches no file.
+// An update file refused or not put in place: which one (its place in the list, from 0) and
+// why, in words for the user.
+class InstallError : public AppError {
+public:
+    InstallError(int index, const QString& reason) : AppError(reason), index_(index) {}
+    int index() const { return index_; }
+
+private:
+    int index_;
+};
+
+// The download and target paths of every file. Throws InstallError for the first entry whose
+// name, folder or local name is unsafe, whose [校验值] value is malformed, whose path would
+// leave its folder, or whose target lies in the download folder. Touches no file.
 QList<InstallItem> PlanInstall(const QList<ReleaseFile>& files, const QString& appDir);
 
-// Installs every item or none (see above); onFile, when given, is told which item is being
-// copied. Throws AppError when it could not.
-void InstallFiles(const QList<InstallItem>& items, const std::function<void(int index)>& onFile = {});
+// Installs every item or none (see above). onFile, when given, is told which item is being
+// copied; when it returns false the install stops and changes nothing (InstallError, reason
+// "已取消"). Throws InstallError naming the item when it could not.
+void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int index)>& onFile = {});
 
 // Test hook: called before the copy of item i is moved into place; returning false makes that
 // step fail as a file-system error would. An empty function removes the hook.

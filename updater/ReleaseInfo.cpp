@@ -3,10 +3,11 @@
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -104,6 +105,23 @@ QStringList VersionFileLines(const QString& version)
     return {QString::fromUtf8("[程序信息]"), QString::fromUtf8("版本=") + version};
 }
 
+QVariant OfflineDocument::loadResource(int type, const QUrl&)
+{
+    // A picture the document cannot get is read from its path by Qt's image handler, so every
+    // picture gets a blank one instead; style sheets get nothing.
+    if (type != ImageResource)
+        return {};
+    static const QByteArray blank = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return buffer.data();
+    }();
+    return blank;
+}
+
 QStringList PageTextLines(const QByteArray& body, const QByteArray& contentType)
 {
     QString text = DecodePage(body, contentType);
@@ -111,7 +129,7 @@ QStringList PageTextLines(const QByteArray& body, const QByteArray& contentType)
     // reduced to what a browser would show.
     const bool html = !contentType.toLower().trimmed().startsWith("text/plain") && Qt::mightBeRichText(text);
     if (html) {
-        QTextDocument document;
+        OfflineDocument document;
         document.setHtml(text);
         text = document.toPlainText();
         text.replace(QChar(0x2028), QLatin1Char('\n'));

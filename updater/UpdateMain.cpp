@@ -39,15 +39,12 @@ QString u8(const char* text)
 const char* const kProduct = "Corvane";
 constexpr qint64 kMaxNotesBytes = 1024 * 1024;
 
-// The release notes: HTML shown without fetching anything it refers to (no pictures, no
+// The release notes: HTML shown in a document that loads nothing it names (no pictures, no
 // style sheets, no script); a link opens in the user's browser when it is http or https.
 class NotesBrowser : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit NotesBrowser(QWidget* parent) : QTextBrowser(parent) { setDocument(new OfflineDocument(this)); }
     QUrl base;
-
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
 // The picture of the left strip, drawn rather than shipped.
@@ -125,6 +122,7 @@ void TUpdateMain::buildControls()
 
     // Left strip PN_1: the picture and the two buttons.
     auto* PN_1 = new QWidget(central);
+    PN_1->setObjectName(QStringLiteral("PN_1"));
     PN_1->setFixedWidth(113);
     PN_1->setMouseTracking(true);
     PN_1->installEventFilter(this);
@@ -132,6 +130,7 @@ void TUpdateMain::buildControls()
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(6);
     IMG_Update = new QLabel(PN_1);
+    IMG_Update->setObjectName(QStringLiteral("IMG_Update"));
     IMG_Update->setPixmap(updatePicture());
     IMG_Update->setFixedSize(100, 105);
     IMG_Update->setCursor(Qt::PointingHandCursor);
@@ -140,6 +139,8 @@ void TUpdateMain::buildControls()
     left->addSpacing(4);
     Btn_Check = new QPushButton(u8("检查更新"), PN_1);
     Btn_RunMain = new QPushButton(u8("启动主程序"), PN_1);
+    Btn_Check->setObjectName(QStringLiteral("Btn_Check"));
+    Btn_RunMain->setObjectName(QStringLiteral("Btn_RunMain"));
     Btn_RunMain->setEnabled(false);
     for (QPushButton* button : {Btn_Check, Btn_RunMain}) {
         button->setMouseTracking(true);
@@ -153,6 +154,7 @@ void TUpdateMain::buildControls()
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     auto* PN_Check = new QFrame(central);
+    PN_Check->setObjectName(QStringLiteral("PN_Check"));
     PN_Check->setFrameShape(QFrame::Panel);
     PN_Check->setFrameShadow(QFrame::Sunken);
     PN_Check->setFixedHeight(115);
@@ -171,12 +173,15 @@ void TUpdateMain::buildControls()
         });
     });
     WebBrowser1 = notes;
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     checkLayout->addWidget(WebBrowser1);
     right->addWidget(PN_Check);
     LST_File = new QListWidget(central);
+    LST_File->setObjectName(QStringLiteral("LST_File"));
     LST_File->setMinimumHeight(44);
     right->addWidget(LST_File, 1);
     PB_Down = new QProgressBar(central);
+    PB_Down->setObjectName(QStringLiteral("PB_Down"));
     PB_Down->setTextVisible(false);
     PB_Down->setFixedHeight(14);
     PB_Down->setRange(0, 1);
@@ -186,6 +191,7 @@ void TUpdateMain::buildControls()
     setCentralWidget(central);
 
     Stat_1 = new QLabel(this);
+    Stat_1->setObjectName(QStringLiteral("Stat_1"));
     statusBar()->addWidget(Stat_1, 1);
     statusBar()->setSizeGripEnabled(false);
 
@@ -254,12 +260,15 @@ void TUpdateMain::BringToFront()
 void TUpdateMain::setStatus(const QString& text)
 {
     Stat_1->setText(text);
+    Stat_1->setToolTip(text);
 }
 
 void TUpdateMain::setLine(int row, const QString& state, const QString& name)
 {
-    if (QListWidgetItem* item = LST_File->item(row))
+    if (QListWidgetItem* item = LST_File->item(row)) {
         item->setText(state + QLatin1Char('\t') + name);
+        item->setToolTip(name);   // the whole of a reason the line cannot show
+    }
 }
 
 int TUpdateMain::box(const QString& text, MsgIcon icon)
@@ -272,13 +281,21 @@ void TUpdateMain::writeVersionFile(const QStringList& lines)
     writeTextLines(appDir_ + QStringLiteral("update.ini"), lines);
 }
 
-void TUpdateMain::reportDownloadError()
+void TUpdateMain::reportDownloadError(const QString& status)
 {
+    setStatus(status);
     box(u8("下载更新文件时遇到错误!\r\n如果确定您的网络连接没问题，可能是服务器故障!\r\n请与作者联系，对于您使用的不便我深感抱歉!")
             + u8("\r\n\r\n") + config_.contact,
         MsgIcon::Warning);
-    setStatus(u8("下载更新文件时遇到错误!"));
+    setStatus(status);
     writeVersionFile(VersionFileLines(localVersion_));
+}
+
+void TUpdateMain::reportFileError(int row, bool installing, const QString& name, const QString& reason)
+{
+    const QString why = u8("（") + reason + u8("）");
+    setLine(row, installing ? u8("更新错误...") : u8("下载错误..."), name + why);
+    reportDownloadError((installing ? u8("更新文件") : u8("下载文件")) + name + u8("时遇到错误!") + why);
 }
 
 void TUpdateMain::showNotes(const QString& address)
@@ -300,13 +317,15 @@ void TUpdateMain::Btn_CheckClick()
     if (checking_)
         return;
 
-    // The buttons stay disabled and the wait cursor shows until the check ends, however it ends.
+    // The buttons stay disabled and the wait cursor shows until the check ends, however it
+    // ends; a close asked for meanwhile happens then.
     struct CheckScope {
         TUpdateMain* w;
         bool runMain;
         explicit CheckScope(TUpdateMain* window) : w(window), runMain(window->Btn_RunMain->isEnabled())
         {
             w->checking_ = true;
+            w->closeRequested_ = false;
             w->Btn_Check->setEnabled(false);
             w->Btn_RunMain->setEnabled(false);
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -318,6 +337,10 @@ void TUpdateMain::Btn_CheckClick()
             w->Btn_Check->setEnabled(true);
             w->Btn_RunMain->setEnabled(runMain);
             w->checking_ = false;
+            if (w->closeRequested_) {
+                w->closeRequested_ = false;
+                w->close();
+            }
         }
     } scope(this);
 
@@ -338,11 +361,15 @@ void TUpdateMain::Btn_CheckClick()
     QStringList releaseLines;
     if (IsAllowedAddress(base)) {
         const FetchResult page = IDHTTP_Update->fetchText(JoinAddress(base, QStringLiteral("Uinfo.html")), MaxReleaseBytes);
+        if (closeRequested_)
+            return;
         if (page.ok) {
             releaseLines = PageTextLines(page.body, page.contentType);
             WebBrowser1->setPlainText(releaseLines.join(QLatin1Char('\n')));
             setStatus(u8("成功下载信息文件，正在分析……"));
             QCoreApplication::processEvents();
+            if (closeRequested_)
+                return;
             release = ParseRelease(releaseLines);
             remoteVersion_ = release.version;
         }
@@ -350,11 +377,13 @@ void TUpdateMain::Btn_CheckClick()
 
     // 8. Nothing newer (or nothing readable).
     if (!IsNewerVersion(remoteVersion_, localVersion_)) {
-        if (remoteVersion_ != UnknownVersion() && CompareVersions(remoteVersion_, localVersion_) == 0)
+        if (remoteVersion_ != UnknownVersion() && CompareVersions(remoteVersion_, localVersion_) == 0) {
             box(u8("您正在使用最新版本的软件！感谢支持《Corvane》！"), MsgIcon::Information);
-        else
-            box(u8("抱歉，无法更新！请稍后再试或直接到网站下载最新版的软件。\r\n\r\n网址：") + config_.downloadPage,
+        } else {
+            const QString page = config_.downloadPage.trimmed();
+            box(u8("抱歉，无法更新！请稍后再试或直接到网站下载最新版的软件。\r\n\r\n网址：") + (page.isEmpty() ? u8("未设置") : page),
                 MsgIcon::Warning);
+        }
         writeVersionFile(VersionFileLines(localVersion_));
         setStatus(u8("更新完成！"));
         return;
@@ -362,25 +391,31 @@ void TUpdateMain::Btn_CheckClick()
 
     // 9. The release notes.
     showNotes(JoinAddress(base, QStringLiteral("Update.html")));
-
-    // Every name and folder is confined before any file is touched.
-    QList<InstallItem> items;
-    try {
-        items = PlanInstall(release.files, appDir_);
-    } catch (const AppError&) {
-        reportDownloadError();
+    if (closeRequested_)
         return;
-    }
 
-    // 10-11. The list of files and the download folder.
+    // 10. The list of files.
     LST_File->clear();
     for (const ReleaseFile& file : release.files) {
         QCoreApplication::processEvents();
         LST_File->addItem(u8("等待下载...\t") + file.name);
     }
+    if (closeRequested_)
+        return;
+
+    // Every name and folder is confined before any file is touched.
+    QList<InstallItem> items;
+    try {
+        items = PlanInstall(release.files, appDir_);
+    } catch (const InstallError& e) {
+        reportFileError(e.index(), false, release.files.value(e.index()).name, e.message());
+        return;
+    }
+
+    // 11. The download folder.
     setStatus(u8("开始下载更新文件……"));
     if (!QDir().mkpath(appDir_ + QStringLiteral("temp"))) {
-        reportDownloadError();
+        reportDownloadError(u8("下载更新文件时遇到错误!（无法创建下载目录 temp）"));
         return;
     }
 
@@ -388,15 +423,21 @@ void TUpdateMain::Btn_CheckClick()
     for (int i = 0; i < release.files.size(); ++i) {
         const ReleaseFile& file = release.files[i];
         QCoreApplication::processEvents();
+        if (closeRequested_)
+            return;
         LST_File->setCurrentRow(i);
         setStatus(u8("正在下载……") + file.name);
         QFile::remove(items[i].download);
         setLine(i, u8("正在下载..."), file.name);
-        const FetchResult result = IDHTTP_Update->fetchFile(FileAddress(config_.updateFolder, file.name), items[i].download, file.sha256);
+        FetchResult result;
+        if (config_.updateFolder.trimmed().isEmpty())
+            result.error = u8("未设置更新文件的网址");
+        else
+            result = IDHTTP_Update->DownloadFile(FileAddress(config_.updateFolder, file.name), items[i].download, file.sha256);
+        if (closeRequested_)
+            return;
         if (!result.ok) {
-            setLine(i, u8("下载错误..."), file.name);
-            setStatus(u8("下载文件") + file.name + u8("时遇到错误!"));
-            reportDownloadError();
+            reportFileError(i, false, file.name, result.error);
             return;
         }
         setLine(i, u8("成功下载..."), file.name);
@@ -404,17 +445,22 @@ void TUpdateMain::Btn_CheckClick()
 
     // 14. The main program must have ended.
     setStatus(u8("开始执行更新……"));
-    while (SingleInstance::isRunning(config_.mainCaption))
+    while (SingleInstance::isRunning(config_.mainCaption)) {
         box(u8("主程序正在运行,请先退出……"), MsgIcon::Warning);
+        if (closeRequested_)
+            return;
+    }
 
     // 15. All files in place, or none.
     try {
         InstallFiles(items, [&](int i) {
             setStatus(u8("正在更新……") + release.files[i].name);
             QCoreApplication::processEvents();
+            return !closeRequested_;
         });
-    } catch (const AppError&) {
-        reportDownloadError();
+    } catch (const InstallError& e) {
+        if (!closeRequested_)
+            reportFileError(e.index(), true, release.files.value(e.index()).name, e.message());
         return;
     }
 
@@ -446,12 +492,17 @@ void TUpdateMain::IMG_UpdateClick()
 bool TUpdateMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == Btn_Check)
-            setStatus(u8("检查软件是否有更新版本……"));
-        else if (watched == Btn_RunMain)
-            setStatus(u8("启动主程序应用更新……"));
-        else if (!checking_)
+        // A move over a button also reaches the strip below it (a button does not take a move
+        // without a press): there the button's hint stays. A disabled button has no hint.
+        auto* under = qobject_cast<QWidget*>(watched);
+        if (under && under != Btn_Check && under != Btn_RunMain)
+            under = under->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (under == Btn_Check || under == Btn_RunMain) {
+            if (watched == under && under->isEnabled())
+                setStatus(under == Btn_Check ? u8("检查软件是否有更新版本……") : u8("启动主程序应用更新……"));
+        } else if (!checking_) {
             setStatus(u8("《Corvane》在线更新程序！"));
+        }
     } else if (event->type() == QEvent::MouseButtonRelease && watched == IMG_Update) {
         guarded([this] { IMG_UpdateClick(); });
         return true;
@@ -461,9 +512,14 @@ bool TUpdateMain::eventFilter(QObject* watched, QEvent* event)
 
 void TUpdateMain::closeEvent(QCloseEvent* event)
 {
-    // A running check keeps the window: closing it would leave files half downloaded.
-    if (checking_)
+    // Closing during a check cancels it: the running fetch stops, nothing is installed, and
+    // the window closes as soon as the check has ended.
+    if (checking_) {
+        closeRequested_ = true;
+        IDHTTP_Update->cancel();
+        setStatus(u8("正在取消更新……"));
         event->ignore();
-    else
-        QMainWindow::closeEvent(event);
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

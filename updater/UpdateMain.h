@@ -1,8 +1,9 @@
 #pragma once
 // The updater's one window "Corvane - 在线更新": 检查更新 checks the update site, downloads the
 // listed files and installs them (ReleaseInfo, Fetcher and Installer do the work);
-// 启动主程序 then starts the main program and closes the updater. Every message goes through
-// platform/Dialogs; every handler runs inside guarded. GUI thread only.
+// 启动主程序 then starts the main program and closes the updater. Closing the window while a
+// check runs cancels it (nothing is installed) and closes when it has ended. Every message
+// goes through platform/Dialogs; every handler runs inside guarded. GUI thread only.
 #include "platform/Dialogs.h"
 #include "updater/ReleaseInfo.h"
 
@@ -66,7 +67,12 @@ private:
     void setLine(int row, const QString& state, const QString& name);
     int box(const QString& text, MsgIcon icon);
     void writeVersionFile(const QStringList& lines);
-    void reportDownloadError();
+    // The download-error box, with status standing before and after it; update.ini names the
+    // installed version again.
+    void reportDownloadError(const QString& status);
+    // The same for one file that failed to download (or, installing, to go in place): its line
+    // and the status name it and the reason.
+    void reportFileError(int row, bool installing, const QString& name, const QString& reason);
     void showNotes(const QString& address);
 
     UpdaterConfig config_;
@@ -74,6 +80,7 @@ private:
     QString localVersion_;
     QString remoteVersion_;
     bool checking_ = false;
+    bool closeRequested_ = false;   // the window was closed during the check: cancel, then close
 
     QLabel* IMG_Update = nullptr;
     QPushButton* Btn_Check = nullptr;

@@ -1,5 +1,6 @@
 // DrenloUpdate: entry. One updater per user; a second start brings the first to the front.
 #include "platform/Shell.h"
+#include "platform/Translations.h"
 #include "updater/UpdateMain.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
         return 0;
     }
     QApplication::setApplicationName(QStringLiteral("DrenloUpdate"));
+    installQtTranslations();
     TUpdateMain w(UpdaterConfig::builtIn(QCoreApplication::applicationDirPath()));
     QObject::connect(&instance, &SingleInstance::activateRequested, &w, [&w] { w.BringToFront(); });
     w.show();

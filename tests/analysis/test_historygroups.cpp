@@ -40,6 +40,69 @@ TEST(FunnyGroup, ReactionAndWeightHits)
     EXPECT_EQ(g.cell(2, c2 + 2), "0");
 }
 
+// A history of draws with the given red sums (each 21..183), issues 2003040 on.
+static DrawTables drawsWithSums(std::initializer_list<int> sums)
+{
+    DrawTables t;
+    int issue = 2003040;
+    for (int s : sums) {
+        std::array<int, 6> r{1, 2, 3, 4, 5, 6};
+        int rest = s - 21;
+        for (int k = 5; k >= 0 && rest > 0; --k) {
+            const int step = std::min(rest, 28 + k - r[size_t(k)]);   // red k goes up to 28 + k
+            r[size_t(k)] += step;
+            rest -= step;
+        }
+        t.Balls.push_back({issue++, r[0], r[1], r[2], r[3], r[4], r[5], 1});
+    }
+    BuildStateTables(t);
+    return t;
+}
+
+TEST(FunnyGroup, ReactionValueIsExactOnHalves)
+{
+    // The reference draw is the last one; v is worked out on integers: m7 + m4 - m3 over 6, a half
+    // going to the even neighbour. The lists are v - 2 .. v + 2 (from 1 on).
+    struct Case {
+        std::initializer_list<int> sums;
+        std::vector<int> list;
+        const char* why;
+    };
+    const Case cases[] = {
+        // draws 2003040-2003046: m7 = 81, m4 = 76, m3 = 88, v = 69 / 6 = 11.5 -> 12
+        {{64, 89, 60, 91, 97, 88, 79}, {10, 11, 12, 13, 14}, "11.5 goes up to 12"},
+        // m7 = 81, m4 = 68, m3 = 98: 51 / 6 = 8.5 -> 8
+        {{44, 57, 103, 67, 73, 126, 95}, {6, 7, 8, 9, 10}, "8.5 goes down to 8"},
+        // m7 = 97, m4 = 121, m3 = 65: 153 / 6 = 25.5 -> 26
+        {{133, 142, 113, 96, 57, 86, 52}, {24, 25, 26, 27, 28}, "25.5 goes up to 26"},
+        // m7 = 93, m4 = 88, m3 = 101: 80 / 6 = 13.33 -> 13
+        {{70, 115, 109, 56, 87, 117, 100}, {11, 12, 13, 14, 15}, "no half"},
+        // m7 = 80, m4 = 44, m3 = 127: -3 / 6 = -0.5 -> 0
+        {{42, 41, 45, 48, 98, 141, 143}, {1, 2}, "-0.5 goes up to 0"},
+        // m7 = 83, m4 = 44, m3 = 135: -8 / 6 = -1.33 -> -1
+        {{46, 41, 48, 41, 148, 108, 150}, {1}, "below zero"},
+        // m4 = Nearest(310 / 4 = 77.5) = 78, m7 = 75, m3 = 72: 81 / 6 = 13.5 -> 14
+        {{80, 80, 75, 75, 72, 72, 72}, {12, 13, 14, 15, 16}, "m4 on a half"},
+        // fewer than seven draws: Nearest(3 * 21 / 3 / 6 = 3.5) = 4 and Nearest(2 * 45 / 2 / 6 = 7.5) = 8
+        {{21, 21, 21}, {2, 3, 4, 5, 6}, "3.5 goes up to 4"},
+        {{45, 45}, {6, 7, 8, 9, 10}, "7.5 goes up to 8"},
+        {{27, 27, 27, 27, 27, 27}, {2, 3, 4, 5, 6}, "4.5 goes down to 4"},
+    };
+    for (const Case& k : cases) {
+        const DrawTables t = drawsWithSums(k.sums);
+        EXPECT_EQ(ReactionNumbers(t, t.drawCount() - 1), k.list) << k.why;
+    }
+}
+
+TEST(FunnyGroup, ReactionListOfTheIssueExample)
+{
+    // draws 2003040-2003046 as the grid shows them: the average row holds the list for the next draw
+    const DrawTables t = drawsWithSums({64, 89, 60, 91, 97, 88, 79});
+    GridModel g;
+    const int c = gridWithGroup(g, t, 0, 6, GroupId::Funny);
+    EXPECT_EQ(g.cell(8, c), "10 11 12 13 14");
+}
+
 TEST(RelationGroup, RepeatsMostSharedNeighboursAndIsolated)
 {
     const DrawTables t = tenDraws();

@@ -7,6 +7,7 @@
 #include "links/AutoSelectFrm.h"
 #include "links/LinkTab.h"
 #include "platform/GridModel.h"
+#include "platform/GridView.h"
 #include "links/NextTermFrm.h"
 #include <QComboBox>
 #include <QPushButton>
@@ -177,6 +178,17 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     for (QWidget* win : w->findChildren<QWidget*>())
         if (win->isWindow())
             win->hide();
+}
+
+TEST_F(StartedWindow, AReloadClosesTheOpenStatisticsWindows)
+{
+    // 智能统计 counts on the history it was opened on: a reload of the draws closes it.
+    w->Menu_NextTermRed[1]->trigger();
+    const auto frms = w->findChildren<TNextTermFrm*>();
+    ASSERT_EQ(frms.size(), 1);
+    EXPECT_TRUE(frms[0]->isVisible());
+    w->LoadBallsFromDB();
+    EXPECT_FALSE(frms[0]->isVisible());
 }
 
 TEST_F(StartedWindow, ScreenLayout)
@@ -476,6 +488,43 @@ TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
         EXPECT_EQ(w.Settings.RedColor1, c.redColor1);
         EXPECT_EQ(w.Settings.frqIssues, c.frq);
         EXPECT_EQ(w.Settings.ExitBoxShow, c.lines.contains("Show=1") ? "1" : "0");
+        dlg->messageAnswers.push_back(BtnYes);
+        EXPECT_TRUE(w.close());
+    }
+}
+
+TEST(StartUp, AColumnOrderThatCannotBeBuiltIsReportedAtStart)
+{
+    // The red grid fills when 红球分布 is first shown, but its column order is built at start,
+    // so its message comes then, once; the grid stays empty and disabled.
+    struct Case {
+        QStringList lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"[FB]", "ST=5", "SA=7"}, "当前分区方案中未完整包含33个号码，不能用于红球分布图！"},
+        {{"[FB]", "ST=4", "SS=1 2 3"}, "红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"},
+        {{"[FB]", "ST=2"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.join(' ').toStdString());
+        ProgramFolder folder;
+        folder.make(kThreeDraws);
+        writeTextLines(folder.path() + "DrenloSet.ini", c.lines);
+        ScriptedDialogsGuard dlg;
+        TMainFrm w(folder.path());
+        ASSERT_TRUE(w.FormCreate());
+        ASSERT_EQ(dlg->shown.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8(c.message));
+        }
+        w.show();
+        w.FormShow();
+        w.PageCtr_Main->setCurrentIndex(1);   // 红球分布
+        const RedDistributionTab& red = *AnalysisTabsOf(w).red;
+        EXPECT_EQ(dlg->shown.size(), c.message ? 1u : 0u);
+        EXPECT_EQ(red.RedGrid->isEnabled(), c.message == nullptr);
+        EXPECT_EQ(red.RedGridModel.rowCount() > 3, c.message == nullptr);
         dlg->messageAnswers.push_back(BtnYes);
         EXPECT_TRUE(w.close());
     }

@@ -87,6 +87,28 @@ TEST(FilterSnapshot, EmptyAllowedValuesShowTheMessageAndUncheck)
     EXPECT_FALSE(s.Positions[3].Comster);
 }
 
+TEST(FilterSnapshot, ListMessagesComeAfterThePositionsInTheirOrder)
+{
+    // 自定位 first, then 号码组合一 and 二, the two lists of 组合互斥, and 号码组合三 last.
+    ScriptedDialogsGuard dialogs;
+    const DrawTables t = threeDraws();
+    FilterModel m;
+    for (const char* box : {"ck_R2F_Comster", "ck_Cfilter2", "ck_Cfilter3", "ck_Cfilter4", "ck_ListMutex"})
+        m.setChecked(box, true);
+    for (const char* edit : {"ED_R2F_Comster", "ED_Cfilter2", "ED_Cfilter3", "ED_Cfilter4", "ed_List1", "ed_list2"})
+        m.setText(edit, "-");
+    ReadFilterSettings(m, t, {});
+    const QStringList expected = {"选择了号码二自定位过滤，但组合框中无法读取有效号码组合！",
+                                  "选择了号码组合一过滤，但组合框中无法读取有效号码组合！",
+                                  "选择了号码组合二过滤，但组合框中无法读取有效号码组合！",
+                                  "选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！",
+                                  "选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！",
+                                  "选择了号码组合三过滤，但组合框中无法读取有效号码组合！"};
+    QStringList shown;
+    for (const auto& x : dialogs->shown) shown << x.text;
+    EXPECT_EQ(shown, expected);
+}
+
 TEST(FilterSnapshot, ExpressionWithoutFormulaIsDroppedWithItsMessage)
 {
     const DrawTables t = threeDraws();

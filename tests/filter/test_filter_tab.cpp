@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -153,6 +154,29 @@ TEST(FilterTab, KeyFiltersActOnTypedInputOnly)
 }
 
 } // namespace
+
+TEST(FilterTab, MenuPM_ck1TicksThePageItWasOpenedOn)
+{
+    FilterModel m;
+    FilterTab tab(m);
+    ASSERT_NE(tab.PM_ck1, nullptr);
+    EXPECT_EQ(tab.PM_ck1->objectName(), "PM_ck1");
+    QAction* all = tab.PM_ck1->findChild<QAction*>("PM_CK_SelectAll");
+    QAction* none = tab.PM_ck1->findChild<QAction*>("PM_CK_SelectNone");
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(all->text(), "全选");
+    EXPECT_EQ(none->text(), "全取消");
+    tab.control("ck_ball2");   // builds 红球1-3
+    emit tab.page(FilterPage::Red13)->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(tab.PM_ck1Page, FilterPage::Red13);
+    all->trigger();
+    EXPECT_TRUE(m.checked("ck_ball2"));
+    EXPECT_FALSE(m.checked("ck_Sum"));   // 基本过滤 untouched
+    none->trigger();
+    EXPECT_FALSE(m.checked("ck_ball2"));
+    tab.PM_ck1->hide();
+}
 
 TEST(FilterTab, PagesOutOfSightAreBuiltWhenShownOrAskedFor)
 {

@@ -238,3 +238,59 @@ TEST(SchemeConditions, UnreadableNumberStopsTheRun)
     EXPECT_THROW(t.read(), FilterSettingsError);
 }
 
+
+TEST(SchemeConditions, GroupListsTakeEveryNumberOfTheText)
+{
+    // The group lists of 号码组合 and 组合互斥 keep every number of the text, in range or not; only
+    // a text without a number unticks the condition.
+    struct Case {
+        const char* why;
+        const char *box, *edit, *text;
+        std::initializer_list<int> bet;
+        int failures;   // strict
+    };
+    const Case cases[] = {
+        {"no red can be in 40 50, so a count of 1 fails", "ck_Cfilter2", "ED_Cfilter2", "40 50", {1, 2, 3, 4, 5, 6}, 1},
+        {"0 and 99 match no red either", "ck_Cfilter3", "ED_Cfilter3", "0,99", {1, 2, 3, 4, 5, 6}, 1},
+        {"numbers beyond 33 beside a red", "ck_Cfilter4", "ED_Cfilter4", "05 40", {5, 8, 9, 10, 11, 12}, 0},
+        {"组合互斥 with list 二 beyond 33 keeps every bet", "ck_ListMutex", "ed_list2", "40", {5, 8, 9, 10, 11, 12}, 0},
+    };
+    for (const Case& k : cases) {
+        Tab t;
+        for (int j = 1; j <= 3; ++j) t.m.setText(QStringLiteral("ED_Filter_ComNos%1").arg(j), "1");
+        t.m.setText("ed_List1", "5");
+        t.m.setChecked(k.box, true);
+        t.m.setText(k.edit, k.text);
+        EXPECT_EQ(t.strict(k.bet), k.failures) << k.why;
+        EXPECT_TRUE(t.m.checked(k.box)) << k.why;
+        EXPECT_TRUE(t.dialogs->shown.empty()) << k.why;
+    }
+}
+
+TEST(SchemeConditions, GroupListMessagesAreTessmarTips)
+{
+    // A text without any number: the message, with the caption "Tessmar提示" and the information icon.
+    struct Case {
+        const char *box, *edit, *message;
+    };
+    const Case cases[] = {
+        {"ck_Cfilter2", "ED_Cfilter2", "选择了号码组合一过滤，但组合框中无法读取有效号码组合！"},
+        {"ck_Cfilter3", "ED_Cfilter3", "选择了号码组合二过滤，但组合框中无法读取有效号码组合！"},
+        {"ck_Cfilter4", "ED_Cfilter4", "选择了号码组合三过滤，但组合框中无法读取有效号码组合！"},
+        {"ck_ListMutex", "ed_List1", "选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"},
+        {"ck_ListMutex", "ed_list2", "选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！"},
+    };
+    for (const Case& k : cases) {
+        Tab t;
+        t.m.setText("ed_List1", "5");
+        t.m.setText("ed_list2", "6");
+        t.m.setChecked(k.box, true);
+        t.m.setText(k.edit, " ;; ");
+        t.read();
+        ASSERT_EQ(t.dialogs->shown.size(), 1u) << k.message;
+        EXPECT_EQ(t.dialogs->shown[0].text, QString::fromUtf8(k.message));
+        EXPECT_EQ(t.dialogs->shown[0].caption, QStringLiteral("Tessmar提示")) << k.message;
+        EXPECT_EQ(t.dialogs->shown[0].icon, MsgIcon::Information) << k.message;
+        EXPECT_FALSE(t.m.checked(k.box)) << k.message;
+    }
+}

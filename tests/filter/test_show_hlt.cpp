@@ -35,6 +35,10 @@ TEST(ShowHLT, SeedAndOneDraw)
     EXPECT_EQ(t.count("bgcolor=\"Red\"  style=\"font-size:14px\"><Font Color=\"#FFFF00\">"), 6);
     EXPECT_TRUE(t.contains("<td colspan=\"12\"><B><font color=\"#FFFF00\">2024001</font></B></td></tr>"));
     EXPECT_FALSE(t.contains(">11</font></td>"));   // 11 stays unmarked: the match is the whole cell
+    // a marked cell keeps the blank after the width: only the colour and what follows are replaced
+    EXPECT_TRUE(t.contains("<td width=\"20\" bgcolor=\"Red\"  style=\"font-size:14px\"><Font Color=\"#FFFF00\">5</font></td>"));
+    EXPECT_FALSE(t.contains("\"20\"bgcolor"));
+    EXPECT_TRUE(t.contains("<td width=\"20\" bgColor=\"#FFCECE\" style=\"font-size:14px\">7</td>"));
 }
 
 TEST(ShowHLT, RowsOfTablesAreWellFormed)

@@ -36,6 +36,7 @@ public:
     int selectionUpdates = 0;
     QString dir = QStringLiteral("/nonexistent/");
     QString status;
+    QStringList statuses;   // every status text, in order
     QWidget window;
 
     const DrawTables& drawTables() const override { return tables; }
@@ -49,7 +50,11 @@ public:
     QStringList expressions() const override { return formulas; }
     bool startingUp() const override { return starting; }
     QWidget* mainWindow() override { return &window; }
-    void setStatus(const QString& text) override { status = text; }
+    void setStatus(const QString& text) override
+    {
+        status = text;
+        statuses << text;
+    }
     QStringList pages, pageCaptions;
     void showHtml(const QString& caption, const QString& html) override
     {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <future>
+#include <memory>
 
 // With the defaults (25 reds, 5 blues) and the last issue the pick is for the next issue:
 // the 20 best and 5 worst reds of target D, the 5 best blues.
@@ -80,6 +81,38 @@ TEST(AutoSelectFrm, BackTestFillsOneRowPerDrawAndTheNextIssue)
     EXPECT_EQ(frm.StaB_1->text(), "验证完成!");
     EXPECT_TRUE(frm.Btn_1->isEnabled());
     EXPECT_TRUE(d->shown.empty());
+}
+
+TEST(AutoSelectFrm, BackTestGridSelectsWholeRowsWithColouredTitles)
+{
+    ScriptedDialogsGuard d;
+    FakeLinksHost host;
+    host.tables = linkFixture();
+    TautoFrm frm(host, nullptr);
+    GridModel& g = frm.grid();
+    EXPECT_TRUE(g.rowSelect());
+    EXPECT_EQ(g.columnTitleColor(1), QColor(255, 0, 0));   // 选择红球 in red
+    EXPECT_EQ(g.columnTitleColor(2), QColor(0, 0, 255));   // 选择蓝球 in blue
+    EXPECT_EQ(g.columnTitleColor(0), GridColors::windowText());
+    EXPECT_EQ(g.columnTitleColor(3), GridColors::windowText());
+    frm.FormShow();
+    frm.Btn_1Click();
+    // the row selected last is the whole row of 下一期
+    EXPECT_EQ(g.selection(), QRect(0, 7, 4, 1));
+}
+
+TEST(AutoSelectFrm, Btn_autoSelectNoClickOpensANewWindowEachTime)
+{
+    ScriptedDialogsGuard d;
+    FakeLinksHost host;
+    host.tables = linkFixture();
+    std::unique_ptr<TautoFrm> a(Btn_autoSelectNoClick(host));
+    std::unique_ptr<TautoFrm> b(Btn_autoSelectNoClick(host));
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(a->parentWidget(), &host.window);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_NE(a->RedPicks[1], 0);   // the first pick is made
 }
 
 // The back-test ranges for 1 .. 6 draws: every row is scored exactly once and the grid holds

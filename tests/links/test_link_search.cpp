@@ -1,9 +1,11 @@
+#include "charts/DetailIntegerFrm.h"
 #include "links/LinkSearch.h"
 #include "links/LinkGroups.h"
 #include "links/LinkTab.h"
 #include "links_fixtures.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
+#include "platform/GridView.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include "platform/IniFile.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -84,6 +87,36 @@ TEST(LinkSearch, KindsNumbersAndConditions)
     const LinkSearchResult none = SearchLinkTerms(DrawTables{}, cond(1, 0, "1a"), formulas);
     EXPECT_EQ(none.failure, LinkFailure::None);
     EXPECT_TRUE(none.matches.empty());
+}
+
+TEST(LinkSearch, ConditionOneIsTestedFirstAtEveryDraw)
+{
+    // Condition 1 is read and tested at a draw before condition 2 is read: an expression that
+    // cannot be computed is reported before a bad value box of condition 2, and condition 2's
+    // box is reported only when some draw passes condition 1.
+    const DrawTables t = linkFixture();
+    const QStringList formulas{QStringLiteral("①+")};
+    struct Case {
+        const char* name;
+        LinkCondition c1, c2;
+        LinkFailure failure;
+        std::vector<int> matches;
+    };
+    const Case cases[] = {
+        {"expression 1 fails before value 2 is read", {22, 0, "1"}, {1, 0, "1a"}, LinkFailure::ExpressionError, {}},
+        {"bad value 1 first", {1, 0, "x"}, {22, 0, "1"}, LinkFailure::BadValue1, {}},
+        {"draw 0 passes condition 1, then value 2", {1, 0, "21"}, {1, 0, "1a"}, LinkFailure::BadValue2, {}},
+        {"no draw passes condition 1: value 2 is never read", {1, 0, "500"}, {1, 0, "1a"}, LinkFailure::None, {}},
+        {"sum 63 passes at draw 2 only, then value 2", {1, 0, "63"}, {22, 0, "1"}, LinkFailure::ExpressionError, {}},
+    };
+    for (const Case& k : cases) {
+        LinkQuery q;
+        q.cond1 = k.c1;
+        q.cond2 = k.c2;
+        const LinkSearchResult r = SearchLinkTerms(t, q, formulas);
+        EXPECT_EQ(r.failure, k.failure) << k.name;
+        EXPECT_EQ(r.matches, k.matches) << k.name;
+    }
 }
 
 TEST(LinkSearch, ValuesSubstitutionAndHalfToEven)
@@ -197,6 +230,60 @@ TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
     EXPECT_FALSE(zone->isChecked());
     EXPECT_FALSE(list->isChecked());
     EXPECT_FALSE(tab.CB_link_Area->isEnabled());
+}
+
+TEST(LinkTab, CurrentCellAfterEachGroupBox)
+{
+    ScriptedDialogsGuard d;
+    FakeLinksHost host;
+    host.tables = linkFixture();   // rows 1 .. 6
+    host.starting = true;
+    TLinkTab tab(host);
+    tab.InitLinkGrid();
+    host.starting = false;
+    struct Step {
+        const char* what;
+        LinkGroupKind kind;
+        int clicks;   // 1: tick a new group; 2: untick and tick it again (found)
+        int row, col;
+    };
+    const Step steps[] = {
+        {"分布图 appended: its first column, the last row", LinkGroupKind::Chart, 1, 6, 16},
+        {"分布图 found: its first column, the row stays", LinkGroupKind::Chart, 2, 2, 16},
+        {"区间 appended: the last column, the last row", LinkGroupKind::Zone, 1, 6, 68},
+        {"区间 found and recomputed: its first column, the last row", LinkGroupKind::Zone, 2, 6, 49},
+        {"蓝球奇偶 appended: the last column, the last row", LinkGroupKind::BlueOddEven, 1, 6, 70},
+        {"蓝球奇偶 found: its first column, the last row", LinkGroupKind::BlueOddEven, 2, 6, 69},
+        {"和值 appended: the cell stays", LinkGroupKind::Sum, 1, 2, 3},
+        {"和值 found: its first column, the row stays", LinkGroupKind::Sum, 2, 2, 71},
+    };
+    for (const Step& s : steps) {
+        QCheckBox* box = tab.GroupBoxes[static_cast<int>(s.kind)];
+        if (s.clicks == 2) box->click();   // unticked: hidden
+        tab.ESG_Link->setCurrentCell(2, 3);
+        box->click();
+        EXPECT_TRUE(box->isChecked()) << s.what;
+        EXPECT_EQ(tab.ESG_Link->currentRow(), s.row) << s.what;
+        EXPECT_EQ(tab.ESG_Link->currentCol(), s.col) << s.what;
+    }
+}
+
+TEST(LinkTab, DoubleClickOnANextDrawColumnOpensTheDetailWindow)
+{
+    ScriptedDialogsGuard d;
+    QTemporaryDir dir;
+    FakeLinksHost host;
+    host.dir = dir.path() + "/";
+    host.tables = linkFixture();
+    host.starting = true;
+    TLinkTab tab(host);
+    tab.InitLinkGrid();
+    host.starting = false;
+    EXPECT_FALSE(tab.ESG_LinkDblClick(1, 8));   // the next draw's issue opens nothing
+    ASSERT_TRUE(tab.ESG_LinkDblClick(1, 9));    // its first red
+    std::unique_ptr<TDetailIntegerFrm> w(DetailIntegerFrm());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(d->shown.empty());
 }
 
 TEST(LinkTab, ExpressionGroupEvaluatesEveryNextDraw)

@@ -142,3 +142,20 @@ TEST(NextTermFrm, OpensForTheShownDrawOrWarns)
     std::unique_ptr<TshowNextTermFrm> all(Menu_NextTermAllClick(host));
     EXPECT_EQ(all->windowTitle(), "Corvane—下期概率统计(全部)");
 }
+
+TEST(NextTermFrm, TheOpenWindowsCloseAfterAReload)
+{
+    ScriptedDialogsGuard d;
+    FakeLinksHost host;
+    host.tables = linkFixture();
+    host.show(5);
+    std::unique_ptr<TNextTermFrm> one(ShowNextTermStat(host, 1));
+    std::unique_ptr<TNextTermFrm> blue(ShowNextTermStat(host, 7));
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_TRUE(one->isVisible());
+    CloseNextTermWindows(&host.window);
+    EXPECT_FALSE(one->isVisible());
+    EXPECT_FALSE(blue->isVisible());
+    CloseNextTermWindows(nullptr);   // no owner: nothing
+}

@@ -8,6 +8,7 @@
 #include "platform/TextFile.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -130,19 +131,73 @@ TEST(AutoAnalysisFrm, AnalysesAFileAndExportsTheGroupsFound)
     EXPECT_EQ(readTextLines(dir.filePath("out.txt")), QStringList({"keep"}));
 }
 
-TEST(StreakAnalysis, SortRowsByNumberKeepsTiesAndRefusesText)
+TEST(AutoAnalysisFrm, TitleClickSortsWithTheGridSortOfTheBetList)
 {
-    GridModel g;
-    g.setSize(5, 3);
-    const QStringList rows[4] = {{"a", "2", "x"}, {"b", "", "y"}, {"c", "2", "z"}, {"d", "-1.5", "w"}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c)
-            g.setCell(r + 1, c, rows[r][c]);
-    ASSERT_TRUE(SortRowsByNumber(g, 1, false));
-    EXPECT_EQ(g.cell(1, 0), "a");
-    EXPECT_EQ(g.cell(2, 0), "c");
-    EXPECT_EQ(g.cell(3, 0), "b");
-    EXPECT_EQ(g.cell(4, 0), "d");
-    EXPECT_FALSE(SortRowsByNumber(g, 0, true));
-    EXPECT_EQ(g.cell(1, 0), "a");
+    // The rows with equal values come out in the order of the shared quicksort, not in their
+    // old order; a column of text gives the sort's message, and the direction flips anyway.
+    ScriptedDialogsGuard d;
+    FakeLinksHost host;
+    host.tables = linkFixture();
+    TautoAnalysisFrm frm(host, nullptr);
+    GridModel& g = frm.grid();
+    g.setRowCount(5);
+    const char* groups[4] = {"a", "b", "c", "d"};
+    const char* longest[4] = {"1", "1", "0", "1"};
+    for (int r = 1; r <= 4; ++r) {
+        g.setCell(r, 0, "1");
+        g.setCell(r, 1, groups[r - 1]);
+        g.setCell(r, 2, longest[r - 1]);
+    }
+    auto order = [&g] {
+        QString s;
+        for (int r = 1; r < g.rowCount(); ++r) s += g.cell(r, 1);
+        return s;
+    };
+    frm.ExtStringGrid1FixedCellClick(2);   // ascending
+    EXPECT_EQ(order(), "cdab");
+    EXPECT_EQ(host.status, "排序完成");
+    frm.ExtStringGrid1FixedCellClick(1);   // 号码组合 is no number
+    ASSERT_EQ(d->shown.size(), 1u);
+    EXPECT_EQ(d->shown[0].text, "该字段无法进行排序!");
+    EXPECT_EQ(d->shown[0].caption, "Corvane－提示");
+    EXPECT_EQ(order(), "cdab");
+    frm.ExtStringGrid1FixedCellClick(2);   // ascending again: the failed click flipped the direction
+    EXPECT_EQ(order(), "cbad");
+    frm.ExtStringGrid1FixedCellClick(2);   // descending
+    EXPECT_EQ(order(), "adbc");
+}
+
+TEST(AutoAnalysisFrm, PoolStatusTexts)
+{
+    // Ten groups or fewer: only the wait for the threads; more: the next group to be analysed
+    // after each start, then the threads still running.
+    struct Case {
+        int groups;
+        QStringList expected;
+    };
+    QStringList many = {"共读取有效组合：12  开始分析...", "有效组合：12  即将分析：10...", "有效组合：12  即将分析：11...",
+                        "有效组合：12  即将分析：12..."};
+    for (int left = 10; left >= 1; --left) many << QStringLiteral("仍有%1个线程未结束！").arg(left);
+    many << "整理最后结果..." << "找到组合数：0";
+    const Case cases[] = {
+        {3, {"共读取有效组合：3  开始分析...", "等待3个线程未结束！", "等待2个线程未结束！", "等待1个线程未结束！",
+             "整理最后结果...", "找到组合数：0"}},
+        {0, {"共读取有效组合：0  开始分析...", "整理最后结果...", "找到组合数：0"}},
+        {12, many},
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogsGuard d;
+        QTemporaryDir dir;
+        FakeLinksHost host;
+        host.tables = linkFixture();
+        QStringList lines;
+        for (int i = 0; i < c.groups; ++i) lines << QStringLiteral("%1 %2").arg(i + 1).arg(i + 2);   // none listed
+        writeTextLines(dir.filePath("groups.txt"), lines.isEmpty() ? QStringList{"none"} : lines);
+        TautoAnalysisFrm frm(host, nullptr);
+        frm.Edit1->setText(dir.filePath("groups.txt"));
+        frm.RadioGroup1->button(4)->click();   // 连续开出N个 with N = 0 ... of a group of two
+        frm.ComboBox1->setCurrentIndex(6);     // ... N = 6: never met, nothing listed
+        frm.BitBtn1Click();
+        EXPECT_EQ(host.statuses, c.expected) << c.groups;
+    }
 }

@@ -1,14 +1,24 @@
-// The dialog layer: a box is answered with the normal pointer, and the hourglass comes back after.
+// The dialog layer: a box is answered with the normal pointer, and the hourglass comes back after;
+// the real file dialog shows each filter's text once and still chooses files by its patterns.
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "OpenWatch.h"
 
@@ -61,4 +71,155 @@ TEST(Dialogs, RealBoxShowsItsTextAsPlainTextSoNoNameInItLoadsAFile)
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(text.contains(name));
     EXPECT_EQ(watch.opened(), QStringList());
+}
+
+namespace {
+
+// The real file dialog the dialog layer shows, found among the top-level windows.
+QFileDialog* shownFileDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dlg = qobject_cast<QFileDialog*>(w); dlg && dlg->isVisible())
+            return dlg;
+    }
+    return nullptr;
+}
+
+// Runs answer on the real file dialog once it is up. The answer must close it; when no dialog
+// comes within 5 s, or the answer leaves it open, it is rejected so that the test cannot hang.
+void whenFileDialogShows(const std::function<void(QFileDialog*)>& answer)
+{
+    auto* poll = new QTimer;
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, started, answer] {
+        QFileDialog* dlg = shownFileDialog();
+        if (!dlg && started->elapsed() < 5000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!dlg) {
+            ADD_FAILURE() << "no file dialog was shown";
+            return;
+        }
+        answer(dlg);
+        if (dlg->isVisible()) {
+            ADD_FAILURE() << "the answer left the dialog open";
+            dlg->reject();
+        }
+    });
+    poll->start(10);
+}
+
+QStringList comboTexts(QFileDialog* dlg)
+{
+    QStringList texts;
+    if (auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+    }
+    return texts;
+}
+
+// The names the dialog lists in its folder (waits until the folder is read).
+QStringList listedFiles(QFileDialog* dlg, int atLeast)
+{
+    auto* view = dlg->findChild<QListView*>(QStringLiteral("listView"));
+    if (!view)
+        return {};
+    auto names = [view] {
+        QStringList list;
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < view->model()->rowCount(root); ++r)
+            list << view->model()->index(r, 0, root).data().toString();
+        list.sort();
+        return list;
+    };
+    (void)QTest::qWaitFor([&] { return names().size() >= atLeast; }, 5000);
+    QTest::qWait(50);   // a last file of the folder
+    return names();
+}
+
+}   // namespace
+
+TEST(Dialogs, EachFilterTextShowsOnceAsWrittenAndItsPatternsChooseTheFiles)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.txt", "B.TXT", "c.dat", "d.xls"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    setDialogBackend(nullptr);   // the real dialogs
+    const struct {
+        QStringList filters;
+        QStringList shown;
+        QStringList listed;   // under the first filter
+    } cases[] = {
+        {{"文本文件(*.txt) (*.txt *.TXT)"}, {"文本文件(*.txt)"}, {"B.TXT", "a.txt"}},
+        {{"投注列表(.txt) (*.TXT *.txt)"}, {"投注列表(.txt)"}, {"B.TXT", "a.txt"}},
+        {{"文本文件(*.txt)", "Excel文件(*.xls)"}, {"文本文件(*.txt)", "Excel文件(*.xls)"}, {"B.TXT", "a.txt"}},
+        {{"文本文件 (*.txt *.TXT)", "所有文件 (*)"}, {"文本文件", "所有文件"}, {"B.TXT", "a.txt"}},
+        {{"批量过滤条件 (*.txt)"}, {"批量过滤条件"}, {"B.TXT", "a.txt"}},
+        {{"*.dat"}, {"*.dat"}, {"c.dat"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filters.join(QLatin1Char('|')).toStdString());
+        QStringList shown, listed;
+        whenFileDialogShows([&](QFileDialog* dlg) {
+            shown = comboTexts(dlg);
+            listed = listedFiles(dlg, static_cast<int>(c.listed.size()));
+            dlg->reject();
+        });
+        const FileDialogResult r = dialogs().openFile(QStringLiteral("打开"), c.filters, 1, dir.path());
+        EXPECT_FALSE(r.accepted);
+        EXPECT_EQ(shown, c.shown) << shown.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(listed, c.listed) << listed.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+TEST(Dialogs, TheChosenFilterComesBackByItsPlace)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.txt", "b.xls"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    setDialogBackend(nullptr);
+    const QStringList filters{QStringLiteral("文本文件(*.txt) (*.txt *.TXT)"), QStringLiteral("Excel文件(*.xls) (*.xls *.XLS)")};
+    for (int pick : {1, 2}) {
+        whenFileDialogShows([&](QFileDialog* dlg) {
+            dlg->selectNameFilter(dlg->nameFilters().at(pick - 1));
+            EXPECT_EQ(listedFiles(dlg, 1).size(), 1);   // the folder is read, so a name typed now stays
+            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("out"));
+            QTest::keyClick(name, Qt::Key_Return);   // as the Save button does
+        });
+        const FileDialogResult r = dialogs().saveFile(QStringLiteral("另存为文件..."), filters, 1, dir.path(), QString());
+        ASSERT_TRUE(r.accepted) << pick;
+        EXPECT_EQ(r.filterIndex, pick);
+        EXPECT_EQ(QFileInfo(r.path).fileName(), QStringLiteral("out"));
+    }
+}
+
+TEST(Dialogs, SplitNameFilterReadsTextAndPatterns)
+{
+    const struct {
+        const char* entry;
+        const char* text;
+        QStringList patterns;
+    } cases[] = {
+        {"文本文件(*.txt) (*.txt *.TXT)", "文本文件(*.txt)", {"*.txt", "*.TXT"}},
+        {"文本文件(*.txt)", "文本文件(*.txt)", {"*.txt"}},
+        {"网页文件 (*.htm *.html)", "网页文件", {"*.htm", "*.html"}},
+        {"*.txt *.TXT", "*.txt *.TXT", {"*.txt", "*.TXT"}},
+        {"所有文件", "所有文件", {"*"}},
+        {"说明(中文)", "说明(中文)", {"*"}},
+    };
+    for (const auto& c : cases) {
+        const NameFilter f = splitNameFilter(QString::fromUtf8(c.entry));
+        EXPECT_EQ(f.text, QString::fromUtf8(c.text)) << c.entry;
+        EXPECT_EQ(f.patterns, c.patterns) << c.entry;
+    }
 }

@@ -252,3 +252,27 @@ TEST_F(ViewFixture, PaintsALargeGridAndMergedCells)
     view->viewport()->render(&img);
     SUCCEED();
 }
+
+TEST_F(ViewFixture, TitleTextTakesItsColumnsTitleColour)
+{
+    EXPECT_EQ(model.columnTitleColor(1), GridColors::windowText());
+    model.setColumnTitleColor(1, QColor(255, 0, 0));
+    model.setColumnTitleColor(99, QColor(0, 0, 255));   // outside the grid: ignored
+    EXPECT_EQ(model.columnTitleColor(1), QColor(255, 0, 0));
+    EXPECT_EQ(model.columnTitleColor(99), GridColors::windowText());
+    auto redPixels = [this](int col) {
+        QImage img(view->viewport()->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        view->viewport()->render(&img);
+        int n = 0;
+        const QRect title = view->cellRect(0, col);   // the title cell, every level
+        for (int y = title.top(); y <= title.bottom() && y < img.height(); ++y)
+            for (int x = title.left(); x <= title.right() && x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+            }
+        return n;
+    };
+    EXPECT_GT(redPixels(1), 0);    // the title "1" of column 1 in red
+    EXPECT_EQ(redPixels(2), 0);    // column 2's in black
+}

@@ -51,7 +51,7 @@ TEST(Fetcher, AFileIsKeptOnlyWhenTheWholeVerifiedBodyArrived)
     for (const auto& c : cases) {
         const QString address = c.address[0] == 'h' ? QString::fromLatin1(c.address) : server.base() + QString::fromLatin1(c.address);
         const QString path = dir.filePath(QStringLiteral("download"));
-        const FetchResult result = fetcher.fetchFile(address, path, c.digest);
+        const FetchResult result = fetcher.DownloadFile(address, path, c.digest);
         EXPECT_EQ(result.ok, c.ok) << c.address << " " << result.error.toStdString();
         EXPECT_EQ(QFile::exists(path), c.ok) << c.address;
         if (c.ok) {

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +30,18 @@ QStringList listing(const QString& root)
         files << QDir(root).relativeFilePath(it.next());
     files.sort();
     return files;
+}
+
+// The item an install or plan refused (-1 when it did not), checking that the reason is given.
+int failedItem(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const InstallError& e) {
+        EXPECT_FALSE(e.message().isEmpty());
+        return e.index();
+    }
+    return -1;
 }
 
 }   // namespace
@@ -75,7 +88,7 @@ TEST(Installer, EveryFileGoesInPlaceAndOldOnesGo)
     put(items[1].download, "new db");
     put(items[2].download, "new text");
     int told = 0;
-    InstallFiles(items, [&](int) { ++told; });
+    InstallFiles(items, [&](int) { return ++told > 0; });
     EXPECT_EQ(told, 3);
     EXPECT_EQ(get(root + QStringLiteral("/Corvane")), QByteArray("new program"));
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Corvane")).permissions() & QFileDevice::ExeOwner);
@@ -99,7 +112,7 @@ TEST(Installer, AFailureOnTheSecondOfThreeFilesRestoresEveryOldFile)
 
     for (int failing : {0, 1, 2}) {
         setInstallStepHookForTests([failing](int i) { return i != failing; });
-        EXPECT_THROW(InstallFiles(items), AppError) << failing;
+        EXPECT_EQ(failedItem([&] { InstallFiles(items); }), failing);
         setInstallStepHookForTests({});
         EXPECT_EQ(get(root + QStringLiteral("/Corvane")), QByteArray("old program")) << failing;
         EXPECT_EQ(get(root + QStringLiteral("/DB/ball.mdb")), QByteArray("old db")) << failing;
@@ -111,7 +124,62 @@ TEST(Installer, AFailureOnTheSecondOfThreeFilesRestoresEveryOldFile)
     const auto blocked = PlanInstall({entry("Corvane"), entry("x.txt", "Blocked"), entry("n.txt", "New")}, root);
     put(root + QStringLiteral("/temp/x.txt"), "x");
     const QStringList before2 = listing(root);
-    EXPECT_THROW(InstallFiles(blocked), AppError);
+    EXPECT_EQ(failedItem([&] { InstallFiles(blocked); }), 1);
     EXPECT_EQ(listing(root), before2);
     EXPECT_EQ(get(root + QStringLiteral("/Corvane")), QByteArray("old program"));
+}
+
+TEST(Installer, NoTargetLiesInTheDownloadFolder)
+{
+    // The downloads are removed after the install: a target among them would be lost.
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const ReleaseFile cases[] = {
+        entry("Corvane", "temp"),          // its own download
+        entry("a.txt", "temp", "b.txt"),
+        entry("a.txt", "temp\\sub"),
+        entry("a.txt", "", "temp"),        // the folder itself
+    };
+    for (const ReleaseFile& f : cases) {
+        EXPECT_EQ(failedItem([&] { PlanInstall({entry("ok"), f}, root); }), 1)
+            << f.folder.toStdString() << "/" << f.localName.toStdString();
+    }
+    EXPECT_EQ(failedItem([&] { PlanInstall({entry("a.txt", "temps"), entry("b.txt", "DB\\temp")}, root); }), -1);
+}
+
+TEST(Installer, ANewFileIsUsable)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    using P = QFileDevice;
+    const P::Permissions plain = P::ReadOwner | P::WriteOwner | P::ReadGroup | P::ReadOther;   // rw-r--r--
+    const P::Permissions run = plain | P::ExeOwner | P::ExeGroup | P::ExeOther;             // rwxr-xr-x
+    const P::Permissions mine = P::ReadOwner | P::WriteOwner;                                 // rw-------
+    put(root + QStringLiteral("/secret.ini"), "old");
+    QFile::setPermissions(root + QStringLiteral("/secret.ini"), mine);
+    const struct {
+        ReleaseFile file;
+        P::Permissions expected;
+    } cases[] = {
+        {entry("Corvane"), run},              // none before: the program runs
+        {entry("DrenloUpdate"), run},
+        {entry("Pellix"), run},
+        {entry("help.txt"), plain},           // none before: as downloaded
+        {entry("Corvane", "DB"), plain},      // not the program
+        {entry("secret.ini"), mine},          // replaces one: its permissions
+    };
+    QList<ReleaseFile> files;
+    for (const auto& c : cases)
+        files << c.file;
+    const auto items = PlanInstall(files, root);
+    for (const InstallItem& item : items) {
+        put(item.download, "new");
+        QFile::setPermissions(item.download, plain);
+    }
+    InstallFiles(items);
+    for (int i = 0; i < items.size(); ++i) {
+        const P::Permissions owned = P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::WriteGroup | P::ExeGroup
+                                     | P::ReadOther | P::WriteOther | P::ExeOther;
+        EXPECT_EQ(QFileInfo(items[i].target).permissions() & owned, cases[i].expected) << items[i].target.toStdString();
+    }
 }

@@ -1,5 +1,6 @@
 #include "updater/ReleaseInfo.h"
 
+#include "fifo_trap.h"
 #include "platform/TextFile.h"
 #include "updater_files.h"
 
@@ -140,5 +141,31 @@ TEST(ReleaseInfo, PageTextIsWhatABrowserShows)
         const QStringList plain = PageTextLines(gbk, type);
         ASSERT_EQ(plain.size(), 2) << type;
         EXPECT_EQ(plain[1], u8("版本=3.0.9")) << type;
+    }
+}
+
+TEST(ReleaseInfo, PageTextNeverOpensAFileThePageNames)
+{
+    QTemporaryDir dir;
+    const FifoTrap trap(dir.path(), {QStringLiteral("style.css"), QStringLiteral("import.css"), QStringLiteral("pic.png")});
+    ASSERT_TRUE(trap.ready());
+    const QByteArray description = "<p>[\xe7\xa8\x8b\xe5\xba\x8f\xe4\xbf\xa1\xe6\x81\xaf]</p><p>\xe7\x89\x88\xe6\x9c\xac=3.0.10</p>";
+    const struct {
+        const char* what;
+        QByteArray head;
+        QByteArray body;
+    } cases[] = {
+        {"link, file address", "<link rel=\"stylesheet\" href=\"" + trap.url(0).toUtf8() + "\">", {}},
+        {"link, plain path", "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + trap.paths()[0].toUtf8() + "\">", {}},
+        {"@import url", "<style>@import url(" + trap.url(1).toUtf8() + "); p { color: red }</style>", {}},
+        {"@import text", "<style>@import \"" + trap.paths()[1].toUtf8() + "\";</style>", {}},
+        {"picture", {}, "<img src=\"" + trap.url(2).toUtf8() + "\" width=\"10\" height=\"10\">"},
+    };
+    for (const auto& c : cases) {
+        const int before = trap.opened();
+        const QStringList lines = PageTextLines("<html><head>" + c.head + "</head><body>" + c.body + description + "</body></html>",
+                                                "text/html; charset=utf-8");
+        EXPECT_EQ(ParseRelease(lines).version, QStringLiteral("3.0.10")) << c.what;
+        EXPECT_EQ(trap.opened(), before) << c.what;
     }
 }

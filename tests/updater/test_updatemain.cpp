@@ -1,5 +1,6 @@
 #include "updater/UpdateMain.h"
 
+#include "fifo_trap.h"
 #include "local_http_server.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -13,8 +14,11 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +220,19 @@ TEST_F(UpdaterWindow, NoAddressOrAnUnsafeAddressMeansNoUpdate)
     expectUntouched();
 }
 
+TEST_F(UpdaterWindow, NoUpdateFolderMeansNoDownloadAndSaysSo)
+{
+    // The description comes from U10; the files have no address to come from.
+    config.updateFolder.clear();
+    TUpdateMain w(config);
+    w.Btn_CheckClick();
+    EXPECT_EQ(messages(), QStringList{u8(kDownloadError)});
+    EXPECT_EQ(w.fileLines().value(0), u8("下载错误...\tCorvane（未设置更新文件的网址）"));
+    EXPECT_EQ(w.statusText(), u8("下载文件Corvane时遇到错误!（未设置更新文件的网址）"));
+    EXPECT_FALSE(server.requests.contains(QStringLiteral("/Corvane")));
+    expectUntouched();
+}
+
 TEST_F(UpdaterWindow, NoInstalledVersionStopsBeforeAnything)
 {
     for (const QByteArray& content : {QByteArray("<none>"), toGbk(u8("[其他]\r\n版本=3.0.8\r\n"))}) {
@@ -234,21 +251,33 @@ TEST_F(UpdaterWindow, NoInstalledVersionStopsBeforeAnything)
 
 TEST_F(UpdaterWindow, EveryUnsafeOrFailedDownloadLeavesTheFolderAsItWas)
 {
+    // The box is the same for every failure; the file's line and the status say which file
+    // and why.
     const QByteArray good = "db 3.0.10";
+    const char* const download = "下载错误...";
+    const char* const install = "更新错误...";
     const struct {
         const char* what;
         QStringList extra;          // added to the description
         QString path;               // a file served differently
         FixedResponse response;
         int installFailsAt;         // -1: no failure injected
+        int row;                    // the line of the failed file
+        const char* state;
+        const char* file;
+        QString reason;
     } cases[] = {
-        {"name ../x", {u8("[更新列表]"), u8("File4=../x")}, {}, {}, -1},
-        {"absolute folder", {u8("[所在目录]"), u8("File1=/tmp")}, {}, {}, -1},
-        {"local name ..", {u8("[本地文件]"), u8("File1=..")}, {}, {}, -1},
-        {"truncated body", {}, QStringLiteral("/upd/ball.mdb"), FixedResponse{200, good, "application/octet-stream", FixedResponse::Truncated, {}}, -1},
-        {"wrong SHA-256", {u8("[校验值]"), u8("File2=") + QString(64, QLatin1Char('0'))}, {}, {}, -1},
-        {"missing file", {}, QStringLiteral("/upd/help-new.txt"), FixedResponse{404, "no", "text/html", FixedResponse::Normal, {}}, -1},
-        {"copy fails on the second of three", {}, {}, {}, 1},
+        {"name ../x", {u8("[更新列表]"), u8("File4=../x")}, {}, {}, -1, 3, download, "../x", u8("名称或目录不安全")},
+        {"absolute folder", {u8("[所在目录]"), u8("File1=/tmp")}, {}, {}, -1, 0, download, "Corvane", u8("名称或目录不安全")},
+        {"local name ..", {u8("[本地文件]"), u8("File1=..")}, {}, {}, -1, 0, download, "Corvane", u8("名称或目录不安全")},
+        {"target in temp", {u8("[所在目录]"), u8("File1=temp")}, {}, {}, -1, 0, download, "Corvane", u8("目标位于下载目录 temp 之内")},
+        {"malformed SHA-256", {u8("[校验值]"), u8("File3=12ab")}, {}, {}, -1, 2, download, "help-new.txt", u8("校验值无效")},
+        {"truncated body", {}, QStringLiteral("/upd/ball.mdb"), FixedResponse{200, good, "application/octet-stream", FixedResponse::Truncated, {}}, -1,
+         1, download, "ball.mdb", u8("文件不完整：收到 9 字节，应为 109 字节")},
+        {"wrong SHA-256", {u8("[校验值]"), u8("File2=") + QString(64, QLatin1Char('0'))}, {}, {}, -1, 1, download, "ball.mdb", u8("SHA-256 校验值不符")},
+        {"missing file", {}, QStringLiteral("/upd/help-new.txt"), FixedResponse{404, "no", "text/html", FixedResponse::Normal, {}}, -1,
+         2, download, "help-new.txt", u8("服务器回应 HTTP 404")},
+        {"copy fails on the second of three", {}, {}, {}, 1, 1, install, "ball.mdb", u8("无法替换原文件")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,12 +303,14 @@ TEST_F(UpdaterWindow, EveryUnsafeOrFailedDownloadLeavesTheFolderAsItWas)
         w.Btn_CheckClick();
         setInstallStepHookForTests({});
         EXPECT_EQ(messages(), QStringList{u8(kDownloadError)});
-        EXPECT_EQ(w.statusText(), u8("下载更新文件时遇到错误!"));
+        const QString why = u8("（") + c.reason + u8("）");
+        const QString verb = c.state == download ? u8("下载文件") : u8("更新文件");
+        EXPECT_EQ(w.statusText(), verb + u8(c.file) + u8("时遇到错误!") + why);
+        EXPECT_EQ(w.fileLines().value(c.row), u8(c.state) + u8("\t") + u8(c.file) + why);
         EXPECT_FALSE(w.runMainEnabled());
         expectUntouched();
-        const QString what = QString::fromLatin1(c.what);
-        if (what.startsWith(QLatin1String("name")) || what.contains(QLatin1String("folder")) || what.startsWith(QLatin1String("local"))) {
-            EXPECT_FALSE(server.requests.contains(QStringLiteral("/upd/Corvane")));   // nothing fetched
+        if (c.installFailsAt < 0 && c.path.isEmpty() && !c.reason.startsWith(QLatin1String("SHA"))) {
+            EXPECT_FALSE(server.requests.contains(QStringLiteral("/upd/Corvane")));   // refused before any download
         }
         EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/../x")));
     }
@@ -290,7 +321,9 @@ TEST_F(UpdaterWindow, TheFileListLineShowsWhichDownloadFailed)
     server.set(QStringLiteral("/upd/ball.mdb"), FixedResponse{404, "no", "text/html", FixedResponse::Normal, {}});
     TUpdateMain w(config);
     w.Btn_CheckClick();
-    EXPECT_EQ(w.fileLines(), (QStringList{u8("成功下载...\tCorvane"), u8("下载错误...\tball.mdb"), u8("等待下载...\thelp-new.txt")}));
+    EXPECT_EQ(w.fileLines(), (QStringList{u8("成功下载...\tCorvane"), u8("下载错误...\tball.mdb（服务器回应 HTTP 404）"),
+                                          u8("等待下载...\thelp-new.txt")}));
+    EXPECT_EQ(w.statusText(), u8("下载文件ball.mdb时遇到错误!（服务器回应 HTTP 404）"));
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("temp/ball.mdb")));
 }
 
@@ -342,6 +375,127 @@ TEST_F(UpdaterWindow, RunMainStartsTheProgramOrSaysItIsMissing)
     scripted->shown.clear();
     w.Btn_RunMainClick();
     EXPECT_TRUE(scripted->shown.empty());
+    EXPECT_FALSE(w.isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(root + QStringLiteral("started.txt")) && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("started.txt")));
+}
+
+TEST_F(UpdaterWindow, TheReleaseNotesNeverOpenAFileTheyName)
+{
+    const FifoTrap trap(dir.path(), {QStringLiteral("notes.css"), QStringLiteral("import.css"), QStringLiteral("pic.png")});
+    ASSERT_TRUE(trap.ready());
+    server.set(QStringLiteral("/site/Update.html"),
+               "<html><head><link rel=\"stylesheet\" href=\"" + trap.url(0).toUtf8() + "\"><style>@import url(" + trap.url(1).toUtf8()
+                   + ");</style></head><body><img src=\"" + trap.paths()[2].toUtf8() + "\" width=\"20\" height=\"20\">"
+                   "<p>3.0.10 \xe7\x9a\x84\xe6\x96\xb0\xe5\x8a\x9f\xe8\x83\xbd</p></body></html>",
+               "text/html; charset=utf-8");
+    TUpdateMain w(config);
+    w.show();
+    w.Btn_CheckClick();
+    w.grab();   // lays out and paints the notes with their picture
+    EXPECT_TRUE(w.notesText().contains(u8("3.0.10 的新功能")));
+    EXPECT_EQ(w.statusText(), u8("更新完成,请运行程序!"));
+    EXPECT_EQ(trap.opened(), 0);
+}
+
+TEST_F(UpdaterWindow, ClosingDuringACheckCancelsItAndCloses)
+{
+    const struct {
+        const char* what;
+        const char* stalls;   // the address that never answers, or nullptr
+        bool mainRunning;     // the check waits for the main program
+    } cases[] = {
+        {"reading the description", "/site/Uinfo.html", false},
+        {"reading the notes", "/site/Update.html", false},
+        {"downloading", "/upd/ball.mdb", false},
+        {"waiting for the main program", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scripted->shown.clear();
+        server.set(QStringLiteral("/site/Update.html"), "<p>notes</p>", "text/html; charset=utf-8");
+        server.set(QStringLiteral("/upd/ball.mdb"), QByteArray("db 3.0.10"));
+        publish(release("3.0.10"));
+        if (c.stalls)
+            server.set(QString::fromLatin1(c.stalls), FixedResponse{200, "x", "text/html", FixedResponse::Stall, {}});
+        std::unique_ptr<SingleInstance> main;
+        if (c.mainRunning) {
+            main = std::make_unique<SingleInstance>(config.mainCaption);
+            ASSERT_TRUE(main->tryBecomePrimary());
+        }
+        TUpdateMain w(config);
+        w.setStallTimeoutMs(5000);
+        w.show();
+        // The user closes the window (title bar ×, Alt+F4) while the check runs.
+        server.onRequest = [&](const QString& path) {
+            if (c.stalls && path == QString::fromLatin1(c.stalls))
+                QTimer::singleShot(50, &w, [&w] { w.close(); });
+        };
+        scripted->onMessage = [&](const QString&) { w.close(); };
+        QElapsedTimer clock;
+        clock.start();
+        w.Btn_CheckClick();
+        server.onRequest = nullptr;
+        scripted->onMessage = nullptr;
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(messages(), c.mainRunning ? QStringList{u8("主程序正在运行,请先退出……")} : QStringList{});
+        EXPECT_FALSE(w.runMainEnabled());
+        expectUntouched();
+    }
+}
+
+TEST_F(UpdaterWindow, TheHintNamesWhatThePointerIsOver)
+{
+    TUpdateMain w(config);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* strip = w.findChild<QWidget*>(QStringLiteral("PN_1"));
+    auto* check = w.findChild<QPushButton*>(QStringLiteral("Btn_Check"));
+    auto* run = w.findChild<QPushButton*>(QStringLiteral("Btn_RunMain"));
+    ASSERT_TRUE(strip && check && run);
+    const QString windowHint = u8("《Corvane》在线更新程序！");
+    const QString checkHint = u8("检查软件是否有更新版本……");
+    const struct {
+        QWidget* over;
+        QPoint at;
+        QString status;
+    } steps[] = {
+        {strip, QPoint(5, strip->height() - 5), windowHint},
+        {check, check->rect().center(), checkHint},
+        {check, QPoint(3, 3), checkHint},
+        {run, run->rect().center(), checkHint},   // disabled: no hint of its own
+        {strip, QPoint(5, strip->height() - 5), windowHint},
+    };
+    for (const auto& step : steps) {
+        QTest::mouseMove(step.over, step.at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.statusText(), step.status) << step.over->objectName().toStdString();
+    }
+}
+
+TEST_F(UpdaterWindow, WithNoDownloadPageTheBoxSaysNoneIsSet)
+{
+    publish(release("3.0.7"));
+    config.downloadPage.clear();
+    TUpdateMain w(config);
+    w.Btn_CheckClick();
+    EXPECT_EQ(messages(), QStringList{u8("抱歉，无法更新！请稍后再试或直接到网站下载最新版的软件。\r\n\r\n网址：未设置")});
+}
+
+TEST_F(UpdaterWindow, AProgramInstalledWhereNoneWasRuns)
+{
+    QFile::remove(root + QStringLiteral("Corvane"));
+    server.set(QStringLiteral("/upd/Corvane"), QByteArray("#!/bin/sh\necho started > started.txt\n"));
+    TUpdateMain w(config);
+    w.show();
+    w.Btn_CheckClick();
+    ASSERT_TRUE(w.runMainEnabled());
+    w.Btn_RunMainClick();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(w.isVisible());
     QElapsedTimer clock;
     clock.start();

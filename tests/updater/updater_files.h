@@ -1,16 +1,22 @@
 #pragma once
-// Small helpers of the updater's tests: UTF-8 literals as QString, and writing and reading
-// whole files of a scratch program folder.
+// Small helpers of the updater's tests: UTF-8 literals as QString, QString printed readably by
+// GoogleTest, and writing and reading whole files of a scratch program folder.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <gtest/gtest.h>
+#include <ostream>
 
 inline QString u8(const char* s)
 {
     return QString::fromUtf8(s);
+}
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
 }
 
 // Writes data to path, creating its folder.
