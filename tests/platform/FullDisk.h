@@ -1,7 +1,10 @@
 #pragma once
-// A full disk for tests, without mounting anything: while a FullDisk lives, every write of
-// this process beyond `bytes` into any file is refused by the kernel (file size limit), as a
-// full file system refuses it. The signal the kernel would send is ignored meanwhile.
+// Full disks for tests.
+// FullDisk, without mounting anything: while it lives, every write of this process beyond
+// `bytes` into any file is refused by the kernel (file size limit). The signal the kernel would
+// send is ignored meanwhile. It refuses the first write that goes too far, so it misses faults
+// that only a file system with no room at all shows (bytes held in a buffer and lost when it is
+// flushed at the end): FullFileSystem below is that file system.
 #include <csignal>
 #include <sys/resource.h>
 

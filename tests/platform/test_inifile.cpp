@@ -281,3 +281,18 @@ TEST_F(IniFileTest, FullDiskKeepsTheOldFileAndThrows)
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"DrenloSet.ini"});
 }
+
+TEST(IniFile, ReallyFullFileSystemKeepsTheOldFileAndThrows)
+{
+    FullFileSystem fs;
+    if (!fs.ok())
+        GTEST_SKIP() << fs.skipReason();
+    const QString path = fs.filePath("DrenloSet.ini");
+    writeTextLines(path, {"[FB]", "Red=1"});
+    const QByteArray before = bytesOf(path);
+    ASSERT_TRUE(fs.fill());
+    const IniFile ini(path);
+    EXPECT_THROW(ini.writeString("FB", "SS", "1"), AppError);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(fs.files(), QStringList{"DrenloSet.ini"});
+}
