@@ -61,6 +61,7 @@ QString TDailyImport::today() const
 void TDailyImport::abandon()
 {
     deadline_->stop();
+    page_.clear();
     if (QNetworkReply* r = reply_) {
         reply_ = nullptr;
         r->disconnect(this);
@@ -149,7 +150,6 @@ void TDailyImport::pageTooLarge()
     if (!WaitingForPage())
         return;
     abandon();
-    page_.clear();
     serverUnreachable();   // as after a time-out: the date stays, the next check tries again
     emit checkFinished();
 }
