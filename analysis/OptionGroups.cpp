@@ -393,6 +393,17 @@ GroupSpec MatrixSchemeGroup(const AnalysisOptions& o)
     s.fill = [m, cols](GridModel& g, int c) -> QString {
         // Group column k (1-based) is at c + k - 1.
         retitle(g, c, cols);
+        if (m.rowCount < 2 || m.rowCount > 17 || m.colCount < 2 || m.colCount > 17) {
+            // A scheme sized outside 2…17 (a hand-edited file) is not analysed: the group's
+            // cells are emptied and hidden, and the status says why.
+            const int n = DetailDataRows(g);
+            for (int k = 0; k < 46; ++k) {
+                for (int r = 1; r <= n + 1; ++r)
+                    g.setCell(r, c + k, QString());
+                g.setColumnVisible(c + k, false);
+            }
+            return QStringLiteral("方案：〖") + m.name + QStringLiteral("〗的行列数定义可能不正确，请检查。");
+        }
         for (int k = 1; k <= 46; ++k)
             g.setColumnVisible(c + k - 1, k <= m.rowCount + 8 || (k >= 26 && k <= m.colCount + 28) || k == 46);
         const int n = DetailDataRows(g);

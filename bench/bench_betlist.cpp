@@ -11,9 +11,17 @@
 #include "bets/CastGen.h"
 #include "bets/ListTools.h"
 #include "bets/PrizeCheck.h"
+#include "app/MainFrm.h"
+#include "bets/BetListCommands.h"
+#include "bets/CastListPanel.h"
+#include "platform/Dialogs.h"
+#include "shipped_folder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -74,6 +82,66 @@ void BM_LoadFullList(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadFullList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// 保存 and 载入 of the main window with the full combination as the list, measured the way the
+// user waits: from the command (the file dialog and the overwrite question answered at once) to
+// the window taking input again, the list shown. 保存 writes every byte before it returns; the
+// sync to disk and the rename follow on a thread of their own, then the success text: the
+// counter saved_ms is the time from the command to the file in place (the next 保存 waits for it).
+// Goal: 0.5 s each, the file's bytes as before.
+void runListCommand(benchmark::State& state, bool save)
+{
+    ScriptedDialogsGuard dialogs;
+    ShippedFolder folder;
+    TMainFrm w(folder.path());
+    w.FormCreate();
+    w.show();
+    w.FormShow();
+    QApplication::processEvents();
+    const QString path = folder.path() + "full.txt";
+    SaveBetList(path, fullList());
+    const qint64 bytes = QFileInfo(path).size();
+    double savedMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.CastBets = save ? fullList() : CastItems();
+        w.CastPanel->ShowCastList();
+        QApplication::processEvents();
+        dialogs->shown.clear();
+        dialogs->fileAnswers.push_back({true, path, 1});
+        if (save)
+            dialogs->messageAnswers.push_back(BtnYes);   // 是否覆盖已经存在的文件？
+        QElapsedTimer committed;
+        committed.start();
+        state.ResumeTiming();
+
+        if (save)
+            w.ListCommands->actSave->trigger();
+        else
+            w.ListCommands->actLoad->trigger();
+        QApplication::processEvents();   // the list painted, the window taking input
+
+        state.PauseTiming();
+        WaitForBetListSave();
+        savedMs = double(committed.nsecsElapsed()) / 1e6;
+        const bool ok = save ? !dialogs->shown.empty() && dialogs->shown.back().text == QStringLiteral("投注列表保存成功!")
+                             : dialogs->shown.empty() && w.CastBets.size() == fullList().size();
+        if (!ok || QFileInfo(path).size() != bytes || !w.isEnabled())
+            state.SkipWithError("the command did not end as expected");
+        state.ResumeTiming();
+    }
+    if (save)
+        state.counters["saved_ms"] = savedMs;
+    state.counters["bets"] = double(fullList().size());
+    w.Settings.ExitBoxShow = "1";
+    w.close();
+}
+
+void BM_SaveClickFullList(benchmark::State& state) { runListCommand(state, true); }
+BENCHMARK(BM_SaveClickFullList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_LoadClickFullList(benchmark::State& state) { runListCommand(state, false); }
+BENCHMARK(BM_LoadClickFullList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_PrizeCheckFullList(benchmark::State& state)
 {

@@ -2,11 +2,12 @@
 // from pressing 导入 (the shipped history, 3,515 lines, already loaded into the window's edit
 // area) into an empty table until the reloaded main window has painted with the tabs' default
 // options (with 投注过滤 or 红球分布 in sight); and from 导出 until the export window, filled with
-// every draw, has painted.
+// every draw, has painted. Also the online draw page reduced to its visible text.
 #include "app/DrawHistoryWiring.h"
 #include "app/MainFrm.h"
 #include "draws/DrawFiles.h"
 #include "draws/InOutFrm.h"
+#include "draws/OnlineImport.h"
 #include "platform/Dialogs.h"
 #include "shipped_folder.h"
 
@@ -89,6 +90,31 @@ void BM_ExportWholeHistory(benchmark::State& state)
     w.close();
 }
 BENCHMARK(BM_ExportWholeHistory)->Unit(benchmark::kMillisecond);
+
+// The online draw page reduced to its visible text (the daily import), on a page of 1 MB whose
+// text holds '&' and no ';' (each '&' once searched the rest of the page for its ';'), and on a
+// page of the draw history's own size (goal: 0.1 s each).
+void BM_PageVisibleTextAmpersands1MB(benchmark::State& state)
+{
+    QByteArray page = "<html><body><p>";
+    while (page.size() < (1 << 20))
+        page += "R&D & more &text without semicolons ";
+    page += "</p></body></html>";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PageVisibleText(page, "text/html; charset=gbk").size());
+}
+BENCHMARK(BM_PageVisibleTextAmpersands1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PageVisibleTextDrawHistory(benchmark::State& state)
+{
+    QByteArray page = "<html><body><p>双色球开奖历史</p><div>chck=0123456789abcdef0123456789abcdef</div>更新&nbsp;说明<br>";
+    for (const QString& line : shippedLines())
+        page += line.toLatin1() + "<br>\r\n";
+    page += "</body></html>";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PageVisibleText(page, "text/html").size());
+}
+BENCHMARK(BM_PageVisibleTextDrawHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

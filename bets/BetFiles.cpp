@@ -2,13 +2,18 @@
 
 #include "bets/ParallelRun.h"
 #include "platform/AppError.h"
+#include "platform/FileIO.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QThread>
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -33,29 +38,6 @@ inline void putLine(char* p, const Bet& b)
     p[21] = '\n';
 }
 
-void writeAll(QSaveFile& f, const char* data, qint64 size, const QString& path)
-{
-    while (size > 0) {
-        const qint64 n = f.write(data, size);
-        if (n <= 0)
-            throw AppError(QStringLiteral("无法写入文件：") + path);
-        data += n;
-        size -= n;
-    }
-}
-
-void openForWrite(QSaveFile& f, const QString& path)
-{
-    if (!f.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("无法写入文件：") + path);
-}
-
-void commit(QSaveFile& f, const QString& path)
-{
-    if (!f.commit())
-        throw AppError(QStringLiteral("无法写入文件：") + path);
-}
-
 // Parses the lines of bytes [begin, end), which starts at a line start and ends at a line end or
 // at the end of the data.
 struct ChunkParse {
@@ -65,10 +47,41 @@ struct ChunkParse {
     size_t faultLine = 0;   // 0-based within the chunk
 };
 
+// A line exactly as 保存 writes it ("01-02-03-04-05-06+07" CR LF) whose numbers all count (reds
+// 1..33, blue 1..16): read at once. Any other line goes the general way, which gives the same
+// bet for such a line.
+inline bool savedLine(const char* p, const char* end, Bet& bet)
+{
+    if (end - p < qsizetype(LineBytes) || p[2] != '-' || p[5] != '-' || p[8] != '-' || p[11] != '-' || p[14] != '-' ||
+        p[17] != '+' || p[20] != '\r' || p[21] != '\n')
+        return false;
+    unsigned v[7];
+    for (int k = 0; k < 7; ++k) {
+        const unsigned hi = unsigned(p[3 * k]) - '0', lo = unsigned(p[3 * k + 1]) - '0';
+        v[k] = hi * 10 + lo;
+        if (hi > 9 || lo > 9 || v[k] - 1 > 32)
+            return false;
+    }
+    if (v[6] > 16)
+        return false;
+    for (int k = 0; k < 6; ++k)
+        bet.reds[size_t(k)] = uint8_t(v[k]);
+    bet.blue = uint8_t(v[6]);
+    bet.pad = 0;
+    return true;
+}
+
 void parseChunk(const char* p, const char* end, bool atDataEnd, ChunkParse& out)
 {
     out.bets.reserve(size_t(end - p) / LineBytes + 1);
     while (p < end) {
+        Bet fast;
+        if (savedLine(p, end, fast)) {
+            out.bets.push_back(fast);
+            ++out.lines;
+            p += LineBytes;
+            continue;
+        }
         int count = 0;
         int nums[7] = {};
         // one line
@@ -119,31 +132,140 @@ void parseChunk(const char* p, const char* end, bool atDataEnd, ChunkParse& out)
 
 } // namespace
 
+namespace {
+
+// Formats the list into the file: pieces of about 1.4 MB are formatted in parallel, a round at a
+// time, while the round before is written (one task writes, in order, as the others format).
+void writeList(SaveFile& file, const CastSnapshot& list)
+{
+    constexpr size_t PieceBets = size_t(1) << 16;
+    struct Piece {
+        const Bet* bets;
+        size_t count;
+    };
+    std::vector<Piece> pieces;
+    for (const CastSnapshot::Chunk& c : list.chunks())
+        for (size_t at = 0; at < c->size(); at += PieceBets)
+            pieces.push_back({c->data() + at, std::min(PieceBets, c->size() - at)});
+    const size_t round = 2 * size_t(std::max(1, QThread::idealThreadCount()));
+    std::vector<QByteArray> formatted, ready;
+    for (size_t first = 0; first < pieces.size() || !ready.empty(); first += round) {
+        const size_t n = first < pieces.size() ? std::min(round, pieces.size() - first) : 0;
+        const size_t writer = ready.empty() ? 0 : 1;   // task 0 writes when a round is ready
+        formatted.assign(n, QByteArray());
+        RunTasks(n + writer, [&](size_t i) {
+            if (i < writer) {
+                for (const QByteArray& t : ready)
+                    file.write(t);
+                return;
+            }
+            const Piece& piece = pieces[first + i - writer];
+            QByteArray t(qsizetype(piece.count * LineBytes), Qt::Uninitialized);
+            char* p = t.data();
+            for (size_t k = 0; k < piece.count; ++k, p += LineBytes)
+                putLine(p, piece.bets[k]);
+            formatted[i - writer] = std::move(t);
+        });
+        ready.swap(formatted);
+    }
+}
+
+// The save whose file is being synced and put in place on its own thread, and its result.
+struct PendingSave {
+    std::thread thread;
+    std::mutex mutex;
+    bool ended = false;                                // guarded by mutex
+    QString error;                                     // guarded by mutex
+    std::function<void(const QString&)> done;          // GUI thread only
+    bool postRoutineAdded = false;
+    ~PendingSave()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+PendingSave& pendingSave()
+{
+    static PendingSave p;
+    return p;
+}
+
+// Runs when the application object goes away: the file is in place before the program ends.
+void joinPendingSave()
+{
+    PendingSave& p = pendingSave();
+    if (p.thread.joinable())
+        p.thread.join();
+}
+
+// On the GUI thread: hands an ended save's result to its caller (once).
+void reportPendingSave()
+{
+    PendingSave& p = pendingSave();
+    QString error;
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (!p.ended)
+            return;
+        p.ended = false;
+        error.swap(p.error);
+    }
+    if (p.thread.joinable())
+        p.thread.join();
+    std::function<void(const QString&)> done = std::move(p.done);
+    p.done = nullptr;
+    if (done)
+        done(error);
+}
+
+} // namespace
+
 void SaveBetList(const QString& path, const CastItems& items)
 {
-    QSaveFile f(path);
-    openForWrite(f, path);
-    // A few chunks at a time: formatted in parallel (one task per chunk), then written.
-    const auto& chunks = items.chunks();
-    const size_t group = size_t(std::max(1, QThread::idealThreadCount()));
-    std::vector<QByteArray> texts;
-    for (size_t first = 0; first < chunks.size(); first += group) {
-        const size_t n = std::min(group, chunks.size() - first);
-        texts.assign(n, QByteArray());
-        RunTasks(n, [&](size_t i) {
-            const std::vector<Bet>& bets = *chunks[first + i];
-            QByteArray t(qsizetype(bets.size() * LineBytes), Qt::Uninitialized);
-            char* p = t.data();
-            for (const Bet& bet : bets) {
-                putLine(p, bet);
-                p += LineBytes;
-            }
-            texts[i] = std::move(t);
-        });
-        for (const QByteArray& t : texts)
-            writeAll(f, t.constData(), t.size(), path);
+    SaveFile file(path);
+    writeList(file, items.snapshot());
+    file.commit();
+}
+
+void StartBetListSave(const QString& path, const CastItems& items, std::function<void(const QString& error)> done)
+{
+    WaitForBetListSave();
+    auto file = std::make_unique<SaveFile>(path);
+    writeList(*file, items.snapshot());
+    PendingSave& p = pendingSave();
+    if (!p.postRoutineAdded && QCoreApplication::instance()) {
+        qAddPostRoutine(joinPendingSave);
+        p.postRoutineAdded = true;
     }
-    commit(f, path);
+    p.done = std::move(done);
+    p.thread = std::thread([file = std::move(file)]() mutable {
+        QString error;
+        try {
+            file->commit();
+        } catch (const AppError& e) {
+            error = e.message();
+        } catch (...) {
+            error = QStringLiteral("无法写入文件：") + file->path();
+        }
+        file.reset();
+        PendingSave& saving = pendingSave();
+        {
+            std::lock_guard<std::mutex> lock(saving.mutex);
+            saving.ended = true;
+            saving.error = error;
+        }
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &reportPendingSave, Qt::QueuedConnection);
+    });
+}
+
+void WaitForBetListSave()
+{
+    PendingSave& p = pendingSave();
+    if (p.thread.joinable())
+        p.thread.join();
+    reportPendingSave();
 }
 
 size_t BetFileParse::count() const
@@ -307,10 +429,7 @@ void ExportBetList(const QString& path, const CastItems& items, const QString& r
                    int perLine, bool redsOnly)
 {
     const QByteArray bytes = ExportBytes(items, redSep, blueSep, perLine, redsOnly);
-    QSaveFile f(path);
-    openForWrite(f, path);
-    writeAll(f, bytes.constData(), bytes.size(), path);
-    commit(f, path);
+    writeFileBytes(path, bytes);
 }
 
 QString CopySpaceText(const std::vector<Bet>& bets)

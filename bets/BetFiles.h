@@ -8,7 +8,11 @@
 // only numbers 1..33 count; a line must give exactly seven, the seventh (the blue) in 1..16.
 //
 // API
-//   SaveBetList(path, items)         writes the whole list, replacing the file atomically.
+//   SaveBetList(path, items)         writes the whole list, replacing the file atomically (through
+//                                    the checked writer: a refused byte throws, the old file stays).
+//   StartBetListSave(path, items, done)  保存's way: every byte written and checked now, the sync
+//                                    and the rename on a thread of their own; done(error) follows
+//                                    on the GUI thread. WaitForBetListSave() waits for it.
 //   ParseBetFile(bytes)              the bets of the lines before the first bad line, and that
 //                                    line's 1-based number and fault (none when every line is good).
 //   ReadBetFile(path)                reads the file (AppError when it cannot) and parses it.
@@ -21,6 +25,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 enum class BetLineFault { None, Count, Blue };
@@ -37,6 +42,14 @@ struct BetFileParse {
 };
 
 void SaveBetList(const QString& path, const CastItems& items);
+// The bytes are formatted in parallel and written before it returns (AppError when a byte is
+// refused: nothing changed, done not called). Syncing a list of hundreds of megabytes takes about
+// a second, so the sync and the rename follow on a thread of their own, and done runs on the GUI
+// thread afterwards with the error text (empty when the file is in place). A save still pending
+// is waited for first. The application's end waits for the file too.
+void StartBetListSave(const QString& path, const CastItems& items, std::function<void(const QString& error)> done);
+// Waits for the pending save, if any, and runs its done now.
+void WaitForBetListSave();
 BetFileParse ParseBetFile(const QByteArray& bytes);
 BetFileParse ParseBetFile(const char* data, size_t size);
 BetFileParse ReadBetFile(const QString& path);

@@ -109,11 +109,21 @@ void TBetListCommands::Btn_listSaveClick()
         showMessage(QStringLiteral("是否覆盖已经存在的文件？"), QStringLiteral("询问"), MsgIcon::Question,
                     BtnYes | BtnNo) != BtnYes)
         return;
-    {
-        HourGlass hg;
-        SaveBetList(path, items);
-    }
-    showMessage(QStringLiteral("投注列表保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information);
+    // The list's bytes are written now; the sync and the rename follow off the GUI thread, and
+    // the success text only once the file is in place.
+    HourGlass hg;
+    host_.setBusy(true);
+    const struct EndBusy {
+        BetListHost& host;
+        ~EndBusy() { host.setBusy(false); }
+    } endBusy{host_};
+    StartBetListSave(path, items, [](const QString& error) {
+        guarded([&] {
+            if (!error.isEmpty())
+                throw AppError(error);
+            showMessage(QStringLiteral("投注列表保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information);
+        });
+    });
 }
 
 void TBetListCommands::afterLoad(bool empty)
@@ -132,6 +142,7 @@ void TBetListCommands::Btn_listLoadClick()
         QStringLiteral("载入投注列表"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
     if (!chosen.accepted)
         return;
+    WaitForBetListSave();   // a file being saved is read as saved
     HourGlass hg;
     host_.setStatus(QStringLiteral("打开投注列表..."));
     pump();
@@ -164,6 +175,7 @@ void TBetListCommands::PopM_ListAddClick()
         QStringLiteral("加入投注列表"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
     if (!chosen.accepted)
         return;
+    WaitForBetListSave();
     BetFileParse parsed = ReadBetFile(chosen.path);
     const bool dedupe =
         showMessage(QStringLiteral("“加入”过程中是否自动过滤掉重复的投注内容？\n\r\n\r提醒：去掉重复内容速度较慢，需要耐心等待！"),

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 const QString kUpdateSection = QStringLiteral("Update");
@@ -59,6 +61,7 @@ QString TDailyImport::today() const
 void TDailyImport::abandon()
 {
     deadline_->stop();
+    page_.clear();
     if (QNetworkReply* r = reply_) {
         reply_ = nullptr;
         r->disconnect(this);
@@ -106,7 +109,24 @@ void TDailyImport::Timer2Timer()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     reply_ = net_->get(request);
+    page_.clear();
     connect(reply_, &QNetworkReply::finished, this, [this] { guarded([this] { pageArrived(); }); });
+    // The page is taken as it comes, and never more of it than MaxDrawPageBytes.
+    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+        guarded([this] {
+            if (reply_ && reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MaxDrawPageBytes)
+                pageTooLarge();
+        });
+    });
+    connect(reply_, &QNetworkReply::readyRead, this, [this] {
+        guarded([this] {
+            if (!reply_)
+                return;
+            page_ += reply_->readAll();
+            if (page_.size() > MaxDrawPageBytes)
+                pageTooLarge();
+        });
+    });
     host_.showPageStrip(true);
     deadline_->start(timeLimitMs_);
 }
@@ -122,6 +142,15 @@ void TDailyImport::timedOut()
         return;
     abandon();
     serverUnreachable();   // the date stays, so the next start or 在线更新 tries again
+    emit checkFinished();
+}
+
+void TDailyImport::pageTooLarge()
+{
+    if (!WaitingForPage())
+        return;
+    abandon();
+    serverUnreachable();   // as after a time-out: the date stays, the next check tries again
     emit checkFinished();
 }
 
@@ -142,7 +171,13 @@ void TDailyImport::pageArrived()
         return;
     }
     // An error page of the server has no digest line and is passed over like any other page.
-    const QByteArray body = r->readAll();
+    page_ += r->readAll();
+    const QByteArray body = std::exchange(page_, QByteArray());
+    if (body.size() > MaxDrawPageBytes) {
+        serverUnreachable();
+        emit checkFinished();
+        return;
+    }
     const QByteArray type = r->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     struct Finished {
         TDailyImport* self;

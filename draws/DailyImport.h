@@ -3,7 +3,8 @@
 // day shortly after the window is first shown, and again at once by 在线更新 (Btn_OnLineClick).
 // The update site's draw-history page (U1 + "his305.html", else the build's address; nothing is
 // fetched when neither is set) is fetched with Qt Network (http/https only, the system proxy,
-// a 15-second limit), reduced to its visible text, and:
+// a 15-second limit, at most MaxDrawPageBytes: a larger page is answered like a time-out),
+// reduced to its visible text, and:
 //  - when it names a release digest other than the running program file's, the user is told,
 //    the updater (or the update page) is started, and the program ends through its normal
 //    close path (host.closeProgram());
@@ -53,6 +54,7 @@ private:
     QString today() const;
     void pageArrived();
     void timedOut();
+    void pageTooLarge();
     void serverUnreachable();
     void handlePage(const QByteArray& body, const QByteArray& contentType);
     void openUpdatePage();
@@ -61,6 +63,7 @@ private:
     QTimer& timer2_;
     QNetworkAccessManager* net_ = nullptr;
     QPointer<QNetworkReply> reply_;
+    QByteArray page_;   // what has arrived of the page so far
     QTimer* deadline_ = nullptr;
     bool manual_ = false;   // the running check was asked for by 在线更新
     int timeLimitMs_ = 15000;

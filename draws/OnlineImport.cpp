@@ -162,7 +162,10 @@ QString reduceHtml(const QString& html)
     while (i < n) {
         const QChar c = html.at(i);
         if (c == QLatin1Char('&')) {
-            const int semi = html.indexOf(QLatin1Char(';'), i + 1);
+            // An entity is at most nine characters before its ';': look no further (a page full
+            // of '&' and no ';' would otherwise be searched to its end for every '&').
+            const qsizetype reach = QStringView(html).mid(i + 1, 10).indexOf(QLatin1Char(';'));
+            const int semi = reach < 0 ? -1 : i + 1 + int(reach);
             if (semi > i + 1 && semi - i <= 10) {
                 const QString name = html.mid(i + 1, semi - i - 1);
                 const QString value = decodeEntity(name);

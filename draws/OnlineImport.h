@@ -9,11 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+// The most of the draw-history page that is read (the page of some thousand draws is a few
+// hundred kilobytes); a larger answer is refused like one that never comes.
+constexpr qint64 MaxDrawPageBytes = qint64(4) << 20;
+
 // The page's visible text: markup removed, script/style/head contents dropped, entities
 // decoded, runs of blanks collapsed; a <br>, a block element (p, div, li, h1..h6, table, ...)
 // and a table row each end a line; cells of a row are separated by a tab; <pre> keeps its line
 // ends. The charset comes from the Content-Type header, else from the page's <meta>, else GBK.
-// A text/plain page is only decoded.
+// A text/plain page is only decoded. Nothing the page names is loaded (no image, style sheet or
+// import), and the time is linear in the size of the page.
 QString PageVisibleText(const QByteArray& body, const QByteArray& contentType);
 
 // The draw-history page: line 1 free text, line 2 "chck=" + the release digest, line 3 free

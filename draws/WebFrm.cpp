@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/HtmlView.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 
@@ -24,10 +25,8 @@ TwebFrm::TwebFrm(QWidget* owner)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
-    WB_1 = new QTextBrowser(this);
+    WB_1 = new HtmlView(this);   // loads nothing the page names; links come to WB_1AnchorClicked
     WB_1->setObjectName(QStringLiteral("WB_1"));
-    WB_1->setOpenLinks(false);
-    WB_1->setOpenExternalLinks(false);
     // A table cell keeps its text on one line: the reports give their count cells narrow fixed
     // widths, in which the text view would break a count like 178 into "17" over "8".
     WB_1->document()->setDefaultStyleSheet(QStringLiteral("td, th { white-space: nowrap; }"));

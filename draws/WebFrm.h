@@ -1,6 +1,7 @@
 #pragma once
 // The web window (TwebFrm, the last one made in webFrm): shows an HTML page the program built
-// (LoadHtml) in a QTextBrowser, which runs no script and fetches nothing; a link clicked in it
+// (LoadHtml) in an HtmlView, which runs no script and loads nothing the page names (no image,
+// style sheet or import, local files included); a link clicked in it
 // opens in the user's browser (http, https and mailto only). Asked to show an outside address
 // (Navigate), it opens that address in the user's browser instead: there is no embedded web
 // browser. 报告另存为... (N1) saves the page's HTML text (GBK) to a file chosen in a save dialog.

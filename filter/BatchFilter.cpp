@@ -346,7 +346,7 @@ void WriteBatchFile(const QString& path, const std::vector<BatchCondition>& cond
 
 std::vector<BatchCondition> ReadBatchFile(const QString& path)
 {
-    const IniDocument doc = IniFile(path).load();
+    const IniIndex doc(IniFile(path).load());   // one pass over the file, then a hash per value
     std::vector<BatchCondition> out;
     for (int k = 1;; ++k) {
         const QString sec = QStringLiteral("F") + QString::number(k);

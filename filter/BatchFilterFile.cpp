@@ -1,6 +1,9 @@
 #include "filter/BatchFilterFile.h"
 
+#include "platform/IniFile.h"
 #include "platform/TextFile.h"
+
+#include <QHash>
 
 QStringList BatchFilterLines(const std::vector<BatchFilterEntry>& entries)
 {
@@ -21,50 +24,48 @@ void WriteBatchFilterFile(const QString& path, const std::vector<BatchFilterEntr
 
 std::vector<BatchFilterEntry> ReadBatchFilterFile(const QString& path)
 {
-    std::vector<BatchFilterEntry> out;
-    const QStringList lines = readTextLines(path);
-    QString section;
-    std::vector<std::pair<QString, BatchFilterEntry>> sections;
-    auto find = [&sections](const QString& name) -> BatchFilterEntry* {
-        for (auto& s : sections)
-            if (s.first.compare(name, Qt::CaseInsensitive) == 0)
-                return &s.second;
-        return nullptr;
+    // One pass over the lines. Sections are found by name without case; the keys of a section
+    // that appears again go to its first appearance; a key given twice keeps its last value.
+    struct Section {
+        BatchFilterEntry entry;
+        bool numbers = false, counts = false;
     };
-    std::vector<std::pair<QString, std::pair<bool, bool>>> seen;
-    for (const QString& raw : lines) {
+    std::vector<Section> sections;
+    QHash<IniName, size_t> byName;   // name, compared without case -> index in sections
+    const QString kNumbers = QStringLiteral("号码"), kCounts = QStringLiteral("个数");
+    constexpr size_t None = size_t(-1);
+    size_t current = None;   // the section the lines belong to
+    for (const QString& raw : readTextLines(path)) {
         const QString line = raw.trimmed();
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            section = line.mid(1, line.size() - 2).trimmed();
-            if (!find(section)) {
-                sections.push_back({section, {}});
-                seen.push_back({section, {false, false}});
+            const QString name = line.mid(1, line.size() - 2).trimmed();
+            auto it = byName.constFind(IniName{name});
+            if (it == byName.cend()) {
+                it = byName.insert(IniName{name}, sections.size());
+                sections.emplace_back();
             }
+            current = name.isEmpty() ? None : *it;
             continue;
         }
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0 || section.isEmpty())
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0 || current == None)
             continue;
         const QString key = line.left(eq).trimmed();
-        for (size_t i = 0; i < sections.size(); ++i)
-            if (sections[i].first.compare(section, Qt::CaseInsensitive) == 0) {
-                if (key == QStringLiteral("号码")) {
-                    sections[i].second.numbers = line.mid(eq + 1);
-                    seen[i].second.first = true;
-                } else if (key == QStringLiteral("个数")) {
-                    sections[i].second.counts = line.mid(eq + 1);
-                    seen[i].second.second = true;
-                }
-            }
+        Section& s = sections[current];
+        if (key == kNumbers) {
+            s.entry.numbers = line.mid(eq + 1);
+            s.numbers = true;
+        } else if (key == kCounts) {
+            s.entry.counts = line.mid(eq + 1);
+            s.counts = true;
+        }
     }
+    std::vector<BatchFilterEntry> out;
     for (int n = 1;; ++n) {
-        const QString name = QStringLiteral("F%1").arg(n);
-        size_t i = 0;
-        while (i < sections.size() && sections[i].first.compare(name, Qt::CaseInsensitive) != 0)
-            ++i;
-        if (i == sections.size() || !seen[i].second.first || !seen[i].second.second)
+        const auto it = byName.constFind(IniName{QStringLiteral("F%1").arg(n)});
+        if (it == byName.cend() || !sections[*it].numbers || !sections[*it].counts)
             break;
-        out.push_back(sections[i].second);
+        out.push_back(sections[*it].entry);
     }
     return out;
 }

@@ -15,5 +15,6 @@ struct BatchFilterEntry {
 QStringList BatchFilterLines(const std::vector<BatchFilterEntry>& entries);
 // Writes the file; throws AppError when it cannot be written (the old file then stays).
 void WriteBatchFilterFile(const QString& path, const std::vector<BatchFilterEntry>& entries);
-// Reads sections F1, F2, … and stops at the first one that lacks either key.
+// Reads sections F1, F2, … and stops at the first one that lacks either key. Linear in the size
+// of the file.
 std::vector<BatchFilterEntry> ReadBatchFilterFile(const QString& path);

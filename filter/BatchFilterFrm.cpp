@@ -211,6 +211,9 @@ void TComAreaFilterFrm::buildMenus()
     }
     QMenu* matrices = PM_1->addMenu(QStringLiteral("行列图(矩阵)"));
     for (const GroupMenuScheme& s : host_.matrixSchemes()) {
+        // A scheme of more than 17 rows or columns (a hand-edited file) gets no submenu.
+        if (s.rows.size() < 2 || s.rows.size() > 17 || s.columns.size() < 2 || s.columns.size() > 17)
+            continue;
         QMenu* m = matrices->addMenu(s.name);
         QMenu* rows = m->addMenu(QStringLiteral("行"));
         for (const auto& [caption, numbers] : s.rows)

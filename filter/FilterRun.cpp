@@ -5,13 +5,13 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/ExParser.h"
+#include "platform/FileIO.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QObject>
 #include <QCoreApplication>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <algorithm>
 #include <bit>
@@ -473,17 +473,12 @@ QString FilterDoneText(size_t kept, size_t before)
 
 void WriteKilledFile(const QString& path, const KilledBets& bets)
 {
-    const QString failed = QStringLiteral("无法写入文件：") + path;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        throw AppError(failed);
-    // A temporary file beside the target, renamed over it when every byte is written; no sync to
-    // disk (nothing reads the file back, and a sync of some hundred megabytes takes seconds).
-    QTemporaryFile file(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        throw AppError(failed);
-    // Readable as a file written the ordinary way (a temporary file starts private to its owner).
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        throw AppError(QStringLiteral("无法写入文件：") + path);
+    // Through the checked writer, without the sync to disk: nothing reads the file back after a
+    // crash, and a sync of some hundred megabytes takes seconds.
+    SaveFile file(path, SaveFile::Sync::No);
     constexpr size_t LineLen = 22;   // "01-02-03-04-05-06+07\r\n"
     constexpr size_t BlockBets = 1 << 15;
     QByteArray buf;
@@ -494,8 +489,8 @@ void WriteKilledFile(const QString& path, const KilledBets& bets)
         p[1] = char('0' + v % 10);
     };
     auto flush = [&] {
-        if (at && file.write(buf.constData(), qint64(at)) != qint64(at))
-            throw AppError(failed);
+        if (at)
+            file.write(buf.constData(), qint64(at));
         at = 0;
     };
     auto put = [&](const Bet& bet) {
@@ -521,14 +516,7 @@ void WriteKilledFile(const QString& path, const KilledBets& bets)
     for (const Bet& bet : bets.extra)
         put(bet);
     flush();
-    if (!file.flush())
-        throw AppError(failed);
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(failed);
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
-        throw AppError(failed);
-    file.setAutoRemove(false);
+    file.commit();
 }
 
 // ---- the writer of Killed.txt ----------------------------------------------------------------

@@ -88,6 +88,7 @@ THLTFrm::THLTFrm(SchemeStore& store, QWidget* parent) : QWidget(parent, Qt::Tool
     CB_Nos->hide();
 
     stat_1 = new QLabel;
+    stat_1->setTextFormat(Qt::PlainText);   // shows scheme names read from a file
     stat_1->setObjectName(QStringLiteral("stat_1"));
     stat_1->setFrameShape(QFrame::StyledPanel);
     root->addWidget(stat_1);
@@ -391,6 +392,10 @@ void THLTFrm::Btn_AnalysisClick()
         stat_1->setText(QStringLiteral("方案：〖") + name + QStringLiteral("〗未定义，不能调用分布功能，请先定义好后保存"));
         Btn_Analysis->setEnabled(false);
         CB_HLTScheme->setFocus();
+        return;
+    }
+    if (!MatrixSizesValid(store_.HLTFilters[size_t(s)])) {
+        stat_1->setText(QStringLiteral("方案：〖") + name + QStringLiteral("〗的行列数定义可能不正确，请检查。"));
         return;
     }
     if (store_.openDistribution) store_.openDistribution(s, false);

@@ -67,6 +67,9 @@ void ConnectSchemeActions(FilterTab& tab, SchemeStore& store)
 void LoadUserSchemes(SchemeStore& store)
 {
     guarded([&] { store.LoadExpressions(); });
-    guarded([&] { store.LoadHLTSchemes(); });
+    guarded([&] {
+        for (const QString& warning : store.LoadHLTSchemes())
+            showMessage(warning, QStringLiteral("提示"), MsgIcon::Warning);
+    });
     guarded([&] { store.LoadComAreaSchemes(); });
 }

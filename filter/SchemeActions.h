@@ -19,5 +19,6 @@ QWidget* SB_Filter_betterComAreaClick(SchemeStore& store, FilterModel& model);
 void ConnectSchemeActions(FilterTab& tab, SchemeStore& store);
 
 // Start-up: the expressions, the matrix schemes and the zone schemes, in that order. A file that
-// cannot be read is named in a message and left as it is; the others still load.
+// cannot be read is named in a message and left as it is; the others still load. A matrix scheme
+// the reader refused (sizes outside 2…17) is named in a warning box.
 void LoadUserSchemes(SchemeStore& store);

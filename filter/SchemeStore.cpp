@@ -44,7 +44,7 @@ void SchemeStore::LoadComAreaSchemes()
     host().zoneSchemesChanged();
 }
 
-void SchemeStore::LoadHLTSchemes()
+QStringList SchemeStore::LoadHLTSchemes()
 {
     MatrixSchemeFile f = ReadMatrixFile(MatrixFilePath(appDir_));
     HLTFilters = std::move(f.HLTFilters);
@@ -53,6 +53,7 @@ void SchemeStore::LoadHLTSchemes()
     if (selectors_) selectors_->matrixSchemesLoaded();
     if (schemeNotes) schemeNotes(ComAreaFilters.size() <= 1, HLTFilters.size() <= 1);
     host().matrixSchemesChanged();
+    return f.warnings;
 }
 
 void SchemeStore::LoadExpressions()

@@ -71,7 +71,8 @@ public:
 
     // ---- loaders (throw AppError when a file exists but cannot be read; nothing is written) ---------
     void LoadComAreaSchemes();
-    void LoadHLTSchemes();
+    // Returns the warnings of the schemes the file held but the reader refused (for the caller to show).
+    QStringList LoadHLTSchemes();
     void LoadExpressions();
 
     // ---- writers of the managers ----------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "filter/ShowHLTFrm.h"
 
 #include "platform/AppError.h"
+#include "platform/HtmlView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -123,9 +124,7 @@ TShowHLTFrm::TShowHLTFrm(ShowHLTHost host, const HLTFilterList& schemes, int sch
     }
 
     auto* body = new QHBoxLayout;
-    WebBrowSer_1 = new QTextBrowser;
-    WebBrowSer_1->setOpenLinks(false);
-    WebBrowSer_1->setOpenExternalLinks(false);
+    WebBrowSer_1 = new HtmlView;
     body->addWidget(WebBrowSer_1, 1);
     PN_SelfClick = new QWidget;
     auto* side = new QVBoxLayout(PN_SelfClick);
@@ -144,6 +143,7 @@ TShowHLTFrm::TShowHLTFrm(ShowHLTHost host, const HLTFilterList& schemes, int sch
     body->addWidget(PN_SelfClick);
     root->addLayout(body, 1);
     StatB_1 = new QLabel;
+    StatB_1->setTextFormat(Qt::PlainText);   // shows scheme names read from a file
     StatB_1->setFrameShape(QFrame::StyledPanel);
     root->addWidget(StatB_1);
 
@@ -155,7 +155,7 @@ TShowHLTFrm::TShowHLTFrm(ShowHLTHost host, const HLTFilterList& schemes, int sch
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { guarded([&] { CheckBox1Click(); }); });
     connect(ExtStringGrid1, &QTableWidget::cellClicked, this, [this](int r, int c) { ExtStringGrid1CellClick(r + 1, c + 1); });
 
-    seed_ = SeedTable(scheme_);
+    seed_ = MatrixSizesValid(scheme_) ? SeedTable(scheme_) : QStringList();
     initESGTable();
     Btn_1Click();
     resize(900, 640);
@@ -173,6 +173,14 @@ void TShowHLTFrm::Btn_1Click()
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
     const QString caption = windowTitle();
+    if (!MatrixSizesValid(scheme_)) {
+        // A scheme of more than 17 rows or columns (a hand-edited file) is not drawn: its tables
+        // would take minutes and gigabytes.
+        page_.clear();
+        WebBrowSer_1->clear();
+        StatB_1->setText(QStringLiteral("方案：〖") + scheme_.Name + QStringLiteral("〗的行列数定义可能不正确，请检查。"));
+        return;
+    }
     QStringList tables;
     QString heading;
     if (betListMode_) {
@@ -204,7 +212,7 @@ void TShowHLTFrm::CB_SchemeChange()
     if (s < 1 || s >= int(schemes_.size())) return;
     scheme_ = schemes_[size_t(s)];
     setWindowTitle(scheme_.Name);
-    seed_ = SeedTable(scheme_);
+    seed_ = MatrixSizesValid(scheme_) ? SeedTable(scheme_) : QStringList();
     initESGTable();
     Btn_1Click();
 }
@@ -223,7 +231,8 @@ void TShowHLTFrm::paintCell(int n)
 
 void TShowHLTFrm::initESGTable()
 {
-    const int rows = std::clamp(scheme_.RowCount, 0, 17), cols = std::clamp(scheme_.ColCount, 0, 17);
+    const bool sized = MatrixSizesValid(scheme_);   // no blank matrix for a scheme that is not drawn
+    const int rows = sized ? scheme_.RowCount : 0, cols = sized ? scheme_.ColCount : 0;
     ExtStringGrid1->clear();
     ExtStringGrid1->setRowCount(rows);
     ExtStringGrid1->setColumnCount(cols);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 QString userSetDir(const QString& appDir) { return appDir + QStringLiteral("UserSet/"); }
@@ -123,46 +125,133 @@ ComAreaFilter BuiltInZoneScheme()
 
 // ---- matrix schemes ----------------------------------------------------------------------------
 
+namespace {
+
+// The lines IniDocument's writes give for a new document whose sections all differ: sections
+// one after another, a blank line between two, keys in written order, line breaks of a value
+// turned into blanks. Built directly: a write into IniDocument looks for its section first.
+class NewIniText {
+public:
+    void section(const QString& name)
+    {
+        if (!lines_.isEmpty())
+            lines_ << QString();
+        lines_ << QLatin1Char('[') + name + QLatin1Char(']');
+    }
+    void key(const QString& name, const QString& value)
+    {
+        QString v = value;
+        v.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines_ << name + QLatin1Char('=') + v;
+    }
+    void key(const QString& name, int value) { lines_ << name + QLatin1Char('=') + QString::number(value); }
+    const QStringList& lines() const { return lines_; }
+
+private:
+    QStringList lines_;
+};
+
+}   // namespace
+
+QString MatrixSizeWarning(const QString& path, const QString& name)
+{
+    return QStringLiteral("文件“%1”中的行列图方案：〖%2〗的行数或列数不在2～17之间，该方案未被载入，请检查。")
+        .arg(QDir::toNativeSeparators(path), name);
+}
+
+namespace {
+
+// The key of a matrix section a name stands for, compared without case as the file's reads
+// compare: Name, ColCount, RowCount, Col1 … Col33, Row1 … Row33 (n written without leading zero).
+enum class MatrixKey { Other, Name, ColCount, RowCount, Col, Row };
+MatrixKey matrixKey(const QString& k, int& n)
+{
+    if (k.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) return MatrixKey::Name;
+    if (k.compare(QLatin1String("ColCount"), Qt::CaseInsensitive) == 0) return MatrixKey::ColCount;
+    if (k.compare(QLatin1String("RowCount"), Qt::CaseInsensitive) == 0) return MatrixKey::RowCount;
+    if (k.size() < 4 || k.size() > 5) return MatrixKey::Other;
+    const QStringView head = QStringView(k).left(3);
+    const bool col = head.compare(QLatin1String("Col"), Qt::CaseInsensitive) == 0;
+    if (!col && head.compare(QLatin1String("Row"), Qt::CaseInsensitive) != 0) return MatrixKey::Other;
+    const char16_t d1 = k[3].unicode(), d2 = k.size() == 5 ? k[4].unicode() : u'0';
+    if (d1 < u'1' || d1 > u'9' || d2 < u'0' || d2 > u'9') return MatrixKey::Other;
+    n = k.size() == 5 ? (d1 - u'0') * 10 + (d2 - u'0') : d1 - u'0';
+    if (n > 33) return MatrixKey::Other;
+    return col ? MatrixKey::Col : MatrixKey::Row;
+}
+
+}   // namespace
+
 MatrixSchemeFile ReadMatrixFile(const QString& path)
 {
     MatrixSchemeFile f;
     f.exists = QFileInfo::exists(path);
     if (!f.exists) return f;
-    const IniDocument doc = readDocument(path);
+    const IniIndex doc(readDocument(path));
+    std::vector<int> placeOfSection{0};   // section n -> its place in the list (0: refused)
     for (int n = 1;; ++n) {
-        const QString section = QStringLiteral("matrix%1").arg(n);
+        // One walk over the section's keys; the first key of a name is the one read.
         HLTFilter s;
-        s.Name = doc.readString(section, QStringLiteral("Name"), QString());
-        s.ColCount = doc.readInteger(section, QStringLiteral("ColCount"), 0);
-        s.RowCount = doc.readInteger(section, QStringLiteral("RowCount"), 0);
+        bool name = false, cols = false, rows = false;
+        std::array<bool, 34> col{}, row{};
+        if (const IniIndex::Keys* keys = doc.keys(QStringLiteral("matrix") + QString::number(n)))
+            for (const auto& [k, v] : *keys) {
+                int i = 0;
+                switch (matrixKey(k, i)) {
+                case MatrixKey::Name:
+                    if (!std::exchange(name, true)) s.Name = v;
+                    break;
+                case MatrixKey::ColCount:
+                    if (!std::exchange(cols, true)) s.ColCount = parseIniInteger(v).value_or(0);
+                    break;
+                case MatrixKey::RowCount:
+                    if (!std::exchange(rows, true)) s.RowCount = parseIniInteger(v).value_or(0);
+                    break;
+                case MatrixKey::Col:
+                    if (!std::exchange(col[size_t(i)], true)) s.Col[size_t(i)] = parseIniInteger(v).value_or(0);
+                    break;
+                case MatrixKey::Row:
+                    if (!std::exchange(row[size_t(i)], true)) s.Row[size_t(i)] = parseIniInteger(v).value_or(0);
+                    break;
+                case MatrixKey::Other: break;
+                }
+            }
         if (s.Name.isEmpty() || s.ColCount < 1 || s.RowCount < 1) break;
-        for (int k = 1; k <= 33; ++k) {
-            s.Col[size_t(k)] = doc.readInteger(section, QStringLiteral("Col%1").arg(k), 0);
-            s.Row[size_t(k)] = doc.readInteger(section, QStringLiteral("Row%1").arg(k), 0);
+        if (!MatrixSizesValid(s)) {
+            // Every user of a scheme loops over its rows and columns: refused, the others load.
+            f.warnings << MatrixSizeWarning(path, s.Name);
+            placeOfSection.push_back(0);
+            continue;
         }
         f.HLTFilters.push_back(s);
+        placeOfSection.push_back(int(f.HLTFilters.size()) - 1);
     }
     f.idx = doc.readInteger(kUsed, kIdx, -1);
-    if (f.idx > int(f.HLTFilters.size()) - 1) f.idx = -1;
+    if (f.idx >= int(placeOfSection.size())) f.idx = -1;
+    else if (f.idx >= 1) f.idx = placeOfSection[size_t(f.idx)] > 0 ? placeOfSection[size_t(f.idx)] : -1;
     return f;
 }
 
 void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx)
 {
-    IniDocument doc;
+    NewIniText doc;
     for (size_t n = 1; n < schemes.size(); ++n) {
         const HLTFilter& s = schemes[n];
-        const QString section = QStringLiteral("matrix%1").arg(n);
-        doc.writeString(section, QStringLiteral("Name"), s.Name);
-        doc.writeInteger(section, QStringLiteral("ColCount"), s.ColCount);
-        doc.writeInteger(section, QStringLiteral("RowCount"), s.RowCount);
+        doc.section(QStringLiteral("matrix%1").arg(n));
+        doc.key(QStringLiteral("Name"), s.Name);
+        doc.key(QStringLiteral("ColCount"), s.ColCount);
+        doc.key(QStringLiteral("RowCount"), s.RowCount);
         for (int k = 1; k <= 33; ++k) {
-            doc.writeInteger(section, QStringLiteral("Col%1").arg(k), s.Col[size_t(k)]);
-            doc.writeInteger(section, QStringLiteral("Row%1").arg(k), s.Row[size_t(k)]);
+            doc.key(QStringLiteral("Col%1").arg(k), s.Col[size_t(k)]);
+            doc.key(QStringLiteral("Row%1").arg(k), s.Row[size_t(k)]);
         }
     }
-    doc.writeInteger(kUsed, kIdx, idx);
-    writeDocument(path, doc);
+    doc.section(kUsed);
+    doc.key(kIdx, idx);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeTextLines(path, doc.lines());
 }
 
 void WriteMatrixUsed(const QString& path, int idx)
@@ -181,9 +270,14 @@ int MatrixSchemeIndex(const HLTFilterList& schemes, const QString& name)
     return 0;
 }
 
+bool MatrixSizesValid(const HLTFilter& s)
+{
+    return s.ColCount >= 2 && s.ColCount <= 17 && s.RowCount >= 2 && s.RowCount <= 17;
+}
+
 bool MatrixSchemeDrawable(const HLTFilter& s)
 {
-    if (s.ColCount < 2 || s.ColCount > 17 || s.RowCount < 2 || s.RowCount > 17) return false;
+    if (!MatrixSizesValid(s)) return false;
     for (int k = 1; k <= 33; ++k)
         if (s.Col[size_t(k)] < 1 || s.Col[size_t(k)] > s.ColCount || s.Row[size_t(k)] < 1 || s.Row[size_t(k)] > s.RowCount)
             return false;

@@ -80,6 +80,9 @@ void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& capti
                      int defaultButton)
 {
     box.setWindowTitle(caption);
+    // Plain text: a box often shows names read from files, and as rich text a name like
+    // <img src=…> or <style>@import …</style> would make the box read local files.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;

@@ -3,9 +3,12 @@
 #include "platform/AppError.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QByteArray readFileBytes(const QString& path)
@@ -19,33 +22,76 @@ QByteArray readFileBytes(const QString& path)
     return bytes;
 }
 
-SaveFile::SaveFile(const QString& path) : path_(path), file_(std::make_unique<QSaveFile>(path))
+namespace {
+
+// The file a path names, symbolic links followed (a dangling link names its target).
+QString linkTarget(const QString& path)
 {
-    // Unbuffered: with a write buffer, bytes refused when the buffer is flushed at commit go
-    // unnoticed and the shortened file replaces the old one.
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    QString p = path;
+    for (int hops = 0; hops < 32; ++hops) {
+        const QFileInfo info(p);
+        if (!info.isSymLink())
+            return p;
+        p = info.symLinkTarget();
+    }
+    return p;
+}
+
+} // namespace
+
+SaveFile::SaveFile(const QString& path, Sync sync) : path_(path), sync_(sync)
+{
+    target_ = QFile::encodeName(linkTarget(path));
+    struct stat old {};
+    const bool exists = ::stat(target_.constData(), &old) == 0;
+    if (exists && (S_ISDIR(old.st_mode) || ::access(target_.constData(), W_OK) != 0))
         fail();
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temp_ = target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36);
+        fd_ = ::open(temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST && errno != EINTR)
+            break;
+    }
+    if (fd_ < 0) {
+        temp_.clear();
+        fail();
+    }
+    // The file it replaces keeps its permissions (a new one has the usual 0666 less the umask).
+    if (exists)
+        ::fchmod(fd_, old.st_mode & 07777);
 }
 
 SaveFile::~SaveFile()
 {
-    if (file_ && file_->isOpen())
-        file_->cancelWriting();   // the temporary file goes with the QSaveFile
+    discard();
+}
+
+void SaveFile::discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.isEmpty()) {
+        ::unlink(temp_.constData());
+        temp_.clear();
+    }
 }
 
 void SaveFile::fail()
 {
-    if (file_->isOpen())
-        file_->cancelWriting();
+    discard();
     throw AppError(QStringLiteral("无法写入文件：%1").arg(path_));
 }
 
 void SaveFile::write(const char* data, qint64 size)
 {
-    if (!file_->isOpen())
+    if (fd_ < 0)
         fail();
     while (size > 0) {
-        const qint64 n = file_->write(data, size);
+        const ssize_t n = ::write(fd_, data, size_t(std::min<qint64>(size, qint64(1) << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             fail();
         data += n;
@@ -55,15 +101,20 @@ void SaveFile::write(const char* data, qint64 size)
 
 void SaveFile::commit()
 {
-    if (!file_->isOpen() || file_->error() != QFileDevice::NoError)
+    if (fd_ < 0)
         fail();
-    // Some file systems report refused bytes only when the data reaches the disk; the file
-    // must not replace the old one then. (File systems that cannot sync are not an error.)
-    const int fd = file_->handle();
-    if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+    // Some file systems report refused bytes only when the data reaches the disk; the file must
+    // not replace the old one then. (File systems that cannot sync are not an error.)
+    if (sync_ == Sync::Yes && ::fdatasync(fd_) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
         fail();
-    if (!file_->commit())
-        throw AppError(QStringLiteral("无法写入文件：%1").arg(path_));
+    // Network file systems report refused bytes when the file is closed.
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        fail();
+    if (::rename(temp_.constData(), target_.constData()) != 0)
+        fail();
+    temp_.clear();
 }
 
 void writeFileBytes(const QString& path, const QByteArray& bytes)

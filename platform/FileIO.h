@@ -1,23 +1,31 @@
 #pragma once
-// Whole files as bytes. Every program file written whole goes through SaveFile, so that a
-// full disk or any other failed write can never leave a shortened file in place.
+// Whole files as bytes. Every file the program writes goes through SaveFile, so that a full disk
+// or any other failed write can never leave a shortened file in place.
 #include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QSaveFile;
 
 // Reads the whole file. Throws AppError naming the file when it cannot be opened or read.
 QByteArray readFileBytes(const QString& path);
 
-// Replaces a file atomically: the bytes go to a temporary file beside the target, which
-// takes the target's place only in commit(), after every byte has been written and synced.
-// Writes are unbuffered, so a byte the system refuses fails the write that carries it.
+// Replaces a file atomically: the bytes go to a temporary file beside the target, which takes
+// the target's place only in commit(), after every byte has been written and (unless asked
+// otherwise) synced to disk. A large file streams in: write() is called once per piece, in
+// order. Writes are unbuffered, so a byte the system refuses fails the write that carries it.
 // Any failure throws AppError naming the file; the old file is then left as it was and the
 // temporary file removed. A SaveFile that is destroyed without commit() changes nothing.
+//
+// The target's folder must exist. A target that is a symbolic link is replaced where the link
+// points; the new file keeps the permissions of the file it replaces (a new file gets the
+// usual ones). write() and commit() may run on another thread than the constructor, one
+// thread at a time.
 class SaveFile {
 public:
-    explicit SaveFile(const QString& path);   // throws when the temporary file cannot be made
+    // Sync::No skips the sync before the rename: for scratch files that nothing needs after a
+    // crash, where a sync of hundreds of megabytes would cost seconds. Refused bytes and a
+    // failed close are errors all the same.
+    enum class Sync { Yes, No };
+
+    explicit SaveFile(const QString& path, Sync sync = Sync::Yes);   // throws when the temporary file cannot be made
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -30,9 +38,13 @@ public:
 
 private:
     [[noreturn]] void fail();
+    void discard();
 
-    QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    QString path_;         // as the caller named it (for messages)
+    QByteArray target_;    // the file replaced, links followed (local 8-bit name)
+    QByteArray temp_;      // the temporary file beside it
+    int fd_ = -1;
+    Sync sync_;
 };
 
 // Replaces the file with these bytes atomically (see SaveFile).

@@ -477,6 +477,7 @@ IniDocument IniDocument::fromBytes(const QByteArray& bytes)
     // Split as splitLines does (CR LF, LF, CR). GBK's trail bytes are never CR or LF, so the
     // bytes of one line are exactly the bytes of one decoded line.
     IniDocument doc;
+    GbkDecoder gbk;
     const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
     qsizetype p = 0;
@@ -489,7 +490,7 @@ IniDocument IniDocument::fromBytes(const QByteArray& bytes)
             ++p;
         if (p < n && data[p] == '\n')
             ++p;
-        doc.lines_.append(fromGbk(QByteArray(data + start, contentEnd - start)));
+        doc.lines_.append(gbk.decode(data + start, contentEnd - start));
         doc.raw_.append(QByteArray(data + start, p - start));
     }
     return doc;
@@ -510,6 +511,80 @@ QByteArray IniDocument::toBytes() const
             out += "\r\n";   // the old last line had no line end
     }
     return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// IniIndex
+
+size_t qHash(const IniName& name, size_t seed)
+{
+    // Code point by code point as the case-insensitive comparison folds them (simple case
+    // folding), so names that compare equal hash equal.
+    size_t h = seed ^ 0x9e3779b97f4a7c15ULL;
+    const QString& t = name.text;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        char32_t c = t[i].unicode();
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                c += 32;
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(t[i].unicode(), t[i + 1].unicode());
+                ++i;
+            }
+            c = QChar::toCaseFolded(c);
+        }
+        h = (h ^ c) * 0x100000001b3ULL;
+    }
+    h ^= h >> 33;   // every bit of the name reaches the low bits a table uses
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h;
+}
+
+IniIndex::IniIndex(const IniDocument& doc) : sections_(doc.readAllSections())
+{
+    byName_.reserve(qsizetype(sections_.size()));
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        IniName name{sections_[i].name};   // read names are trimmed
+        if (!byName_.contains(name))       // a later section of the same name is never read
+            byName_.insert(std::move(name), i);
+    }
+}
+
+const IniIndex::Keys* IniIndex::keys(const QString& section) const
+{
+    const auto s = byName_.constFind(IniName{trimBlanks(section)});
+    return s == byName_.cend() ? nullptr : &sections_[*s].keys;
+}
+
+const QString* IniIndex::find(const QString& section, const QString& key) const
+{
+    const Keys* keys = this->keys(section);
+    if (!keys)
+        return nullptr;
+    const IniName wanted{trimBlanks(key)};
+    for (const auto& [k, v] : *keys)
+        if (IniName{k} == wanted)
+            return &v;
+    return nullptr;
+}
+
+QString IniIndex::readString(const QString& section, const QString& key, const QString& def) const
+{
+    const QString* v = find(section, key);
+    return v ? *v : def;
+}
+
+int IniIndex::readInteger(const QString& section, const QString& key, int def) const
+{
+    const QString* v = find(section, key);
+    return v ? parseIniInteger(*v).value_or(def) : def;
+}
+
+bool IniIndex::valueExists(const QString& section, const QString& key) const
+{
+    return find(section, key) != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 // the file, after one blank line. A missing file is created by the first write. A failed
 // write throws AppError and leaves the old file as it was.
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -118,6 +119,36 @@ private:
 
     QStringList lines_;
     QList<QByteArray> raw_;   // per line: its bytes as read, or null when made or changed here
+};
+
+// A name as the profile functions compare names: without case (QString::compare with
+// Qt::CaseInsensitive), hashed to match, without a folded copy.
+struct IniName {
+    QString text;
+    friend bool operator==(const IniName& a, const IniName& b) { return a.text.compare(b.text, Qt::CaseInsensitive) == 0; }
+};
+size_t qHash(const IniName& name, size_t seed = 0);
+
+// Every section of a document with its keys, read in one pass, for readers of files of
+// thousands of sections: the same values IniDocument's reads give (the first section of a name
+// and in it the first key of a name count, names compared without case). A section is found by
+// a hash; a key by a look through its section's keys (a reader of sections with many keys walks
+// keys() once instead).
+class IniIndex {
+public:
+    using Keys = std::vector<std::pair<QString, QString>>;   // in file order, repeats included
+
+    explicit IniIndex(const IniDocument& doc);
+    QString readString(const QString& section, const QString& key, const QString& def) const;
+    int readInteger(const QString& section, const QString& key, int def) const;
+    bool valueExists(const QString& section, const QString& key) const;
+    // The keys of the first section of that name; null when there is none.
+    const Keys* keys(const QString& section) const;
+
+private:
+    const QString* find(const QString& section, const QString& key) const;
+    std::vector<IniDocument::SectionValues> sections_;
+    QHash<IniName, size_t> byName_;   // the first section of each name
 };
 
 class IniFile {

@@ -84,6 +84,17 @@ QByteArray convert(const Converter& conv, const QByteArray& input, OnBad onBad)
     return out;
 }
 
+QString decodeGbk(const Converter& conv, const QByteArray& bytes)
+{
+    if (!conv.ok())
+        throw AppError(QStringLiteral("系统缺少GBK字符集转换。"));
+    const QByteArray utf8 = convert(conv, bytes, [](unsigned char, size_t, QByteArray& out) -> size_t {
+        out.append("\xEF\xBF\xBD");   // U+FFFD
+        return 1;
+    });
+    return QString::fromUtf8(utf8);
+}
+
 }   // namespace
 
 QByteArray toGbk(const QString& text)
@@ -106,13 +117,24 @@ QString fromGbk(const QByteArray& bytes)
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
     Converter conv("UTF-8", kGbkCharset);
-    if (!conv.ok())
-        throw AppError(QStringLiteral("系统缺少GBK字符集转换。"));
-    const QByteArray utf8 = convert(conv, bytes, [](unsigned char, size_t, QByteArray& out) -> size_t {
-        out.append("\xEF\xBF\xBD");   // U+FFFD
-        return 1;
-    });
-    return QString::fromUtf8(utf8);
+    return decodeGbk(conv, bytes);
+}
+
+GbkDecoder::GbkDecoder() = default;
+
+GbkDecoder::~GbkDecoder()
+{
+    delete static_cast<Converter*>(cd_);
+}
+
+QString GbkDecoder::decode(const char* data, qsizetype size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(data, size);
+    if (isAscii(bytes))
+        return QString::fromLatin1(data, size);
+    if (!cd_)
+        cd_ = new Converter("UTF-8", kGbkCharset);
+    return decodeGbk(*static_cast<Converter*>(cd_), bytes);
 }
 
 QStringList splitLines(const QString& text)

@@ -11,6 +11,20 @@ QByteArray toGbk(const QString& text);
 // GBK -> Unicode. A byte sequence that is not GBK decodes as U+FFFD; never fails.
 QString fromGbk(const QByteArray& bytes);
 
+// fromGbk for many pieces (the lines of a file) with one converter: fromGbk makes a converter per
+// call, which costs more than decoding a short line. Same results as fromGbk, piece by piece.
+class GbkDecoder {
+public:
+    GbkDecoder();
+    ~GbkDecoder();
+    GbkDecoder(const GbkDecoder&) = delete;
+    GbkDecoder& operator=(const GbkDecoder&) = delete;
+    QString decode(const char* data, qsizetype size);
+
+private:
+    void* cd_ = nullptr;   // the iconv converter, made at the first piece that is not ASCII
+};
+
 // Splits text into lines the way a string list takes its text: CR LF, a lone LF and a
 // lone CR each end a line; a line end at the very end adds no empty line; an empty line
 // in the middle is a line; empty text gives no lines.

@@ -218,3 +218,27 @@ TEST(MatrixSchemeGroup, PlacesCountsVisibilityAndRename)
     EXPECT_EQ(g.colCount(), cols);
     EXPECT_EQ(g.columnTitle(c + 45), "统计数据|红球分析|自定义行列图(矩阵)分析|B|列分析|空列数");
 }
+
+TEST(MatrixSchemeGroup, ASchemeSizedOutsideTwoToSeventeenIsNotAnalysed)
+{
+    const DrawTables t = tenDraws();
+    GridModel g;
+    AnalysisOptions o;
+    o.matrix = elevenByThree("A");
+    const int c = gridWithGroup(g, t, 9, 9, GroupId::Hlt, o);
+    ASSERT_EQ(g.cell(1, c + 6), "1 2 2 3 3 3");
+    for (const int rows : {40, 1, 2147483647}) {
+        o.matrix = elevenByThree("四十行");
+        o.matrix.rowCount = rows;
+        QString status;
+        ColumnGroups::GroupHooks hooks;
+        hooks.status = [&](const QString& s) { status = s; };
+        EXPECT_EQ(ShowAnalysisGroup(g, GroupId::Hlt, t, o, hooks).first, c);
+        EXPECT_EQ(status, "方案：〖四十行〗的行列数定义可能不正确，请检查。") << rows;
+        for (int k = 0; k < 46; ++k) {
+            EXPECT_EQ(g.cell(1, c + k), "") << k;
+            EXPECT_EQ(g.cell(2, c + k), "") << k;
+            EXPECT_FALSE(g.isColumnVisible(c + k)) << k;
+        }
+    }
+}

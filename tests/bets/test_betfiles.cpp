@@ -1,10 +1,14 @@
 // Bet-list files: round trips, reading rules, merge and the export layouts.
 #include "bets/BetFiles.h"
 #include "bets/CastGen.h"
+#include "platform/AppError.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
+
+#include "../platform/FullDisk.h"
 
 namespace {
 
@@ -160,4 +164,94 @@ TEST(BetFiles, ExportReplacesItsFileAtomicallyAndNamesGetTxt)
     EXPECT_EQ(WithTxtExtension("a"), QStringLiteral("a.txt"));
     EXPECT_EQ(WithTxtExtension("a.TxT"), QStringLiteral("a.TxT"));
     EXPECT_EQ(CopySpaceText(sample().toVector()).split("\r\n").first(), QStringLiteral("03 08 15 21 27 33 09"));
+}
+
+TEST(BetFiles, SaveAndExportOnAReallyFullDiskThrowAndKeepTheOldList)
+{
+    // 1 bet fits any write buffer and is refused only when it would be flushed; 300 do not.
+    for (const int n : {1, 300}) {
+        FullFileSystem fs;
+        if (!fs.ok())
+            GTEST_SKIP() << fs.skipReason();
+        std::vector<Bet> bets;
+        for (int i = 0; i < n; ++i)
+            bets.push_back(Bet::make({1, 2, 3, 4, 5, 6 + i % 28}, i % 16 + 1));
+        const CastItems items(bets);
+        const QString path = fs.filePath("list.txt");
+        const QByteArray old = "03-08-15-21-27-33+09\r\n";
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        ASSERT_TRUE(fs.fill());
+        EXPECT_THROW(SaveBetList(path, items), AppError) << n;
+        EXPECT_EQ(readAll(path), old) << n;
+        EXPECT_THROW(ExportBetList(path, items, ",", "|", 1, false), AppError) << n;
+        EXPECT_EQ(readAll(path), old) << n;
+        EXPECT_EQ(fs.files(), QStringList{"list.txt"}) << n;
+        fs.unfill();
+        SaveBetList(path, items);
+        EXPECT_EQ(ReadBetFile(path).bets(), bets) << n;
+    }
+}
+
+TEST(BetFiles, SavedLinesAndOtherLinesReadAsTheRuleSays)
+{
+    // The rule, line by line: every run of digits is a number, only 1..33 count, seven of them,
+    // the seventh 1..16. Lines as 保存 writes them (some with numbers out of range), the same
+    // with LF or no line end, and free forms.
+    auto byRule = [](const QByteArray& text, std::vector<Bet>& bets) -> size_t {
+        const QList<QByteArray> lines = text.split('\n');
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            QByteArray line = lines[n];
+            if (n + 1 == lines.size() && line.isEmpty())
+                break;
+            if (line.endsWith('\r'))
+                line.chop(1);
+            std::vector<int> nums;
+            for (qsizetype i = 0; i < line.size();) {
+                if (line[i] < '0' || line[i] > '9') {
+                    ++i;
+                    continue;
+                }
+                long long v = 0;
+                while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+                    v = std::min<long long>(v * 10 + (line[i++] - '0'), 1000);
+                if (v >= 1 && v <= 33)
+                    nums.push_back(int(v));
+            }
+            if (nums.size() != 7 || nums[6] > 16)
+                return size_t(n + 1);
+            Bet b;
+            for (int k = 0; k < 6; ++k)
+                b.reds[size_t(k)] = uint8_t(nums[size_t(k)]);
+            b.blue = uint8_t(nums[6]);
+            bets.push_back(b);
+        }
+        return 0;
+    };
+    std::mt19937 rng(7);
+    auto two = [&](int lo, int hi) { return QByteArray::number(lo + int(rng() % unsigned(hi - lo + 1))).rightJustified(2, '0'); };
+    for (int round = 0; round < 300; ++round) {
+        QByteArray text;
+        const int lines = 1 + int(rng() % 40);
+        for (int i = 0; i < lines; ++i) {
+            const int kind = int(rng() % 20);
+            QByteArray line;
+            for (int k = 0; k < 6; ++k)
+                line += two(kind == 0 ? 0 : 1, kind == 1 ? 40 : 33) + (k < 5 ? "-" : "+");
+            line += two(1, kind == 2 ? 17 : 16);
+            if (kind == 3)
+                line = "1 2 3 4 5 6 7";
+            if (kind == 4)
+                line.replace('-', ',');
+            text += line + (kind == 5 ? "\n" : kind == 6 && i + 1 == lines ? "" : "\r\n");
+        }
+        std::vector<Bet> expected;
+        const size_t fault = byRule(text, expected);
+        const BetFileParse p = ParseBetFile(text);
+        EXPECT_EQ(p.faultLine, fault) << text.toStdString();
+        EXPECT_EQ(p.bets(), expected) << text.toStdString();
+    }
 }

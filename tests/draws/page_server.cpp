@@ -28,8 +28,9 @@ void PageServer::serve()
             if (silent)
                 return;
             QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Error") +
-                              "\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
-                              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+                              "\r\nContent-Type: " + contentType +
+                              (announceLength ? "\r\nContent-Length: " + QByteArray::number(body.size()) : QByteArray()) +
+                              "\r\nConnection: close\r\n\r\n";
             s->write(head + body);
             s->disconnectFromHost();
         });

@@ -13,6 +13,7 @@ public:
     QByteArray contentType = "text/html";
     int status = 200;
     bool silent = false;
+    bool announceLength = true;   // false: no Content-Length, the end of the page closes the connection
     QStringList requests;   // the request lines received
 
     PageServer();

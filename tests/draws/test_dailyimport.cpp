@@ -15,9 +15,12 @@
 #include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "../platform/OpenWatch.h"
 
 namespace {
 
@@ -260,4 +263,60 @@ TEST(PageVisibleText, KeepsTheLineStructureOfThePage)
 TEST(OnlineImport, DigestOfMissingFileIsThatOfNoInput)
 {
     EXPECT_EQ(FileDigestHex("/nonexistent/file"), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+TEST(DailyImport, APageLargerThanTheLimitIsRefusedLikeNoAnswer)
+{
+    // Announced or not, a page beyond MaxDrawPageBytes is not read to its end: the time-out's
+    // box, nothing imported, the date kept.
+    for (const bool announced : {true, false}) {
+        Rig rig;
+        rig.server.announceLength = announced;
+        rig.server.body = historyPage(rig.digest(), {"2026119:03-08-15-21-27-33-09"}) + "<!--" +
+                          QByteArray(int(MaxDrawPageBytes), 'x') + "-->";
+        ASSERT_TRUE(rig.runCheck()) << announced;
+        ASSERT_EQ(rig.dlg->shown.size(), 1u) << announced;
+        EXPECT_EQ(rig.dlg->shown[0].text, "服务器暂时无法响应你的更新请求，请稍后再试！");
+        EXPECT_EQ(rig.dlg->shown[0].caption, "提示");
+        EXPECT_EQ(rig.host.stored(), kTwo) << announced;
+        EXPECT_EQ(rig.date(), "<none>") << announced;
+        EXPECT_FALSE(rig.daily.WaitingForPage());
+    }
+    // A page just within the limit is read.
+    Rig rig;
+    rig.server.body = historyPage(rig.digest(), {"2026119:03-08-15-21-27-33-09"});
+    rig.server.body += "<!--" + QByteArray(int(MaxDrawPageBytes - rig.server.body.size() - 7), 'x') + "-->";
+    ASSERT_EQ(rig.server.body.size(), MaxDrawPageBytes);
+    ASSERT_TRUE(rig.runCheck());
+    ASSERT_EQ(rig.dlg->shown.size(), 1u);
+    EXPECT_TRUE(rig.dlg->shown[0].text.startsWith("检测到以下号码更新："));
+}
+
+TEST(PageVisibleText, ANamedStyleSheetOrPictureIsNeverRead)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"style.css", "picture.png"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    OpenWatch watch(dir.path());
+    const QByteArray page = "<html><head><link rel=\"stylesheet\" href=\"" + dir.filePath("style.css").toUtf8() +
+                            "\"><style>@import url(" + dir.filePath("style.css").toUtf8() + ");</style></head><body>"
+                            "<p>第一行</p><img src=\"file://" + dir.filePath("picture.png").toUtf8() + "\"><p>chck=</p></body></html>";
+    EXPECT_EQ(PageVisibleText(page, "text/html; charset=utf-8"), QString("第一行\nchck="));
+    EXPECT_EQ(watch.opened(), QStringList());
+}
+
+TEST(PageVisibleText, AmpersandsWithoutSemicolonsAreTakenAsTheyAre)
+{
+    // Each '&' looks for its ';' only as far as an entity can reach.
+    const struct {
+        const char* html;
+        const char* text;
+    } cases[] = {{"a&b", "a&b"},           {"a&amp;b", "a&b"},          {"a&nbsp;&lt;b", "a <b"},
+                 {"&;x", "&;x"},           {"&abcdefghi;", "&abcdefghi;"}, {"&#65;&#x42;", "AB"},
+                 {"a & b; c", "a & b; c"}, {"&&amp;", "&&"},             {"&#1234567;", "&#1234567;"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PageVisibleText(c.html, "text/html; charset=utf-8"), QString::fromUtf8(c.text)) << c.html;
 }

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -22,6 +23,8 @@
 #include <QTextTable>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include "../platform/OpenWatch.h"
 
 TEST(WebFrm, LoadHtmlShowsTheWholeReportAndASecondCallReplacesIt)
 {
@@ -124,4 +127,28 @@ TEST(AboutFrm, ShowsVersionAndContactsAndBlocksItsOwner)
     EXPECT_EQ(urls.opened.last(), CORVANE_URL_HISTORY);
     a->Btn_OK->click();
     EXPECT_FALSE(a->isVisible());
+}
+
+TEST(WebFrm, APageNeverMakesTheProgramOpenALocalFile)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"style.css", "imported.css", "picture.png", "background.png"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("p { color: red }");
+    }
+    OpenWatch watch(dir.path());
+    ASSERT_TRUE(watch.ok());
+    const QString d = dir.path();
+    const QString page = "<html><head><link rel=\"stylesheet\" href=\"" + d + "/style.css\">"
+                         "<style>@import url(" + d + "/imported.css);</style></head>"
+                         "<body background=\"" + d + "/background.png\"><p>报告正文</p>"
+                         "<img src=\"file://" + d + "/picture.png\"><img src=\"" + d + "/picture.png\"></body></html>";
+    QWidget owner;
+    TwebFrm* w = OpenReportWindow(&owner, "r", page);
+    w->resize(400, 300);
+    QApplication::processEvents();   // laid out and painted
+    w->WB_1->grab();
+    EXPECT_TRUE(w->WB_1->toPlainText().contains("报告正文"));
+    EXPECT_EQ(watch.opened(), QStringList());
 }

@@ -4,6 +4,7 @@
 #include "filter/BatchFilter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/IniFile.h"
 #include "platform/TextFile.h"
 #include "test_filter_fixture.h"
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <thread>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace filterfix;
 
@@ -205,4 +207,63 @@ TEST(BatchFilter, QuickInputAndGenerator)
     EXPECT_EQ(g.low, 1);
     EXPECT_EQ(g.high, 2);
     EXPECT_FALSE(GenerateClassConditions(byRemainder, {0, 1}, true, 0, 3, g));
+}
+
+namespace {
+
+// The reader as it was before it was made linear: every value looked up in the document.
+std::vector<BatchCondition> plainReadBatchFile(const QString& path)
+{
+    const IniDocument doc = IniFile(path).load();
+    std::vector<BatchCondition> out;
+    for (int k = 1;; ++k) {
+        const QString sec = QStringLiteral("F") + QString::number(k);
+        BatchCondition c;
+        c.numbers = doc.readString(sec, QStringLiteral("号码"), QString());
+        c.counts = doc.readString(sec, QStringLiteral("个数"), QString());
+        if (c.numbers.isEmpty() || c.counts.isEmpty())
+            break;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// A batch file as hand editing leaves it: sections in any case and order, repeated or empty,
+// keys blank-padded, quoted, repeated or missing, comments, stray lines, LF or CR LF.
+QString fuzzBatchText(std::mt19937& rng, int sections)
+{
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    const QString values[] = {"1 2 3", " 05 33 ", "\"0 1\"", "", "1,2;3", "号码", "=6", "0 1 2 3"};
+    QStringList lines;
+    if (pick(4) == 0) lines << "号码=before any section";
+    for (int n = 1; n <= sections; ++n) {
+        const int sn = pick(8) == 0 ? 1 + pick(sections) : n;
+        QString name = QStringLiteral("F%1").arg(sn);
+        if (pick(4) == 0) name = name.toLower();
+        if (pick(6) == 0) name = " " + name + " ";
+        lines << (pick(10) == 0 ? "[]" : "[" + name + "]");
+        if (pick(12) != 0) lines << QString(pick(2) ? " " : "") + "号码" + (pick(2) ? " = " : "=") + values[pick(8)];
+        if (pick(12) != 0) lines << "个数=" + values[pick(8)];
+        if (pick(5) == 0) lines << "号码=" + values[pick(8)];   // a key twice: which one counts
+        if (pick(5) == 0) lines << "; note" << "stray" << "";
+        if (pick(6) == 0) lines << "个 数=1";
+    }
+    return lines.join(pick(3) == 0 ? "\n" : "\r\n") + (pick(2) ? "\r\n" : "");
+}
+
+}   // namespace
+
+TEST(BatchFilter, FileReaderGivesWhatTheDocumentReadsGave)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("b.txt");
+    std::mt19937 rng(25);
+    size_t read = 0;
+    for (int round = 0; round < 400; ++round) {
+        writeText(path, fuzzBatchText(rng, 1 + round % 12));
+        const std::vector<BatchCondition> expected = plainReadBatchFile(path);
+        EXPECT_EQ(ReadBatchFile(path), expected) << "round " << round;
+        read += expected.size();
+    }
+    EXPECT_GT(read, 200u);   // the files gave conditions to compare, not only early ends
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -235,4 +236,32 @@ TEST(BatchFilterWindow, SaveLoadAndCheckThroughTheWindow)
     EXPECT_EQ(w->Grid->cell(2, 3), "?");
     EXPECT_EQ(dlg->shown.back().text, "条件成功载入!");
     w->close();
+}
+
+TEST(BatchFilterWindow, GroupMenuLeavesOutAMatrixSchemeSizedOutsideTwoToSeventeen)
+{
+    class Host : public FakeBatchHost {
+    public:
+        std::vector<GroupMenuScheme> matrixSchemes() override
+        {
+            GroupMenuScheme fits{"六行", {}, {}, {}}, tall{"四十行", {}, {}, {}};
+            for (int r = 1; r <= 6; ++r)
+                fits.rows.push_back({QStringLiteral("第%1行").arg(r), "1 2"});
+            for (int c = 1; c <= 6; ++c)
+                fits.columns.push_back({QStringLiteral("第%1列").arg(c), "1 7"});
+            tall.rows.assign(40, {"第1行", "1"});
+            tall.columns = fits.columns;
+            return {fits, tall};
+        }
+    } host;
+    TComAreaFilterFrm w(host);
+    QMenu* matrices = nullptr;
+    for (QAction* a : w.PM_1->actions())
+        if (a->text() == QStringLiteral("行列图(矩阵)"))
+            matrices = a->menu();
+    ASSERT_NE(matrices, nullptr);
+    QStringList names;
+    for (QAction* a : matrices->actions())
+        names << a->text();
+    EXPECT_EQ(names, QStringList{"六行"});
 }

@@ -4,6 +4,7 @@
 #include "filter/FilterRun.h"
 #include "filter/SchemeSelectors.h"
 #include "filter/FilterSnapshot.h"
+#include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "test_filter_fixture.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -21,6 +23,8 @@
 #include <random>
 #include <sys/resource.h>
 #include <thread>
+
+#include "../platform/FullDisk.h"
 
 using namespace filterfix;
 
@@ -618,4 +622,31 @@ TEST(FilterRun, NextRunWaitsForTheWriterOfThePreviousOne)
     EXPECT_EQ(events, expect);
     EXPECT_LT(f.items.size(), 6u);
     EXPECT_EQ(f.rec.killed().count("\r\n"), int(6 - f.items.size()));
+}
+
+TEST(FilterRun, KilledFileOnAReallyFullDiskThrowsAndKeepsTheOldFile)
+{
+    for (const size_t n : {size_t(1), size_t(300)}) {
+        FullFileSystem fs;
+        if (!fs.ok())
+            GTEST_SKIP() << fs.skipReason();
+        const QString path = fs.filePath(QStringLiteral("temp/Killed.txt"));
+        QDir().mkpath(fs.filePath(QStringLiteral("temp")));
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("01-02-03-04-05-06+01\r\n");
+        }
+        KilledBets killed;
+        killed.extra.assign(n, Bet::make({3, 8, 15, 21, 27, 33}, 9));
+        ASSERT_TRUE(fs.fill());
+        EXPECT_THROW(WriteKilledFile(path, killed), AppError) << n;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("01-02-03-04-05-06+01\r\n")) << n;
+        EXPECT_EQ(QDir(fs.filePath(QStringLiteral("temp"))).entryList(QDir::Files | QDir::Hidden), QStringList{"Killed.txt"});
+        fs.unfill();
+        WriteKilledFile(path, killed);
+        EXPECT_EQ(QFileInfo(path).size(), qint64(22 * n)) << n;
+    }
 }

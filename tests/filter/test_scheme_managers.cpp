@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "../platform/OpenWatch.h"
 
 namespace {
 
@@ -286,4 +289,70 @@ TEST(BetterSumEditor, NeedsAGroupAndWritesTheList)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(e.model.text("ED_Filter_betterComArea2"), "0 1 3 5 6 7 9");
     EXPECT_EQ(e.host.enabled, 1);
+}
+
+TEST(MatrixManager, DistributionRefusesASchemeSizedOutsideTwoToSeventeen)
+{
+    Env e;
+    int opened = 0;
+    e.store.openDistribution = [&](int, bool) -> QWidget* {
+        ++opened;
+        return nullptr;
+    };
+    HLTFilter tall = BuiltInMatrixScheme();
+    tall.Name = "四十行";
+    tall.RowCount = 40;
+    e.store.HLTFilters.push_back(BuiltInMatrixScheme());
+    e.store.HLTFilters.push_back(tall);   // as a list made by hand: the file's reader refuses it
+    auto* w = new THLTFrm(e.store);
+    w->CB_HLTScheme->setEditText("四十行");
+    w->Btn_AnalysisClick();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(w->stat_1->text(), "方案：〖四十行〗的行列数定义可能不正确，请检查。");
+    w->CB_HLTScheme->setEditText("常规矩阵");
+    w->Btn_AnalysisClick();
+    EXPECT_EQ(opened, 1);
+    w->close();
+}
+
+TEST(MatrixManager, ASchemeNameFromTheFileIsShownAsPlainText)
+{
+    // A scheme that is listed but not drawn names itself in the status panel; as rich text its
+    // name would make the label read the style sheet it imports.
+    Env e;
+    QTemporaryDir other;
+    {
+        QFile css(other.filePath("x.css"));
+        ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+        css.write("p {}");
+    }
+    HLTFilter s = BuiltInMatrixScheme();
+    s.Name = "<style>@import url(" + other.filePath("x.css") + ");</style>";
+    s.Col[33] = 0;   // a number without a cell: not drawn
+    e.store.HLTFilters.push_back(s);
+    e.store.SaveMatrixFile();
+    WriteMatrixUsed(MatrixFilePath(e.app), 1);
+    e.store.LoadHLTSchemes();
+    OpenWatch watch(other.path());
+    auto* w = new THLTFrm(e.store);
+    EXPECT_TRUE(w->stat_1->text().contains(s.Name));
+    w->stat_1->grab();
+    EXPECT_EQ(watch.opened(), QStringList());
+    w->close();
+}
+
+TEST(MatrixManager, StartUpNamesARefusedSchemeAndLoadsTheOthers)
+{
+    Env e;
+    HLTFilter tall = BuiltInMatrixScheme();
+    tall.Name = "四十行";
+    tall.RowCount = 40;
+    HLTFilterList list{HLTFilter{}, tall, BuiltInMatrixScheme()};
+    WriteMatrixFile(MatrixFilePath(e.app), list, 0);
+    LoadUserSchemes(e.store);
+    ASSERT_EQ(e.store.HLTFilters.size(), 2u);
+    EXPECT_EQ(e.store.HLTFilters[1].Name, "常规矩阵");
+    ASSERT_EQ(e.dialogs->shown.size(), 1u);
+    EXPECT_EQ(e.dialogs->shown[0].text, MatrixSizeWarning(MatrixFilePath(e.app), "四十行"));
+    EXPECT_EQ(e.dialogs->shown[0].icon, MsgIcon::Warning);
 }

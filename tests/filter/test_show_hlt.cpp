@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,4 +78,35 @@ TEST(ShowHLT, WindowRangeReversedAndBlankMatrix)
     EXPECT_FALSE(pad[5] || pad[7]);   // unchecking clears the pad's reds
     w->close();
     EXPECT_EQ(enabled, 0);
+}
+
+TEST(ShowHLT, ASchemeSizedOutsideTwoToSeventeenIsNotDrawn)
+{
+    ShowHLTHost h;
+    h.issues = [] { return QStringList{"2024001", "2024002"}; };
+    h.drawReds = [](int) { return std::array<int, 6>{1, 2, 3, 4, 5, 6}; };
+    h.betCount = [] { return 3; };
+    h.betReds = [](int) { return std::array<int, 6>{1, 2, 3, 4, 5, 6}; };
+    HLTFilter tall = wide();
+    tall.Name = "四十行";
+    tall.RowCount = 40;
+    HLTFilter huge = wide();
+    huge.Name = "二十万列";
+    huge.ColCount = 200000;
+    HLTFilterList list{HLTFilter{}, tall, wide(), huge};
+    for (const bool betList : {false, true}) {
+        auto* w = new TShowHLTFrm(h, list, 1, betList, nullptr);
+        EXPECT_TRUE(w->page().isEmpty()) << betList;
+        EXPECT_EQ(w->StatB_1->text(), "方案：〖四十行〗的行列数定义可能不正确，请检查。");
+        EXPECT_EQ(w->ExtStringGrid1->rowCount(), 0);
+        w->CB_Scheme->setCurrentIndex(1);
+        w->CB_SchemeChange();   // a scheme that fits is drawn
+        EXPECT_EQ(w->page().count("colspan"), betList ? 3 : 2);
+        EXPECT_EQ(w->ExtStringGrid1->rowCount(), 3);
+        w->CB_Scheme->setCurrentIndex(2);
+        w->CB_SchemeChange();
+        EXPECT_TRUE(w->page().isEmpty());
+        EXPECT_EQ(w->ExtStringGrid1->columnCount(), 0);
+        w->close();
+    }
 }

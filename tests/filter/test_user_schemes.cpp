@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -175,4 +178,190 @@ TEST(BuiltInSchemes, FiveElementsAndPlainMatrix)
     const HLTFilter m = BuiltInMatrixScheme();
     EXPECT_EQ(m.Row[7], 2);
     EXPECT_EQ(m.Col[7], 1);
+}
+
+TEST(MatrixFile, SchemesSizedOutsideTwoToSeventeenAreRefusedWithAWarningAndTheOthersLoad)
+{
+    QTemporaryDir d;
+    const QString path = MatrixFilePath(dirOf(d));
+    auto scheme = [](int n, const char* name, int cols, int rows) {
+        QString t = QStringLiteral("[matrix%1]\r\nName=%2\r\nColCount=%3\r\nRowCount=%4\r\n").arg(n).arg(QString::fromUtf8(name)).arg(cols).arg(rows);
+        for (int k = 1; k <= 33; ++k)
+            t += QStringLiteral("Col%1=%2\r\nRow%1=%3\r\n").arg(k).arg((k - 1) % 6 + 1).arg((k - 1) / 6 + 1);
+        return t;
+    };
+    writeFile(path, scheme(1, "好", 6, 6) + scheme(2, "大四十", 6, 40) + scheme(3, "二十万", 200000, 6) +
+                        scheme(4, "一列", 1, 33) + scheme(5, "也好", 17, 17) + "[Used]\r\nidx=5\r\n");
+    const MatrixSchemeFile f = ReadMatrixFile(path);
+    ASSERT_EQ(f.HLTFilters.size(), 3u);
+    EXPECT_EQ(f.HLTFilters[1].Name, "好");
+    EXPECT_EQ(f.HLTFilters[2].Name, "也好");
+    EXPECT_EQ(f.HLTFilters[2].Row[33], 6);
+    EXPECT_EQ(f.idx, 2);   // the fifth section is the second scheme loaded
+    ASSERT_EQ(f.warnings.size(), 3);
+    const char* refused[] = {"大四十", "二十万", "一列"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(f.warnings[i].contains(QDir::toNativeSeparators(path))) << f.warnings[i].toStdString();
+        EXPECT_TRUE(f.warnings[i].contains(QStringLiteral("〖") + QString::fromUtf8(refused[i]) + QStringLiteral("〗")))
+            << f.warnings[i].toStdString();
+    }
+    // idx naming a refused scheme names none
+    writeFile(path, scheme(1, "好", 6, 6) + scheme(2, "大四十", 6, 40) + "[Used]\r\nidx=2\r\n");
+    EXPECT_EQ(ReadMatrixFile(path).idx, -1);
+}
+
+// ---- the matrix file's reader and writer against the plain ones they replace ------------------
+
+namespace {
+
+// The reader and writer as they were before they were made linear: every value looked up in the
+// document, every key written through the document's writes.
+HLTFilterList plainRead(const QString& path, int& idx)
+{
+    const IniDocument doc(readTextLines(path));
+    HLTFilterList list{HLTFilter{}};
+    for (int n = 1;; ++n) {
+        const QString section = QStringLiteral("matrix%1").arg(n);
+        HLTFilter s;
+        s.Name = doc.readString(section, QStringLiteral("Name"), QString());
+        s.ColCount = doc.readInteger(section, QStringLiteral("ColCount"), 0);
+        s.RowCount = doc.readInteger(section, QStringLiteral("RowCount"), 0);
+        if (s.Name.isEmpty() || s.ColCount < 1 || s.RowCount < 1) break;
+        for (int k = 1; k <= 33; ++k) {
+            s.Col[size_t(k)] = doc.readInteger(section, QStringLiteral("Col%1").arg(k), 0);
+            s.Row[size_t(k)] = doc.readInteger(section, QStringLiteral("Row%1").arg(k), 0);
+        }
+        list.push_back(s);
+    }
+    idx = doc.readInteger("Used", "idx", -1);
+    if (idx > int(list.size()) - 1) idx = -1;
+    return list;
+}
+
+void plainWrite(const QString& path, const HLTFilterList& schemes, int idx)
+{
+    IniDocument doc;
+    for (size_t n = 1; n < schemes.size(); ++n) {
+        const HLTFilter& s = schemes[n];
+        const QString section = QStringLiteral("matrix%1").arg(n);
+        doc.writeString(section, QStringLiteral("Name"), s.Name);
+        doc.writeInteger(section, QStringLiteral("ColCount"), s.ColCount);
+        doc.writeInteger(section, QStringLiteral("RowCount"), s.RowCount);
+        for (int k = 1; k <= 33; ++k) {
+            doc.writeInteger(section, QStringLiteral("Col%1").arg(k), s.Col[size_t(k)]);
+            doc.writeInteger(section, QStringLiteral("Row%1").arg(k), s.Row[size_t(k)]);
+        }
+    }
+    doc.writeInteger("Used", "idx", idx);
+    writeTextLines(path, doc.lines());
+}
+
+bool sameSchemes(const HLTFilterList& a, const HLTFilterList& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].Name != b[i].Name || a[i].ColCount != b[i].ColCount || a[i].RowCount != b[i].RowCount ||
+            a[i].Col != b[i].Col || a[i].Row != b[i].Row)
+            return false;
+    return true;
+}
+
+// Text of one of the ways a hand-edited INI file writes things.
+struct Fuzz {
+    std::mt19937 rng;
+    explicit Fuzz(unsigned seed) : rng(seed) {}
+    int pick(int n) { return int(rng() % unsigned(n)); }
+    QString cased(const QString& s)
+    {
+        QString t = s;
+        for (QChar& c : t)
+            if (pick(3) == 0) c = c.isUpper() ? c.toLower() : c.toUpper();
+        return t;
+    }
+    QString blanks() { return QString(pick(3) == 0 ? pick(3) : 0, QLatin1Char(' ')); }
+    QString value(int v)
+    {
+        switch (pick(8)) {
+        case 0: return QStringLiteral("$%1").arg(v, 0, 16);
+        case 1: return QStringLiteral("0x%1").arg(v, 0, 16);
+        case 2: return QStringLiteral("\"%1\"").arg(v);
+        case 3: return QStringLiteral(" %1 ").arg(v);
+        case 4: return pick(4) == 0 ? QStringLiteral("x%1").arg(v) : QString::number(v);
+        default: return QString::number(v);
+        }
+    }
+    QString name()
+    {
+        const QString names[] = {"常规矩阵", " 空白 名 ", "a=b", "[x]", "\"引号\"", "ÄÖÜ ß", ";注释", "M", "", "六行六列"};
+        return names[pick(10)];
+    }
+};
+
+}   // namespace
+
+TEST(MatrixFile, ReadsAndWritesExactlyAsTheDocumentWritesAndReadsDid)
+{
+    QTemporaryDir d;
+    const QString path = MatrixFilePath(dirOf(d));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString plain = dirOf(d) + "plain.txt";
+    size_t loaded = 0;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        Fuzz z(seed);
+        // writing: names with line breaks, brackets and blanks, any numbers
+        HLTFilterList list{HLTFilter{}};
+        const int schemes = z.pick(6);
+        for (int n = 0; n < schemes; ++n) {
+            HLTFilter s;
+            s.Name = z.name() + (z.pick(5) == 0 ? QStringLiteral("\r\n尾") : z.pick(5) == 0 ? QStringLiteral("\n尾\r") : QString());
+            s.ColCount = z.pick(20) - 2;
+            s.RowCount = z.pick(4) == 0 ? int(z.rng()) : z.pick(19);
+            for (int k = 1; k <= 33; ++k) {
+                s.Col[size_t(k)] = z.pick(10) == 0 ? -z.pick(100) : z.pick(18);
+                s.Row[size_t(k)] = z.pick(18);
+            }
+            list.push_back(s);
+        }
+        const int idx = z.pick(9) - 2;
+        WriteMatrixFile(path, list, idx);
+        plainWrite(plain, list, idx);
+        ASSERT_EQ(bytesOf(path), bytesOf(plain)) << "seed " << seed;
+
+        // reading: sections and keys in any case and order, repeated, commented, quoted
+        QString text;
+        if (z.pick(4) == 0) text += "Name=before any section\r\n";
+        const int sections = 1 + z.pick(6);
+        for (int n = 1; n <= sections; ++n) {
+            const int sn = z.pick(6) == 0 ? z.pick(sections) + 1 : n;   // now and then a section again
+            text += z.blanks() + "[" + z.blanks() + z.cased(QStringLiteral("matrix%1").arg(sn)) + z.blanks() + "]\r\n";
+            QStringList keys;
+            keys << z.cased("Name") + z.blanks() + "=" + z.blanks() + z.name();
+            const int cols = z.pick(12) == 0 ? 0 : 2 + z.pick(16), rows = z.pick(12) == 0 ? -1 : 2 + z.pick(16);
+            keys << z.cased("ColCount") + "=" + z.value(cols) << z.cased("RowCount") + "=" + z.value(rows);
+            for (int k = 1; k <= 33; ++k) {
+                if (z.pick(20) == 0) continue;   // missing: 0
+                keys << z.cased(QStringLiteral("Col%1").arg(k)) + "=" + z.value(z.pick(18));
+                keys << z.cased(QStringLiteral("Row%1").arg(k)) + "=" + z.value(z.pick(18));
+            }
+            if (z.pick(3) == 0) keys << keys[z.pick(int(keys.size()))];   // a key twice
+            if (z.pick(3) == 0) keys << "; a comment" << "no equals sign" << "";
+            if (z.pick(3) == 0)   // names that are almost keys of the scheme
+                keys << "Col01=5" << "Row0=3" << "Col34=2" << "Col 1=4" << "Col1x=4" << "Names=x" << "Co1=1" << "Row100=1";
+            std::shuffle(keys.begin() + 1, keys.end(), z.rng);
+            text += keys.join("\r\n") + "\r\n";
+        }
+        if (z.pick(3)) text += "[" + z.cased("Used") + "]\r\n" + z.cased("idx") + "=" + z.value(z.pick(9) - 2) + "\r\n";
+        writeFile(path, text);
+        int plainIdx = 0;
+        const HLTFilterList expected = plainRead(path, plainIdx);
+        bool sized = true;
+        for (size_t i = 1; i < expected.size(); ++i) sized = sized && MatrixSizesValid(expected[i]);
+        ASSERT_TRUE(sized) << "seed " << seed;   // the fuzz writes no size the reader refuses
+        const MatrixSchemeFile f = ReadMatrixFile(path);
+        EXPECT_TRUE(sameSchemes(f.HLTFilters, expected)) << "seed " << seed;
+        EXPECT_EQ(f.idx, plainIdx) << "seed " << seed;
+        EXPECT_TRUE(f.warnings.isEmpty()) << "seed " << seed;
+        loaded += expected.size() - 1;
+    }
+    EXPECT_GT(loaded, 150u);   // the files gave schemes to compare, not only early ends
 }

@@ -1,7 +1,10 @@
 #pragma once
-// A full disk for tests, without mounting anything: while a FullDisk lives, every write of
-// this process beyond `bytes` into any file is refused by the kernel (file size limit), as a
-// full file system refuses it. The signal the kernel would send is ignored meanwhile.
+// Full disks for tests.
+// FullDisk, without mounting anything: while it lives, every write of this process beyond
+// `bytes` into any file is refused by the kernel (file size limit). The signal the kernel would
+// send is ignored meanwhile. It refuses the first write that goes too far, so it misses faults
+// that only a file system with no room at all shows (bytes held in a buffer and lost when it is
+// flushed at the end): FullFileSystem below is that file system.
 #include <csignal>
 #include <sys/resource.h>
 
@@ -28,4 +31,98 @@ private:
     rlimit old_{};
     void (*oldSignal_)(int) = nullptr;
     bool ok_ = false;
+};
+
+// A really full file system for tests: a small tmpfs mounted on a fresh temporary folder, which
+// fill() fills to its last byte. Mounting needs the right to mount (root, as in CI); without it
+// ok() is false and skipReason() says why, for GTEST_SKIP. Unmounted when it goes.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+class FullFileSystem {
+public:
+    explicit FullFileSystem(int kilobytes = 256)
+    {
+        if (!dir_.isValid()) {
+            reason_ = QStringLiteral("no temporary folder for the mount point");
+            return;
+        }
+        const QByteArray at = QFile::encodeName(dir_.path());
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+        if (::mount("tmpfs", at.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, options.constData()) != 0) {
+            reason_ = QStringLiteral("cannot mount a tmpfs on %1 (%2): a really full file system needs the right to mount")
+                          .arg(dir_.path(), QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        mounted_ = true;
+    }
+    ~FullFileSystem()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    }
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+    bool ok() const { return mounted_; }
+    std::string skipReason() const { return reason_.toStdString(); }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+    // Takes every free byte: a filler file grows until the file system refuses even one byte.
+    // Returns false when it could not be made (the test then cannot claim a full disk).
+    bool fill()
+    {
+        const QByteArray name = QFile::encodeName(dir_.filePath(QStringLiteral(".filler")));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        static const char block[65536] = {};
+        bool full = false;
+        for (size_t size = sizeof block; size > 0 && !full;) {
+            const ssize_t n = ::write(fd, block, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (errno != ENOSPC)
+                    break;
+                if (size == 1)
+                    full = true;
+                size /= 2;   // take what is left in ever smaller pieces
+            }
+        }
+        ::close(fd);
+        // A new file of one byte must not fit either.
+        const QByteArray probe = QFile::encodeName(dir_.filePath(QStringLiteral(".probe")));
+        const int p = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool refused = p < 0;
+        if (p >= 0) {
+            refused = ::write(p, "x", 1) != 1;
+            ::close(p);
+            ::unlink(probe.constData());
+        }
+        return full && refused;
+    }
+    // Gives the space back.
+    void unfill() { QFile::remove(dir_.filePath(QStringLiteral(".filler"))); }
+    // The names in the folder, hidden ones too, the filler left out.
+    QStringList files() const
+    {
+        QStringList names = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral(".filler"));
+        return names;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString reason_;
+    bool mounted_ = false;
 };

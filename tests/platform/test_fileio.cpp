@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,4 +71,58 @@ TEST(SaveFile, FullDiskKeepsTheOldFileAndThrowsBeforeTheRename)
         EXPECT_EQ(readFileBytes(path), QByteArray("old\r\n")) << c.name;
         EXPECT_EQ(filesIn(dir), QStringList{"Killed.txt"}) << c.name;
     }
+}
+
+TEST(SaveFile, ReallyFullFileSystemKeepsTheOldFileAndThrows)
+{
+    // Bytes that fit a write buffer (refused only when it is flushed) and bytes that do not,
+    // with and without the sync before the rename.
+    const struct {
+        const char* name;
+        int bytes;
+        bool sync;
+    } cases[] = {{"22 bytes", 22, true}, {"300 lines", 300 * 22, true}, {"2 MB", 2 << 20, true},
+                 {"22 bytes, no sync", 22, false}, {"2 MB, no sync", 2 << 20, false}};
+    for (const auto& c : cases) {
+        FullFileSystem fs(4096);
+        if (!fs.ok())
+            GTEST_SKIP() << fs.skipReason();
+        const QString path = fs.filePath("list.txt");
+        writeFileBytes(path, "old\r\n");
+        ASSERT_TRUE(fs.fill()) << c.name;
+        try {
+            SaveFile file(path, c.sync ? SaveFile::Sync::Yes : SaveFile::Sync::No);
+            file.write(QByteArray(c.bytes, '7'));
+            file.commit();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const AppError& e) {
+            EXPECT_TRUE(e.message().contains(path)) << c.name;
+        }
+        EXPECT_THROW(writeFileBytes(path, QByteArray(c.bytes, '7')), AppError) << c.name;
+        EXPECT_EQ(readFileBytes(path), QByteArray("old\r\n")) << c.name;
+        EXPECT_EQ(fs.files(), QStringList{"list.txt"}) << c.name;
+        // With room again the same writer succeeds.
+        fs.unfill();
+        SaveFile file(path, c.sync ? SaveFile::Sync::Yes : SaveFile::Sync::No);
+        file.write(QByteArray(c.bytes, '7'));
+        file.commit();
+        EXPECT_EQ(readFileBytes(path), QByteArray(c.bytes, '7')) << c.name;
+        EXPECT_EQ(fs.files(), QStringList{"list.txt"}) << c.name;
+    }
+}
+
+TEST(SaveFile, KeepsTheModeOfTheFileItReplacesAndWritesThroughALink)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Matrix.txt");
+    writeFileBytes(path, "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    writeFileBytes(path, "new");
+    EXPECT_EQ(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                            QFileDevice::WriteUser);
+    const QString link = dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link(path, link));
+    writeFileBytes(link, "through");
+    EXPECT_EQ(readFileBytes(path), QByteArray("through"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }

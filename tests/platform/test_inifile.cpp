@@ -63,6 +63,35 @@ TEST(IniDocument, OnePassReadGivesWhatTheSingleReadsGive)
     EXPECT_EQ(all[2].keys, (std::vector<std::pair<QString, QString>>{{"Red", "9"}}));
 }
 
+TEST(IniIndex, GivesWhatTheDocumentsReadsGive)
+{
+    // Names that fold in every way: ASCII case, sharp s, dotted I, long s, final sigma, Deseret
+    // (outside the BMP), blanks around, sections and keys repeated, values quoted and blank.
+    const QStringList names = {"F1", "f1", "MATRIX1", "Matrix1", "ß", "SS", "ss", "İ", "i", "I", "ſ", "s", "S",
+                               "Σ", "σ", "ς", QString::fromUtf8("\xf0\x90\x90\x80"), QString::fromUtf8("\xf0\x90\x90\xa8"),
+                               "号码", " 个数 ", "Col1", "COL1", "a b", "A B"};
+    QStringList lines{"Name=orphan"};
+    for (int i = 0; i < names.size(); ++i) {
+        lines << "[" + names[i] + "]";
+        for (int j = 0; j < names.size(); j += 1 + i % 3)
+            lines << names[j] + " = " + (j % 4 == 0 ? "\" v\"" : QString::number(i * 100 + j));
+        lines << "; comment" << "Name=" + names[i] << "";
+    }
+    const IniDocument doc(lines);
+    const IniIndex index(doc);
+    for (const QString& section : names + QStringList{"none", " f1 "})
+        for (const QString& key : names + QStringList{"Name", "none"}) {
+            EXPECT_EQ(index.readString(section, key, "def"), doc.readString(section, key, "def"))
+                << section.toStdString() << " / " << key.toStdString();
+            EXPECT_EQ(index.readInteger(section, key, -7), doc.readInteger(section, key, -7));
+            EXPECT_EQ(index.valueExists(section, key), doc.valueExists(section, key));
+        }
+    for (const QString& a : names)
+        for (const QString& b : names)
+            if (IniName{a} == IniName{b})   // names equal without case hash equal
+                EXPECT_EQ(qHash(IniName{a}, 7), qHash(IniName{b}, 7)) << a.toStdString() << " / " << b.toStdString();
+}
+
 TEST_F(IniFileTest, LenientIntegers)
 {
     const struct {
@@ -251,4 +280,19 @@ TEST_F(IniFileTest, FullDiskKeepsTheOldFileAndThrows)
     }
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"DrenloSet.ini"});
+}
+
+TEST(IniFile, ReallyFullFileSystemKeepsTheOldFileAndThrows)
+{
+    FullFileSystem fs;
+    if (!fs.ok())
+        GTEST_SKIP() << fs.skipReason();
+    const QString path = fs.filePath("DrenloSet.ini");
+    writeTextLines(path, {"[FB]", "Red=1"});
+    const QByteArray before = bytesOf(path);
+    ASSERT_TRUE(fs.fill());
+    const IniFile ini(path);
+    EXPECT_THROW(ini.writeString("FB", "SS", "1"), AppError);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(fs.files(), QStringList{"DrenloSet.ini"});
 }

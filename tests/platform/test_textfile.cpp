@@ -144,3 +144,22 @@ TEST(TextFile, FullDiskKeepsTheOldFileAndThrows)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"}) << c.name;
     }
 }
+
+TEST(TextFile, ReallyFullFileSystemKeepsTheOldFileAndThrows)
+{
+    for (const int lines : {1, 300, 20000}) {
+        FullFileSystem fs;
+        if (!fs.ok())
+            GTEST_SKIP() << fs.skipReason();
+        const QString path = fs.filePath("kept.txt");
+        putBytes(path, "old\r\n");
+        ASSERT_TRUE(fs.fill());
+        QStringList many;
+        for (int i = 0; i < lines; ++i)
+            many.append(QStringLiteral("%1 号码").arg(i, 8, 10, QLatin1Char('0')));
+        EXPECT_THROW(writeTextLines(path, many), AppError) << lines;
+        EXPECT_THROW(writeText(path, many.join('\n')), AppError) << lines;
+        EXPECT_EQ(fileBytes(path), QByteArray("old\r\n")) << lines;
+        EXPECT_EQ(fs.files(), QStringList{"kept.txt"}) << lines;
+    }
+}
