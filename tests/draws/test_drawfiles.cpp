@@ -32,8 +32,9 @@ TEST(DrawLine, ReadsFixedColumns)
     for (const Case& c : cases) {
         BallRow row{};
         EXPECT_EQ(ReadDrawLine(QString::fromLatin1(c.line), row), c.ok) << c.line;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(row, c.row) << c.line;
+        }
     }
 }
 
@@ -84,8 +85,9 @@ TEST(PageDrawLine, DigitRunsAndTheAcceptanceRule)
     for (const Case& c : cases) {
         BallRow row{};
         EXPECT_EQ(ReadPageDrawLine(QString::fromLatin1(c.line), row), c.ok) << c.line;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(row, c.row) << c.line;
+        }
     }
 }
 

@@ -110,8 +110,9 @@ TEST(ConditionCheck, TableOfConditionsOnAPastDraw)
         ASSERT_FALSE(r.stopped) << e.section.join(' ').toStdString() << r.error.toStdString();
         ASSERT_EQ(r.rows.size(), 1u) << e.section.join(' ').toStdString();
         EXPECT_EQ(r.rows[0].label, e.label) << e.section.join(' ').toStdString();
-        if (!e.value.isEmpty() || e.verdict == N)
+        if (!e.value.isEmpty() || e.verdict == N) {
             EXPECT_EQ(r.rows[0].value, e.value) << e.section.join(' ').toStdString();
+        }
         EXPECT_EQ(r.rows[0].verdict, e.verdict) << e.section.join(' ').toStdString();
         EXPECT_EQ(r.passes, e.verdict == P ? 1 : 0);
         EXPECT_EQ(r.fails, e.verdict == F ? 1 : 0);
