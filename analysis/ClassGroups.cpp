@@ -183,7 +183,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
 }
 
 // ---- 蓝球: 奇偶 / 质数 ----------------------------------------------------------------
-GroupSpec BlueMarkGroup(const DrawTables& t, bool oddEven)
+GroupSpec BlueMarkGroup(const DrawTables&, bool oddEven)
 {
     const QString p = oddEven ? QStringLiteral("统计数据|蓝球分析|奇偶|") : QStringLiteral("统计数据|蓝球分析|质数|");
     GroupSpec s;

@@ -25,6 +25,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 
+#include "corvane_config.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/NumberAnalysisTab.h"
 #include "platform/GridView.h"
-#include "shipped_draws.h"
+#include "tests/support/draw_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>

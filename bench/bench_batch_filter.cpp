@@ -5,7 +5,7 @@
 //    between runs. The conditions keep most bets, so every bet meets most of the 50 tests.
 //  - 校验 of the condition-check window: a file with all 86 conditions switched on (scheme
 //    conditions included) against one draw of the shipped history, click → grid filled.
-#include "shipped_draws.h"
+#include "tests/support/draw_tables.h"
 
 #include "filter/BatchFilterFrm.h"
 #include "filter/ConditionCheckFrm.h"

@@ -16,6 +16,7 @@
 #include "bets/CastListPanel.h"
 #include "platform/Dialogs.h"
 #include "shipped_folder.h"
+#include "tests/support/draw_tables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,40 +177,15 @@ const CastItems& list5000()
     return items;
 }
 
-const DrawTables& history()
-{
-    static const DrawTables t = [] {
-        DrawTables d;
-        QFile f(QStringLiteral(BENCH_DATA_DIR "/draws.txt"));
-        f.open(QIODevice::ReadOnly);
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            QByteArray l = line;
-            l.replace(':', ' ').replace('-', ' ');
-            const QList<QByteArray> p = l.simplified().split(' ');
-            if (p.size() < 8)
-                continue;
-            BallRow row{};
-            bool ok = true;
-            for (int i = 0; i < 8 && ok; ++i)
-                row[size_t(i)] = p[i].toInt(&ok);
-            if (ok)
-                d.Balls.push_back(row);
-        }
-        BuildStateTables(d);
-        return d;
-    }();
-    return t;
-}
-
 // From the command to the window ready to show (grid filled, controls made).
 void BM_AnalysisWindowOpen5000(benchmark::State& state)
 {
     for (auto _ : state) {
-        TdetailCastListFrm w(list5000(), history(), {QStringLiteral("6"), QStringLiteral("2"), QStringLiteral("6")},
+        TdetailCastListFrm w(list5000(), shippedTables(), {QStringLiteral("6"), QStringLiteral("2"), QStringLiteral("6")},
                              nullptr);
         benchmark::DoNotOptimize(w.ESG_Detail.rowCount());
     }
-    state.counters["draws"] = double(history().drawCount());
+    state.counters["draws"] = double(shippedTables().drawCount());
 }
 BENCHMARK(BM_AnalysisWindowOpen5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -217,9 +193,9 @@ void BM_AnalysisGroup5000(benchmark::State& state)
 {
     const BetGroupId id = BetGroupId(state.range(0));
     BetAnalysisContext ctx;
-    ctx.draws = &history();
+    ctx.draws = &shippedTables();
     ctx.numberGroup = {1, 5, 9, 13, 17, 21};
-    ctx.hotCold = ClassifyHotCold(history(), history().Balls.back()[0] + 1, 6, 2, 6);
+    ctx.hotCold = ClassifyHotCold(shippedTables(), shippedTables().Balls.back()[0] + 1, 6, 2, 6);
     for (auto _ : state) {
         state.PauseTiming();
         GridModel grid;
@@ -235,7 +211,7 @@ void BM_AnalysisSort5000(benchmark::State& state)
     GridModel grid;
     FillBaseGrid(grid, list5000().toVector());
     BetAnalysisContext ctx;
-    ctx.draws = &history();
+    ctx.draws = &shippedTables();
     for (int i = 0; i < 8; ++i)
         ShowBetGroup(grid, BetGroupId(i), ctx, {});
     bool asc = false;

@@ -14,7 +14,7 @@
 #include "draws/BlueBallTab.h"
 #include "draws/DrawsHost.h"
 #include "platform/GridModel.h"
-#include "shipped_draws.h"
+#include "tests/support/draw_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>

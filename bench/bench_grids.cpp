@@ -6,7 +6,7 @@
 #include "draws/Companion.h"
 #include "draws/DistributionGrids.h"
 #include "draws/Probability.h"
-#include "shipped_draws.h"
+#include "tests/support/draw_tables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The recommendation over the whole shipped history: one pick (the red and blue rows of the
 // next issue, on one red and one blue thread as the window runs them) and the full back-test
 // (every target on four red and four blue threads, waited for in a local event loop).
-#include "bench/shipped_draws.h"
+#include "tests/support/draw_tables.h"
 #include "links/LinkGroups.h"
 #include "links/LinkSearch.h"
 #include "links/ScoringRun.h"

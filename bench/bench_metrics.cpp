@@ -3,7 +3,7 @@
 // taken round-robin so every call sees different numbers.
 #include "draws/Metrics.h"
 #include "platform/ExParser.h"
-#include "shipped_draws.h"
+#include "tests/support/draw_tables.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,11 @@
 // A program folder for the benchmarks that start the main window: the shipped draw history in
 // DB/ball.mdb (as the build makes it, 期号 the primary key) and plain ball pictures, in a
 // temporary folder removed at the end.
-#include "shipped_draws.h"
+#include "tests/support/balls_db.h"
+#include "tests/support/draw_tables.h"
 
 #include <QDir>
 #include <QImage>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 // A program folder with the shipped history in DB/ball.mdb (期号 the primary key) and plain
@@ -27,23 +26,7 @@ public:
             img.save(root + QString("balls/b%1.bmp").arg(n), "BMP");
         img.save(root + "balls/red.bmp", "BMP");
         img.save(root + "balls/blue.bmp", "BMP");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-fixture");
-            db.setDatabaseName(root + "DB/ball.mdb");
-            db.open();
-            QSqlQuery q(db);
-            q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER PRIMARY KEY, 红球1 INTEGER, 红球2 INTEGER, "
-                                     "红球3 INTEGER, 红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)"));
-            db.transaction();
-            q.prepare("INSERT INTO balls VALUES (?,?,?,?,?,?,?,?)");
-            for (const BallRow& row : shippedDraws()) {
-                for (int i = 0; i < 8; ++i)
-                    q.bindValue(i, row[static_cast<size_t>(i)]);
-                q.exec();
-            }
-            db.commit();
-        }
-        QSqlDatabase::removeDatabase("bench-fixture");
+        writeBallsDatabase(root + "DB/ball.mdb", shippedDraws());
     }
     QString path() const { return dir_.path() + "/"; }
 

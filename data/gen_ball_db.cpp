@@ -2,6 +2,8 @@
 // (期号, 红球1 .. 红球6, 蓝球) filled from the draw text file, one row per issue (期号 is the
 // primary key, so a repeated issue in the text stops the build).
 // Usage: gen_ball_db <draws.txt> <ball.mdb>
+#include "balls_table.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -34,13 +36,12 @@ int main(int argc, char** argv)
             return 1;
         }
         QSqlQuery q(db);
-        if (!q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER PRIMARY KEY, 红球1 INTEGER, 红球2 INTEGER, 红球3 INTEGER, "
-                                      "红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)"))) {
+        if (!q.exec(ballsTableSql(BallsKey::Issue))) {
             std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
             return 1;
         }
         db.transaction();
-        q.prepare("INSERT INTO balls VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        q.prepare(ballsInsertSql());
         const QRegularExpression line("^(\\d{7}):(\\d{2})-(\\d{2})-(\\d{2})-(\\d{2})-(\\d{2})-(\\d{2})-(\\d{2})$");
         int rows = 0, lineNo = 0;
         while (!in.atEnd()) {

@@ -5,6 +5,8 @@
 #include "platform/AppError.h"
 #include "platform/Shell.h"
 
+#include "corvane_config.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>

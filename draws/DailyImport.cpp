@@ -10,6 +10,8 @@
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 
+#include "corvane_config.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>

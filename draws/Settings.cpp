@@ -2,6 +2,8 @@
 
 #include "platform/IniFile.h"
 
+#include "corvane_config.h"
+
 #include <QFileInfo>
 #include <optional>
 

@@ -9,6 +9,8 @@
 #include "updater/Installer.h"
 #include "updater/UpdateProxy.h"
 
+#include "drenlo_config.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>

@@ -2,8 +2,8 @@
 // The ten-draw history of the number-analysis tests, helpers to build a grid over it and a
 // check of expected cells of a group.
 #include "analysis/AnalysisGrid.h"
-#include "draws/DrawTables.h"
 #include "platform/GridModel.h"
+#include "tests/support/draw_tables.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -21,14 +21,11 @@
 //  9  2005010  03 14 20 25 31 33    07
 inline DrawTables tenDraws()
 {
-    DrawTables t;
-    t.Balls = {{2005001, 1, 2, 3, 4, 5, 6, 1},       {2005002, 3, 8, 15, 22, 27, 31, 5},
-               {2005003, 1, 10, 17, 24, 30, 33, 12},  {2005004, 2, 7, 12, 13, 14, 15, 16},
-               {2005005, 1, 2, 3, 7, 9, 20, 3},       {2005006, 2, 4, 6, 8, 10, 12, 8},
-               {2005007, 1, 5, 11, 15, 21, 30, 5},    {2005008, 2, 10, 20, 25, 30, 33, 10},
-               {2005009, 11, 14, 19, 21, 27, 32, 2},  {2005010, 3, 14, 20, 25, 31, 33, 7}};
-    BuildStateTables(t);
-    return t;
+    return makeTables({{2005001, 1, 2, 3, 4, 5, 6, 1},       {2005002, 3, 8, 15, 22, 27, 31, 5},
+                       {2005003, 1, 10, 17, 24, 30, 33, 12},  {2005004, 2, 7, 12, 13, 14, 15, 16},
+                       {2005005, 1, 2, 3, 7, 9, 20, 3},       {2005006, 2, 4, 6, 8, 10, 12, 8},
+                       {2005007, 1, 5, 11, 15, 21, 30, 5},    {2005008, 2, 10, 20, 25, 30, 33, 10},
+                       {2005009, 11, 14, 19, 21, 27, 32, 2},  {2005010, 3, 14, 20, 25, 31, 33, 7}});
 }
 
 // A grid over draws a..b with one group built; returns the group's first column.

@@ -3,6 +3,7 @@
 #include "bets/DetailCastListFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "tests/support/draw_tables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,12 +18,7 @@ namespace {
 
 DrawTables fixtureDraws()
 {
-    DrawTables t;
-    t.Balls.push_back({2026116, 2, 9, 14, 20, 26, 31, 5});
-    t.Balls.push_back({2026117, 1, 4, 12, 15, 23, 26, 7});
-    t.Balls.push_back({2026118, 3, 8, 15, 21, 27, 33, 9});
-    BuildStateTables(t);
-    return t;
+    return makeTables({{2026116, 2, 9, 14, 20, 26, 31, 5}, {2026117, 1, 4, 12, 15, 23, 26, 7}, {2026118, 3, 8, 15, 21, 27, 33, 9}});
 }
 
 struct Fixture {

@@ -152,7 +152,7 @@ TEST(ChartKinds, GapsAndOmissionLists)
 
 TEST(ChartKinds, SpacingRowAndDhrOnOneIssue)
 {
-    const DrawTables t = makeChartTables({{2005001, 1, 2, 3, 4, 5, 33, 1}});
+    const DrawTables t = makeTables({{2005001, 1, 2, 3, 4, 5, 33, 1}});
     GridModel grid;
     ComputeChartKind(28, t, 0, 0, 518, 500, grid);
     EXPECT_EQ(grid.cell(1, 7), QStringLiteral(" 1 1 1 1 28"));
@@ -214,7 +214,7 @@ TEST(ChartKinds, QuickRanges)
         EXPECT_EQ(e, c.wantEnd) << c.tag;
     }
     // 全年 of a year whose first issue is missing starts at the list's first issue.
-    const DrawTables gap = makeChartTables({{2005002, 1, 2, 3, 4, 5, 6, 1}, {2005003, 1, 2, 3, 4, 5, 7, 1}});
+    const DrawTables gap = makeTables({{2005002, 1, 2, 3, 4, 5, 6, 1}, {2005003, 1, 2, 3, 4, 5, 7, 1}});
     int s = 1, e = 1;
     DetailRangeFromTag(gap, 1000, s, e);
     EXPECT_EQ(s, 0);

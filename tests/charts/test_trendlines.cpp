@@ -50,7 +50,7 @@ TEST(TrendLines, TitleAndHints)
     EXPECT_TRUE(classes.startsWith(QStringLiteral("0:6 12 18 24 30  1:1 7 13 19 25 31")));
     EXPECT_TRUE(classes.endsWith(QStringLiteral("5:5 11 17 23 29")));
     // red 33 with divisor 6 is 3
-    const DrawTables one = makeChartTables({{2005001, 33, 1, 2, 3, 4, 5, 1}});
+    const DrawTables one = makeTables({{2005001, 33, 1, 2, 3, 4, 5, 1}});
     EXPECT_DOUBLE_EQ(ComputeTrendLines(one, {1, 5, 6, 3}, QString(), QString()).attr.points[0].y, 3);
 }
 

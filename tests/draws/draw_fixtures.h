@@ -1,16 +1,6 @@
 #pragma once
 // Small draw histories for the grid tests.
-#include "draws/DrawTables.h"
-
-#include <initializer_list>
-
-inline DrawTables makeTables(std::initializer_list<BallRow> draws)
-{
-    DrawTables t;
-    t.Balls.assign(draws.begin(), draws.end());
-    BuildStateTables(t);
-    return t;
-}
+#include "tests/support/draw_tables.h"
 
 // Four draws across two years:
 //   2005001: 01 02 03 04 05 06 + 01

@@ -1,43 +1,19 @@
 #pragma once
 // A stand-in main window for the draw windows: a temporary program folder with DB/ball.mdb
-// (table balls with the shipped layout: 期号 the primary key), plain ball pictures, and a
+// (table balls as the build ships it, or unkeyed as older files had it), plain ball pictures, and a
 // host that reloads the draw tables and records what the windows asked of it.
 #include "draws/DrawStore.h"
 #include "draws/DrawHistoryHost.h"
+#include "tests/support/balls_db.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
 #include <gtest/gtest.h>
 #include <vector>
-
-inline void createBallsTable(const QString& path, const std::vector<BallRow>& rows, bool primaryKey = true)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "draws-fixture");
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QString::fromUtf8("CREATE TABLE balls (期号 INTEGER%1, 红球1 INTEGER, 红球2 INTEGER, 红球3 INTEGER, "
-                                             "红球4 INTEGER, 红球5 INTEGER, 红球6 INTEGER, 蓝球 INTEGER)")
-                               .arg(primaryKey ? " PRIMARY KEY" : "")));
-        db.transaction();
-        q.prepare("INSERT INTO balls VALUES (?,?,?,?,?,?,?,?)");
-        for (const BallRow& r : rows) {
-            for (int i = 0; i < 8; ++i)
-                q.bindValue(i, r[static_cast<size_t>(i)]);
-            ASSERT_TRUE(q.exec());
-        }
-        db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("draws-fixture");
-}
 
 struct FakeDrawsHost : DrawHistoryHost {
     QTemporaryDir dir;
@@ -54,7 +30,7 @@ struct FakeDrawsHost : DrawHistoryHost {
     int stripShown = 0;
     QWidget window;
 
-    explicit FakeDrawsHost(const std::vector<BallRow>& rows, bool primaryKey = true)
+    explicit FakeDrawsHost(const std::vector<BallRow>& rows, BallsKey key = BallsKey::Issue)
     {
         QDir().mkpath(appDir() + "DB");
         QDir().mkpath(appDir() + "balls");
@@ -66,7 +42,7 @@ struct FakeDrawsHost : DrawHistoryHost {
             img.save(appDir() + QString("balls/r%1.bmp").arg(n), "BMP");
         for (int n = 1; n <= 16; ++n)
             img.save(appDir() + QString("balls/b%1.bmp").arg(n), "BMP");
-        createBallsTable(appDir() + "DB/ball.mdb", rows, primaryKey);
+        writeBallsDatabase(appDir() + "DB/ball.mdb", rows, key);
         db.open(appDir() + "DB/ball.mdb");
         load = LoadDraws(db);
     }

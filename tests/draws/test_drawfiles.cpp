@@ -32,8 +32,9 @@ TEST(DrawLine, ReadsFixedColumns)
     for (const Case& c : cases) {
         BallRow row{};
         EXPECT_EQ(ReadDrawLine(QString::fromLatin1(c.line), row), c.ok) << c.line;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(row, c.row) << c.line;
+        }
     }
 }
 
@@ -84,15 +85,16 @@ TEST(PageDrawLine, DigitRunsAndTheAcceptanceRule)
     for (const Case& c : cases) {
         BallRow row{};
         EXPECT_EQ(ReadPageDrawLine(QString::fromLatin1(c.line), row), c.ok) << c.line;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(row, c.row) << c.line;
+        }
     }
 }
 
 TEST(DrawLoader, RepeatedIssueOfAHandEditedTableIsSkippedAndReported)
 {
     FakeDrawsHost host({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 1, 2, 3, 4, 5, 6, 8}, {2005002, 1, 10, 11, 12, 13, 14, 9}},
-                       /*primaryKey=*/false);
+                       BallsKey::None);
     ASSERT_EQ(host.load.tables.drawCount(), 2);
     EXPECT_EQ(host.load.issues, QStringList({"2005001", "2005002"}));
     EXPECT_EQ(host.load.skippedRows, QStringList({"2005002"}));
@@ -102,7 +104,7 @@ TEST(DrawLoader, RepeatedIssueOfAHandEditedTableIsSkippedAndReported)
 
 TEST(DrawStore, StoreReplacesEveryRowOfAnIssueAndIsAllOrNothing)
 {
-    FakeDrawsHost host({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005001, 1, 2, 3, 4, 5, 7, 7}}, /*primaryKey=*/false);
+    FakeDrawsHost host({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005001, 1, 2, 3, 4, 5, 7, 7}}, BallsKey::None);
     EXPECT_EQ(host.db.storeDraws({{2005001, 9, 10, 11, 12, 13, 14, 1}, {2005002, 1, 2, 3, 4, 5, 6, 2}}), -1);
     EXPECT_EQ(host.stored(), (std::vector<BallRow>{{2005001, 9, 10, 11, 12, 13, 14, 1}, {2005002, 1, 2, 3, 4, 5, 6, 2}}));
 

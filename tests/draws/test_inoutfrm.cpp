@@ -3,6 +3,7 @@
 #include "draws/DrawFiles.h"
 #include "draws/InOutFrm.h"
 #include "draws_host_fixture.h"
+#include "tests/support/draw_tables.h"
 
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -134,7 +135,7 @@ TEST(InOutFrm, WholeShippedHistoryRoundTripsByteIdentical)
 {
     ScriptedDialogsGuard dlg;
     FakeDrawsHost host({});
-    const QString shipped = QStringLiteral(TEST_DATA_DIR "/draws.txt");
+    const QString shipped = shippedDrawFile();
     TInOutFrm* in = OpenDrawImportWindow(host);
     dlg->fileAnswers.push_back({true, shipped, 1});
     in->Btn_SelectFileClick();

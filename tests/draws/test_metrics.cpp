@@ -3,6 +3,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "tests/support/draw_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -227,15 +228,12 @@ TEST(Metrics, CheckDrawNumbers)
 
 DrawTables fixture()
 {
-    DrawTables t;
-    t.Balls = {
+    return makeTables({
         {2010001, 1, 2, 3, 4, 5, 6, 16},
         {2010002, 1, 2, 7, 8, 9, 10, 9},
         {2010003, 2, 3, 7, 11, 12, 13, 9},
         {2010004, 1, 3, 8, 11, 14, 15, 4},
-    };
-    BuildStateTables(t);
-    return t;
+    });
 }
 
 Ints tail(int from, int to, Ints head)

@@ -1,9 +1,8 @@
 // SortByOmissionHistory builds the gap-history texts only as far as they must go; its order
 // equals the order of the whole texts, checked against the whole-text sort on the shipped history.
 #include "draws/Metrics.h"
+#include "tests/support/draw_tables.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -41,30 +40,11 @@ void wholeTextSort(const DrawTables& t, int step, std::vector<int>& group)
             }
 }
 
-DrawTables shipped()
-{
-    DrawTables t;
-    QFile f(QStringLiteral(TEST_DATA_DIR "/draws.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return t;
-    static const QRegularExpression sep(QStringLiteral("[:\\-]"));
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QStringList parts = QString::fromLatin1(raw.trimmed()).split(sep);
-        if (parts.size() != 8)
-            continue;
-        BallRow row{};
-        for (int k = 0; k < 8; ++k)
-            row[size_t(k)] = parts[k].toInt();
-        t.Balls.push_back(row);
-    }
-    BuildStateTables(t);
-    return t;
-}
 }  // namespace
 
 TEST(SortByOmissionHistory, EqualsTheWholeTextOrderOverTheShippedHistory)
 {
-    const DrawTables t = shipped();
+    const DrawTables& t = shippedTables();
     ASSERT_GT(t.drawCount(), 1000);
     for (int step = 1; step < static_cast<int>(t.BallYL.size()); step += 7) {
         // every group of reds that share their current omission, as the ranking ties them

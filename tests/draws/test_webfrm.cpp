@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 
+#include "corvane_config.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>

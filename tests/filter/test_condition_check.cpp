@@ -110,8 +110,9 @@ TEST(ConditionCheck, TableOfConditionsOnAPastDraw)
         ASSERT_FALSE(r.stopped) << e.section.join(' ').toStdString() << r.error.toStdString();
         ASSERT_EQ(r.rows.size(), 1u) << e.section.join(' ').toStdString();
         EXPECT_EQ(r.rows[0].label, e.label) << e.section.join(' ').toStdString();
-        if (!e.value.isEmpty() || e.verdict == N)
+        if (!e.value.isEmpty() || e.verdict == N) {
             EXPECT_EQ(r.rows[0].value, e.value) << e.section.join(' ').toStdString();
+        }
         EXPECT_EQ(r.rows[0].verdict, e.verdict) << e.section.join(' ').toStdString();
         EXPECT_EQ(r.passes, e.verdict == P ? 1 : 0);
         EXPECT_EQ(r.fails, e.verdict == F ? 1 : 0);
@@ -204,7 +205,7 @@ TEST(ConditionCheck, StopsKeepTheRowsMadeSoFar)
 // draw of the shipped history.
 TEST(ConditionCheck, ValuesAgreeWithTheFilterPassOverTheHistory)
 {
-    const DrawTables t = shippedHistory();
+    const DrawTables& t = shippedTables();
     ASSERT_GT(t.drawCount(), 3000);   // the file was read
     const char* ranges[] = {"首尾和值", "尾数个数", "高尾个数", "低尾个数", "奇尾个数", "偶尾个数", "质尾个数", "合尾个数",
                             "恒值号组数", "振幅和值", "红球和值", "尾数和值", "奇数个数", "奇数和值", "偶数个数", "偶数和值",

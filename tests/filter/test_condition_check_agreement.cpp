@@ -97,7 +97,7 @@ void setRandomly(FilterModel& m, const ControlDef& c, std::mt19937& rng)
 
 TEST(ConditionCheckAgreement, SchemeGroupAndListConditionsJudgeLikeTheFilter)
 {
-    const DrawTables t = shippedHistory();
+    const DrawTables& t = shippedTables();
     ASSERT_GT(t.drawCount(), 3000);
     QTemporaryDir dir;
     ScriptedDialogsGuard dialogs;

@@ -44,7 +44,8 @@ void setEverything(FilterModel& m)
     for (const ControlDef& c : FilterCatalogue::controls()) {
         switch (c.kind) {
         case ControlKind::Edit:
-            m.setText(c.name, c.maxLength == 1 ? QString::number(n++ % 7) : QString("%1 %2").arg(n++).arg(n % 33));
+            m.setText(c.name, c.maxLength == 1 ? QString::number(n % 7) : QString("%1 %2").arg(n).arg((n + 1) % 33));
+            ++n;
             break;
         case ControlKind::Combo:
             if (c.typeable)

@@ -1,9 +1,8 @@
 #pragma once
 // Small fixtures of the filter tests: three draws and the 28 bets of reds 01–08 with blue 01.
-#include "draws/DrawTables.h"
 #include "bets/CastItems.h"
+#include "tests/support/draw_tables.h"
 
-#include <QFile>
 #include <algorithm>
 #include <vector>
 
@@ -14,34 +13,7 @@ namespace filterfix {
 // 1 5 6 omission 2, every other red 3.
 inline DrawTables threeDraws()
 {
-    DrawTables t;
-    t.Balls = {BallRow{2024001, 1, 2, 3, 4, 5, 6, 1}, BallRow{2024002, 3, 9, 15, 21, 27, 33, 2},
-               BallRow{2024003, 2, 4, 7, 8, 20, 30, 3}};
-    BuildStateTables(t);
-    return t;
-}
-
-// The shipped draw history (data/draws.txt, "2003001:10-11-12-13-26-28-11" per line) with its
-// state tables; empty when the file cannot be read.
-inline DrawTables shippedHistory()
-{
-    DrawTables t;
-    QFile f(QStringLiteral(TEST_DATA_DIR "/draws.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return t;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> parts = line.split(':');
-        const QList<QByteArray> nums = parts[1].split('-');
-        BallRow row{parts[0].toInt()};
-        for (int k = 0; k < 7; ++k)
-            row[size_t(k + 1)] = nums[k].toInt();
-        t.Balls.push_back(row);
-    }
-    BuildStateTables(t);
-    return t;
+    return makeTables({{2024001, 1, 2, 3, 4, 5, 6, 1}, {2024002, 3, 9, 15, 21, 27, 33, 2}, {2024003, 2, 4, 7, 8, 20, 30, 3}});
 }
 
 inline Bet bet(std::initializer_list<int> reds, int blue = 1) { return Bet::make(reds, blue); }

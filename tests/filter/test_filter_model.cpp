@@ -75,7 +75,7 @@ TEST(FilterModel, EnablingRuleOverEveryCondition)
         m.setChecked(s.box, false);
         for (const ControlDef* c : switched) {
             EXPECT_FALSE(m.enabled(c->name)) << c->name.toStdString();
-            if (c->kind == ControlKind::Edit) EXPECT_EQ(m.text(c->name), "7") << c->name.toStdString();
+            if (c->kind == ControlKind::Edit) { EXPECT_EQ(m.text(c->name), "7") << c->name.toStdString(); }
         }
     }
 }

@@ -208,7 +208,7 @@ TEST(FilterPass, MetricsAgreeWithTheSharedMetrics)
 // 最多重号 over the real draw history against a plain scan.
 TEST(FilterPass, MaxLikeMatchesAPlainScan)
 {
-    const DrawTables t = shippedHistory();
+    const DrawTables& t = shippedTables();
     ASSERT_GT(t.Balls.size(), 3000u);
     FilterSettings s;
     s.Checks.ck_maxLike = true;

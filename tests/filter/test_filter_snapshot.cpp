@@ -134,8 +134,9 @@ TEST(FilterSnapshot, ExpressionWithoutFormulaIsDroppedWithItsMessage)
         m.setChecked("ck_Filter_Expression", true);
         const FilterSettings s = ReadFilterSettings(m, t, c.expressions);
         ASSERT_EQ(dialogs->shown.size(), c.dropped ? 1u : 0u) << c.name;
-        if (c.dropped)
+        if (c.dropped) {
             EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("选择了表达式过滤，但无法读取表达式，本次过滤暂不使用此条件！"));
+        }
         EXPECT_EQ(m.checked("ck_Filter_Expression"), !c.dropped) << c.name;
         EXPECT_EQ(s.Checks.ck_Filter_Expression, !c.dropped) << c.name;
     }

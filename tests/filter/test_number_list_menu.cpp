@@ -1,6 +1,7 @@
 // The number-list menu PM_1: the neighbour lists, the group submenus and the frequency items.
 #include "filter/NumberListMenu.h"
 #include "platform/Dialogs.h"
+#include "tests/support/draw_tables.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,10 +11,7 @@ namespace {
 
 DrawTables lastDraw()
 {
-    DrawTables t;
-    t.Balls = {BallRow{2024001, 3, 9, 15, 21, 27, 33, 2}, BallRow{2024002, 1, 5, 6, 20, 32, 33, 1}};
-    BuildStateTables(t);
-    return t;
+    return makeTables({{2024001, 3, 9, 15, 21, 27, 33, 2}, {2024002, 1, 5, 6, 20, 32, 33, 1}});
 }
 
 const GroupMenuItem* find(const std::vector<GroupMenuItem>& items, const QString& caption)

@@ -57,7 +57,7 @@ void setAll(FilterModel& m)
         case ControlKind::Edit:
             if (c.maxLength == 1) m.setText(c.name, QString::number(n++ % 7));
             else if (c.maxLength == 2) m.setText(c.name, QString::number(n++ % 33 + 1));
-            else m.setText(c.name, QStringLiteral("%1 %2").arg(n++ % 28 + 1).arg(n % 6));
+            else { m.setText(c.name, QStringLiteral("%1 %2").arg(n % 28 + 1).arg((n + 1) % 6)); ++n; }
             break;
         case ControlKind::Combo:
             if (c.typeable) m.setText(c.name, "4");

@@ -25,7 +25,7 @@ void writeFile(const QString& path, const QString& text)
     f.write(toGbk(text));
 }
 
-QByteArray bytesOf(const QString& path)
+[[maybe_unused]] QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -1,28 +1,19 @@
 #pragma once
 // Small draw histories and a fake main window for the links tests.
-#include "draws/DrawTables.h"
 #include "links/LinksHost.h"
+#include "tests/support/draw_tables.h"
 
 #include <QWidget>
-#include <initializer_list>
-
-inline DrawTables makeLinkTables(std::initializer_list<BallRow> draws)
-{
-    DrawTables t;
-    t.Balls.assign(draws.begin(), draws.end());
-    BuildStateTables(t);
-    return t;
-}
 
 // Six draws; draw 2026118 is the fourth.
 inline DrawTables linkFixture()
 {
-    return makeLinkTables({{2026115, 1, 2, 3, 4, 5, 6, 1},
-                           {2026116, 1, 7, 8, 9, 10, 11, 2},
-                           {2026117, 2, 7, 12, 13, 14, 15, 1},
-                           {2026118, 1, 2, 16, 17, 18, 19, 16},
-                           {2026119, 3, 8, 20, 21, 22, 33, 5},
-                           {2026120, 1, 9, 23, 24, 25, 26, 1}});
+    return makeTables({{2026115, 1, 2, 3, 4, 5, 6, 1},
+                       {2026116, 1, 7, 8, 9, 10, 11, 2},
+                       {2026117, 2, 7, 12, 13, 14, 15, 1},
+                       {2026118, 1, 2, 16, 17, 18, 19, 16},
+                       {2026119, 3, 8, 20, 21, 22, 33, 5},
+                       {2026120, 1, 9, 23, 24, 25, 26, 1}});
 }
 
 class FakeLinksHost : public LinksHost {

@@ -55,10 +55,10 @@ TEST(NextTerm, CountsTheDrawsAfterEachHit)
 
 TEST(NextTerm, RangeLabelsAndLastNStart)
 {
-    const DrawTables t = makeLinkTables({{2025152, 1, 2, 3, 4, 5, 6, 1},
-                                         {2025153, 1, 2, 3, 4, 5, 6, 1},
-                                         {2026001, 1, 2, 3, 4, 5, 6, 1},
-                                         {2026002, 1, 2, 3, 4, 5, 6, 1}});
+    const DrawTables t = makeTables({{2025152, 1, 2, 3, 4, 5, 6, 1},
+                                     {2025153, 1, 2, 3, 4, 5, 6, 1},
+                                     {2026001, 1, 2, 3, 4, 5, 6, 1},
+                                     {2026002, 1, 2, 3, 4, 5, 6, 1}});
     const struct { int32_t end; int tag; int index; } cases[] = {
         {2026002, 10, 0}, {2026002, 1000, 2}, {2026002, 0, 0}, {2025153, 1000, 0}, {9999999, 1000, 0}, {2026002, 20, 0}};
     for (const auto& c : cases)

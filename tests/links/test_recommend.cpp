@@ -57,7 +57,7 @@ TEST(Recommend, BlueScoresOfTheSecondDraw)
 // neighbours of draw 0's reds get 6 more than the same red would without it.
 TEST(Recommend, NeighbourBonusAndOmissionPenalty)
 {
-    const DrawTables t = makeLinkTables({{2026001, 1, 2, 3, 4, 5, 6, 1}, {2026002, 20, 21, 22, 23, 24, 25, 2}});
+    const DrawTables t = makeTables({{2026001, 1, 2, 3, 4, 5, 6, 1}, {2026002, 20, 21, 22, 23, 24, 25, 2}});
     const RedScoreRow r1 = ScoreRedIssue(t, 1);
     // 7 (a neighbour of 6) and 13 share size, parity, primality, residue and omission; they
     // differ by zone, tail and the neighbour bonus.

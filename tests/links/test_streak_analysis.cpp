@@ -61,7 +61,7 @@ TEST(StreakAnalysis, PoolGivesTheSameResultsAsOneByOne)
     std::vector<StreakGroup> groups;
     for (int a = 1; a <= 33; ++a)
         for (int b = a + 1; b <= 33; b += 5)
-            groups.push_back({(uint64_t(1) << a) | (uint64_t(1) << b)});
+            groups.emplace_back().mask = (uint64_t(1) << a) | (uint64_t(1) << b);
     StreakRun run;
     ASSERT_TRUE(run.start(t, groups, 0, 0, 0));
     EXPECT_FALSE(run.start(t, groups, 0, 0, 0));   // a second start waits for the first

@@ -3,8 +3,10 @@
 #include "platform/GridView.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(GridModel, CellsOutOfRangeAreIgnored)
@@ -237,20 +239,106 @@ TEST_F(ViewFixture, HiddenColumnsTakeNoRoomAndKeysMoveAndReport)
     EXPECT_EQ(view->currentRow(), 49);
 }
 
+// The viewport as painted now.
+QImage paintedViewport(GridView& view)
+{
+    QImage img(view.viewport()->size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    view.viewport()->render(&img);
+    return img;
+}
+
+// The bounding box of the pixels of a rect (clipped to the image) that are text ink.
+QRect inkBox(const QImage& img, const QRect& rect, const std::function<bool(QColor)>& isInk)
+{
+    QRect box;
+    const QRect r = rect.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (isInk(img.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool darkInk(QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
+
+// A 3,600 x 420 grid with a title band, a merged fixed cell and a styled cell, read back from
+// the pixels: what each cell shows, where the merges drop their lines, the far corner after
+// scrolling, and the grey of a disabled grid.
 TEST_F(ViewFixture, PaintsALargeGridAndMergedCells)
 {
     model.setSize(3600, 420);
-    model.mergeCells(QRect(0, 1, 1, 2));
+    model.mergeCells(QRect(0, 1, 1, 2));   // column 0, rows 1 and 2
     model.setCell(1, 0, QStringLiteral("7"));
     model.setCellStyle(5, 5, Qt::red, Qt::yellow, true);
+    model.setCell(5, 5, QStringLiteral("5"));
+    model.setCell(3599, 0, QStringLiteral("3599"));
+    model.setCell(3599, 419, QStringLiteral("Z"));
+    const QColor fixedLine(0x80, 0x80, 0x80);
+
+    // At the top: titles "组|1".."组|5" share one band "组" over columns 1..5, above one box each.
+    const int h = view->rowHeight();
+    QImage img = paintedViewport(*view);
+    const QRect title2 = view->cellRect(0, 2);
+    ASSERT_EQ(title2.height(), 2 * h);
+    EXPECT_EQ(img.pixelColor(title2.right(), 3), GridColors::btnFace());      // no line inside the band
+    EXPECT_EQ(img.pixelColor(title2.right(), h + 3), fixedLine);              // the lower level is split
+    const int bandLeft = view->cellRect(0, 1).left(), bandRight = view->cellRect(0, 5).right();
+    const QRect band = inkBox(img, QRect(QPoint(bandLeft, 0), QPoint(bandRight, h - 1)), darkInk);
+    ASSERT_TRUE(band.isValid());
+    EXPECT_NEAR(band.center().x(), (bandLeft + bandRight) / 2, 3);   // centred over the five columns
+
+    // The merged cell: its text is centred over both rows, with no line between them.
+    const QRect row1 = view->cellRect(1, 0), row2 = view->cellRect(2, 0);
+    ASSERT_EQ(row1.bottom() + 1, row2.top());
+    const QRect seven = inkBox(img, row1.united(row2), darkInk);
+    ASSERT_TRUE(seven.isValid());
+    EXPECT_LT(seven.top(), row2.top());
+    EXPECT_GT(seven.bottom(), row2.top());
+    EXPECT_EQ(img.pixelColor(row1.left() + 2, row1.bottom()), GridColors::btnFace());
+    EXPECT_EQ(img.pixelColor(row2.left() + 2, row2.bottom()), fixedLine);   // below the merge
+
+    // The styled cell: red ground, yellow text; a plain body cell is white.
+    const QRect styled = view->cellRect(5, 5);
+    EXPECT_EQ(img.pixelColor(styled.left() + 1, styled.top() + 1), QColor(Qt::red));
+    EXPECT_TRUE(inkBox(img, styled, [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; }).isValid());
+    const QRect plain = view->cellRect(4, 4);
+    EXPECT_EQ(img.pixelColor(plain.left() + 1, plain.top() + 1), GridColors::window());
+    EXPECT_FALSE(inkBox(img, plain, darkInk).isValid());
+
+    // The last row after scrolling to the bottom, and the far corner after scrolling right.
     view->scrollToBottom();
-    QImage img(view->viewport()->size(), QImage::Format_ARGB32);
-    view->viewport()->render(&img);
+    img = paintedViewport(*view);
+    const QRect lastIssue = view->cellRect(3599, 0);
+    ASSERT_LE(lastIssue.bottom(), img.height() - 1);
+    const QRect digits = inkBox(img, lastIssue, darkInk);
+    ASSERT_TRUE(digits.isValid());
+    EXPECT_GT(digits.width(), 15);   // four digits
+    view->ensureCellVisible(3599, 419);
+    img = paintedViewport(*view);
+    const QRect corner = view->cellRect(3599, 419);
+    ASSERT_LE(corner.right(), img.width() - 1);
+    EXPECT_TRUE(inkBox(img, corner, darkInk).isValid());
+
+    // A merge whose top row is scrolled away still shows its lower part with the top row's text.
     view->scrollToRow(2);
-    view->viewport()->render(&img);
+    img = paintedViewport(*view);
+    const QRect lower = view->cellRect(2, 0);
+    ASSERT_EQ(lower.top(), 2 * h);   // just below the titles
+    const QRect half = inkBox(img, lower, darkInk);
+    ASSERT_TRUE(half.isValid());
+    EXPECT_LE(half.top(), lower.top() + 1);   // the glyph is cut by the title edge
+
+    // Disabled: the whole grid is greyed.
     view->setEnabled(false);
-    view->viewport()->render(&img);
-    SUCCEED();
+    img = paintedViewport(*view);
+    const QRect body = view->cellRect(4, 418);
+    ASSERT_GE(body.left(), view->cellRect(4, 0).right());   // in sight
+    const QColor grey = img.pixelColor(body.left() + 1, body.top() + 1);
+    EXPECT_EQ(grey.red(), grey.green());
+    EXPECT_EQ(grey.green(), grey.blue());
+    EXPECT_GT(grey.red(), 200);
+    EXPECT_LT(grey.red(), 240);
 }
 
 TEST_F(ViewFixture, TitleTextTakesItsColumnsTitleColour)

@@ -88,8 +88,9 @@ TEST(IniIndex, GivesWhatTheDocumentsReadsGive)
         }
     for (const QString& a : names)
         for (const QString& b : names)
-            if (IniName{a} == IniName{b})   // names equal without case hash equal
+            if (IniName{a} == IniName{b}) {   // names equal without case hash equal
                 EXPECT_EQ(qHash(IniName{a}, 7), qHash(IniName{b}, 7)) << a.toStdString() << " / " << b.toStdString();
+            }
 }
 
 TEST_F(IniFileTest, LenientIntegers)
