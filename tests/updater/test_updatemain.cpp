@@ -279,6 +279,10 @@ TEST_F(UpdaterWindow, EveryUnsafeOrFailedDownloadLeavesTheFolderAsItWas)
          2, download, "help-new.txt", u8("服务器回应 HTTP 404")},
         {"copy fails on the second of three", {}, {}, {}, 1, 1, install, "ball.mdb", u8("无法替换原文件")},
     };
+    // A file beside the program folder (another program's, say) is left as it was.
+    const QFileInfo beside(dir.path() + QStringLiteral("/../x"));
+    const bool besideExisted = beside.exists();
+    const QDateTime besideTime = beside.lastModified();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         scripted->shown.clear();
@@ -312,7 +316,9 @@ TEST_F(UpdaterWindow, EveryUnsafeOrFailedDownloadLeavesTheFolderAsItWas)
         if (c.installFailsAt < 0 && c.path.isEmpty() && !c.reason.startsWith(QLatin1String("SHA"))) {
             EXPECT_FALSE(server.requests.contains(QStringLiteral("/upd/Corvane")));   // refused before any download
         }
-        EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/../x")));
+        const QFileInfo after(beside.filePath());
+        EXPECT_EQ(after.exists(), besideExisted);
+        EXPECT_EQ(after.lastModified(), besideTime);
     }
 }
 
