@@ -348,7 +348,7 @@ void MarkBlueBall(GridModel& BlueGrid, const BlueGridOptions& options, bool sele
     BlueGrid.setCell(row, number, QString());
 }
 
-int BlueGridCellClick(GridModel& BlueGrid, const BlueGridOptions& options, int row, int col)
+int ToggleBlueGridPick(GridModel& BlueGrid, const BlueGridOptions& options, int row, int col)
 {
     if (col < 1 || col > 16 || col >= BlueGrid.colCount() || row < 1 || row != BlueGrid.rowCount() - 5)
         return -1;

@@ -122,8 +122,8 @@ QColor BlueBandColor(const BlueGridOptions& options, int blue);
 void MarkRedBall(GridModel& RedGrid, const RedColumnOrderArray& RedColumnOrder, bool selected, int number, int row);
 void MarkBlueBall(GridModel& BlueGrid, const BlueGridOptions& options, bool selected, int number, int row);
 
-// A click in the blue grid (BlueGridCellClick): in a column 1..16 of the pick row a picked
+// A click in the blue grid (the tab's BlueGridCellClick): in a column 1..16 of the pick row a picked
 // blue is unpicked (band colour, text cleared) and any other picked (green, bold white number).
 // Returns 1 when the blue is now picked, 0 when unpicked (the caller sets the pad and runs
 // UpdateSelectionInfo), -1 when the click was elsewhere.
-int BlueGridCellClick(GridModel& BlueGrid, const BlueGridOptions& options, int row, int col);
+int ToggleBlueGridPick(GridModel& BlueGrid, const BlueGridOptions& options, int row, int col);

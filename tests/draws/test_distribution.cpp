@@ -310,13 +310,13 @@ TEST(BlueGrid, CellsStatisticsBandsAndPicking)
     EXPECT_EQ(g.cellBackground(5, 8), kC1);
 
     // Clicking a blue in the pick row twice picks and unpicks it; other rows do nothing.
-    EXPECT_EQ(BlueGridCellClick(g, o, 5, 3), 1);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 5, 3), 1);
     EXPECT_EQ(g.cell(5, 3), "3");
     EXPECT_TRUE(g.cellBold(5, 3));
-    EXPECT_EQ(BlueGridCellClick(g, o, 5, 3), 0);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 5, 3), 0);
     EXPECT_EQ(g.cell(5, 3), "");
     EXPECT_EQ(g.cellBackground(5, 3), kC1);
-    EXPECT_EQ(BlueGridCellClick(g, o, 4, 3), -1);
-    EXPECT_EQ(BlueGridCellClick(g, o, 5, 0), -1);
-    EXPECT_EQ(BlueGridCellClick(g, o, 5, 17), -1);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 4, 3), -1);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 5, 0), -1);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 5, 17), -1);
 }
