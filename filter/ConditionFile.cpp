@@ -3,11 +3,9 @@
 
 #include "filter/FilterModel.h"
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 
-#include <QFileInfo>
 #include <optional>
 #include <vector>
 
@@ -546,43 +544,29 @@ QString ConditionFileName(const QString& chosen)
     return chosen.toUpper().endsWith(QLatin1String(".TXT")) ? chosen : chosen + QStringLiteral(".txt");
 }
 
-bool Btn_SaveFilterClick(const FilterModel& model, const QString& dir)
+ConditionFileOutcome SaveConditionFile(const FilterModel& model, const QString& fileName)
 {
-    const FileDialogResult r =
-        dialogs().saveFile(QStringLiteral("保存过滤条件"), {QStringLiteral("文本文件 (*.txt *.TXT)")}, 1, dir, QString());
-    if (!r.accepted || r.path.isEmpty()) return false;
-    const QString name = ConditionFileName(r.path);
-    if (QFileInfo::exists(name)) {
-        const int answer = showMessage(QStringLiteral("是否覆盖已经存在的文件？"), QStringLiteral("询问"), MsgIcon::Question,
-                                       BtnYes | BtnNo, BtnYes);
-        if (answer != BtnYes) return false;
-    }
+    ConditionFileOutcome out;
     try {
-        SaveFilterConditions(model, name);
+        SaveFilterConditions(model, fileName);
     } catch (const AppError& e) {
-        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Error);
-        return false;
+        out.notice = Notice{e.message(), QStringLiteral("Corvane"), MsgIcon::Error};
+        return out;
     }
-    showMessage(QStringLiteral("过滤条件保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information);
-    return true;
+    out.done = true;
+    out.notice = Notice{QStringLiteral("过滤条件保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information};
+    return out;
 }
 
-bool Btn_LoadFilterClick(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status,
-                         const std::function<void(bool)>& busy)
+ConditionFileOutcome LoadConditionFile(FilterModel& model, const QString& fileName)
 {
-    const FileDialogResult r =
-        dialogs().openFile(QStringLiteral("载入过滤条件"), {QStringLiteral("投注列表 (*.txt *.TXT)")}, 1, dir);
-    if (!r.accepted || r.path.isEmpty()) return false;
-    if (status) status(QStringLiteral("载入过滤条件..."));
-    if (busy) busy(true);
+    ConditionFileOutcome out;
     try {
-        LoadFilterConditions(model, r.path);
+        LoadFilterConditions(model, fileName);
     } catch (const std::exception&) {
-        if (busy) busy(false);
-        showMessage(QStringLiteral("所选择的文件格式可能不正确，请检查!"), QStringLiteral("Corvane"), MsgIcon::Warning);
-        return false;
+        out.notice = Notice{QStringLiteral("所选择的文件格式可能不正确，请检查!"), QStringLiteral("Corvane"), MsgIcon::Warning};
+        return out;
     }
-    if (busy) busy(false);
-    if (status) status(QStringLiteral("载入条件完成!"));
-    return true;
+    out.done = true;
+    return out;
 }

@@ -2,7 +2,6 @@
 #include "filter/FilterModel.h"
 
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
 
 namespace {
 
@@ -200,12 +199,14 @@ void FilterModel::runClick(const QString& box)
     const bool value = st(box).checked;
     const qint64 bets = betCount ? betCount() : 0;
 
+    auto tell = [this](const QString& text) {
+        if (advise)
+            advise(Notice{text, QStringLiteral("提示"), MsgIcon::Information});
+    };
     if (box == QLatin1String("ck_maxLike") && value && bets > 300000)
-        showMessage(QStringLiteral("最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！"),
-                    QStringLiteral("提示"), MsgIcon::Information);
+        tell(QStringLiteral("最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！"));
     if (box == QLatin1String("ck_Filter_Expression") && value && bets > 50000)
-        showMessage(QStringLiteral("表达式过滤不支持多线程方式，速度比较慢，且容易假死。\n\n建议在投注列表较小时使用。请注意先保存你的数据！"),
-                    QStringLiteral("提示"), MsgIcon::Information);
+        tell(QStringLiteral("表达式过滤不支持多线程方式，速度比较慢，且容易假死。\n\n建议在投注列表较小时使用。请注意先保存你的数据！"));
 
     applyEnabling(box, value);
 

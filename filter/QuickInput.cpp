@@ -21,7 +21,7 @@ QStringList QuickSelectBoxes(FilterPage page)
     return boxes;
 }
 
-void PM_CK_SelectClick(FilterModel& model, FilterPage page, bool check)
+void TickPageConditions(FilterModel& model, FilterPage page, bool check)
 {
     for (const QString& box : QuickSelectBoxes(page)) model.setChecked(box, check);
 }
