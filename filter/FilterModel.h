@@ -104,6 +104,11 @@ std::vector<const ControlDef*> controlsOf(const QString& section);
 QStringList positionSubBoxes(int position);
 }
 
+// The sub-boxes that unticking `box` unticks with it, in unticking order: those of a position box,
+// of 号码互斥 (ck_ComMutex), 表达式过滤 (ck_Filter_Expression) and 号码组合增强
+// (ck_Filter_betterComArea); empty for any other box.
+QStringList SubBoxesUntickedWith(const QString& box);
+
 class FilterModel {
 public:
     FilterModel();   // the state at start-up

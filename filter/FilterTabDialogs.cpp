@@ -6,6 +6,22 @@
 
 #include <QFileInfo>
 
+FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsReading reading)
+{
+    for (const FilterTabChange& change : reading.changes) {
+        if (change.kind == FilterTabChange::Fill) {
+            model.setText(change.control, change.text);
+            continue;
+        }
+        if (change.notice)
+            showNotice(*change.notice);
+        model.setChecked(change.control, false);
+    }
+    if (!reading.error.isEmpty())
+        throw FilterSettingsError(reading.error);
+    return std::move(reading.settings);
+}
+
 bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir)
 {
     const FileDialogResult r =

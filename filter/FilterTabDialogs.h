@@ -1,14 +1,22 @@
 #pragma once
-// The filter tab's side of its boxes and dialogs: what the tab's logic hands back (the condition
-// file's outcomes, ...) is shown here through the dialog layer, and the file dialogs and the
-// overwrite question of the condition-file commands are asked here. GUI thread only.
+// The filter tab's side of its boxes and dialogs: what the tab's logic hands back (the reading
+// of the tab for a run, the condition file's outcomes) is shown and applied here through the
+// dialog layer, and the file dialogs and the overwrite question of the condition-file commands
+// are asked here. GUI thread only.
 #include "filter/ConditionFile.h"
+#include "filter/FilterSnapshot.h"
 #include "platform/Dialogs.h"
 
 #include <QString>
 #include <functional>
 
 class FilterModel;
+
+// Makes the changes that reading the tab asked for, in their order: a default into its edit, a
+// condition unticked after its message (when it has one) is shown. Then throws
+// FilterSettingsError when the reading stopped at an unreadable number, else returns the
+// settings. The run calls it as ApplyFilterSettingsReading(model, ReadFilterSettings(model, …)).
+FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsReading reading);
 
 // 保存过滤条件 (the tab's Btn_SaveFilterClick): the save dialog (opening in `dir`), ".txt"
 // appended, "是否覆盖已经存在的文件？" for an existing file, the write and its box. True when a
