@@ -56,17 +56,140 @@ private:
     int d0_;
     long long prev_ = 0, before_ = 0;
 };
-// An amplitude cell: the amplitude, "0" with none.
-QString ampText(const std::optional<long long>& amp)
-{
-    return num(amp.value_or(0));
-}
 long long redSum(const Reds& v)
 {
     long long s = 0;
     for (int x : v)
         s += x;
     return s;
+}
+
+// ---- the fill every group below shares -------------------------------------------------------
+//
+// A group fills rows 1 … n of its columns one data row at a time, then the row under the data
+// with the mean of some columns. A row writes its cells left to right, in the order of the
+// group's columns, through a RowCells (so no column offset is counted by hand); how a cell is
+// written says what the mean row shows under its column:
+//   text(…)            no mean;
+//   count(…)           the mean over the data rows ("0.0"), of the values counted (or of their
+//                      total divided by `divisor`: the 平均 of the position groups);
+//   sample(…)/noSample the mean over the rows that gave a value, empty without any.
+
+class ColumnMeans {
+public:
+    enum Kind { None, OverRows, OverSamples };
+    void add(int offset, Kind kind, double value, bool counted, double divisor = 1)
+    {
+        if (size_t(offset) >= columns_.size())
+            columns_.resize(size_t(offset) + 1);
+        Column& c = columns_[size_t(offset)];
+        c.kind = std::max(c.kind, kind);
+        c.divisor = divisor;
+        if (counted) {
+            c.total += value;
+            ++c.samples;
+        }
+    }
+    void write(GridModel& g, int row, int first, int n) const
+    {
+        for (size_t k = 0; k < columns_.size(); ++k) {
+            const Column& c = columns_[k];
+            const int col = first + int(k);
+            if (c.kind == OverRows)
+                g.setCell(row, col, mean(c.total / c.divisor, n));
+            else if (c.kind == OverSamples)
+                g.setCell(row, col, c.samples > 0 ? mean(c.total, c.samples) : QString());
+        }
+    }
+
+private:
+    struct Column {
+        Kind kind = None;
+        double total = 0;
+        int samples = 0;
+        double divisor = 1;
+    };
+    std::vector<Column> columns_;
+};
+
+class RowCells {
+public:
+    RowCells(GridModel& g, int row, int first, ColumnMeans& means) : g_(g), row_(row), first_(first), means_(means) {}
+
+    RowCells& text(const QString& v) { return put(v, ColumnMeans::None, 0, false); }
+    RowCells& text(int v) { return text(QString::number(v)); }
+    RowCells& count(long long v) { return put(num(v), ColumnMeans::OverRows, double(v), true); }
+    RowCells& count(const QString& shown, double value, double divisor = 1)
+    {
+        return put(shown, ColumnMeans::OverRows, value, true, divisor);
+    }
+    RowCells& sample(int v) { return put(QString::number(v), ColumnMeans::OverSamples, v, true); }
+    RowCells& noSample(const QString& shown) { return put(shown, ColumnMeans::OverSamples, 0, false); }
+    // The style of the cell just written.
+    RowCells& background(const QColor& c)
+    {
+        g_.setCellBackground(row_, first_ + next_ - 1, c);
+        return *this;
+    }
+    RowCells& plainStyle()
+    {
+        g_.clearCellStyle(row_, first_ + next_ - 1);
+        return *this;
+    }
+
+private:
+    RowCells& put(const QString& shown, ColumnMeans::Kind kind, double value, bool counted, double divisor = 1)
+    {
+        g_.setCell(row_, first_ + next_, shown);
+        means_.add(next_, kind, value, counted, divisor);
+        ++next_;
+        return *this;
+    }
+
+    GridModel& g_;
+    int row_, first_;
+    ColumnMeans& means_;
+    int next_ = 0;
+};
+
+// What a group's row function gets besides its cells: the grid, the draws, the rows and the
+// amplitude of the group's one amplitude column.
+struct RowScope {
+    const GridModel& g;
+    const DrawTables& t;
+    const Rows& rw;
+    Amplitude& amplitude;
+};
+
+// The fill of a group: row(cells, r, scope) for r = 1 … n, then the mean row.
+template <class RowFn>
+std::function<QString(GridModel&, int)> fillRows(const DrawTables& t, RowFn row)
+{
+    return [&t, row](GridModel& g, int c) -> QString {
+        const Rows rw = rowsOf(g, t);
+        if (rw.n <= 0)
+            return {};
+        Amplitude amplitude(t, rw);
+        const RowScope scope{g, t, rw, amplitude};
+        ColumnMeans means;
+        for (int r = 1; r <= rw.n; ++r) {
+            RowCells cells(g, r, c, means);
+            row(cells, r, scope);
+        }
+        means.write(g, rw.avg, c, rw.n);
+        return {};
+    };
+}
+
+// The six position values of a row (红1 … 红6), then their 和 and 平均 (sum / 6, "0.0").
+void positionCells(RowCells& cells, const std::array<int, 6>& values)
+{
+    int sum = 0;
+    for (int v : values) {
+        cells.count(v);
+        sum += v;
+    }
+    cells.count(sum).count(formatFixed(sum / 6.0, 1), sum, 6.0);
 }
 }  // namespace
 
@@ -79,25 +202,11 @@ GroupSpec SumGroup(const DrawTables& t)
     s.columns = {col(p + "和", 40), col(p + "振幅", 40), col(p + "走势", 40)};
     s.workingText = QStringLiteral("和值分析中...");
     s.doneText = QStringLiteral("和值分析完成");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        double tSum = 0, tAmp = 0;
-        Amplitude amplitude(t, rw);
-        for (int r = 1; r <= rw.n; ++r) {
-            const long long S = redSum(rowReds(g, r));
-            g.setCell(r, c, num(S));
-            tSum += double(S);
-            const std::optional<long long> amp = amplitude.next(r, S, redSum);
-            g.setCell(r, c + 1, ampText(amp));
-            g.setCell(r, c + 2, amp ? direction(amplitude.before(), S) : QStringLiteral("－"));
-            tAmp += double(amp.value_or(0));
-        }
-        g.setCell(rw.avg, c, mean(tSum, rw.n));
-        g.setCell(rw.avg, c + 1, mean(tAmp, rw.n));
-        return {};
-    };
+    s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
+        const long long S = redSum(rowReds(scope.g, r));
+        const std::optional<long long> amp = scope.amplitude.next(r, S, redSum);
+        cells.count(S).count(amp.value_or(0)).text(amp ? direction(scope.amplitude.before(), S) : QStringLiteral("－"));
+    });
     return s;
 }
 
@@ -132,12 +241,7 @@ GroupSpec SetGroup(const DrawTables& t, SetKind kind)
     s.workingText = working;
     s.doneText = done;
     s.doneTextWhenShown = true;
-    s.fill = [&t, kind](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        double tCount = 0, tSum = 0, tAmp = 0;
-        Amplitude amplitude(t, rw);
+    s.fill = fillRows(t, [kind](RowCells& cells, int r, const RowScope& scope) {
         auto setSum = [kind](const Reds& v) {
             long long sum = 0;
             for (int x : v)
@@ -145,30 +249,18 @@ GroupSpec SetGroup(const DrawTables& t, SetKind kind)
                     sum += x;
             return sum;
         };
-        for (int r = 1; r <= rw.n; ++r) {
-            QString list;
-            int count = 0;
-            long long sum = 0;
-            for (int x : rowReds(g, r))
-                if (inSet(kind, x)) {
-                    list += two(x) + QLatin1Char(' ');
-                    ++count;
-                    sum += x;
-                }
-            g.setCell(r, c, list);
-            g.setCell(r, c + 1, count);
-            g.setCell(r, c + 2, num(sum));
-            tCount += count;
-            tSum += double(sum);
-            const std::optional<long long> amp = amplitude.next(r, sum, setSum);
-            g.setCell(r, c + 3, ampText(amp));
-            tAmp += double(amp.value_or(0));
-        }
-        g.setCell(rw.avg, c + 1, mean(tCount, rw.n));
-        g.setCell(rw.avg, c + 2, mean(tSum, rw.n));
-        g.setCell(rw.avg, c + 3, mean(tAmp, rw.n));
-        return {};
-    };
+        QString list;
+        int count = 0;
+        long long sum = 0;
+        for (int x : rowReds(scope.g, r))
+            if (inSet(kind, x)) {
+                list += two(x) + QLatin1Char(' ');
+                ++count;
+                sum += x;
+            }
+        const std::optional<long long> amp = scope.amplitude.next(r, sum, setSum);
+        cells.text(list).count(count).count(sum).count(amp.value_or(0));
+    });
     return s;
 }
 
@@ -191,100 +283,69 @@ GroupSpec TailGroup(const DrawTables& t)
         s.columns.push_back(col(p + "开出尾数|" + QString::fromUtf8(k), 20));
     s.workingText = QStringLiteral("尾数分析中...");
     s.doneText = QStringLiteral("尾数分析完成");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        // totals: 0 和, 1 振幅, 2 组数, 3 个数, 4..13 count[d], 14 distinct, 15..20 高低奇偶质合
-        std::array<double, 21> tot{};
-        std::array<double, 6> slotSum{};
-        std::array<int, 6> slotRows{};
-        Amplitude amplitude(t, rw);
+    s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
         auto tailSum = [](const Reds& v) {
             long long sum = 0;
             for (int x : v)
                 sum += x % 10;
             return sum;
         };
-        for (int r = 1; r <= rw.n; ++r) {
-            const Reds v = rowReds(g, r);
-            std::array<int, 6> tl{};
-            std::array<int, 10> count{};
-            QString pattern;
-            int sum = 0;
-            for (int i = 0; i < 6; ++i) {
-                tl[size_t(i)] = ((v[size_t(i)] % 10) + 10) % 10;
-                pattern += QString::number(tl[size_t(i)]) + QLatin1Char(' ');
-                sum += tl[size_t(i)];
-                ++count[size_t(tl[size_t(i)])];
-            }
-            g.setCell(r, c, pattern);
-            g.setCell(r, c + 1, sum);
-            tot[0] += sum;
-            const std::optional<long long> amp = amplitude.next(r, sum, tailSum);
-            g.setCell(r, c + 2, ampText(amp));
-            tot[1] += double(amp.value_or(0));
-            QString pairs;
-            int groups = 0;
-            std::array<bool, 6> marked{};
-            for (int i = 0; i < 5; ++i)
-                for (int j = i + 1; j < 6; ++j)
-                    if (tl[size_t(i)] == tl[size_t(j)]) {
-                        pairs += two(v[size_t(i)]) + QLatin1Char('-') + two(v[size_t(j)]) + QLatin1Char(' ');
-                        ++groups;
-                        marked[size_t(i)] = marked[size_t(j)] = true;
-                    }
-            const int members = int(std::count(marked.begin(), marked.end(), true));
-            QString twice;
-            for (int d = 9; d >= 0; --d)
-                if (count[size_t(d)] > 1)
-                    twice += QString::number(d);
-            g.setCell(r, c + 3, pairs);
-            g.setCell(r, c + 4, twice.isEmpty() ? QStringLiteral("100") : twice);
-            g.setCell(r, c + 5, groups);
-            g.setCell(r, c + 6, members);
-            tot[2] += groups;
-            tot[3] += members;
-            for (int d = 0; d <= 9; ++d) {
-                g.setCell(r, c + 7 + d, count[size_t(d)]);
-                tot[size_t(4 + d)] += count[size_t(d)];
-            }
-            int k = 0, hi = 0, lo = 0, odd = 0, even = 0, prime = 0, comp = 0;
-            QString seen;
-            for (int d = 0; d <= 9; ++d) {
-                if (count[size_t(d)] == 0)
-                    continue;
-                g.setCell(r, c + 18 + k, d);
-                slotSum[size_t(k)] += d;
-                ++slotRows[size_t(k)];
-                ++k;
-                seen += QLatin1Char(' ') + QString::number(d);
-                (d >= 5 ? hi : lo)++;
-                (d % 2 != 0 ? odd : even)++;
-                (d == 2 || d == 3 || d == 5 || d == 7 ? prime : comp)++;
-            }
-            for (int j = k; j < 6; ++j)
-                g.setCell(r, c + 18 + j, QStringLiteral("--"));
-            g.setCell(r, c + 17, seen.mid(1));
-            const int counts[] = {k, hi, lo, odd, even, prime, comp};
-            for (int j = 0; j < 7; ++j) {
-                g.setCell(r, c + 24 + j, counts[j]);
-                tot[size_t(14 + j)] += counts[j];
-            }
+        const Reds v = rowReds(scope.g, r);
+        std::array<int, 6> tl{};
+        std::array<int, 10> count{};
+        QString pattern;
+        int sum = 0;
+        for (int i = 0; i < 6; ++i) {
+            tl[size_t(i)] = ((v[size_t(i)] % 10) + 10) % 10;
+            pattern += QString::number(tl[size_t(i)]) + QLatin1Char(' ');
+            sum += tl[size_t(i)];
+            ++count[size_t(tl[size_t(i)])];
         }
-        const int a = rw.avg;
-        g.setCell(a, c + 1, mean(tot[0], rw.n));
-        g.setCell(a, c + 2, mean(tot[1], rw.n));
-        g.setCell(a, c + 5, mean(tot[2], rw.n));
-        g.setCell(a, c + 6, mean(tot[3], rw.n));
+        const std::optional<long long> amp = scope.amplitude.next(r, sum, tailSum);
+        // 同尾号: the pairs of reds with one end digit, the digits drawn twice or more
+        QString pairs;
+        int groups = 0;
+        std::array<bool, 6> marked{};
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 6; ++j)
+                if (tl[size_t(i)] == tl[size_t(j)]) {
+                    pairs += two(v[size_t(i)]) + QLatin1Char('-') + two(v[size_t(j)]) + QLatin1Char(' ');
+                    ++groups;
+                    marked[size_t(i)] = marked[size_t(j)] = true;
+                }
+        const int members = int(std::count(marked.begin(), marked.end(), true));
+        QString twice;
+        for (int d = 9; d >= 0; --d)
+            if (count[size_t(d)] > 1)
+                twice += QString::number(d);
+        // 开出尾数: the distinct digits, ascending, and their classes
+        std::vector<int> drawn;
+        int hi = 0, lo = 0, odd = 0, even = 0, prime = 0, comp = 0;
+        QString seen;
+        for (int d = 0; d <= 9; ++d) {
+            if (count[size_t(d)] == 0)
+                continue;
+            drawn.push_back(d);
+            seen += QLatin1Char(' ') + QString::number(d);
+            (d >= 5 ? hi : lo)++;
+            (d % 2 != 0 ? odd : even)++;
+            (d == 2 || d == 3 || d == 5 || d == 7 ? prime : comp)++;
+        }
+
+        cells.text(pattern).count(sum).count(amp.value_or(0));
+        cells.text(pairs).text(twice.isEmpty() ? QStringLiteral("100") : twice).count(groups).count(members);
         for (int d = 0; d <= 9; ++d)
-            g.setCell(a, c + 7 + d, mean(tot[size_t(4 + d)], rw.n));
-        for (int j = 0; j < 6; ++j)
-            g.setCell(a, c + 18 + j, slotRows[size_t(j)] > 0 ? mean(slotSum[size_t(j)], slotRows[size_t(j)]) : QString());
-        for (int j = 0; j < 7; ++j)
-            g.setCell(a, c + 24 + j, mean(tot[size_t(14 + j)], rw.n));
-        return {};
-    };
+            cells.count(count[size_t(d)]);
+        cells.text(seen.mid(1));
+        for (size_t j = 0; j < 6; ++j) {
+            if (j < drawn.size())
+                cells.sample(drawn[j]);
+            else
+                cells.noSample(QStringLiteral("--"));
+        }
+        for (int n : {int(drawn.size()), hi, lo, odd, even, prime, comp})
+            cells.count(n);
+    });
     return s;
 }
 
@@ -307,42 +368,27 @@ GroupSpec TailOmissionGroup(const DrawTables& t)
     s.columns.push_back(col(p + "遗漏和", 35));
     s.workingText = QStringLiteral("尾数遗漏值分析中...");
     s.doneText = QStringLiteral("尾数遗漏值分析完成");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        std::array<double, 6> tot{};
-        for (int r = 1; r <= rw.n; ++r) {
-            const int h = DetailRowDraw(g, t, r);
-            std::array<QStringList, 5> lists;
-            int omSum = 0;
-            for (int d = 0; d <= 9; ++d) {
-                const int after = endYl(t, h + 1, d);
-                const int before = endYl(t, h, d);
-                if (h >= 0 && after == 0) {
-                    g.setCell(r, c + d, QStringLiteral("0"));
-                    g.setCellBackground(r, c + d, markRed());
-                    const int cls = before <= 2 ? before : (before <= 5 ? 3 : 4);
-                    lists[size_t(cls)] << QString::number(d);
-                    omSum += before;
-                } else {
-                    g.setCell(r, c + d, after);
-                    g.clearCellStyle(r, c + d);
-                }
+    s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
+        const DrawTables& t = scope.t;
+        const int h = DetailRowDraw(scope.g, t, r);
+        std::array<QStringList, 5> lists;
+        int omSum = 0;
+        for (int d = 0; d <= 9; ++d) {
+            const int after = endYl(t, h + 1, d);
+            const int before = endYl(t, h, d);
+            if (h >= 0 && after == 0) {
+                cells.text(QStringLiteral("0")).background(markRed());
+                const int cls = before <= 2 ? before : (before <= 5 ? 3 : 4);
+                lists[size_t(cls)] << QString::number(d);
+                omSum += before;
+            } else {
+                cells.text(after).plainStyle();
             }
-            for (int k = 0; k < 5; ++k) {
-                g.setCell(r, c + 10 + 2 * k, lists[size_t(k)].join(QLatin1Char(' ')));
-                g.setCell(r, c + 11 + 2 * k, int(lists[size_t(k)].size()));
-                tot[size_t(k)] += lists[size_t(k)].size();
-            }
-            g.setCell(r, c + 20, omSum);
-            tot[5] += omSum;
         }
-        for (int k = 0; k < 5; ++k)
-            g.setCell(rw.avg, c + 11 + 2 * k, mean(tot[size_t(k)], rw.n));
-        g.setCell(rw.avg, c + 20, mean(tot[5], rw.n));
-        return {};
-    };
+        for (const QStringList& list : lists)
+            cells.text(list.join(QLatin1Char(' '))).count(int(list.size()));
+        cells.count(omSum);
+    });
     return s;
 }
 
@@ -360,45 +406,28 @@ GroupSpec LinkGroup(const DrawTables& t)
     }
     s.workingText = QStringLiteral("连号分析中...");
     s.doneText = QStringLiteral("连号分析完成");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        std::array<double, 6> tot{};
-        for (int r = 1; r <= rw.n; ++r) {
-            const Reds v = rowReds(g, r);
-            std::array<QString, 3> list;
-            std::array<int, 3> groups{};
-            std::array<std::array<bool, 6>, 3> marks{};
-            for (int i = 0; i < 5; ++i)
-                for (int j = i + 1; j < 6; ++j) {
-                    const int a = v[size_t(i)], b = v[size_t(j)];
-                    int kind = -1;
-                    if (std::abs(a - b) == 1)
-                        kind = 0;
-                    else if (std::abs(a - b) == 2)
-                        kind = (a % 2 != 0) ? 1 : 2;
-                    if (kind < 0)
-                        continue;
-                    list[size_t(kind)] += two(a) + QLatin1Char('-') + two(b) + QLatin1Char(' ');
-                    ++groups[size_t(kind)];
-                    marks[size_t(kind)][size_t(i)] = marks[size_t(kind)][size_t(j)] = true;
-                }
-            for (int k = 0; k < 3; ++k) {
-                const int members = int(std::count(marks[size_t(k)].begin(), marks[size_t(k)].end(), true));
-                g.setCell(r, c + 3 * k, list[size_t(k)]);
-                g.setCell(r, c + 3 * k + 1, groups[size_t(k)]);
-                g.setCell(r, c + 3 * k + 2, members);
-                tot[size_t(2 * k)] += groups[size_t(k)];
-                tot[size_t(2 * k + 1)] += members;
+    s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
+        const Reds v = rowReds(scope.g, r);
+        std::array<QString, 3> list;
+        std::array<int, 3> groups{};
+        std::array<std::array<bool, 6>, 3> marks{};
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 6; ++j) {
+                const int a = v[size_t(i)], b = v[size_t(j)];
+                int kind = -1;
+                if (std::abs(a - b) == 1)
+                    kind = 0;
+                else if (std::abs(a - b) == 2)
+                    kind = (a % 2 != 0) ? 1 : 2;
+                if (kind < 0)
+                    continue;
+                list[size_t(kind)] += two(a) + QLatin1Char('-') + two(b) + QLatin1Char(' ');
+                ++groups[size_t(kind)];
+                marks[size_t(kind)][size_t(i)] = marks[size_t(kind)][size_t(j)] = true;
             }
-        }
-        for (int k = 0; k < 3; ++k) {
-            g.setCell(rw.avg, c + 3 * k + 1, mean(tot[size_t(2 * k)], rw.n));
-            g.setCell(rw.avg, c + 3 * k + 2, mean(tot[size_t(2 * k + 1)], rw.n));
-        }
-        return {};
-    };
+        for (size_t k = 0; k < 3; ++k)
+            cells.text(list[k]).count(groups[k]).count(int(std::count(marks[k].begin(), marks[k].end(), true)));
+    });
     return s;
 }
 
@@ -411,25 +440,12 @@ GroupSpec AcGroup(const DrawTables& t)
     s.columns = {col(p + "AC值", 35), col(p + "振幅", 35)};
     s.workingText = QStringLiteral("AC值分析中...");
     s.doneText = QStringLiteral("AC值分析完成");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        double tAc = 0, tAmp = 0;
-        Amplitude amplitude(t, rw);
+    s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
         auto acOf = [](const Reds& v) { return CalcAC(std::span<const int>(v.data(), v.size())); };
-        for (int r = 1; r <= rw.n; ++r) {
-            const int ac = acOf(rowReds(g, r));
-            g.setCell(r, c, ac);
-            tAc += ac;
-            const std::optional<long long> amp = amplitude.next(r, ac, acOf);
-            g.setCell(r, c + 1, ampText(amp));
-            tAmp += double(amp.value_or(0));
-        }
-        g.setCell(rw.avg, c, mean(tAc, rw.n));
-        g.setCell(rw.avg, c + 1, mean(tAmp, rw.n));
-        return {};
-    };
+        const int ac = acOf(rowReds(scope.g, r));
+        const std::optional<long long> amp = scope.amplitude.next(r, ac, acOf);
+        cells.count(ac).count(amp.value_or(0));
+    });
     return s;
 }
 
@@ -462,55 +478,27 @@ GroupSpec SpacesGroup(const DrawTables& t)
     s.columns.push_back(col(p + "散度|二", 30));
     s.workingText = QStringLiteral("分布分析中...");
     s.doneText = QStringLiteral("间距分析完成");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        // totals by group column offset (positions 6 and 8 have none)
-        std::array<double, 14> tot{};
-        Amplitude amplitude(t, rw);
-        for (int r = 1; r <= rw.n; ++r) {
-            const Reds v = rowReds(g, r);
-            int minV = 32, minP = 1, maxV = 1, maxP = 1;
-            for (int k = 1; k <= 5; ++k) {
-                const int gk = std::abs(v[size_t(k)] - v[size_t(k - 1)]);
-                g.setCell(r, c + k - 1, gk);
-                tot[size_t(k - 1)] += gk;
-                if (gk < minV) {
-                    minV = gk;
-                    minP = k;
-                }
-                if (gk > maxV) {
-                    maxV = gk;
-                    maxP = k;
-                }
+    s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
+        const Reds v = rowReds(scope.g, r);
+        int minV = 32, minP = 1, maxV = 1, maxP = 1;
+        for (int k = 1; k <= 5; ++k) {
+            const int gk = std::abs(v[size_t(k)] - v[size_t(k - 1)]);
+            cells.count(gk);
+            if (gk < minV) {
+                minV = gk;
+                minP = k;
             }
-            const int sum = gapSum(v);
-            g.setCell(r, c + 5, minV);
-            g.setCell(r, c + 6, minP);
-            g.setCell(r, c + 7, maxV);
-            g.setCell(r, c + 8, maxP);
-            g.setCell(r, c + 9, sum);
-            tot[5] += minV;
-            tot[7] += maxV;
-            tot[9] += sum;
-            const std::optional<long long> amp = amplitude.next(r, sum, gapSum);
-            g.setCell(r, c + 10, ampText(amp));
-            tot[10] += double(amp.value_or(0));
-            const std::span<const int> sp(v.data(), v.size());
-            const int ht = v[0] + v[5], d1 = CalcDispersion1(sp), d2 = CalcDispersion2(sp);
-            g.setCell(r, c + 11, ht);
-            g.setCell(r, c + 12, d1);
-            g.setCell(r, c + 13, d2);
-            tot[11] += ht;
-            tot[12] += d1;
-            tot[13] += d2;
+            if (gk > maxV) {
+                maxV = gk;
+                maxP = k;
+            }
         }
-        for (int k = 0; k < 14; ++k)
-            if (k != 6 && k != 8)
-                g.setCell(rw.avg, c + k, mean(tot[size_t(k)], rw.n));
-        return {};
-    };
+        const int sum = gapSum(v);
+        const std::optional<long long> amp = scope.amplitude.next(r, sum, gapSum);
+        const std::span<const int> sp(v.data(), v.size());
+        cells.count(minV).text(minP).count(maxV).text(maxP).count(sum).count(amp.value_or(0));
+        cells.count(v[0] + v[5]).count(CalcDispersion1(sp)).count(CalcDispersion2(sp));
+    });
     return s;
 }
 
@@ -529,42 +517,24 @@ GroupSpec OmissionGroup(const DrawTables& t)
     s.columns.push_back(col(p + "单遗漏值|遗漏>=5|个数", 35));
     s.workingText = QStringLiteral("遗漏值分析中...");
     s.doneText = QStringLiteral("遗漏分析完成");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        std::array<double, 6> tRed{};
-        std::array<double, 6> tClass{};
-        double tSum = 0;
-        for (int r = 1; r <= rw.n; ++r) {
-            const int h = DetailRowDraw(g, t, r);
-            const Reds v = rowReds(g, r);
-            std::array<QString, 6> lists;
-            std::array<int, 6> counts{};
-            int sum = 0;
-            for (int k = 0; k < 6; ++k) {
-                const int x = v[size_t(k)];
-                const int o = (x >= 1 && x <= 33) ? yl(t, h, x) : 0;
-                g.setCell(r, c + k, o);
-                tRed[size_t(k)] += o;
-                sum += o;
-                const int cls = std::min(o, 5);
-                lists[size_t(cls)] += QLatin1Char(' ') + g.cell(r, k + 1);
-                ++counts[size_t(cls)];
-            }
-            setPositionSum(g, r, c, sum);
-            tSum += sum;
-            for (int m = 0; m < 6; ++m) {
-                g.setCell(r, c + 8 + 2 * m, lists[size_t(m)].mid(1));
-                g.setCell(r, c + 9 + 2 * m, counts[size_t(m)]);
-                tClass[size_t(m)] += counts[size_t(m)];
-            }
+    s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
+        const int h = DetailRowDraw(scope.g, scope.t, r);
+        const Reds v = rowReds(scope.g, r);
+        std::array<int, 6> omissions{};
+        std::array<QString, 6> lists;
+        std::array<int, 6> counts{};
+        for (int k = 0; k < 6; ++k) {
+            const int x = v[size_t(k)];
+            const int o = (x >= 1 && x <= 33) ? yl(scope.t, h, x) : 0;
+            omissions[size_t(k)] = o;
+            const int cls = std::min(o, 5);
+            lists[size_t(cls)] += QLatin1Char(' ') + scope.g.cell(r, k + 1);
+            ++counts[size_t(cls)];
         }
-        setPositionMeans(g, rw.avg, c, tRed, tSum, rw.n);
-        for (int m = 0; m < 6; ++m)
-            g.setCell(rw.avg, c + 9 + 2 * m, mean(tClass[size_t(m)], rw.n));
-        return {};
-    };
+        positionCells(cells, omissions);
+        for (size_t m = 0; m < 6; ++m)
+            cells.text(lists[m].mid(1)).count(counts[m]);
+    });
     return s;
 }
 
@@ -577,33 +547,21 @@ GroupSpec AmplitudeGroup(const DrawTables& t)
     addPositionColumns(s.columns, p);
     s.workingText = QStringLiteral("振幅分析中...");
     s.doneText = QStringLiteral("振幅分析完成");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        std::array<double, 6> tPos{};
-        double tSum = 0;
-        for (int r = 1; r <= rw.n; ++r) {
-            if (r == 1 && rw.d0 <= 0) {
-                for (int k = 0; k < 8; ++k)
-                    g.setCell(r, c + k, QStringLiteral("0"));
-                continue;
-            }
-            const Reds cur = r == 1 ? drawReds(t, rw.d0) : rowReds(g, r);
-            const Reds prev = r == 1 ? drawReds(t, rw.d0 - 1) : rowReds(g, r - 1);
-            int sum = 0;
-            for (int k = 0; k < 6; ++k) {
-                const int a = std::abs(cur[size_t(k)] - prev[size_t(k)]);
-                g.setCell(r, c + k, a);
-                tPos[size_t(k)] += a;
-                sum += a;
-            }
-            setPositionSum(g, r, c, sum);
-            tSum += sum;
+    s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
+        const Rows& rw = scope.rw;
+        if (r == 1 && rw.d0 <= 0) {   // no draw before the first: "0" everywhere, counted as 0
+            for (int k = 0; k < 7; ++k)
+                cells.count(QStringLiteral("0"), 0);
+            cells.count(QStringLiteral("0"), 0, 6.0);
+            return;
         }
-        setPositionMeans(g, rw.avg, c, tPos, tSum, rw.n);
-        return {};
-    };
+        const Reds cur = r == 1 ? drawReds(scope.t, rw.d0) : rowReds(scope.g, r);
+        const Reds prev = r == 1 ? drawReds(scope.t, rw.d0 - 1) : rowReds(scope.g, r - 1);
+        std::array<int, 6> amplitudes{};
+        for (int k = 0; k < 6; ++k)
+            amplitudes[size_t(k)] = std::abs(cur[size_t(k)] - prev[size_t(k)]);
+        positionCells(cells, amplitudes);
+    });
     return s;
 }
 
@@ -616,46 +574,33 @@ GroupSpec ConstantGroup(const DrawTables& t)
     s.columns = {col(p + "本期|恒值号", 70), col(p + "本期|组", 20), col(p + "上下期|恒值号", 120), col(p + "上下期|组", 20)};
     s.workingText = QStringLiteral("恒值号分析中...");
     s.doneText = QStringLiteral("恒值号分析完成！");
-    s.fill = [&t](GridModel& g, int c) -> QString {
-        const Rows rw = rowsOf(g, t);
-        if (rw.n <= 0)
-            return {};
-        double tIn = 0, tPrev = 0;
-        for (int r = 1; r <= rw.n; ++r) {
-            const Reds v = rowReds(g, r);
-            std::array<bool, 6> used{};
-            QString inText;
-            int inCount = 0;
-            for (int i = 0; i < 5; ++i)
-                for (int j = i + 1; j < 6; ++j)
-                    if (v[size_t(i)] + v[size_t(j)] == 34 && !used[size_t(i)] && !used[size_t(j)]) {
-                        used[size_t(i)] = used[size_t(j)] = true;
-                        ++inCount;
-                        inText += QLatin1Char(' ') + g.cell(r, i + 1).trimmed() + QLatin1Char('+') + g.cell(r, j + 1).trimmed();
+    s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
+        const GridModel& g = scope.g;
+        const Reds v = rowReds(g, r);
+        std::array<bool, 6> used{};
+        QString inText;
+        int inCount = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 6; ++j)
+                if (v[size_t(i)] + v[size_t(j)] == 34 && !used[size_t(i)] && !used[size_t(j)]) {
+                    used[size_t(i)] = used[size_t(j)] = true;
+                    ++inCount;
+                    inText += QLatin1Char(' ') + g.cell(r, i + 1).trimmed() + QLatin1Char('+') + g.cell(r, j + 1).trimmed();
+                }
+        const int d = DetailRowDraw(g, scope.t, r);
+        QString prevText;
+        int prevCount = 0;
+        if (d > 0) {
+            const Reds pv = drawReds(scope.t, d - 1);
+            for (int i = 0; i < 6; ++i)
+                for (int p2 : pv)
+                    if (v[size_t(i)] + p2 == 34 && p2 != 17) {
+                        ++prevCount;
+                        prevText += QLatin1Char(' ') + g.cell(r, i + 1).trimmed() + QLatin1Char('+') + QString::number(p2);
+                        break;
                     }
-            const int d = DetailRowDraw(g, t, r);
-            QString prevText;
-            int prevCount = 0;
-            if (d > 0) {
-                const Reds pv = drawReds(t, d - 1);
-                for (int i = 0; i < 6; ++i)
-                    for (int p2 : pv)
-                        if (v[size_t(i)] + p2 == 34 && p2 != 17) {
-                            ++prevCount;
-                            prevText += QLatin1Char(' ') + g.cell(r, i + 1).trimmed() + QLatin1Char('+') + QString::number(p2);
-                            break;
-                        }
-            }
-            g.setCell(r, c, inText.trimmed());
-            g.setCell(r, c + 1, inCount);
-            g.setCell(r, c + 2, prevText.trimmed());
-            g.setCell(r, c + 3, prevCount);
-            tIn += inCount;
-            tPrev += prevCount;
         }
-        g.setCell(rw.avg, c + 1, mean(tIn, rw.n));
-        g.setCell(rw.avg, c + 3, mean(tPrev, rw.n));
-        return {};
-    };
+        cells.text(inText.trimmed()).count(inCount).text(prevText.trimmed()).count(prevCount);
+    });
     return s;
 }

@@ -2,8 +2,10 @@
 
 #include "platform/AppError.h"
 #include "platform/PhraseWrap.h"
+#include "platform/Dialogs.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -327,19 +329,38 @@ bool TPadsPanel::eventFilter(QObject* watched, QEvent* event)
 
 void TPadsPanel::Menu_SelectedBallSaveClick()
 {
-    ::Menu_SelectedBallSaveClick(Selection);
+    const FileDialogResult r =
+        dialogs().saveFile(QString(), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")}, 1, QString(), QString());
+    if (!r.accepted || r.path.isEmpty())
+        return;
+    const QString path = SelectedNumbersFileName(r.path);
+    if (QFileInfo::exists(path) &&
+        showMessage(QStringLiteral("是否覆盖已经存在的文件？"), QStringLiteral("询问"), MsgIcon::Question, BtnYes | BtnNo,
+                    BtnYes) != BtnYes)
+        return;
+    SaveSelectedNumbers(Selection, path);
+    showMessage(QStringLiteral("选号结果保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information);
 }
 
 void TPadsPanel::Menu_SelectedBallLoadClick()
 {
-    bool changed = false;
+    const FileDialogResult r = dialogs().openFile(QString(), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, QString());
+    if (!r.accepted || r.path.isEmpty())
+        return;
+    Selection.clear();
+    SelectedNumbersRead read;
     try {
-        changed = ::Menu_SelectedBallLoadClick(Selection, [this] { UpdateSelectionInfo(); });
+        read = LoadSelectedNumbers(r.path);
     } catch (...) {
         // The pads were cleared before the file failed to read: show that before the error.
         UpdateSelectionInfo();
         throw;
     }
-    if (changed)
+    Selection = read.selection;
+    if (!read.error.isEmpty()) {
+        // The numbers taken before the bad line are on the pads while the message is up.
         UpdateSelectionInfo();
+        showMessage(read.error, QStringLiteral("Corvane"), MsgIcon::Error);
+    }
+    UpdateSelectionInfo();
 }

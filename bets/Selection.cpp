@@ -1,10 +1,8 @@
 #include "bets/Selection.h"
 
 #include "draws/Metrics.h"
-#include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -159,35 +157,17 @@ SelectedNumbersRead ParseSelectedNumbers(const QStringList& lines)
     return out;
 }
 
-void Menu_SelectedBallSaveClick(const PadSelection& sel)
+QString SelectedNumbersFileName(const QString& chosen)
 {
-    const FileDialogResult r =
-        dialogs().saveFile(QString(), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")}, 1, QString(), QString());
-    if (!r.accepted || r.path.isEmpty())
-        return;
-    QString path = r.path;
-    if (!path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-        path += QStringLiteral(".txt");
-    if (QFileInfo::exists(path) &&
-        showMessage(QStringLiteral("是否覆盖已经存在的文件？"), QStringLiteral("询问"), MsgIcon::Question, BtnYes | BtnNo,
-                    BtnYes) != BtnYes)
-        return;
-    writeTextLines(path, SelectedNumbersLines(sel));
-    showMessage(QStringLiteral("选号结果保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information);
+    return chosen.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".txt");
 }
 
-bool Menu_SelectedBallLoadClick(PadSelection& sel, const std::function<void()>& taken)
+void SaveSelectedNumbers(const PadSelection& sel, const QString& fileName)
 {
-    const FileDialogResult r = dialogs().openFile(QString(), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, QString());
-    if (!r.accepted || r.path.isEmpty())
-        return false;
-    sel.clear();
-    const SelectedNumbersRead read = ParseSelectedNumbers(readTextLines(r.path));
-    sel = read.selection;
-    if (!read.error.isEmpty()) {
-        if (taken)
-            taken();
-        showMessage(read.error, QStringLiteral("Corvane"), MsgIcon::Error);
-    }
-    return true;
+    writeTextLines(fileName, SelectedNumbersLines(sel));
+}
+
+SelectedNumbersRead LoadSelectedNumbers(const QString& fileName)
+{
+    return ParseSelectedNumbers(readTextLines(fileName));
 }

@@ -14,7 +14,8 @@
 //   ToggleGroup / InvertPad      the group toggles and 反.
 //   SelectedNumbersLines(sel)    the file's lines; ParseSelectedNumbers(lines) reads them back,
 //                                keeping the numbers taken before a bad line, with its error text.
-//   Menu_SelectedBallSaveClick / Menu_SelectedBallLoadClick: the two commands through the dialog layer.
+//   SaveSelectedNumbers / LoadSelectedNumbers: the file itself (the pads' commands 保存选号结果 and
+//                                载入选号结果 ask for the file and show the results).
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -63,12 +64,11 @@ struct SelectedNumbersRead {
 };
 SelectedNumbersRead ParseSelectedNumbers(const QStringList& lines);
 
-// Save command: save dialog (filter "文本文件(*.txt)"), ".txt" appended unless the name ends in
-// it (any case), "是否覆盖已经存在的文件？" when the file exists, then the file and
-// "选号结果保存成功!". Throws AppError when the file cannot be written.
-void Menu_SelectedBallSaveClick(const PadSelection& sel);
-// Load command: open dialog; cancelled -> false and `sel` unchanged. Otherwise every number is
-// unselected, the file is read and its numbers selected; `taken` runs (the pads show what was
-// taken) before a format error is shown (caption "Corvane", error icon). Returns true when the
-// pads changed (UpdateSelectionInfo is due).
-bool Menu_SelectedBallLoadClick(PadSelection& sel, const std::function<void()>& taken = {});
+// The name a save goes to: ".txt" is appended unless the name ends in it (any case).
+QString SelectedNumbersFileName(const QString& chosen);
+// Writes the file (GBK, CR LF), replacing it atomically. Throws AppError when the file cannot be
+// written.
+void SaveSelectedNumbers(const PadSelection& sel, const QString& fileName);
+// Reads the file: the numbers taken (before a bad line, if any) and the error text ("" when the
+// file read well). Throws AppError when the file cannot be read.
+SelectedNumbersRead LoadSelectedNumbers(const QString& fileName);

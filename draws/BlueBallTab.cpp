@@ -159,7 +159,7 @@ void BlueBallTab::PN_BlueFB_Color2Click() { pickColour(false); }
 
 void BlueBallTab::BlueGridCellClick(int row, int col)
 {
-    const int state = ::BlueGridCellClick(BlueGridModel, gridOptions(), row, col);
+    const int state = ToggleBlueGridPick(BlueGridModel, gridOptions(), row, col);
     if (state < 0)
         return;
     host_.pickBlue(col, state == 1);

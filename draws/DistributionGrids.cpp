@@ -1,7 +1,6 @@
 #include "draws/DistributionGrids.h"
 
 #include "draws/Metrics.h"
-#include "platform/Dialogs.h"
 #include "platform/NumFormat.h"
 
 namespace {
@@ -13,13 +12,11 @@ const QColor kYellow = QColor(255, 255, 0);
 const QColor kWhite = QColor(255, 255, 255);
 const QColor kBlack = QColor(0, 0, 0);
 
-void say(const StatusFn& status, const QString& text)
+// A failed column order's message (and the status text shown after it).
+RedOrderProblem problem(const QString& text, const QString& status = QString())
 {
-    if (status)
-        status(text);
+    return RedOrderProblem{Notice{text, QStringLiteral("提示"), MsgIcon::Warning}, status};
 }
-
-void warn(const QString& text) { showMessage(text, QStringLiteral("提示"), MsgIcon::Warning); }
 
 // Omission and count of a number at one BallYL row; 0 when the row is missing.
 int yl(const DrawTables& t, int row, int index)
@@ -113,9 +110,10 @@ void layOut(GridModel& g, int draws, int numbers)
 
 } // namespace
 
-bool BuildRedColumnOrder(int orderType, const DrawTables& tables, const RedOrderInputs& inputs,
-                         RedColumnOrderArray& order, const StatusFn& status)
+RedOrderOutcome BuildRedColumnOrder(int orderType, const DrawTables& tables, const RedOrderInputs& inputs,
+                                    RedColumnOrderArray& order)
 {
+    RedOrderOutcome out;
     RedColumnOrderArray o{};
     int c = 0;
     auto push = [&](int n) { o[static_cast<size_t>(++c)] = n; };
@@ -139,9 +137,9 @@ bool BuildRedColumnOrder(int orderType, const DrawTables& tables, const RedOrder
     case RedOrderCustom: {
         const MyStrToInt nums = StrToNumbers(inputs.selfSortText.trimmed(), 1, 33);
         if (nums.Count != 33) {
-            warn(QStringLiteral("红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"));
-            say(status, QStringLiteral("自定义列表中必须完整输入33个红球号码"));
-            return false;
+            out.problems.push_back(problem(QStringLiteral("红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"),
+                                           QStringLiteral("自定义列表中必须完整输入33个红球号码")));
+            return out;
         }
         std::array<bool, 34> seen{};
         for (int k = 0; k < 33; ++k) {
@@ -149,16 +147,13 @@ bool BuildRedColumnOrder(int orderType, const DrawTables& tables, const RedOrder
             push(n);
             seen[static_cast<size_t>(n)] = true;
         }
-        bool missing = false;
         for (int n = 1; n <= 33; ++n)
             if (!seen[static_cast<size_t>(n)]) {
                 const QString text = QStringLiteral("自定义列表中未找到号码：") + QString::number(n);
-                warn(text);
-                say(status, text);
-                missing = true;
+                out.problems.push_back(problem(text, text));
             }
-        if (missing)
-            return false;
+        if (!out.problems.empty())
+            return out;
         break;
     }
     case RedOrderScheme: {
@@ -176,8 +171,8 @@ bool BuildRedColumnOrder(int orderType, const DrawTables& tables, const RedOrder
             }
         }
         if (c != 33) {
-            warn(QStringLiteral("当前分区方案中未完整包含33个号码，不能用于红球分布图！"));
-            return false;
+            out.problems.push_back(problem(QStringLiteral("当前分区方案中未完整包含33个号码，不能用于红球分布图！")));
+            return out;
         }
         break;
     }
@@ -198,7 +193,8 @@ bool BuildRedColumnOrder(int orderType, const DrawTables& tables, const RedOrder
         break;
     }
     order = o;
-    return true;
+    out.built = true;
+    return out;
 }
 
 QColor RedBandColor(const RedGridOptions& options, const RedColumnOrderArray& order, int col)
@@ -218,13 +214,13 @@ QColor BlueBandColor(const BlueGridOptions& options, int blue)
     return (GetAreaNo(16, blue, options.zones) % 2 == 1) ? options.color1 : options.color2;
 }
 
-bool FillRedGrid(GridModel& grid, const DrawTables& tables, const RedGridOptions& options,
-                 RedColumnOrderArray& RedColumnOrder, const StatusFn& status)
+RedOrderOutcome FillRedGrid(GridModel& grid, const DrawTables& tables, const RedGridOptions& options,
+                            RedColumnOrderArray& RedColumnOrder)
 {
-    if (!BuildRedColumnOrder(options.orderType, tables, options, RedColumnOrder, status))
-        return false;
-    FillRedGridInOrder(grid, tables, options, RedColumnOrder);
-    return true;
+    RedOrderOutcome built = BuildRedColumnOrder(options.orderType, tables, options, RedColumnOrder);
+    if (built)
+        FillRedGridInOrder(grid, tables, options, RedColumnOrder);
+    return built;
 }
 
 void FillRedGridInOrder(GridModel& grid, const DrawTables& tables, const RedGridOptions& options,
@@ -352,7 +348,7 @@ void MarkBlueBall(GridModel& BlueGrid, const BlueGridOptions& options, bool sele
     BlueGrid.setCell(row, number, QString());
 }
 
-int BlueGridCellClick(GridModel& BlueGrid, const BlueGridOptions& options, int row, int col)
+int ToggleBlueGridPick(GridModel& BlueGrid, const BlueGridOptions& options, int row, int col)
 {
     if (col < 1 || col > 16 || col >= BlueGrid.colCount() || row < 1 || row != BlueGrid.rowCount() - 5)
         return -1;

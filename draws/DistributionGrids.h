@@ -11,14 +11,16 @@
 //
 // A tab handler reads its controls into the options and calls one function:
 //     RedGridOptions o; o.orderType = RadioG_1 index; o.zones = CB_FB_Red value; ...
-//     if (!BuildRedColumnOrder(o.orderType, tables, o, RedColumnOrder, status)) RedGrid->setEnabled(false);
+//     const RedOrderOutcome built = BuildRedColumnOrder(o.orderType, tables, o, RedColumnOrder);
+//     show built.problems (each box, then its status text);
+//     if (!built) RedGrid->setEnabled(false);
 //     else { hourglass; FillRedGridInOrder(RedGridModel, tables, o, RedColumnOrder);
 //            RedGrid->setEnabled(true); RedGrid->scrollToBottom(); }
 // A failed column order leaves both the grid and RedColumnOrder as they were (so the pick-row
 // marks keep matching the columns on screen); with order 自定 the caller re-enables the edit.
 //
-// Messages go through the dialog layer (showMessage); status texts through the StatusFn
-// (panel 0 of the main window's status bar). Colours are QColor; tcolor() converts $00BBGGRR.
+// Nothing here shows a message: a failed order returns its messages and status texts for the
+// tab to show. Colours are QColor; tcolor() converts $00BBGGRR.
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,9 @@
 
 #include "draws/DrawTables.h"
 #include "platform/GridModel.h"
+#include "platform/Notice.h"
+
+#include <vector>
 
 using StatusFn = std::function<void(const QString&)>;
 
@@ -76,15 +81,27 @@ struct BlueGridOptions {
     std::array<bool, 17> picked{};           // [b]: blue b selected on the pad
 };
 
-// Fills `order` with the column order of the given type. False after reporting why (message
-// box "提示" and status text); `order` is then unchanged. Throws AppError only for a number
-// text too long for an integer (StrToNumbers).
-bool BuildRedColumnOrder(int orderType, const DrawTables& tables, const RedOrderInputs& inputs,
-                         RedColumnOrderArray& order, const StatusFn& status = {});
+// Why a column order could not be built: a message for the tab to show (caption "提示", warning
+// icon) and the status text that follows it ("" for none).
+struct RedOrderProblem {
+    Notice notice;
+    QString status;
+};
+struct RedOrderOutcome {
+    bool built = false;                      // the order was filled
+    std::vector<RedOrderProblem> problems;   // in the order they are to be shown
+    explicit operator bool() const { return built; }
+};
 
-// Rebuilds the red grid. False when the column order failed (grid untouched).
-bool FillRedGrid(GridModel& grid, const DrawTables& tables, const RedGridOptions& options,
-                 RedColumnOrderArray& RedColumnOrder, const StatusFn& status = {});
+// Fills `order` with the column order of the given type. When it cannot, `order` is unchanged
+// and the outcome says why. Throws AppError only for a number text too long for an integer
+// (StrToNumbers).
+RedOrderOutcome BuildRedColumnOrder(int orderType, const DrawTables& tables, const RedOrderInputs& inputs,
+                                    RedColumnOrderArray& order);
+
+// Rebuilds the red grid. Not built when the column order failed (grid untouched).
+RedOrderOutcome FillRedGrid(GridModel& grid, const DrawTables& tables, const RedGridOptions& options,
+                            RedColumnOrderArray& RedColumnOrder);
 // The fill after a successful BuildRedColumnOrder: the grid in the given column order. A tab
 // builds the order first (its messages come before the hourglass), then runs this.
 void FillRedGridInOrder(GridModel& grid, const DrawTables& tables, const RedGridOptions& options,
@@ -105,8 +122,8 @@ QColor BlueBandColor(const BlueGridOptions& options, int blue);
 void MarkRedBall(GridModel& RedGrid, const RedColumnOrderArray& RedColumnOrder, bool selected, int number, int row);
 void MarkBlueBall(GridModel& BlueGrid, const BlueGridOptions& options, bool selected, int number, int row);
 
-// A click in the blue grid (BlueGridCellClick): in a column 1..16 of the pick row a picked
+// A click in the blue grid (the tab's BlueGridCellClick): in a column 1..16 of the pick row a picked
 // blue is unpicked (band colour, text cleared) and any other picked (green, bold white number).
 // Returns 1 when the blue is now picked, 0 when unpicked (the caller sets the pad and runs
 // UpdateSelectionInfo), -1 when the click was elsewhere.
-int BlueGridCellClick(GridModel& BlueGrid, const BlueGridOptions& options, int row, int col);
+int ToggleBlueGridPick(GridModel& BlueGrid, const BlueGridOptions& options, int row, int col);

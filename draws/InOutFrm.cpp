@@ -44,7 +44,8 @@ bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const 
     if (check.problem == DrawFileCheck::Numbers) {
         hourglass.restore();
         std::array<int, 7> reds = check.reds;
-        CheckDrawNumbers(reds, check.blue);   // shows its own message
+        if (const std::optional<Notice> problem = CheckDrawNumbers(reds, check.blue))
+            showNotice(*problem);
         status(kStopped);
         return false;
     }

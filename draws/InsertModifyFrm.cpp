@@ -148,8 +148,10 @@ void TInsertModifyFrm::Btn_CommitClick()
     for (int j = 1; j <= 6; ++j)
         InputReds[j] = fields[j].toInt();
     const int InputBlue = fields[7].toInt();
-    if (!CheckDrawNumbers(InputReds, InputBlue))
+    if (const std::optional<Notice> problem = CheckDrawNumbers(InputReds, InputBlue)) {
+        showNotice(*problem);
         return;
+    }
     for (int j = 1; j <= 6; ++j)
         ED_Red[j]->setText(QString::number(InputReds[j]));
 

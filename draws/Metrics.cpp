@@ -1,7 +1,6 @@
 #include "draws/Metrics.h"
 
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
 #include "platform/ExParser.h"
 
 #include <climits>
@@ -298,30 +297,24 @@ bool NumberInList(int key, const QString& text)
 
 // ---- draw check -------------------------------------------------------------------------
 
-bool CheckDrawNumbers(std::array<int, 7>& InputReds, int InputBlue)
+std::optional<Notice> CheckDrawNumbers(std::array<int, 7>& InputReds, int InputBlue)
 {
-    const QString caption = QStringLiteral("Corvane");
+    auto problem = [](const QString& text) { return Notice{text, QStringLiteral("Corvane"), MsgIcon::Error}; };
     for (int i = 1; i <= 6; ++i) {
-        if (InputReds[static_cast<size_t>(i)] < 1 || InputReds[static_cast<size_t>(i)] > 33) {
-            showMessage(QStringLiteral("未先给开奖号码赋值!"), caption, MsgIcon::Error);
-            return false;
-        }
+        if (InputReds[static_cast<size_t>(i)] < 1 || InputReds[static_cast<size_t>(i)] > 33)
+            return problem(QStringLiteral("未先给开奖号码赋值!"));
     }
-    if (InputBlue < 1 || InputBlue > 16) {
-        showMessage(QStringLiteral("蓝色球的号码超出范围!"), caption, MsgIcon::Error);
-        return false;
-    }
+    if (InputBlue < 1 || InputBlue > 16)
+        return problem(QStringLiteral("蓝色球的号码超出范围!"));
     for (size_t i = 1; i <= 5; ++i) {
         for (size_t j = i + 1; j <= 6; ++j) {
-            if (InputReds[j] == InputReds[i]) {
-                showMessage(QStringLiteral("红色球的号码中有重复!"), caption, MsgIcon::Error);
-                return false;
-            }
+            if (InputReds[j] == InputReds[i])
+                return problem(QStringLiteral("红色球的号码中有重复!"));
             if (InputReds[j] < InputReds[i])
                 std::swap(InputReds[i], InputReds[j]);
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 // ---- rankings and classes ------------------------------------------------------------

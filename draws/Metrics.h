@@ -9,11 +9,13 @@
 // call them at the same time, once or more per bet. StrToNumbers is reentrant.
 // CalcSetover, the rankings and ClassifyHotCold only read the draw tables they are given.
 #include "draws/DrawTables.h"
+#include "platform/Notice.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -86,9 +88,10 @@ bool NumberInList(int key, const QString& text);
 
 // ---- draw check -------------------------------------------------------------------------
 // Validates a draw being entered ([1..6] reds, [0] unused, and the blue) and sorts the reds
-// ascending with an exchange sort. On the first failure shows its message (caption "Corvane",
-// error icon) and returns false; after a duplicate the reds may be partly sorted.
-bool CheckDrawNumbers(std::array<int, 7>& InputReds, int InputBlue);
+// ascending with an exchange sort. Returns nothing when the draw is valid, else the message of
+// the first failure (caption "Corvane", error icon) for the window to show; after a duplicate
+// the reds may be partly sorted.
+std::optional<Notice> CheckDrawNumbers(std::array<int, 7>& InputReds, int InputBlue);
 
 // ---- rankings and classes ------------------------------------------------------------
 // The reds by frequency over the N draws before Issue (most frequent first); ties by

@@ -2,6 +2,7 @@
 
 #include "draws/DrawsHost.h"
 #include "draws/TabWidgets.h"
+#include "platform/Dialogs.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -140,8 +141,13 @@ bool RedDistributionTab::gridStale() const
 
 bool RedDistributionTab::buildColumnOrder(const RedGridOptions& options)
 {
-    if (BuildRedColumnOrder(options.orderType, host_.drawTables(), options, RedColumnOrder,
-                            [this](const QString& t) { host_.setStatus(t); }))
+    const RedOrderOutcome built = BuildRedColumnOrder(options.orderType, host_.drawTables(), options, RedColumnOrder);
+    for (const RedOrderProblem& p : built.problems) {
+        showNotice(p.notice);
+        if (!p.status.isEmpty())
+            host_.setStatus(p.status);
+    }
+    if (built)
         return true;
     RedGrid->setEnabled(false);
     if (options.orderType == RedOrderCustom)

@@ -3,7 +3,6 @@
 
 #include "draws/Metrics.h"
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/NumFormat.h"
 #include "platform/TextFile.h"
@@ -32,6 +31,16 @@ void pump(const FilterRunHost& host)
 {
     if (host.processEvents)
         host.processEvents();
+}
+void say(const BatchTell& tell, const Notice& notice)
+{
+    if (tell)
+        tell(notice);
+}
+// A group or count text that cannot be read stops the run or the check before it starts.
+Notice unreadable(const AppError& e)
+{
+    return Notice{e.message(), QStringLiteral("Corvane"), MsgIcon::Error};
 }
 
 // Cursor and main window come back on every path.
@@ -198,7 +207,7 @@ BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, i
 
 BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
                                const QString& highText, CastItems& items, CastHistories& history,
-                               const FilterRunHost& host)
+                               const FilterRunHost& host, const BatchTell& tell)
 {
     BatchRunOutcome outcome;
     if (conditions.empty())
@@ -216,7 +225,7 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
     try {
         plan = std::make_unique<BatchPlan>(conditions, tolerant);
     } catch (const AppError& e) {
-        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Error);
+        say(tell, unreadable(e));
         return outcome;
     }
     BusyGuard busy(host);
@@ -227,8 +236,8 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
             status(host, QStringLiteral("过滤中...") + QString::number(left) + QStringLiteral("个过滤线程正在工作中...注数越多时间越长"));
         },
         [&](int left) {
-            showMessage(QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
-                        QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning);
+            say(tell, Notice{QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
+                             QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
             status(host, QStringLiteral("正在结束超时的线程...请稍候"));
             pump(host);
         });
@@ -282,7 +291,8 @@ QString BatchCheckText(int hits, int failures)
 }
 
 BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
-                                         const QString& highText, const DrawTables& tables, const FilterRunHost& host)
+                                         const QString& highText, const DrawTables& tables, const FilterRunHost& host,
+                                         const BatchTell& tell)
 {
     BatchCheckOutcome outcome;
     if (conditions.empty() || tables.Balls.empty())
@@ -292,7 +302,7 @@ BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions
     try {
         plan = std::make_unique<BatchPlan>(conditions, true);
     } catch (const AppError& e) {
-        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Error);
+        say(tell, unreadable(e));
         return outcome;
     }
     BusyGuard busy(host);
@@ -317,7 +327,7 @@ BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions
     const BatchWorkResult work = RunBatchWorkers(
         *plan, list, 1, [&](int) { status(host, QStringLiteral("校验线程正在工作中...历史数据越多时间越长")); },
         [&](int) {
-            showMessage(QStringLiteral("线程超时结束，本次校验结果可能不正确！"), QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning);
+            say(tell, Notice{QStringLiteral("线程超时结束，本次校验结果可能不正确！"), QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
             status(host, QStringLiteral("正在结束超时的线程...请稍候"));
             pump(host);
         });

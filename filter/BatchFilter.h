@@ -11,6 +11,7 @@
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
 #include "filter/FilterRun.h"
+#include "platform/Notice.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,13 +65,18 @@ BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, i
                                 const std::function<void(int left)>& onWaiting = {},
                                 const std::function<void(int left)>& onTimeout = {});
 
+// Messages of a run for its window: `tell` receives each at the moment it is due (a text that
+// cannot be read, before anything changes; workers that did not end in time, before they are
+// stopped), and the window shows it.
+using BatchTell = std::function<void(const Notice&)>;
+
 // The run of 过滤 (Btn_filterClick) over the bet list with the conditions; tolerance as ticked and
-// as typed. Returns false when nothing ran (no condition, empty list, unreadable text: its
-// message shown, nothing changed).
+// as typed. Not run (`ran` false) when there is no condition, the list is empty, or a text cannot
+// be read (told, nothing changed).
 using BatchRunOutcome = FilterRunOutcome;   // the same figures as a filter run
 BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
                                const QString& highText, CastItems& items, CastHistories& history,
-                               const FilterRunHost& host);
+                               const FilterRunHost& host, const BatchTell& tell);
 
 // 校验 (BitBtn1Click): the hit rate of every condition over the stored draws (written into the
 // conditions' `rate`), and the draws that pass the whole list by the user's setting. The draws are
@@ -81,7 +87,8 @@ struct BatchCheckOutcome {
     int timedOutWorkers = 0;
 };
 BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
-                                         const QString& highText, const DrawTables& tables, const FilterRunHost& host);
+                                         const QString& highText, const DrawTables& tables, const FilterRunHost& host,
+                                         const BatchTell& tell);
 // The rate text of `hits` out of `draws`: "65.00%".
 QString BatchRateText(int hits, int draws);
 // The result box's text of 校验.

@@ -491,7 +491,7 @@ void TComAreaFilterFrm::Btn_filterClick()
         TComAreaFilterFrm* w;
         ~Reset() { w->setRunning(false); }
     } reset{this};
-    RunBatchFilter(list, tolerant, lo, hi, host_.castItems(), host_.castHistories(), hostForRun());
+    RunBatchFilter(list, tolerant, lo, hi, host_.castItems(), host_.castHistories(), hostForRun(), showNotice);
 }
 
 void TComAreaFilterFrm::BitBtn1Click()
@@ -510,7 +510,7 @@ void TComAreaFilterFrm::BitBtn1Click()
             TComAreaFilterFrm* w;
             ~Reset() { w->setRunning(false); }
         } reset{this};
-        o = CheckBatchAgainstDraws(list, tolerant, lo, hi, host_.drawTables(), hostForRun());
+        o = CheckBatchAgainstDraws(list, tolerant, lo, hi, host_.drawTables(), hostForRun(), showNotice);
     }
     if (!o.ran)
         return;

@@ -253,7 +253,23 @@ private:
         return l;
     }
 
-    void sections1to39();
+    // The conditions 1 … 39 of the file, in its order.
+    void selfOmissionRow();
+    void headTailAndEndDigitRows();
+    void constantPairRow();
+    void mutexPairRows();
+    void residueSumRow();
+    void sumAndParityRows();
+    void residueCountRows();
+    void previousDrawRows();
+    void zoneCountRows();
+    void shapeRows();
+    void omissionRows();
+    void primeRows();
+    void skewRow();
+    void containedRows();
+    void customEndRow();
+    void customZoneRows();
     void positions();
     void groups();
     void patterns();
@@ -271,12 +287,17 @@ private:
     FilterSettings base_;
 };
 
-void Checker::sections1to39()
-{
-    const uint16_t T = tails();
-    auto tailCount = [&](uint16_t mask) { return std::popcount(uint16_t(T & mask)); };
+// The setter of a plain range condition of the snapshot: its box and its bounds.
+#define SET(ck, field)                                   \
+    [](FilterSettings& s, int lo, int hi) {              \
+        s.Checks.ck = true;                              \
+        s.field##Min = lo;                               \
+        s.field##Max = hi;                               \
+    }
 
-    // 1 自定遗漏值
+// 自定遗漏值: the reds whose omission before the draw is the value.
+void Checker::selfOmissionRow()
+{
     if (on("自定遗漏值")) {
         const QString sec = "自定遗漏值";
         begin(sec, rd(sec, "遗漏值"), rd(sec, "最小"), rd(sec, "最大"));
@@ -288,12 +309,13 @@ void Checker::sections1to39()
             s.SelfYLMax = hi;
         });
     }
-#define SET(ck, field)                                   \
-    [](FilterSettings& s, int lo, int hi) {              \
-        s.Checks.ck = true;                              \
-        s.field##Min = lo;                               \
-        s.field##Max = hi;                               \
-    }
+}
+
+// 首尾和值, then the counts of the end digits drawn (尾数个数, 高尾 … 合尾个数).
+void Checker::headTailAndEndDigitRows()
+{
+    const uint16_t T = tails();
+    auto tailCount = [&](uint16_t mask) { return std::popcount(uint16_t(T & mask)); };
     simpleRange("首尾和值", "首尾和值", R_[0] + R_[5], SET(ck_sum16, Sum16));
     simpleRange("尾数个数", "尾数个数", std::popcount(T), SET(ck_OpenEnds, OpenEnds));
     simpleRange("高尾个数", "高尾个数", tailCount(0x3E0), SET(ck_Hends, HEnds));
@@ -302,38 +324,47 @@ void Checker::sections1to39()
     simpleRange("偶尾个数", "偶尾个数", tailCount(0x155), SET(ck_Eends, EEnds));
     simpleRange("质尾个数", "质尾个数", tailCount(0x0AC), SET(ck_Pends, PEnds));
     simpleRange("合尾个数", "合尾个数", tailCount(0x353), SET(ck_NPends, NPEnds));
-    {
-        int pairs = 0;
-        for (int i = 0; i < 6; ++i)
-            for (int j = i + 1; j < 6; ++j)
-                pairs += R_[size_t(i)] + R_[size_t(j)] == 34;
-        simpleRange("恒值号组数", "恒值号组数", pairs, SET(ck_Constants, Constants));
-    }
-    // 11 号码互斥: three rows, each with its own switch.
-    {
-        const QString sec = "号码互斥";
-        const char* labels[3] = {"号码互斥一", "号码互斥二", "号码互斥三"};
-        const char* switches[3] = {"条件一", "条件二", "条件三"};
-        const char* firsts[3] = {"号码一", "号码三", "号码五"};
-        const char* seconds[3] = {"号码二", "号码四", "号码六"};
-        for (int j = 0; j < 3; ++j) {
-            if (rd(sec, switches[j]) != kYes)
-                continue;
-            begin(QString::fromUtf8(labels[j]), rd(sec, firsts[j]), rd(sec, seconds[j]));
-            const std::optional<int32_t> a = ParseFilterInt(row().param1.trimmed()), b = ParseFilterInt(row().param2.trimmed());
-            QStringList found;
-            for (int r : R_) {
-                if (a && r == *a)
-                    found << row().param1;
-                else if (b && r == *b)
-                    found << row().param2;
-            }
-            row().value = joinNonEmpty(found);
-            // a text that is no number is never a red: the pair cannot fail
-            judge(!(a && b) || schemeVerdict([&](SchemeConditions& c) { SchemeCompile::MutexPair(c, j + 1, *a, *b); }));
+}
+
+// 恒值号组数: the pairs of reds that add up to 34.
+void Checker::constantPairRow()
+{
+    int pairs = 0;
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j)
+            pairs += R_[size_t(i)] + R_[size_t(j)] == 34;
+    simpleRange("恒值号组数", "恒值号组数", pairs, SET(ck_Constants, Constants));
+}
+
+// 号码互斥: three rows, each with its own switch.
+void Checker::mutexPairRows()
+{
+    const QString sec = "号码互斥";
+    const char* labels[3] = {"号码互斥一", "号码互斥二", "号码互斥三"};
+    const char* switches[3] = {"条件一", "条件二", "条件三"};
+    const char* firsts[3] = {"号码一", "号码三", "号码五"};
+    const char* seconds[3] = {"号码二", "号码四", "号码六"};
+    for (int j = 0; j < 3; ++j) {
+        if (rd(sec, switches[j]) != kYes)
+            continue;
+        begin(QString::fromUtf8(labels[j]), rd(sec, firsts[j]), rd(sec, seconds[j]));
+        const std::optional<int32_t> a = ParseFilterInt(row().param1.trimmed()), b = ParseFilterInt(row().param2.trimmed());
+        QStringList found;
+        for (int r : R_) {
+            if (a && r == *a)
+                found << row().param1;
+            else if (b && r == *b)
+                found << row().param2;
         }
+        row().value = joinNonEmpty(found);
+        // a text that is no number is never a red: the pair cannot fail
+        judge(!(a && b) || schemeVerdict([&](SchemeConditions& c) { SchemeCompile::MutexPair(c, j + 1, *a, *b); }));
     }
-    // 12 余数和值
+}
+
+// 余数和值: the sum of the reds' remainders.
+void Checker::residueSumRow()
+{
     if (on("余数和值")) {
         const QString sec = "余数和值";
         const int d = divisorOfIndex(rd(sec, "除数"), sec);
@@ -348,6 +379,11 @@ void Checker::sections1to39()
             s.DivRSumMax = hi;
         });
     }
+}
+
+// 振幅和值, 红球和值, 尾数和值 and the odd and even counts and sums.
+void Checker::sumAndParityRows()
+{
     {
         int zf = 0;
         for (int k = 0; k < 6; ++k)
@@ -365,7 +401,11 @@ void Checker::sections1to39()
     simpleRange("奇数和值", "奇数和值", sumReds([](int r) { return r % 2 != 0; }), SET(ck_OddSum, OddSum));
     simpleRange("偶数个数", "偶数个数", countReds([](int r) { return r % 2 == 0; }), SET(ck_Even, Even));
     simpleRange("偶数和值", "偶数和值", sumReds([](int r) { return r % 2 == 0; }), SET(ck_EvenSum, EvenSum));
-    // 20 余数一 … 余数三
+}
+
+// 余数一 … 三: the reds with the chosen remainder.
+void Checker::residueCountRows()
+{
     const char* residues[3] = {"余数一", "余数二", "余数三"};
     for (int j = 1; j <= 3; ++j) {
         const QString sec = QString::fromUtf8(residues[j - 1]);
@@ -384,7 +424,12 @@ void Checker::sections1to39()
             s.ResidueCountMax[size_t(j)] = hi;
         });
     }
-    // 21, 22: the first draw has no previous draw, so both are 0 there (the check's own rule).
+}
+
+// 重号个数 and 斜边号个数, against the draw before.
+void Checker::previousDrawRows()
+{
+    // The first draw has no previous draw, so both are 0 there (the check's own rule).
     const bool first = h_ == 0;
     simpleRange("重号个数", "重号个数", first ? 0 : countReds([&](int r) { return O(r) == 0; }),
                 first ? Setter() : SET(ck_LikePerTerm, LikePerTerm));
@@ -394,11 +439,21 @@ void Checker::sections1to39()
                            std::find(P_.begin(), P_.end(), r + 1) != P_.end();
                 }),
                 first ? Setter() : SET(ck_xbh, Xbh));
+}
+
+// 小区, 大区 and 区间一 … 三: the reds in each part of 1 … 33.
+void Checker::zoneCountRows()
+{
     simpleRange("小区个数", "小区个数", countReds([](int r) { return r >= 1 && r <= 16; }), SET(ck_small, Small));
     simpleRange("大区个数", "大区个数", countReds([](int r) { return r >= 17 && r <= 33; }), SET(ck_big, Big));
     simpleRange("区间一", "区间一", countReds([](int r) { return r >= 1 && r <= 11; }), SET(ck_area1, Area1));
     simpleRange("区间二", "区间二", countReds([](int r) { return r >= 12 && r <= 22; }), SET(ck_area2, Area2));
     simpleRange("区间三", "区间三", countReds([](int r) { return r >= 23 && r <= 33; }), SET(ck_area3, Area3));
+}
+
+// AC值, both dispersions, 间距和值 and the largest and smallest spacing.
+void Checker::shapeRows()
+{
     const std::span<const int> reds(R_.data(), R_.size());
     simpleRange("AC值", "AC值", CalcAC(reds), SET(ck_AC, AC));
     simpleRange("号码散度", "号码散度一", CalcDispersion1(reds), SET(ck_dispersive, Dispersive));
@@ -413,6 +468,11 @@ void Checker::sections1to39()
         simpleRange("最大间距", "最大间距", mx, SET(ck_MaxSpace, MaxSpace));
         simpleRange("最小间距", "最小间距", mn, SET(ck_MinSpace, MinSpace));
     }
+}
+
+// 总间隔 (the reds' omissions added) and 热号个数 (omission 0 … 4).
+void Checker::omissionRows()
+{
     {
         int v = 0;
         for (int r : R_)
@@ -420,11 +480,27 @@ void Checker::sections1to39()
         simpleRange("总间隔", "总间隔(遗漏和)", v, SET(CK_HCall, HCall));
     }
     simpleRange("热号个数", "热号个数(遗漏值0-4)", countReds([&](int r) { return O(r) <= 4; }), SET(ck_Hot, Hot));
+}
+
+// 质数个数 and 质数和值.
+void Checker::primeRows()
+{
     simpleRange("质数个数", "质数个数", countReds(isPrimeRed), SET(ck_Prime, Prime));
     simpleRange("质数和值", "质数和值", sumReds(isPrimeRed), SET(ck_primeSum, PrimeSum));
+}
+
+// 号码偏度: the skew of the draw against the history before it; 0 at the first draw.
+void Checker::skewRow()
+{
+    const bool first = h_ == 0;
+    const std::span<const int> reds(R_.data(), R_.size());
     simpleRange("号码偏度", "号码偏度", CalcSetover(t_, t_.Balls[size_t(h_)][0], reds),
                 first ? Setter() : SET(ck_setOver, SetOver));
-    // 35, 36 包含号码 / 包含尾数
+}
+
+// 包含号码 and 包含尾数: the slots found among the reds or their end digits.
+void Checker::containedRows()
+{
     for (int kind = 0; kind < 2; ++kind) {
         const QString sec = kind == 0 ? "包含号码" : "包含尾数";
         if (!on(sec))
@@ -451,7 +527,11 @@ void Checker::sections1to39()
                 SchemeCompile::HaveEnds(c, digits);
         }));
     }
-    // 37 自定义尾数
+}
+
+// 自定义尾数: the reds with the chosen end digit.
+void Checker::customEndRow()
+{
     if (on("自定义尾数")) {
         const QString sec = "自定义尾数";
         begin(sec, rd(sec, "尾数"), rd(sec, "最小"), rd(sec, "最大"));
@@ -463,7 +543,11 @@ void Checker::sections1to39()
             s.ComendsMax = hi;
         });
     }
-    // 38 自定义区间
+}
+
+// 自定义区间 and 区间和值: the reds of one zone, and the sum of the reds' zones.
+void Checker::customZoneRows()
+{
     if (on("自定义区间")) {
         const QString sec = "自定义区间";
         const QString zonesText = rd(sec, "区数");
@@ -479,7 +563,7 @@ void Checker::sections1to39()
                      s.ZoneHitMax = hi;
                  });
     }
-    // 39 区间和值
+    // 区间和值
     if (on("区间和值")) {
         const QString sec = "区间和值";
         const QString zonesText = rd(sec, "区数", "8");
@@ -495,8 +579,8 @@ void Checker::sections1to39()
             s.ComAreaSumMax = hi;
         });
     }
-#undef SET
 }
+#undef SET
 
 void Checker::positions()
 {
@@ -885,7 +969,22 @@ void Checker::batchFallback()
 
 void Checker::run()
 {
-    sections1to39();
+    selfOmissionRow();
+    headTailAndEndDigitRows();
+    constantPairRow();
+    mutexPairRows();
+    residueSumRow();
+    sumAndParityRows();
+    residueCountRows();
+    previousDrawRows();
+    zoneCountRows();
+    shapeRows();
+    omissionRows();
+    primeRows();
+    skewRow();
+    containedRows();
+    customEndRow();
+    customZoneRows();
     positions();
     groups();
     patterns();

@@ -1,15 +1,16 @@
 // Writer and reader of the filter-condition file.
 #include "filter/ConditionFile.h"
 
+#include "filter/FilterControls.h"
 #include "filter/FilterModel.h"
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 
-#include <QFileInfo>
 #include <optional>
 #include <vector>
+
+using namespace FilterControls;
 
 namespace {
 
@@ -110,115 +111,132 @@ std::vector<SectionSpec> buildSpecs()
         const auto e = editsOf(name);
         put({name, FilterCatalogue::section(name)->box, Style::Generic, {key("最小", e[0], V::Edit), key("最大", e[1], V::Edit)}});
     }
-    put({"号码互斥", "ck_ComMutex", Style::Generic,
-         {key("条件一", "ck_ComMutex1", V::YesNo, "No"), key("号码一", "ED_ComMutex1_1", V::Edit),
-          key("号码二", "ED_ComMutex1_2", V::Edit), key("条件二", "ck_ComMutex2", V::YesNo, "No"),
-          key("号码三", "ED_ComMutex2_1", V::Edit), key("号码四", "ED_ComMutex2_2", V::Edit),
-          key("条件三", "ck_ComMutex3", V::YesNo, "No"), key("号码五", "ED_ComMutex3_1", V::Edit),
-          key("号码六", "ED_ComMutex3_2", V::Edit)}});
-    put({"组合互斥", "ck_ListMutex", Style::Generic, {key("组合一", "ed_List1", V::Edit), key("组合二", "ed_list2", V::Edit)}});
+    put({"号码互斥", ck_ComMutex, Style::Generic,
+         {key("条件一", ck_ComMutex1, V::YesNo, "No"), key("号码一", ED_ComMutex1_1, V::Edit),
+          key("号码二", ED_ComMutex1_2, V::Edit), key("条件二", ck_ComMutex2, V::YesNo, "No"),
+          key("号码三", ED_ComMutex2_1, V::Edit), key("号码四", ED_ComMutex2_2, V::Edit),
+          key("条件三", ck_ComMutex3, V::YesNo, "No"), key("号码五", ED_ComMutex3_1, V::Edit),
+          key("号码六", ED_ComMutex3_2, V::Edit)}});
+    put({"组合互斥", ck_ListMutex, Style::Generic, {key("组合一", ed_List1, V::Edit), key("组合二", ed_list2, V::Edit)}});
     {
-        SectionSpec s{"自定遗漏值", "ck_selfYL", Style::Generic,
-                      {key("遗漏值", "CB_SelfYL", V::TypedText), key("最小", "CB_MinSelfYL", V::ComboText, "", "0"),
-                       key("最大", "CB_MaxSelfYL", V::ComboText, "", "0")}};
+        SectionSpec s{"自定遗漏值", ck_selfYL, Style::Generic,
+                      {key("遗漏值", CB_SelfYL, V::TypedText), key("最小", CB_MinSelfYL, V::ComboText, "", "0"),
+                       key("最大", CB_MaxSelfYL, V::ComboText, "", "0")}};
         s.keys[0].writtenWhenOff = false;
         put(s);
     }
-    put({"包含号码", "ck_HaveBall", Style::Generic,
-         {key("号码一", "ED_HaveBall1", V::Edit), key("号码二", "ED_HaveBall2", V::Edit), key("号码三", "ED_HaveBall3", V::Edit)}});
-    put({"包含尾数", "ck_HaveEnd", Style::Generic,
-         {key("尾数一", "ED_HaveEnd1", V::Edit), key("尾数二", "ED_HaveEnd2", V::Edit), key("尾数三", "ED_HaveEnd3", V::Edit)}});
-    put({"表达式过滤", "ck_Filter_Expression", Style::Generic,
-         {key("表达式", "CB_Filter_Expression", V::ComboTrim),
-          key("过滤奇偶", "ck_filter_Expression_OE", V::OneZero, "0", "0"),
-          key("奇偶", "RG_Filter_Expression_OE", V::RadioOne, "", "0"),
-          key("过滤质合", "ck_filter_Expression_prime", V::OneZero, "0", "0"),
-          key("质合", "RG_Filter_Expression_Prime", V::RadioOne, "", "0"),
-          key("过滤介于", "ck_filter_Expression_between", V::OneZero, "0", "0"),
-          key("最小", "ed_filter_minExpression", V::EditTrim, "", "0"),
-          key("最大", "ed_filter_maxExpression", V::EditTrim, "", "10000"),
-          key("过滤列表", "ck_filter_Expression_inList", V::OneZero, "0", "0"),
-          key("列表", "ed_filter_ExpressionList", V::EditTrim)}});
-    put({"自定义尾数", "ck_Comends", Style::Comends,
-         {key("尾数", "CB_Comends", V::ComboText), key("最小", "ED_MinComends", V::Edit), key("最大", "ED_maxComends", V::Edit)}});
-    const char* hltMax[3] = {"CB_Filter_MaxHLT1", "CB_Filter_MaxHLT2", "CB_Filter_maxHLT3"};
-    const char* hltSections[3] = {"行列图一", "行列图二", "行列图三"};
-    for (int j = 1; j <= 3; ++j) {
-        const QString n = QString::number(j);
-        put({QString::fromUtf8(hltSections[j - 1]), "ck_Filter_HLT" + n, Style::Matrix,
-             {key("方案", "CB_Filter_HLT" + n + "_Name", V::ComboTrim), key("行", "CB_Filter_HLT" + n + "_H", V::ComboTrim),
-              key("列", "CB_Filter_HLT" + n + "_L", V::ComboTrim), key("最小", "CB_Filter_minHLT" + n, V::ComboTrim),
-              key("最大", hltMax[j - 1], V::ComboTrim)}});
-    }
-    put({"行列图空行", "ck_Filter_HLT_emptyH", Style::EmptyLine,
-         {key("方案", "CB_Filter_HLT_emptyH", V::ComboTrim), key("最小", "ed_Filter_HLT_minEmptyH", V::EditTrim),
-          key("最大", "ed_Filter_HLT_maxEmptyH", V::EditTrim)}});
-    put({"行列图空列", "ck_Filter_HLT_emptyL", Style::EmptyLine,
-         {key("方案", "CB_Filter_HLT_emptyL", V::ComboTrim), key("最小", "ed_Filter_HLT_minEmptyL", V::EditTrim),
-          key("最大", "ed_Filter_HLT_maxEmptyL", V::EditTrim)}});
-    const char* zoneSections[3] = {"自定义分析一", "自定义分析二", "自定义分析三"};
-    for (int j = 1; j <= 3; ++j) {
-        const QString n = QString::number(j);
-        put({QString::fromUtf8(zoneSections[j - 1]), "ck_Filter_ComArea" + n, Style::SchemeZone,
-             {key("方案", "CB_Filter_ComArea" + n + "_Name", V::ComboTrim), key("区间", "CB_Filter_ComArea" + n + "_Area", V::ComboTrim),
-              key("最小", "CB_Filter_minComArea" + n, V::ComboTrim), key("最大", "CB_Filter_maxComArea" + n, V::ComboTrim)}});
-    }
-    put({"自定义尾数个数", "ck_filter_ComEnds", Style::ComEndsCount,
-         {key("尾数", "ED_filter_Comends", V::EditTrim), key("最小", "CB_filter_minComEnds", V::ComboTrim),
-          key("最大", "CB_filter_maxComEnds", V::ComboTrim)}});
-    put({"自定义区间", "ck_ComArea", Style::ComArea,
-         {key("区数", "CB_ComArea", V::ComboText, "", "8"), key("区间", "CB_ComArea2", V::ComboText, "", "1"),
-          key("最小", "CB_minComArea", V::ComboText), key("最大", "CB_MaxComArea", V::ComboText)}});
-    put({"区间和值", "ck_comAreaSum", Style::ZoneShared,
-         {key("区数", "CB_ComArea", V::ComboText, "", "8"), key("最大", "ed_maxComAreaSum", V::Edit),
-          key("最小", "ED_minComAreaSum", V::Edit)}});
-    put({"区间遗漏和", "ck_ComAreaYLSum", Style::ZoneShared,
-         {key("区数", "CB_ComArea", V::ComboText, "", "8"), key("最大", "ED_MaxComAreaYLSUM", V::Edit),
-          key("最小", "ED_MinComAreaYLSUM", V::Edit)}});
-    put({"余数和值", "ck_DivRSum", Style::ResidueSum,
-         {key("除数", "CB_DivRsum", V::ComboIndex, "", "6"), key("最小", "ed_minDivRsum", V::Edit),
-          key("最大", "ed_maxDivRsum", V::Edit)}});
-    put({"余数遗漏和", "CK_DivRYLSUM", Style::ResidueSum,
-         {key("除数", "CB_DivRYLSum", V::ComboIndex, "", "6"), key("最小", "ED_minDivRylSum", V::Edit),
-          key("最大", "ED_maxDivRylSUm", V::Edit)}});
+    put({"包含号码", ck_HaveBall, Style::Generic,
+         {key("号码一", ED_HaveBall1, V::Edit), key("号码二", ED_HaveBall2, V::Edit), key("号码三", ED_HaveBall3, V::Edit)}});
+    put({"包含尾数", ck_HaveEnd, Style::Generic,
+         {key("尾数一", ED_HaveEnd1, V::Edit), key("尾数二", ED_HaveEnd2, V::Edit), key("尾数三", ED_HaveEnd3, V::Edit)}});
+    put({"表达式过滤", ck_Filter_Expression, Style::Generic,
+         {key("表达式", CB_Filter_Expression, V::ComboTrim),
+          key("过滤奇偶", ck_filter_Expression_OE, V::OneZero, "0", "0"),
+          key("奇偶", RG_Filter_Expression_OE, V::RadioOne, "", "0"),
+          key("过滤质合", ck_filter_Expression_prime, V::OneZero, "0", "0"),
+          key("质合", RG_Filter_Expression_Prime, V::RadioOne, "", "0"),
+          key("过滤介于", ck_filter_Expression_between, V::OneZero, "0", "0"),
+          key("最小", ed_filter_minExpression, V::EditTrim, "", "0"),
+          key("最大", ed_filter_maxExpression, V::EditTrim, "", "10000"),
+          key("过滤列表", ck_filter_Expression_inList, V::OneZero, "0", "0"),
+          key("列表", ed_filter_ExpressionList, V::EditTrim)}});
+    put({"自定义尾数", ck_Comends, Style::Comends,
+         {key("尾数", CB_Comends, V::ComboText), key("最小", ED_MinComends, V::Edit), key("最大", ED_maxComends, V::Edit)}});
+    struct MatrixLine {
+        const char *section, *box, *scheme, *row, *col, *min, *max;
+    };
+    const MatrixLine matrixLines[3] = {
+        {"行列图一", ck_Filter_HLT1, CB_Filter_HLT1_Name, CB_Filter_HLT1_H, CB_Filter_HLT1_L, CB_Filter_minHLT1, CB_Filter_MaxHLT1},
+        {"行列图二", ck_Filter_HLT2, CB_Filter_HLT2_Name, CB_Filter_HLT2_H, CB_Filter_HLT2_L, CB_Filter_minHLT2, CB_Filter_MaxHLT2},
+        {"行列图三", ck_Filter_HLT3, CB_Filter_HLT3_Name, CB_Filter_HLT3_H, CB_Filter_HLT3_L, CB_Filter_minHLT3, CB_Filter_maxHLT3},
+    };
+    for (const MatrixLine& l : matrixLines)
+        put({QString::fromUtf8(l.section), l.box, Style::Matrix,
+             {key("方案", l.scheme, V::ComboTrim), key("行", l.row, V::ComboTrim), key("列", l.col, V::ComboTrim),
+              key("最小", l.min, V::ComboTrim), key("最大", l.max, V::ComboTrim)}});
+    put({"行列图空行", ck_Filter_HLT_emptyH, Style::EmptyLine,
+         {key("方案", CB_Filter_HLT_emptyH, V::ComboTrim), key("最小", ed_Filter_HLT_minEmptyH, V::EditTrim),
+          key("最大", ed_Filter_HLT_maxEmptyH, V::EditTrim)}});
+    put({"行列图空列", ck_Filter_HLT_emptyL, Style::EmptyLine,
+         {key("方案", CB_Filter_HLT_emptyL, V::ComboTrim), key("最小", ed_Filter_HLT_minEmptyL, V::EditTrim),
+          key("最大", ed_Filter_HLT_maxEmptyL, V::EditTrim)}});
+    struct SchemeZone {
+        const char *section, *box, *scheme, *zone, *min, *max;
+    };
+    const SchemeZone schemeZones[3] = {
+        {"自定义分析一", ck_Filter_ComArea1, CB_Filter_ComArea1_Name, CB_Filter_ComArea1_Area, CB_Filter_minComArea1, CB_Filter_maxComArea1},
+        {"自定义分析二", ck_Filter_ComArea2, CB_Filter_ComArea2_Name, CB_Filter_ComArea2_Area, CB_Filter_minComArea2, CB_Filter_maxComArea2},
+        {"自定义分析三", ck_Filter_ComArea3, CB_Filter_ComArea3_Name, CB_Filter_ComArea3_Area, CB_Filter_minComArea3, CB_Filter_maxComArea3},
+    };
+    for (const SchemeZone& z : schemeZones)
+        put({QString::fromUtf8(z.section), z.box, Style::SchemeZone,
+             {key("方案", z.scheme, V::ComboTrim), key("区间", z.zone, V::ComboTrim), key("最小", z.min, V::ComboTrim),
+              key("最大", z.max, V::ComboTrim)}});
+    put({"自定义尾数个数", ck_filter_ComEnds, Style::ComEndsCount,
+         {key("尾数", ED_filter_Comends, V::EditTrim), key("最小", CB_filter_minComEnds, V::ComboTrim),
+          key("最大", CB_filter_maxComEnds, V::ComboTrim)}});
+    put({"自定义区间", ck_ComArea, Style::ComArea,
+         {key("区数", CB_ComArea, V::ComboText, "", "8"), key("区间", CB_ComArea2, V::ComboText, "", "1"),
+          key("最小", CB_minComArea, V::ComboText), key("最大", CB_MaxComArea, V::ComboText)}});
+    put({"区间和值", ck_comAreaSum, Style::ZoneShared,
+         {key("区数", CB_ComArea, V::ComboText, "", "8"), key("最大", ed_maxComAreaSum, V::Edit),
+          key("最小", ED_minComAreaSum, V::Edit)}});
+    put({"区间遗漏和", ck_ComAreaYLSum, Style::ZoneShared,
+         {key("区数", CB_ComArea, V::ComboText, "", "8"), key("最大", ED_MaxComAreaYLSUM, V::Edit),
+          key("最小", ED_MinComAreaYLSUM, V::Edit)}});
+    put({"余数和值", ck_DivRSum, Style::ResidueSum,
+         {key("除数", CB_DivRsum, V::ComboIndex, "", "6"), key("最小", ed_minDivRsum, V::Edit),
+          key("最大", ed_maxDivRsum, V::Edit)}});
+    put({"余数遗漏和", CK_DivRYLSUM, Style::ResidueSum,
+         {key("除数", CB_DivRYLSum, V::ComboIndex, "", "6"), key("最小", ED_minDivRylSum, V::Edit),
+          key("最大", ED_maxDivRylSUm, V::Edit)}});
     const char* resSections[3] = {"余数一", "余数二", "余数三"};
-    const char* resBoxes[3] = {"ck_Cdiv1", "ck_Cdiv2", "ck_CDiv3"};
-    const char* resDivs[3] = {"CB_Cdiv1", "CB_CDiv2", "CB_CDiv3"};
+    const char* resBoxes[3] = {ck_Cdiv1, ck_Cdiv2, ck_CDiv3};
+    const char* resDivs[3] = {CB_Cdiv1, CB_CDiv2, CB_CDiv3};
+    const char* resRemainders[3] = {CB_CDivR1, CB_CDivR2, CB_CDivR3};
     for (int j = 1; j <= 3; ++j) {
         const QString name = QString::fromUtf8(resSections[j - 1]);
         const auto e = editsOf(name);
         const QString r = QString::number(j - 1);
         put({name, resBoxes[j - 1], Style::Residue,
-             {key("除数", resDivs[j - 1], V::ComboIndex, "1", "1"), key("余数", "CB_CDivR" + QString::number(j), V::ComboIndex, r, r),
+             {key("除数", resDivs[j - 1], V::ComboIndex, "1", "1"), key("余数", resRemainders[j - 1], V::ComboIndex, r, r),
               key("最小", e[0], V::Edit), key("最大", e[1], V::Edit)}});
     }
     for (const char* p : {"红球一", "红球二", "红球三", "红球四", "红球五", "红球六"}) put(positionSpec(QString::fromUtf8(p)));
-    put({"多期重号", "ck_CFilter1", Style::Generic,
-         {key("期数", "CB_Cfilter1M", V::ComboText), key("最小", "CB_Cfilter1N1", V::ComboText),
-          key("最大", "CB_CFilter1N2", V::ComboText)}});
-    const char* groupSections[3] = {"号码组合一", "号码组合二", "号码组合三"};
-    for (int j = 1; j <= 3; ++j)
-        put({QString::fromUtf8(groupSections[j - 1]), "ck_Cfilter" + QString::number(j + 1), Style::Generic,
-             {key("号码", "ED_Cfilter" + QString::number(j + 1), V::Edit), key("个数", "ED_Filter_ComNos" + QString::number(j), V::Edit)}});
-    put({"号码组合增强", "ck_Filter_betterComArea", Style::Generic,
-         {key("号码", "ED_Filter_betterComArea1", V::Edit), key("过滤和值", "ck_Filter_betterComArea1", V::OneZero, "0", "0"),
-          key("和值列表", "ED_Filter_betterComArea2", V::Edit), key("过滤尾数", "ck_Filter_betterComArea2", V::OneZero, "0", "0"),
-          key("尾数列表", "ED_Filter_betterComArea3", V::Edit)}});
+    put({"多期重号", ck_CFilter1, Style::Generic,
+         {key("期数", CB_Cfilter1M, V::ComboText), key("最小", CB_Cfilter1N1, V::ComboText),
+          key("最大", CB_CFilter1N2, V::ComboText)}});
+    struct NumberGroup {
+        const char *section, *box, *numbers, *counts;
+    };
+    const NumberGroup numberGroups[3] = {
+        {"号码组合一", ck_Cfilter2, ED_Cfilter2, ED_Filter_ComNos1},
+        {"号码组合二", ck_Cfilter3, ED_Cfilter3, ED_Filter_ComNos2},
+        {"号码组合三", ck_Cfilter4, ED_Cfilter4, ED_Filter_ComNos3},
+    };
+    for (const NumberGroup& g : numberGroups)
+        put({QString::fromUtf8(g.section), g.box, Style::Generic,
+             {key("号码", g.numbers, V::Edit), key("个数", g.counts, V::Edit)}});
+    put({"号码组合增强", ck_Filter_betterComArea, Style::Generic,
+         {key("号码", ED_Filter_betterComArea1, V::Edit), key("过滤和值", ck_Filter_betterComArea1, V::OneZero, "0", "0"),
+          key("和值列表", ED_Filter_betterComArea2, V::Edit), key("过滤尾数", ck_Filter_betterComArea2, V::OneZero, "0", "0"),
+          key("尾数列表", ED_Filter_betterComArea3, V::Edit)}});
     const char* gaps[5] = {"间距一", "间距二", "间距三", "间距四", "间距五"};
+    const char* gapBoxes[5] = {ck_filter_dis1, ck_filter_dis2, ck_filter_dis3, ck_filter_dis4, ck_filter_dis5};
+    const char* gapEdits[5] = {ed_filter_dis1, ed_filter_dis2, ed_filter_dis3, ed_filter_dis4, ed_filter_dis5};
     for (int j = 1; j <= 5; ++j)
-        put({QString::fromUtf8(gaps[j - 1]), "ck_filter_dis" + QString::number(j), Style::Generic,
-             {key("保留值", "ed_filter_dis" + QString::number(j), V::Edit)}});
-    put({"余数比", "ck_Filter_Rmode", Style::Generic,
-         {key("方法", "PN_Filter_Rmode", V::Method, "1"), key("除数", "CB_Filter_Rmode", V::ComboText, "3", "3"),
-          key("余数比", "ED_Filter_Rmode", V::Edit)}});
-    put({"余数模式", "ck_Filter_Rmode2", Style::Generic,
-         {key("方法", "PN_Filter_Rmode2", V::Method, "1"), key("除数", "CB_Filter_Rmode2", V::ComboText, "3", "3"),
-          key("模式", "ED_Filter_Rmode2", V::Edit)}});
-    put({"区间模式", "ck_filter_Amode", Style::Generic,
-         {key("方法", "PN_FIlter_Amode", V::Method, "1"), key("区数", "CB_filter_Amode", V::ComboText, "3", "3"),
-          key("模式", "ED_filter_Amode", V::Edit)}});
-    put({"允许错误", "ck_Filter_CanError", Style::Generic,
-         {key("最少", "ed_filter_Canerror", V::Edit), key("最多", "ed_filter_Canerror2", V::Edit)}});
+        put({QString::fromUtf8(gaps[j - 1]), gapBoxes[j - 1], Style::Generic, {key("保留值", gapEdits[j - 1], V::Edit)}});
+    put({"余数比", ck_Filter_Rmode, Style::Generic,
+         {key("方法", PN_Filter_Rmode, V::Method, "1"), key("除数", CB_Filter_Rmode, V::ComboText, "3", "3"),
+          key("余数比", ED_Filter_Rmode, V::Edit)}});
+    put({"余数模式", ck_Filter_Rmode2, Style::Generic,
+         {key("方法", PN_Filter_Rmode2, V::Method, "1"), key("除数", CB_Filter_Rmode2, V::ComboText, "3", "3"),
+          key("模式", ED_Filter_Rmode2, V::Edit)}});
+    put({"区间模式", ck_filter_Amode, Style::Generic,
+         {key("方法", PN_FIlter_Amode, V::Method, "1"), key("区数", CB_filter_Amode, V::ComboText, "3", "3"),
+          key("模式", ED_filter_Amode, V::Edit)}});
+    put({"允许错误", ck_Filter_CanError, Style::Generic,
+         {key("最少", ed_filter_Canerror, V::Edit), key("最多", ed_filter_Canerror2, V::Edit)}});
 
     for (const SectionDef& s : FilterCatalogue::sections()) {
         if (!byName.contains(s.name)) throw AppError("condition file: no keys for " + s.name);
@@ -385,8 +403,8 @@ public:
             // The last of 自定义区间, 区间和值 and 区间遗漏和 that is on sets the shared zone count.
             // A count other than the one shown rebuilds the zone numbers of 自定义区间, as the
             // user's choice does; its zone is kept when the new count still has it.
-            const QString count = QStringLiteral("CB_ComArea");
-            const QString zone = QStringLiteral("CB_ComArea2");
+            const QString count = CB_ComArea;
+            const QString zone = CB_ComArea2;
             const QString countBefore = m_.text(count);
             const QString zoneBefore = m_.text(zone);
             apply(s_.keys[0]);
@@ -394,7 +412,7 @@ public:
                 m_.change(count);
                 if (m_.items(zone).contains(zoneBefore))
                     m_.selectText(zone, zoneBefore);
-                else if (m_.checked(QStringLiteral("ck_ComArea")))
+                else if (m_.checked(ck_ComArea))
                     throw ConditionFormatError(
                         QStringLiteral("[%1] 的区数 %2 没有 [自定义区间] 的区间 %3").arg(s_.name, m_.text(count), zoneBefore));
             }
@@ -546,43 +564,29 @@ QString ConditionFileName(const QString& chosen)
     return chosen.toUpper().endsWith(QLatin1String(".TXT")) ? chosen : chosen + QStringLiteral(".txt");
 }
 
-bool Btn_SaveFilterClick(const FilterModel& model, const QString& dir)
+ConditionFileOutcome SaveConditionFile(const FilterModel& model, const QString& fileName)
 {
-    const FileDialogResult r =
-        dialogs().saveFile(QStringLiteral("保存过滤条件"), {QStringLiteral("文本文件 (*.txt *.TXT)")}, 1, dir, QString());
-    if (!r.accepted || r.path.isEmpty()) return false;
-    const QString name = ConditionFileName(r.path);
-    if (QFileInfo::exists(name)) {
-        const int answer = showMessage(QStringLiteral("是否覆盖已经存在的文件？"), QStringLiteral("询问"), MsgIcon::Question,
-                                       BtnYes | BtnNo, BtnYes);
-        if (answer != BtnYes) return false;
-    }
+    ConditionFileOutcome out;
     try {
-        SaveFilterConditions(model, name);
+        SaveFilterConditions(model, fileName);
     } catch (const AppError& e) {
-        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Error);
-        return false;
+        out.notice = Notice{e.message(), QStringLiteral("Corvane"), MsgIcon::Error};
+        return out;
     }
-    showMessage(QStringLiteral("过滤条件保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information);
-    return true;
+    out.done = true;
+    out.notice = Notice{QStringLiteral("过滤条件保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information};
+    return out;
 }
 
-bool Btn_LoadFilterClick(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status,
-                         const std::function<void(bool)>& busy)
+ConditionFileOutcome LoadConditionFile(FilterModel& model, const QString& fileName)
 {
-    const FileDialogResult r =
-        dialogs().openFile(QStringLiteral("载入过滤条件"), {QStringLiteral("投注列表 (*.txt *.TXT)")}, 1, dir);
-    if (!r.accepted || r.path.isEmpty()) return false;
-    if (status) status(QStringLiteral("载入过滤条件..."));
-    if (busy) busy(true);
+    ConditionFileOutcome out;
     try {
-        LoadFilterConditions(model, r.path);
+        LoadFilterConditions(model, fileName);
     } catch (const std::exception&) {
-        if (busy) busy(false);
-        showMessage(QStringLiteral("所选择的文件格式可能不正确，请检查!"), QStringLiteral("Corvane"), MsgIcon::Warning);
-        return false;
+        out.notice = Notice{QStringLiteral("所选择的文件格式可能不正确，请检查!"), QStringLiteral("Corvane"), MsgIcon::Warning};
+        return out;
     }
-    if (busy) busy(false);
-    if (status) status(QStringLiteral("载入条件完成!"));
-    return true;
+    out.done = true;
+    return out;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The filter-condition file: the whole state of the bet-filter tab as INI-style text of 87
 // sections (GBK, CR LF). The same text is the condition snapshot of every undo stage.
+#include "platform/Notice.h"
+
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <optional>
 
 class FilterModel;
 
@@ -28,12 +30,19 @@ void LoadFilterConditionText(FilterModel& model, const QString& text);
 // The name a save goes to: ".txt" is appended unless the name ends in ".txt" (any case).
 QString ConditionFileName(const QString& chosen);
 
-// The user's save (保存过滤条件): save dialog, overwrite question, write, success box.
-// Returns true when a file was written. A failed write shows the error and no success text.
-bool Btn_SaveFilterClick(const FilterModel& model, const QString& dir);
+// What the user's save or load of a condition file came to: whether it was done, and the box
+// the window shows for it (none after a load that went well).
+struct ConditionFileOutcome {
+    bool done = false;
+    std::optional<Notice> notice;
+};
 
-// The user's load (载入过滤条件): open dialog, load, the format warning on any error.
-// status(text) shows a text in panel 0 of the status bar; busy(true/false) shows and restores
-// the hourglass cursor (either may be empty). Returns true when the load completed.
-bool Btn_LoadFilterClick(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status,
-                         const std::function<void(bool)>& busy = {});
+// The user's save (保存过滤条件) to the file chosen (ConditionFileName applied, overwriting
+// agreed): "过滤条件保存成功!" when written; a failed write gives its error (caption "Corvane",
+// error icon) and no success text, and nothing is written.
+ConditionFileOutcome SaveConditionFile(const FilterModel& model, const QString& fileName);
+
+// The user's load (载入过滤条件) of the file chosen: any error gives the format warning
+// "所选择的文件格式可能不正确，请检查!" (caption "Corvane", warning icon), with the sections read
+// before it applied.
+ConditionFileOutcome LoadConditionFile(FilterModel& model, const QString& fileName);

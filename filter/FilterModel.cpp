@@ -1,8 +1,10 @@
 // The state of the bet-filter tab and the handlers that keep it consistent.
 #include "filter/FilterModel.h"
 
+#include "filter/FilterControls.h"
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
+
+using namespace FilterControls;
 
 namespace {
 
@@ -10,10 +12,24 @@ namespace {
 const QHash<QString, QString>& positionDivisors()
 {
     static const QHash<QString, QString> map = {
-        {"CB_R1F_div", "CB_R1F_divR"}, {"CB_R2F_Div", "CB_R2F_divR"}, {"CB_R3F_Div", "CB_R3F_divR"},
-        {"cb_R4F_div", "cb_R4F_DivR"}, {"cb_R5F_div", "cb_R5F_DivR"}, {"cb_R6F_div", "cb_R6F_DivR"},
+        {CB_R1F_div, CB_R1F_divR}, {CB_R2F_Div, CB_R2F_divR}, {CB_R3F_Div, CB_R3F_divR},
+        {cb_R4F_div, cb_R4F_DivR}, {cb_R5F_div, cb_R5F_DivR}, {cb_R6F_div, cb_R6F_DivR},
     };
     return map;
+}
+
+// 余数一 … 三: the divisor and remainder combos and the label between them (entry 0 unused).
+const char* const kResidueDivisors[4] = {"", CB_Cdiv1, CB_CDiv2, CB_CDiv3};
+const char* const kResidueRemainders[4] = {"", CB_CDivR1, CB_CDivR2, CB_CDivR3};
+const char* const kResidueLabels[4] = {"", LB_CDiv1, LB_CDiv2, LB_CDiv3};
+
+// j (1..3) when `combo` is family[j], else 0.
+int residueIndex(const QString& combo, const char* const (&family)[4])
+{
+    for (int j = 1; j <= 3; ++j)
+        if (combo == QLatin1String(family[j]))
+            return j;
+    return 0;
 }
 
 int comboNumber(const QString& combo, const QString& text)
@@ -26,6 +42,21 @@ int comboNumber(const QString& combo, const QString& text)
 }
 
 } // namespace
+
+QStringList SubBoxesUntickedWith(const QString& box)
+{
+    for (int k = 1; k <= 6; ++k)
+        if (box == QLatin1String(kPositionBoxes[k]))
+            return FilterCatalogue::positionSubBoxes(k);
+    if (box == QLatin1String(ck_ComMutex))
+        return {ck_ComMutex1, ck_ComMutex2, ck_ComMutex3};
+    if (box == QLatin1String(ck_Filter_Expression))
+        return {ck_filter_Expression_OE, ck_filter_Expression_prime, ck_filter_Expression_between,
+                ck_filter_Expression_inList};
+    if (box == QLatin1String(ck_Filter_betterComArea))
+        return {ck_Filter_betterComArea1, ck_Filter_betterComArea2};
+    return {};
+}
 
 FilterModel::FilterModel() { reset(); }
 
@@ -200,36 +231,23 @@ void FilterModel::runClick(const QString& box)
     const bool value = st(box).checked;
     const qint64 bets = betCount ? betCount() : 0;
 
-    if (box == QLatin1String("ck_maxLike") && value && bets > 300000)
-        showMessage(QStringLiteral("最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！"),
-                    QStringLiteral("提示"), MsgIcon::Information);
-    if (box == QLatin1String("ck_Filter_Expression") && value && bets > 50000)
-        showMessage(QStringLiteral("表达式过滤不支持多线程方式，速度比较慢，且容易假死。\n\n建议在投注列表较小时使用。请注意先保存你的数据！"),
-                    QStringLiteral("提示"), MsgIcon::Information);
+    auto tell = [this](const QString& text) {
+        if (advise)
+            advise(Notice{text, QStringLiteral("提示"), MsgIcon::Information});
+    };
+    if (box == QLatin1String(ck_maxLike) && value && bets > 300000)
+        tell(QStringLiteral("最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！"));
+    if (box == QLatin1String(ck_Filter_Expression) && value && bets > 50000)
+        tell(QStringLiteral("表达式过滤不支持多线程方式，速度比较慢，且容易假死。\n\n建议在投注列表较小时使用。请注意先保存你的数据！"));
 
     applyEnabling(box, value);
 
     // Parent boxes uncheck their sub-boxes when they are unchecked.
-    for (int k = 1; k <= 6; ++k) {
-        if (box == QStringLiteral("ck_ball%1").arg(k)) {
-            if (!value)
-                for (const QString& sub : FilterCatalogue::positionSubBoxes(k)) setChecked(sub, false);
-            break;
-        }
-    }
-    if (box == QLatin1String("ck_ComMutex") && !value) {
-        for (const char* sub : {"ck_ComMutex1", "ck_ComMutex2", "ck_ComMutex3"}) setChecked(sub, false);
-    } else if (box == QLatin1String("ck_Filter_Expression") && !value) {
-        for (const char* sub : {"ck_filter_Expression_OE", "ck_filter_Expression_prime", "ck_filter_Expression_between",
-                                "ck_filter_Expression_inList"})
-            setChecked(sub, false);
-    } else if (box == QLatin1String("ck_Filter_betterComArea")) {
-        if (!value) {
-            setChecked("ck_Filter_betterComArea1", false);
-            setChecked("ck_Filter_betterComArea2", false);
-        }
-        runClick("ck_Filter_betterComArea1");
-        runClick("ck_Filter_betterComArea2");
+    if (!value)
+        for (const QString& sub : SubBoxesUntickedWith(box)) setChecked(sub, false);
+    if (box == QLatin1String(ck_Filter_betterComArea)) {
+        runClick(ck_Filter_betterComArea1);
+        runClick(ck_Filter_betterComArea2);
     }
 
     auto hook = clickHooks_.constFind(box);
@@ -252,39 +270,36 @@ void FilterModel::runChange(const QString& combo)
         notify(target);
     };
 
-    if (combo == QLatin1String("CB_Comends")) {
-        st("LB_Comends").text = QStringLiteral("≤尾数") + text(combo) + QStringLiteral("个数≤");
-        notify("LB_Comends");
+    if (combo == QLatin1String(CB_Comends)) {
+        st(LB_Comends).text = QStringLiteral("≤尾数") + text(combo) + QStringLiteral("个数≤");
+        notify(LB_Comends);
     } else if (positionDivisors().contains(combo)) {
         const QString rem = positionDivisors().value(combo);
         rebuild(rem, comboNumber(combo, text(combo)));
         setIndex(rem, 0);
-    } else if (combo == QLatin1String("CB_Cdiv1") || combo == QLatin1String("CB_CDiv2") || combo == QLatin1String("CB_CDiv3")) {
-        const int j = combo.right(1).toInt();
-        const QString rem = QStringLiteral("CB_CDivR%1").arg(j);
+    } else if (const int j = residueIndex(combo, kResidueDivisors)) {
+        const QString rem = kResidueRemainders[j];
         const int d = comboNumber(combo, text(combo));
         rebuild(rem, d);
         setIndex(rem, j == 1 ? 0 : j == 2 ? 1 : d - 1);
-        residueLabel(combo, rem, QStringLiteral("LB_CDiv%1").arg(j));
-    } else if (combo.startsWith(QLatin1String("CB_CDivR"))) {
-        const int j = combo.right(1).toInt();
-        const QString div = j == 1 ? QStringLiteral("CB_Cdiv1") : QStringLiteral("CB_CDiv%1").arg(j);
-        residueLabel(div, combo, QStringLiteral("LB_CDiv%1").arg(j));
-    } else if (combo == QLatin1String("CB_DivRsum")) {
-        st("LB_divRsum2").text = QStringLiteral("≤除") + text(combo) + QStringLiteral("余数和值≤");
-        notify("LB_divRsum2");
-    } else if (combo == QLatin1String("CB_DivRYLSum")) {
-        st("LB_DivRylSum2").text = QStringLiteral("≤除") + text(combo) + QStringLiteral("余数遗漏和≤");
-        notify("LB_DivRylSum2");
-    } else if (combo == QLatin1String("CB_ComArea")) {
+        residueLabel(combo, rem, kResidueLabels[j]);
+    } else if (const int r = residueIndex(combo, kResidueRemainders)) {
+        residueLabel(kResidueDivisors[r], combo, kResidueLabels[r]);
+    } else if (combo == QLatin1String(CB_DivRsum)) {
+        st(LB_divRsum2).text = QStringLiteral("≤除") + text(combo) + QStringLiteral("余数和值≤");
+        notify(LB_divRsum2);
+    } else if (combo == QLatin1String(CB_DivRYLSum)) {
+        st(LB_DivRylSum2).text = QStringLiteral("≤除") + text(combo) + QStringLiteral("余数遗漏和≤");
+        notify(LB_DivRylSum2);
+    } else if (combo == QLatin1String(CB_ComArea)) {
         const int n = comboNumber(combo, text(combo));
         QStringList items;
         for (int i = 1; i <= n; ++i) items << QString::number(i);
-        State& s = st("CB_ComArea2");
+        State& s = st(CB_ComArea2);
         s.items = items;
         s.index = items.isEmpty() ? -1 : 0;
         s.text.clear();
-        notify("CB_ComArea2");
+        notify(CB_ComArea2);
     }
 
     auto hook = changeHooks_.constFind(combo);

@@ -33,6 +33,8 @@
 // from code, runs its click handler when the state changes (which sets the enabled state, and
 // for a parent box unchecks its sub-boxes); selecting a combo item from code runs nothing, and
 // change(control) runs a combo's change handler where code must run it (as the user's choice does).
+#include "platform/Notice.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -102,6 +104,11 @@ std::vector<const ControlDef*> controlsOf(const QString& section);
 QStringList positionSubBoxes(int position);
 }
 
+// The sub-boxes that unticking `box` unticks with it, in unticking order: those of a position box,
+// of 号码互斥 (ck_ComMutex), 表达式过滤 (ck_Filter_Expression) and 号码组合增强
+// (ck_Filter_betterComArea); empty for any other box.
+QStringList SubBoxesUntickedWith(const QString& box);
+
 class FilterModel {
 public:
     FilterModel();   // the state at start-up
@@ -138,6 +145,9 @@ public:
     // --- context ----------------------------------------------------------------------------
     // Number of bets in the bet list (CastItems), asked by the handlers that warn on long lists.
     std::function<qint64()> betCount;
+    // Receives those warnings (ticking 最多重号 over 300000 bets, 表达式过滤 over 50000) at the
+    // moment the handler gives them; the tab shows them. Without it they are not shown.
+    std::function<void(const Notice&)> advise;
 
     // Extra behaviour of later pages, run inside a box's click handler after the enabling
     // rule, or inside a combo's change handler after the built-in steps.

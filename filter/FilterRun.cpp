@@ -1,7 +1,7 @@
 #include "filter/FilterRun.h"
 
 #include "draws/Metrics.h"
-#include "filter/FilterSnapshot.h"
+#include "filter/FilterTabDialogs.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/ExParser.h"
@@ -650,7 +650,7 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
     std::unique_ptr<FilterPlan> plan;
     FilterSettings settings;
     try {
-        settings = ReadFilterSettings(model, tables, Expressions, ComAreaFilters, HLTFilters);
+        settings = ApplyFilterSettingsReading(model, ReadFilterSettings(model, tables, Expressions, ComAreaFilters, HLTFilters));
         plan = std::make_unique<FilterPlan>(settings, tables);
     } catch (const AppError& e) {
         guard.busy(false);

@@ -3,7 +3,7 @@
 
 #include "draws/TabWidgets.h"
 
-#include "filter/ConditionFile.h"
+#include "filter/FilterTabDialogs.h"
 #include "filter/QuickInput.h"
 #include "platform/AppError.h"
 #include "platform/FlowLayout.h"
@@ -51,6 +51,7 @@ const char* const panelNames[8] = {"PN_1", "PN_2", "PN_8", "PN_9", "PN_7", "PN_1
 
 FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
+    model_.advise = showNotice;   // the click handlers' warnings on long bet lists
     setObjectName("PN_Filter");
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -80,8 +81,8 @@ FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), mod
     all->setObjectName("PM_CK_SelectAll");
     QAction* none = PM_ck1->addAction(QStringLiteral("全取消"));
     none->setObjectName("PM_CK_SelectNone");
-    connect(all, &QAction::triggered, this, [this] { guarded([this] { PM_CK_SelectClick(model_, PM_ck1Page, true); }); });
-    connect(none, &QAction::triggered, this, [this] { guarded([this] { PM_CK_SelectClick(model_, PM_ck1Page, false); }); });
+    connect(all, &QAction::triggered, this, [this] { guarded([this] { TickPageConditions(model_, PM_ck1Page, true); }); });
+    connect(none, &QAction::triggered, this, [this] { guarded([this] { TickPageConditions(model_, PM_ck1Page, false); }); });
 
     // The first page is built now; the others when first shown (or when a control of theirs is
     // asked for), so start-up builds only what is in sight.
@@ -618,14 +619,14 @@ void FilterTab::setUndoFilterEnabled(bool on)
 
 void FilterTab::Btn_SaveFilterClick()
 {
-    guarded([&] { ::Btn_SaveFilterClick(model_, dialogDir_); });
+    guarded([&] { SaveConditionsWithDialogs(model_, dialogDir_); });
 }
 
 void FilterTab::Btn_LoadFilterClick()
 {
     guarded([&] {
         bool cursorSet = false;
-        const bool loaded = ::Btn_LoadFilterClick(
+        const bool loaded = LoadConditionsWithDialogs(
             model_, dialogDir_, [&](const QString& text) { emit statusText(text); },
             [&](bool on) {
                 if (on && !cursorSet) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,6 +1,8 @@
 // Quick-input menus of the filter tab.
 #include "filter/QuickInput.h"
 
+#include "filter/FilterControls.h"
+
 QStringList QuickSelectBoxes(FilterPage page)
 {
     QStringList boxes;
@@ -15,13 +17,13 @@ QStringList QuickSelectBoxes(FilterPage page)
     }
     if (page == FilterPage::Red13 || page == FilterPage::Red46) {
         const int first = page == FilterPage::Red13 ? 1 : 4;
-        for (int k = first; k < first + 3; ++k) boxes << QStringLiteral("ck_ball%1").arg(k);
+        for (int k = first; k < first + 3; ++k) boxes << FilterControls::kPositionBoxes[k];
         for (int k = first; k < first + 3; ++k) boxes << FilterCatalogue::positionSubBoxes(k);
     }
     return boxes;
 }
 
-void PM_CK_SelectClick(FilterModel& model, FilterPage page, bool check)
+void TickPageConditions(FilterModel& model, FilterPage page, bool check)
 {
     for (const QString& box : QuickSelectBoxes(page)) model.setChecked(box, check);
 }

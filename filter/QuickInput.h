@@ -10,8 +10,9 @@
 // The check boxes 全选 / 全取消 change on a page, in their order; empty for the pages without
 // the menu (the custom and scheme pages).
 QStringList QuickSelectBoxes(FilterPage page);
-// Checks (全选) or unchecks (全取消) them, each running its click handler.
-void PM_CK_SelectClick(FilterModel& model, FilterPage page, bool check);
+// Checks (全选) or unchecks (全取消) them, each running its click handler (the menu items
+// PM_CK_SelectAll and PM_CK_SelectNone of the tab's PM_ck1).
+void TickPageConditions(FilterModel& model, FilterPage page, bool check);
 
 // The last digits 0 … 9 whose current omission (newest row of EndYL) falls in the class: 0, 1
 // or 2 exactly, 3 for 3 … 5, 5 for above 5; joined by single blanks.

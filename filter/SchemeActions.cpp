@@ -5,12 +5,15 @@
 #include "filter/BetterSumEditFrm.h"
 #include "filter/ComAreaFrm.h"
 #include "filter/ExpressionFrm.h"
+#include "filter/FilterControls.h"
 #include "filter/FilterTab.h"
 #include "filter/GroupEditors.h"
 #include "filter/HLTFrm.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+
+using namespace FilterControls;
 
 namespace {
 
@@ -30,14 +33,14 @@ QWidget* LB_Analysis_ExpressionSetClick(SchemeStore& store) { return openWindow<
 
 QWidget* SB_Filter_betterComAreaClick(SchemeStore& store, FilterModel& model)
 {
-    const std::vector<int32_t> group = StrToNumbers(model.text(QStringLiteral("ED_Filter_betterComArea1")), 1, 33).Numbers;
+    const std::vector<int32_t> group = StrToNumbers(model.text(ED_Filter_betterComArea1), 1, 33).Numbers;
     if (group.empty()) {
         showMessage(QStringLiteral("请先在上面的号码组合框里输入一组号码！"), QStringLiteral("Corvane"), MsgIcon::Warning);
         return nullptr;
     }
     store.host().setMainWindowEnabled(false);
     auto* w = new TbetterComAreaSumEditFrm(
-        group, [&model](const QString& list) { model.setText(QStringLiteral("ED_Filter_betterComArea2"), list); },
+        group, [&model](const QString& list) { model.setText(ED_Filter_betterComArea2, list); },
         store.host().mainWindow());
     SchemeStore* s = &store;
     QObject::connect(w, &QObject::destroyed, [s] { s->host().setMainWindowEnabled(true); });
@@ -55,7 +58,10 @@ void ConnectSchemeActions(FilterTab& tab, SchemeStore& store)
                      [s, m] { guarded([&] { SB_Filter_betterComAreaClick(*s, *m); }); });
     QObject::connect(&tab, &FilterTab::gapPickerRequested, &tab, [s, m](int gap) {
         guarded([&] {
-            const QString edit = QStringLiteral("ed_filter_dis%1").arg(gap);
+            const char* const edits[6] = {"", ed_filter_dis1, ed_filter_dis2, ed_filter_dis3, ed_filter_dis4, ed_filter_dis5};
+            if (gap < 1 || gap > 5)
+                return;
+            const QString edit = edits[gap];
             OpenGapPicker(s->host().mainWindow(), gap, m->text(edit), [m, edit](const QString& list) { m->setText(edit, list); });
         });
     });

@@ -2,47 +2,24 @@
 #include "filter/SchemeConditions.h"
 
 #include "draws/Metrics.h"
-#include "filter/FilterModel.h"
-#include "filter/FilterSnapshot.h"
-#include "platform/Dialogs.h"
+#include "filter/FilterControls.h"
+#include "filter/FilterTabView.h"
 
 #include <algorithm>
 #include <bit>
 #include <limits>
 
+using namespace FilterControls;
+
 namespace {
 
-const QString kTessmarTip = QStringLiteral("Tessmar提示");
-
 inline uint64_t bitOf(int n) { return n >= 0 && n < 64 ? uint64_t(1) << n : 0; }
-
-std::vector<int32_t> numbers(const QString& section, const QString& text, int lo, int hi)
-{
-    try {
-        return StrToNumbers(text, lo, hi).Numbers;
-    } catch (const AppError&) {
-        throw FilterSettingsError(UnreadableConditionText(section));
-    }
-}
 
 uint64_t maskOf(const std::vector<int32_t>& list)
 {
     uint64_t m = 0;
     for (int32_t n : list) m |= bitOf(n);
     return m;
-}
-
-int32_t intOf(FilterModel& m, const QString& section, const QString& control)
-{
-    const auto v = ParseFilterInt(m.text(control));
-    if (!v) throw FilterSettingsError(UnreadableConditionText(section));
-    return *v;
-}
-
-std::vector<int64_t> patternValues(const QString& section, const QString& text, int64_t lo, int64_t hi)
-{
-    const std::vector<int32_t> v = numbers(section, text.trimmed(), int(lo), int(hi));
-    return std::vector<int64_t>(v.begin(), v.end());
 }
 
 }   // namespace
@@ -202,34 +179,244 @@ void FinishSchemeConditions(SchemeConditions& c)
     for (int j = 1; j <= 5; ++j) c.any = c.any || c.spacing[size_t(j)];
 }
 
-SchemeConditions ReadSchemeConditions(FilterModel& m, const ComAreaFilterList& zones, const HLTFilterList& matrices)
+// ---- reading the tab ---------------------------------------------------------------------
+
+namespace {
+
+using namespace SchemeCompile;
+
+const QString kTessmarTip = QStringLiteral("Tessmar提示");
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+// 号码组合增强: the group, then the allowed sums and end-digit counts of the ticked sub-boxes. A
+// group without a number unticks the box (and with it both sub-boxes), a list without one its
+// sub-box.
+void readBetterGroup(FilterTabView& tab, SchemeConditions& c)
 {
-    SchemeConditions c = ReadSchemeConditionsWithoutGroupLists(m, zones, matrices);
-    ReadGroupListConditions(m, c);
+    if (!tab.checked(ck_Filter_betterComArea))
+        return;
+    const QString sec = QStringLiteral("号码组合增强");
+    const auto group = FilterTabView::numbersOf(sec, tab.text(ED_Filter_betterComArea1), 1, 33);
+    if (group.empty()) {
+        tab.untick(ck_Filter_betterComArea);
+        return;
+    }
+    if (tab.checked(ck_Filter_betterComArea1)) {
+        const auto sums = FilterTabView::numbersOf(sec, tab.text(ED_Filter_betterComArea2), 0, 183);
+        if (sums.empty()) tab.untick(ck_Filter_betterComArea1);
+        else BetterSums(c, group, sums);
+    }
+    if (tab.checked(ck_Filter_betterComArea2)) {
+        const auto counts = FilterTabView::numbersOf(sec, tab.text(ED_Filter_betterComArea3), 0, 6);
+        if (counts.empty()) tab.untick(ck_Filter_betterComArea2);
+        else BetterEnds(c, group, counts);
+    }
+}
+
+// 行列图空行, 行列图空列: bounds that are not integers fall back to 0 and the line count; no
+// scheme chosen unticks the box.
+void readEmptyLines(FilterTabView& tab, SchemeConditions& c, const HLTFilterList& matrices)
+{
+    struct Kind {
+        bool rows;
+        const char *box, *scheme, *minEdit, *maxEdit;
+    };
+    const Kind kinds[] = {
+        {true, ck_Filter_HLT_emptyH, CB_Filter_HLT_emptyH, ed_Filter_HLT_minEmptyH, ed_Filter_HLT_maxEmptyH},
+        {false, ck_Filter_HLT_emptyL, CB_Filter_HLT_emptyL, ed_Filter_HLT_minEmptyL, ed_Filter_HLT_maxEmptyL},
+    };
+    const int matrixCount = int(matrices.size()) - 1;
+    for (const Kind& k : kinds) {
+        if (!tab.checked(k.box)) continue;
+        const int s = tab.index(k.scheme) + 1;
+        if (s < 1 || s > matrixCount) {   // no scheme chosen: nothing to count
+            tab.untick(k.box);
+            continue;
+        }
+        const HLTFilter& scheme = matrices[size_t(s)];
+        const int total = std::clamp(k.rows ? scheme.RowCount : scheme.ColCount, 0, 255);
+        const auto lo = ParseFilterInt(tab.text(k.minEdit));
+        const auto hi = ParseFilterInt(tab.text(k.maxEdit));
+        EmptyLines(c, k.rows, k.rows ? scheme.Row : scheme.Col, total, lo.value_or(0), hi.value_or(total));
+    }
+}
+
+// 自定义分析一 … 三: the chosen zone of the chosen scheme; no scheme or zone unticks the box.
+void readSchemeZones(FilterTabView& tab, SchemeConditions& c, const ComAreaFilterList& zones)
+{
+    struct Zone {
+        const char *box, *name, *area, *min, *max;
+    };
+    const Zone rows[4] = {
+        {},
+        {ck_Filter_ComArea1, CB_Filter_ComArea1_Name, CB_Filter_ComArea1_Area, CB_Filter_minComArea1, CB_Filter_maxComArea1},
+        {ck_Filter_ComArea2, CB_Filter_ComArea2_Name, CB_Filter_ComArea2_Area, CB_Filter_minComArea2, CB_Filter_maxComArea2},
+        {ck_Filter_ComArea3, CB_Filter_ComArea3_Name, CB_Filter_ComArea3_Area, CB_Filter_minComArea3, CB_Filter_maxComArea3},
+    };
+    const int zoneCount = int(zones.size()) - 1;
+    for (int j = 1; j <= 3; ++j) {
+        const Zone& z = rows[j];
+        if (!tab.checked(z.box)) continue;
+        const int s = tab.index(z.name) + 1;
+        const int a = tab.index(z.area) + 1;
+        if (tab.text(z.name).trimmed().isEmpty() || tab.text(z.area).trimmed().isEmpty() || s < 1 || s > zoneCount) {
+            tab.untick(z.box);
+            continue;
+        }
+        SchemeZone(c, j, ZoneNumbers(zones[size_t(s)], a), tab.index(z.min), tab.index(z.max));
+    }
+}
+
+// 行列图一 … 三: a row box at "--" or without selection means the column; no scheme, or neither
+// a row nor a column, unticks the box.
+void readMatrixLines(FilterTabView& tab, SchemeConditions& c, const HLTFilterList& matrices)
+{
+    struct Line {
+        const char *box, *name, *row, *col, *min, *max;
+    };
+    const Line rows[4] = {
+        {},
+        {ck_Filter_HLT1, CB_Filter_HLT1_Name, CB_Filter_HLT1_H, CB_Filter_HLT1_L, CB_Filter_minHLT1, CB_Filter_MaxHLT1},
+        {ck_Filter_HLT2, CB_Filter_HLT2_Name, CB_Filter_HLT2_H, CB_Filter_HLT2_L, CB_Filter_minHLT2, CB_Filter_MaxHLT2},
+        {ck_Filter_HLT3, CB_Filter_HLT3_Name, CB_Filter_HLT3_H, CB_Filter_HLT3_L, CB_Filter_minHLT3, CB_Filter_maxHLT3},
+    };
+    const int matrixCount = int(matrices.size()) - 1;
+    for (int j = 1; j <= 3; ++j) {
+        const Line& l = rows[j];
+        if (!tab.checked(l.box)) continue;
+        const int s = tab.index(l.name) + 1;
+        const int row = tab.index(l.row);
+        const int col = tab.index(l.col);
+        if (tab.text(l.name).trimmed().isEmpty() || s < 1 || s > matrixCount || (row < 1 && col < 1)) {
+            tab.untick(l.box);
+            continue;
+        }
+        const HLTFilter& scheme = matrices[size_t(s)];
+        const bool byRow = row >= 1;
+        MatrixLine(c, j, byRow ? scheme.Row : scheme.Col, byRow ? row : col, byRow ? scheme.RowCount : scheme.ColCount,
+                   tab.index(l.min), tab.index(l.max));
+    }
+}
+
+// 包含尾数 (an empty slot is unused) and 包含号码.
+void readContained(FilterTabView& tab, SchemeConditions& c)
+{
+    if (tab.checked(ck_HaveEnd)) {
+        const char* const edits[4] = {"", ED_HaveEnd1, ED_HaveEnd2, ED_HaveEnd3};
+        std::array<int32_t, 4> digits{};
+        for (int j = 1; j <= 3; ++j)
+            digits[size_t(j)] = tab.text(edits[j]).isEmpty() ? 10 : tab.intOf(QStringLiteral("包含尾数"), edits[j]);
+        HaveEnds(c, digits);
+    }
+    if (tab.checked(ck_HaveBall)) {
+        const char* const edits[4] = {"", ED_HaveBall1, ED_HaveBall2, ED_HaveBall3};
+        std::array<QString, 4> texts;
+        for (int j = 1; j <= 3; ++j) texts[size_t(j)] = tab.text(edits[j]);
+        HaveBalls(c, texts);
+    }
+}
+
+// 间距一 … 五: the allowed spacings; a list without one unticks the box.
+void readSpacings(FilterTabView& tab, SchemeConditions& c)
+{
+    const char* const sections[6] = {"", "间距一", "间距二", "间距三", "间距四", "间距五"};
+    const char* const boxes[6] = {"", ck_filter_dis1, ck_filter_dis2, ck_filter_dis3, ck_filter_dis4, ck_filter_dis5};
+    const char* const edits[6] = {"", ed_filter_dis1, ed_filter_dis2, ed_filter_dis3, ed_filter_dis4, ed_filter_dis5};
+    for (int j = 1; j <= 5; ++j) {
+        if (!tab.checked(boxes[j])) continue;
+        const auto gaps = FilterTabView::numbersOf(L(sections[j]), tab.text(edits[j]).trimmed(), 1, 28);
+        if (gaps.empty()) {
+            tab.untick(boxes[j]);
+            continue;
+        }
+        Spacing(c, j, gaps);
+    }
+}
+
+// 余数比, 余数模式, 区间模式: the list (none unticks the box), then the divisor or zone count.
+void readPatterns(FilterTabView& tab, SchemeConditions& c)
+{
+    struct PatternRead {
+        const char *box, *section, *edit, *combo, *radio;
+        int64_t lo, hi;
+        Pattern kind;
+    };
+    const PatternRead patterns[3] = {
+        {ck_Filter_Rmode, "余数比", ED_Filter_Rmode, CB_Filter_Rmode, PN_Filter_Rmode, 0, 666666666, Pattern::Ratio},
+        {ck_Filter_Rmode2, "余数模式", ED_Filter_Rmode2, CB_Filter_Rmode2, PN_Filter_Rmode2, 0, 999999, Pattern::Remainder},
+        {ck_filter_Amode, "区间模式", ED_filter_Amode, CB_filter_Amode, PN_FIlter_Amode, 111111, 999999, Pattern::Zone},
+    };
+    for (const PatternRead& p : patterns) {
+        if (!tab.checked(p.box)) continue;
+        const QString sec = L(p.section);
+        const std::vector<int32_t> values = FilterTabView::numbersOf(sec, tab.text(p.edit).trimmed(), int(p.lo), int(p.hi));
+        if (values.empty()) {
+            tab.untick(p.box);
+            continue;
+        }
+        const int32_t d = tab.intOf(sec, p.combo);
+        if (d < 2 || d > 33) throw FilterSettingsError(UnreadableConditionText(sec));
+        PatternList(c, p.kind, d, std::vector<int64_t>(values.begin(), values.end()), tab.index(p.radio) != 1);
+    }
+}
+
+// 号码互斥: the ticked pairs whose edits are both filled.
+void readMutexPairs(FilterTabView& tab, SchemeConditions& c)
+{
+    if (!tab.checked(ck_ComMutex)) return;
+    const char* const boxes[4] = {"", ck_ComMutex1, ck_ComMutex2, ck_ComMutex3};
+    const char* const firsts[4] = {"", ED_ComMutex1_1, ED_ComMutex2_1, ED_ComMutex3_1};
+    const char* const seconds[4] = {"", ED_ComMutex1_2, ED_ComMutex2_2, ED_ComMutex3_2};
+    for (int j = 1; j <= 3; ++j) {
+        if (!tab.checked(boxes[j])) continue;
+        if (tab.text(firsts[j]).trimmed().isEmpty() || tab.text(seconds[j]).trimmed().isEmpty()) continue;
+        const QString sec = QStringLiteral("号码互斥");
+        MutexPair(c, j, tab.intOf(sec, firsts[j]), tab.intOf(sec, seconds[j]));
+    }
+}
+
+}   // namespace
+
+SchemeConditions ReadSchemeConditions(FilterTabView& tab, const ComAreaFilterList& zones, const HLTFilterList& matrices)
+{
+    SchemeConditions c;
+    readBetterGroup(tab, c);
+    readEmptyLines(tab, c, matrices);
+    readSchemeZones(tab, c, zones);
+    readMatrixLines(tab, c, matrices);
+    readContained(tab, c);
+    readSpacings(tab, c);
+    readPatterns(tab, c);
+    readMutexPairs(tab, c);
     return c;
 }
 
-void ReadGroupListConditions(FilterModel& m, SchemeConditions& c)
+void ReadGroupListConditions(FilterTabView& tab, SchemeConditions& c)
 {
-    using namespace SchemeCompile;
     // The lists hold every number of their text, with no bounds; a text without any number
     // unticks its condition with the tab's message.
-    auto listOf = [&m](const QString& section, const QString& edit) {
-        return numbers(section, m.text(edit).trimmed(), 0, std::numeric_limits<int>::max());
+    auto listOf = [&tab](const QString& section, const QString& edit) {
+        return FilterTabView::numbersOf(section, tab.text(edit).trimmed(), 0, std::numeric_limits<int>::max());
     };
-    const char* const groupMessages[4] = {"", "选择了号码组合一过滤，但组合框中无法读取有效号码组合！",
-                                          "选择了号码组合二过滤，但组合框中无法读取有效号码组合！",
-                                          "选择了号码组合三过滤，但组合框中无法读取有效号码组合！"};
-    const char* const groupSections[4] = {"", "号码组合一", "号码组合二", "号码组合三"};
+    auto tell = [](const QString& text) { return Notice{text, kTessmarTip, MsgIcon::Information}; };
+    struct Group {
+        const char *section, *box, *numbers, *counts, *message;
+    };
+    const Group groups[4] = {
+        {},
+        {"号码组合一", ck_Cfilter2, ED_Cfilter2, ED_Filter_ComNos1, "选择了号码组合一过滤，但组合框中无法读取有效号码组合！"},
+        {"号码组合二", ck_Cfilter3, ED_Cfilter3, ED_Filter_ComNos2, "选择了号码组合二过滤，但组合框中无法读取有效号码组合！"},
+        {"号码组合三", ck_Cfilter4, ED_Cfilter4, ED_Filter_ComNos3, "选择了号码组合三过滤，但组合框中无法读取有效号码组合！"},
+    };
     auto group = [&](int j) {
-        const QString box = QStringLiteral("ck_Cfilter%1").arg(j + 1);
-        if (!m.checked(box)) return;
-        const QString sec = QString::fromUtf8(groupSections[j]);
-        const auto counts = numbers(sec, m.text(QStringLiteral("ED_Filter_ComNos%1").arg(j)).trimmed(), 0, 6);
-        const auto numbersOfGroup = listOf(sec, QStringLiteral("ED_Cfilter%1").arg(j + 1));
+        const Group& g = groups[j];
+        if (!tab.checked(g.box)) return;
+        const QString sec = L(g.section);
+        const auto counts = FilterTabView::numbersOf(sec, tab.text(g.counts).trimmed(), 0, 6);
+        const auto numbersOfGroup = listOf(sec, g.numbers);
         if (numbersOfGroup.empty()) {
-            showMessage(QString::fromUtf8(groupMessages[j]), kTessmarTip, MsgIcon::Information);
-            m.setChecked(box, false);
+            tab.untick(g.box, tell(L(g.message)));
             return;
         }
         NumberGroup(c, j, numbersOfGroup, counts);
@@ -237,172 +424,18 @@ void ReadGroupListConditions(FilterModel& m, SchemeConditions& c)
     // 号码组合一 and 二, then 组合互斥, then 号码组合三
     group(1);
     group(2);
-    if (m.checked(QStringLiteral("ck_ListMutex"))) {
+    if (tab.checked(ck_ListMutex)) {
         const QString sec = QStringLiteral("组合互斥");
-        const auto a = listOf(sec, QStringLiteral("ed_List1"));
-        if (a.empty()) {
-            showMessage(QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"), kTessmarTip,
-                        MsgIcon::Information);
-            m.setChecked(QStringLiteral("ck_ListMutex"), false);
-        }
-        const auto b = listOf(sec, QStringLiteral("ed_list2"));
-        if (b.empty()) {
-            showMessage(QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！"), kTessmarTip,
-                        MsgIcon::Information);
-            m.setChecked(QStringLiteral("ck_ListMutex"), false);
-        }
+        const auto a = listOf(sec, ed_List1);
+        if (a.empty())
+            tab.untick(ck_ListMutex, tell(QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！")));
+        const auto b = listOf(sec, ed_list2);
+        if (b.empty())
+            tab.untick(ck_ListMutex, tell(QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！")));
         ListMutex(c, a, b);
     }
     group(3);
     FinishSchemeConditions(c);
-}
-
-SchemeConditions ReadSchemeConditionsWithoutGroupLists(FilterModel& m, const ComAreaFilterList& zones,
-                                                       const HLTFilterList& matrices)
-{
-    using namespace SchemeCompile;
-    SchemeConditions c;
-    const int matrixCount = int(matrices.size()) - 1;
-    const int zoneCount = int(zones.size()) - 1;
-
-    // 号码组合增强
-    if (m.checked(QStringLiteral("ck_Filter_betterComArea"))) {
-        const QString sec = QStringLiteral("号码组合增强");
-        const auto group = numbers(sec, m.text(QStringLiteral("ED_Filter_betterComArea1")), 1, 33);
-        if (group.empty()) {
-            m.setChecked(QStringLiteral("ck_Filter_betterComArea"), false);   // unchecks both sub-boxes
-        } else {
-            if (m.checked(QStringLiteral("ck_Filter_betterComArea1"))) {
-                const auto sums = numbers(sec, m.text(QStringLiteral("ED_Filter_betterComArea2")), 0, 183);
-                if (sums.empty()) m.setChecked(QStringLiteral("ck_Filter_betterComArea1"), false);
-                else BetterSums(c, group, sums);
-            }
-            if (m.checked(QStringLiteral("ck_Filter_betterComArea2"))) {
-                const auto counts = numbers(sec, m.text(QStringLiteral("ED_Filter_betterComArea3")), 0, 6);
-                if (counts.empty()) m.setChecked(QStringLiteral("ck_Filter_betterComArea2"), false);
-                else BetterEnds(c, group, counts);
-            }
-        }
-    }
-
-    // 行列图空行, 行列图空列: bounds that are not integers fall back to 0 and the line count.
-    for (const bool rows : {true, false}) {
-        const QString x = rows ? QStringLiteral("H") : QStringLiteral("L");
-        if (!m.checked(QStringLiteral("ck_Filter_HLT_empty") + x)) continue;
-        const int s = m.index(QStringLiteral("CB_Filter_HLT_empty") + x) + 1;
-        if (s < 1 || s > matrixCount) {   // no scheme chosen: nothing to count
-            m.setChecked(QStringLiteral("ck_Filter_HLT_empty") + x, false);
-            continue;
-        }
-        const HLTFilter& scheme = matrices[size_t(s)];
-        const int total = std::clamp(rows ? scheme.RowCount : scheme.ColCount, 0, 255);
-        const auto lo = ParseFilterInt(m.text(QStringLiteral("ed_Filter_HLT_minEmpty") + x));
-        const auto hi = ParseFilterInt(m.text(QStringLiteral("ed_Filter_HLT_maxEmpty") + x));
-        EmptyLines(c, rows, rows ? scheme.Row : scheme.Col, total, lo.value_or(0), hi.value_or(total));
-    }
-
-    // 自定义分析一 … 三
-    for (int j = 1; j <= 3; ++j) {
-        const QString box = QStringLiteral("ck_Filter_ComArea%1").arg(j);
-        if (!m.checked(box)) continue;
-        const QString name = QStringLiteral("CB_Filter_ComArea%1_Name").arg(j);
-        const QString area = QStringLiteral("CB_Filter_ComArea%1_Area").arg(j);
-        const int s = m.index(name) + 1;
-        const int a = m.index(area) + 1;
-        if (m.text(name).trimmed().isEmpty() || m.text(area).trimmed().isEmpty() || s < 1 || s > zoneCount) {
-            m.setChecked(box, false);
-            continue;
-        }
-        SchemeZone(c, j, ZoneNumbers(zones[size_t(s)], a), m.index(QStringLiteral("CB_Filter_minComArea%1").arg(j)),
-                   m.index(QStringLiteral("CB_Filter_maxComArea%1").arg(j)));
-    }
-
-    // 行列图一 … 三: a row box at "--" or without selection means the column.
-    const char* const maxBoxes[4] = {"", "CB_Filter_MaxHLT1", "CB_Filter_MaxHLT2", "CB_Filter_maxHLT3"};
-    for (int j = 1; j <= 3; ++j) {
-        const QString box = QStringLiteral("ck_Filter_HLT%1").arg(j);
-        if (!m.checked(box)) continue;
-        const QString name = QStringLiteral("CB_Filter_HLT%1_Name").arg(j);
-        const int s = m.index(name) + 1;
-        const int row = m.index(QStringLiteral("CB_Filter_HLT%1_H").arg(j));
-        const int col = m.index(QStringLiteral("CB_Filter_HLT%1_L").arg(j));
-        if (m.text(name).trimmed().isEmpty() || s < 1 || s > matrixCount || (row < 1 && col < 1)) {
-            m.setChecked(box, false);
-            continue;
-        }
-        const HLTFilter& scheme = matrices[size_t(s)];
-        const bool byRow = row >= 1;
-        MatrixLine(c, j, byRow ? scheme.Row : scheme.Col, byRow ? row : col, byRow ? scheme.RowCount : scheme.ColCount,
-                   m.index(QStringLiteral("CB_Filter_minHLT%1").arg(j)), m.index(QString::fromLatin1(maxBoxes[j])));
-    }
-
-    // 包含尾数
-    if (m.checked(QStringLiteral("ck_HaveEnd"))) {
-        std::array<int32_t, 4> digits{};
-        for (int j = 1; j <= 3; ++j) {
-            const QString e = QStringLiteral("ED_HaveEnd%1").arg(j);
-            digits[size_t(j)] = m.text(e).isEmpty() ? 10 : intOf(m, QStringLiteral("包含尾数"), e);
-        }
-        HaveEnds(c, digits);
-    }
-    // 包含号码
-    if (m.checked(QStringLiteral("ck_HaveBall"))) {
-        std::array<QString, 4> texts;
-        for (int j = 1; j <= 3; ++j) texts[size_t(j)] = m.text(QStringLiteral("ED_HaveBall%1").arg(j));
-        HaveBalls(c, texts);
-    }
-    // 间距一 … 五
-    const char* const gapSections[6] = {"", "间距一", "间距二", "间距三", "间距四", "间距五"};
-    for (int j = 1; j <= 5; ++j) {
-        const QString box = QStringLiteral("ck_filter_dis%1").arg(j);
-        if (!m.checked(box)) continue;
-        const auto gaps =
-            numbers(QString::fromUtf8(gapSections[j]), m.text(QStringLiteral("ed_filter_dis%1").arg(j)).trimmed(), 1, 28);
-        if (gaps.empty()) {
-            m.setChecked(box, false);
-            continue;
-        }
-        Spacing(c, j, gaps);
-    }
-    // 余数比, 余数模式, 区间模式
-    struct PatternRead {
-        const char *box, *section, *edit, *combo, *radio;
-        int64_t lo, hi;
-        Pattern kind;
-    };
-    const PatternRead patterns[3] = {
-        {"ck_Filter_Rmode", "余数比", "ED_Filter_Rmode", "CB_Filter_Rmode", "PN_Filter_Rmode", 0, 666666666,
-         Pattern::Ratio},
-        {"ck_Filter_Rmode2", "余数模式", "ED_Filter_Rmode2", "CB_Filter_Rmode2", "PN_Filter_Rmode2", 0, 999999,
-         Pattern::Remainder},
-        {"ck_filter_Amode", "区间模式", "ED_filter_Amode", "CB_filter_Amode", "PN_FIlter_Amode", 111111, 999999,
-         Pattern::Zone},
-    };
-    for (const PatternRead& p : patterns) {
-        if (!m.checked(QString::fromLatin1(p.box))) continue;
-        const QString sec = QString::fromUtf8(p.section);
-        std::vector<int64_t> list = patternValues(sec, m.text(QString::fromLatin1(p.edit)), p.lo, p.hi);
-        if (list.empty()) {
-            m.setChecked(QString::fromLatin1(p.box), false);
-            continue;
-        }
-        const int32_t d = intOf(m, sec, QString::fromLatin1(p.combo));
-        if (d < 2 || d > 33) throw FilterSettingsError(UnreadableConditionText(sec));
-        PatternList(c, p.kind, d, std::move(list), m.index(QString::fromLatin1(p.radio)) != 1);
-    }
-    // 号码互斥: pairs whose edits are both filled and differ
-    if (m.checked(QStringLiteral("ck_ComMutex"))) {
-        for (int j = 1; j <= 3; ++j) {
-            if (!m.checked(QStringLiteral("ck_ComMutex%1").arg(j))) continue;
-            const QString e1 = QStringLiteral("ED_ComMutex%1_1").arg(j), e2 = QStringLiteral("ED_ComMutex%1_2").arg(j);
-            if (m.text(e1).trimmed().isEmpty() || m.text(e2).trimmed().isEmpty()) continue;
-            const QString sec = QStringLiteral("号码互斥");
-            MutexPair(c, j, intOf(m, sec, e1), intOf(m, sec, e2));
-        }
-    }
-
-    FinishSchemeConditions(c);
-    return c;
 }
 
 namespace SchemeTests {

@@ -3,17 +3,18 @@
 // 自定义分析一 … 三, 间距一 … 五, 号码组合一 … 三, 号码组合增强 (two sub-tests), 包含号码, 包含尾数,
 // 余数比, 余数模式, 区间模式, 组合互斥 and the three pairs of 号码互斥.
 //
-// ReadSchemeConditions takes their inputs from the filter tab and the scheme lists on the GUI
-// thread (unticking unusable conditions, with the tab's messages where it has them) and compiles
-// them into per-number tables and bit masks, so that testing a bet costs a few table look-ups and
-// never allocates. The result is plain data that any number of workers may share.
+// ReadSchemeConditions and ReadGroupListConditions take their inputs from the filter tab (through
+// the reading's view of it, which records the conditions to untick and their messages) and the
+// scheme lists on the GUI thread, and compile them into per-number tables and bit masks, so that
+// testing a bet costs a few table look-ups and never allocates. The result is plain data that any
+// number of workers may share.
 #include "filter/UserSchemes.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-class FilterModel;
+class FilterTabView;
 
 struct SchemeConditions {
     // --- switches (each one row of the pass; a pair of 号码互斥 counts as a row of its own) ---------
@@ -92,18 +93,16 @@ void MutexPair(SchemeConditions& c, int j, int32_t a, int32_t b);   // a pair of
 }   // namespace SchemeCompile
 void FinishSchemeConditions(SchemeConditions& c);
 
-// Reads and compiles the inputs. Throws FilterSettingsError (FilterSnapshot.h) for a number of
-// a ticked condition that cannot be read.
-SchemeConditions ReadSchemeConditions(FilterModel& model, const ComAreaFilterList& ComAreaFilters,
+// The reading of a run (ReadFilterSettings), in two steps so that the messages come in the
+// tab's order: first every condition of this kind but the groups of 号码组合一 … 三 and the
+// lists of 组合互斥 (their scheme or list unusable: unticked without a message), then, after
+// the positions, those (号码组合一, 二, 组合互斥, 号码组合三), whose lists take every number of
+// the text, with no bounds; a text without a number unticks the condition with its message
+// ("Tessmar提示"). The second step sets `any`. A number of a ticked condition that cannot be
+// read throws FilterSettingsError (FilterTabView.h).
+SchemeConditions ReadSchemeConditions(FilterTabView& tab, const ComAreaFilterList& ComAreaFilters,
                                       const HLTFilterList& HLTFilters);
-// The same in two steps, for the filter's snapshot, which reads the per-position conditions in
-// between so that the messages come in the tab's order: first every condition but the groups of
-// 号码组合一 … 三 and the lists of 组合互斥, then those (号码组合一, 二, 组合互斥, 号码组合三). Their
-// lists take every number of the text, with no bounds; a text without a number unticks the
-// condition with its message ("Tessmar提示").
-SchemeConditions ReadSchemeConditionsWithoutGroupLists(FilterModel& model, const ComAreaFilterList& ComAreaFilters,
-                                                       const HLTFilterList& HLTFilters);
-void ReadGroupListConditions(FilterModel& model, SchemeConditions& c);
+void ReadGroupListConditions(FilterTabView& tab, SchemeConditions& c);
 
 // The failures of one bet (six reds in stored order): strict mode stops at the first and gives
 // 0 or 1; tolerant mode counts every failed row.

@@ -2,18 +2,30 @@
 #include "filter/SchemeSelectors.h"
 
 #include "draws/Metrics.h"
+#include "filter/FilterControls.h"
 
 #include <algorithm>
 
+using namespace FilterControls;
+
 namespace {
 
-QString hltBox(int j) { return QStringLiteral("ck_Filter_HLT%1").arg(j); }
-QString hltName(int j) { return QStringLiteral("CB_Filter_HLT%1_Name").arg(j); }
-QString hltRow(int j) { return QStringLiteral("CB_Filter_HLT%1_H").arg(j); }
-QString hltCol(int j) { return QStringLiteral("CB_Filter_HLT%1_L").arg(j); }
-QString zoneBox(int j) { return QStringLiteral("ck_Filter_ComArea%1").arg(j); }
-QString zoneName(int j) { return QStringLiteral("CB_Filter_ComArea%1_Name").arg(j); }
-QString zoneArea(int j) { return QStringLiteral("CB_Filter_ComArea%1_Area").arg(j); }
+// The controls of 行列图一 … 三 and 自定义分析一 … 三 (j = 1 … 3; entry 0 unused).
+const char* const kHltBoxes[4] = {"", ck_Filter_HLT1, ck_Filter_HLT2, ck_Filter_HLT3};
+const char* const kHltNames[4] = {"", CB_Filter_HLT1_Name, CB_Filter_HLT2_Name, CB_Filter_HLT3_Name};
+const char* const kHltRows[4] = {"", CB_Filter_HLT1_H, CB_Filter_HLT2_H, CB_Filter_HLT3_H};
+const char* const kHltCols[4] = {"", CB_Filter_HLT1_L, CB_Filter_HLT2_L, CB_Filter_HLT3_L};
+const char* const kZoneBoxes[4] = {"", ck_Filter_ComArea1, ck_Filter_ComArea2, ck_Filter_ComArea3};
+const char* const kZoneNames[4] = {"", CB_Filter_ComArea1_Name, CB_Filter_ComArea2_Name, CB_Filter_ComArea3_Name};
+const char* const kZoneAreas[4] = {"", CB_Filter_ComArea1_Area, CB_Filter_ComArea2_Area, CB_Filter_ComArea3_Area};
+
+QString hltBox(int j) { return kHltBoxes[j]; }
+QString hltName(int j) { return kHltNames[j]; }
+QString hltRow(int j) { return kHltRows[j]; }
+QString hltCol(int j) { return kHltCols[j]; }
+QString zoneBox(int j) { return kZoneBoxes[j]; }
+QString zoneName(int j) { return kZoneNames[j]; }
+QString zoneArea(int j) { return kZoneAreas[j]; }
 const QString kDash = QStringLiteral("--");
 
 }   // namespace
@@ -34,9 +46,9 @@ SchemeSelectors::SchemeSelectors(FilterModel& model, const ComAreaFilterList& zo
         model_.setClickHook(zoneBox(j), [this, j](FilterModel&, bool on) { ck_Filter_ComAreaClick(j, on); });
         model_.setChangeHook(zoneName(j), [this, j](FilterModel&) { CB_Filter_ComArea_NameChange(j); });
     }
-    model_.setClickHook(QStringLiteral("ck_Filter_HLT_emptyH"),
+    model_.setClickHook(ck_Filter_HLT_emptyH,
                         [this](FilterModel&, bool on) { ck_Filter_HLT_emptyClick(true, on); });
-    model_.setClickHook(QStringLiteral("ck_Filter_HLT_emptyL"),
+    model_.setClickHook(ck_Filter_HLT_emptyL,
                         [this](FilterModel&, bool on) { ck_Filter_HLT_emptyClick(false, on); });
 }
 
@@ -108,9 +120,8 @@ void SchemeSelectors::CB_Filter_HLT_NameChange(int j)
 void SchemeSelectors::ck_Filter_HLT_emptyClick(bool rows, bool checked)
 {
     if (!checked) return;
-    const QString x = rows ? QStringLiteral("H") : QStringLiteral("L");
-    fillSchemeBox(QStringLiteral("ck_Filter_HLT_empty") + x, QStringLiteral("CB_Filter_HLT_empty") + x, noHLT(),
-                  matrixNames());
+    fillSchemeBox(rows ? ck_Filter_HLT_emptyH : ck_Filter_HLT_emptyL, rows ? CB_Filter_HLT_emptyH : CB_Filter_HLT_emptyL,
+                  noHLT(), matrixNames());
 }
 
 void SchemeSelectors::ck_Filter_ComAreaClick(int j, bool checked)
@@ -163,8 +174,8 @@ void SchemeSelectors::zoneSchemesLoaded()
 
 void SchemeSelectors::matrixSchemesLoaded()
 {
-    const QString boxes[5] = {hltName(1), hltName(2), hltName(3), QStringLiteral("CB_Filter_HLT_emptyH"),
-                              QStringLiteral("CB_Filter_HLT_emptyL")};
+    const QString boxes[5] = {hltName(1), hltName(2), hltName(3), CB_Filter_HLT_emptyH,
+                              CB_Filter_HLT_emptyL};
     QString remembered[5];
     int rows[4] = {}, cols[4] = {};
     for (int i = 0; i < 5; ++i) remembered[i] = model_.text(boxes[i]);
@@ -194,7 +205,7 @@ void SchemeSelectors::matrixSchemesLoaded()
 
 void FillExpressionCombo(FilterModel& model, const QStringList& ExpressionNames, int Used)
 {
-    const QString box = QStringLiteral("CB_Filter_Expression");
+    const QString box = CB_Filter_Expression;
     model.setItems(box, ExpressionNames);
     model.setIndex(box, Used - 1);
 }

@@ -244,10 +244,19 @@ int showMessage(const QString& text, const QString& caption, MsgIcon icon, int b
     return dialogs().messageBox(text, caption, icon, buttons, defaultButton);
 }
 
+void showNotice(const Notice& notice)
+{
+    showMessage(notice.text, notice.caption, notice.icon);
+}
+
 int ScriptedDialogs::messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton)
 {
     const bool busy = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor();
     shown.push_back({text, caption, icon, buttons, busy});
+    if (onShown) {
+        const ShownMessage copy = shown.back();   // the hook may show boxes of its own
+        onShown(copy);
+    }
     if (!messageAnswers.empty()) {
         int a = messageAnswers.front();
         messageAnswers.pop_front();

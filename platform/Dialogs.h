@@ -2,16 +2,17 @@
 // The one dialog layer: every message box and file/colour dialog of the program goes
 // through it. The program uses real Qt dialogs; tests install scripted answers and
 // read the record of every message shown.
+#include "platform/Notice.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QMessageBox;
-
-enum class MsgIcon { None, Information, Warning, Error, Question };
 
 // Buttons as bit flags; the answer is one of them.
 enum MsgButton : int {
@@ -62,6 +63,8 @@ void setDialogBackend(std::unique_ptr<DialogBackend> backend);
 // around it is lifted while the box is up and put back afterwards.
 int showMessage(const QString& text, const QString& caption, MsgIcon icon = MsgIcon::Information, int buttons = BtnOk,
                 int defaultButton = BtnNone);
+// A notice that logic handed back, shown as an Ok box with its caption and icon.
+void showNotice(const Notice& notice);
 
 // The message box the real dialog layer shows, filled but not yet shown: caption, text, icon,
 // the buttons (是/否/确定/取消 in Chinese) and the default one; it is at least as wide as its
@@ -79,6 +82,9 @@ public:
     std::deque<QColor> colourAnswers;     // an invalid colour means "cancelled"
     std::vector<ShownMessage> shown;      // every message box shown
     int fileDialogsShown = 0;
+    // Runs as each message box is shown (after it is recorded, before it is answered): a test
+    // reads there what the user sees while the box is up.
+    std::function<void(const ShownMessage&)> onShown;
 
     int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override;
     FileDialogResult openFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir) override;

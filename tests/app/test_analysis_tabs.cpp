@@ -117,12 +117,20 @@ TEST_F(AnalysisTabsTest, OptionsRefillTheRedGrid)
     tabs.red->CK_DisAppear->click();
     EXPECT_EQ(red.cell(1, 1), "");
 
-    // 自定 with no list: the edit shows, the fill reports the incomplete order, the grid greys.
+    // 自定 with no list: the edit shows, the fill reports the incomplete order, the grid greys;
+    // the status text follows the box.
+    QString statusWhileShown;
+    dlg->onShown = [&](const ShownMessage&) { statusWhileShown = w->StatusPanel0->text(); };
     tabs.red->RadioG_1Items[4]->click();
+    dlg->onShown = nullptr;
     EXPECT_FALSE(tabs.red->ed_redfb_SelfSort->isHidden());
     EXPECT_TRUE(tabs.red->ed_redfb_SelfSort->isEnabled());
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"));
+    EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
+    EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Warning);
+    EXPECT_NE(statusWhileShown, QStringLiteral("自定义列表中必须完整输入33个红球号码"));
+    EXPECT_EQ(w->StatusPanel0->text(), QStringLiteral("自定义列表中必须完整输入33个红球号码"));
     EXPECT_FALSE(tabs.red->RedGrid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "2");            // the grid as it was
 

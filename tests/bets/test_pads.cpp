@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/PhraseWrap.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,6 +33,14 @@ struct PadsFixture : ::testing::Test {
         cast.setEnabled(false);
     }
     void clickRed(int n) { emit pads.RedBallPanels[n]->clicked(); }
+    void select(std::vector<int> reds, std::vector<int> blues)
+    {
+        pads.Selection.clear();
+        for (int r : reds)
+            pads.Selection.red[size_t(r)] = true;
+        for (int b : blues)
+            pads.Selection.blue[size_t(b)] = true;
+    }
     void clickBlue(int n) { emit pads.BlueBallPanels[n]->clicked(); }
 };
 
@@ -159,4 +168,51 @@ TEST_F(PadsFixture, SummaryBreaksOnlyBetweenItsParts)
     }
     EXPECT_EQ(rejoined.join(QStringLiteral("　　")), text);
     EXPECT_GE(pads.PN_info->height(), pads.PN_info->heightForWidth(pads.PN_info->width()));
+}
+
+TEST_F(PadsFixture, SaveAndLoadCommands)
+{
+    ScriptedDialogsGuard guard;
+    select({3, 21}, {1, 16});
+    guard->fileAnswers.push_back({true, dir.filePath(QStringLiteral("mine")), 1});
+    pads.Menu_SelectedBallSaveClick();
+    const QString path = dir.filePath(QStringLiteral("mine.txt"));
+    EXPECT_EQ(readTextLines(path), (QStringList{"=红球=", "3", "21", "=蓝球=", "1", "16"}));
+    ASSERT_EQ(guard->shown.size(), 1u);
+    EXPECT_EQ(guard->shown[0].text, QStringLiteral("选号结果保存成功!"));
+
+    // Overwrite refused: no second success message.
+    select({}, {});
+    guard->fileAnswers.push_back({true, path, 1});
+    guard->messageAnswers.push_back(BtnNo);
+    pads.Menu_SelectedBallSaveClick();
+    ASSERT_EQ(guard->shown.size(), 2u);
+    EXPECT_EQ(guard->shown[1].text, QStringLiteral("是否覆盖已经存在的文件？"));
+    EXPECT_EQ(readTextLines(path).size(), 6);
+
+    select({33}, {});
+    guard->fileAnswers.push_back({true, path, 1});
+    pads.Menu_SelectedBallLoadClick();
+    EXPECT_EQ(pads.Selection.selectedReds(), (std::vector<int>{3, 21}));
+    EXPECT_EQ(pads.Selection.selectedBlues(), (std::vector<int>{1, 16}));
+    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "03 21");
+
+    // A bad line: the numbers taken before it are shown on the pads before the message.
+    writeTextLines(path, {"=红球=", "4", "?"});
+    guard->fileAnswers.push_back({true, path, 1});
+    QString redsWhileShown;
+    guard->onShown = [&](const ShownMessage&) { redsWhileShown = pads.Memo_SelectRed->toPlainText(); };
+    pads.Menu_SelectedBallLoadClick();
+    guard->onShown = nullptr;
+    EXPECT_EQ(redsWhileShown, "04");
+    EXPECT_EQ(pads.Selection.selectedReds(), std::vector<int>{4});
+    ASSERT_EQ(guard->shown.size(), 3u);
+    EXPECT_EQ(guard->shown[2].text, QStringLiteral("文件格式可能不正确!请检查。"));
+    EXPECT_EQ(guard->shown[2].caption, QStringLiteral("Corvane"));
+    EXPECT_EQ(guard->shown[2].icon, MsgIcon::Error);
+
+    // Cancelled: nothing changes.
+    pads.Menu_SelectedBallLoadClick();
+    EXPECT_EQ(pads.Selection.selectedReds(), std::vector<int>{4});
+    EXPECT_EQ(guard->shown.size(), 3u);
 }

@@ -1,5 +1,6 @@
 // Number selection: info texts, typed input, group toggles and the selected-numbers file.
 #include "bets/Selection.h"
+#include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 
@@ -101,51 +102,28 @@ TEST(SelectionTest, SelectedNumbersFileLines)
     }
 }
 
-TEST(SelectionTest, SaveAndLoadCommands)
+TEST(SelectionTest, SelectedNumbersFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ScriptedDialogsGuard guard;
-    const PadSelection sel = pick({3, 21}, {1, 16});
-    guard->fileAnswers.push_back({true, dir.filePath(QStringLiteral("mine")), 1});
-    Menu_SelectedBallSaveClick(sel);
+    EXPECT_EQ(SelectedNumbersFileName("mine"), "mine.txt");
+    EXPECT_EQ(SelectedNumbersFileName("mine.TXT"), "mine.TXT");
+    EXPECT_EQ(SelectedNumbersFileName("mine.txt.bak"), "mine.txt.bak.txt");
+
     const QString path = dir.filePath(QStringLiteral("mine.txt"));
+    SaveSelectedNumbers(pick({3, 21}, {1, 16}), path);
     EXPECT_EQ(readTextLines(path), (QStringList{"=红球=", "3", "21", "=蓝球=", "1", "16"}));
-    ASSERT_EQ(guard->shown.size(), 1u);
-    EXPECT_EQ(guard->shown[0].text, QStringLiteral("选号结果保存成功!"));
+    SelectedNumbersRead read = LoadSelectedNumbers(path);
+    EXPECT_EQ(read.selection.selectedReds(), (std::vector<int>{3, 21}));
+    EXPECT_EQ(read.selection.selectedBlues(), (std::vector<int>{1, 16}));
+    EXPECT_TRUE(read.error.isEmpty());
 
-    // Overwrite refused: no second success message.
-    guard->fileAnswers.push_back({true, path, 1});
-    guard->messageAnswers.push_back(BtnNo);
-    Menu_SelectedBallSaveClick(pick({}, {}));
-    ASSERT_EQ(guard->shown.size(), 2u);
-    EXPECT_EQ(guard->shown[1].text, QStringLiteral("是否覆盖已经存在的文件？"));
-    EXPECT_EQ(readTextLines(path).size(), 6);
-
-    PadSelection loaded = pick({33}, {});
-    guard->fileAnswers.push_back({true, path, 1});
-    EXPECT_TRUE(Menu_SelectedBallLoadClick(loaded));
-    EXPECT_EQ(loaded.selectedReds(), (std::vector<int>{3, 21}));
-    EXPECT_EQ(loaded.selectedBlues(), (std::vector<int>{1, 16}));
-
-    // A bad line: the numbers taken before it are shown on the pads before the message.
+    // A bad line: the numbers before it, and the error text for the window to show.
     writeTextLines(path, {"=红球=", "4", "?"});
-    guard->fileAnswers.push_back({true, path, 1});
-    size_t messagesAtTaken = 0;
-    std::vector<int> redsAtTaken;
-    EXPECT_TRUE(Menu_SelectedBallLoadClick(loaded, [&] {
-        messagesAtTaken = guard->shown.size();
-        redsAtTaken = loaded.selectedReds();
-    }));
-    EXPECT_EQ(messagesAtTaken, 2u);
-    EXPECT_EQ(redsAtTaken, std::vector<int>{4});
-    EXPECT_EQ(loaded.selectedReds(), std::vector<int>{4});
-    ASSERT_EQ(guard->shown.size(), 3u);
-    EXPECT_EQ(guard->shown[2].text, QStringLiteral("文件格式可能不正确!请检查。"));
-    EXPECT_EQ(guard->shown[2].caption, QStringLiteral("Corvane"));
-    EXPECT_EQ(guard->shown[2].icon, MsgIcon::Error);
-
-    // Cancelled: nothing changes.
-    EXPECT_FALSE(Menu_SelectedBallLoadClick(loaded));
-    EXPECT_EQ(loaded.selectedReds(), std::vector<int>{4});
+    read = LoadSelectedNumbers(path);
+    EXPECT_EQ(read.selection.selectedReds(), std::vector<int>{4});
+    EXPECT_EQ(read.error, QStringLiteral("文件格式可能不正确!请检查。"));
+    EXPECT_THROW(LoadSelectedNumbers(dir.filePath(QStringLiteral("missing.txt"))), AppError);
+    EXPECT_TRUE(guard->shown.empty());   // the file logic shows nothing
 }

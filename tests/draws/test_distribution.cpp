@@ -53,7 +53,7 @@ TEST(RedGrid, LayoutCellsAndStatisticsRows)
     const DrawTables t = fixtureA();
     GridModel g;
     RedColumnOrderArray order{};
-    ASSERT_TRUE(FillRedGrid(g, t, redOptions(), order, {}));
+    ASSERT_TRUE(FillRedGrid(g, t, redOptions(), order));
     ASSERT_EQ(g.rowCount(), 10);   // N + 6
     ASSERT_EQ(g.colCount(), 34);
     EXPECT_TRUE(g.hasTitleRow());
@@ -106,7 +106,7 @@ TEST(RedGrid, OmissionsHiddenAndPickMarks)
     RedGridOptions o = redOptions();
     o.showOmission = false;
     o.picked[5] = true;
-    ASSERT_TRUE(FillRedGrid(g, t, o, order, {}));
+    ASSERT_TRUE(FillRedGrid(g, t, o, order));
     EXPECT_EQ(g.cell(3, 1), "");
     EXPECT_EQ(g.cell(1, 1), "1");   // drawn numbers still show
     EXPECT_EQ(g.cell(5, 5), "5");
@@ -150,13 +150,13 @@ TEST(RedGrid, FixedColumnOrdersAndTheirBands)
     // 偶奇 with two bands: the 16 even columns in colour one, the 17 odd in colour two.
     GridModel g;
     RedColumnOrderArray order{};
-    ASSERT_TRUE(FillRedGrid(g, t, redOptions(RedOrderEvenOdd, 2), order, {}));
+    ASSERT_TRUE(FillRedGrid(g, t, redOptions(RedOrderEvenOdd, 2), order));
     EXPECT_EQ(g.columnTitle(16), "32");
     EXPECT_EQ(g.columnColor(16), kC1);
     EXPECT_EQ(g.columnTitle(17), "1");
     EXPECT_EQ(g.columnColor(17), kC2);
     // 012路 with three bands: one band per remainder class.
-    ASSERT_TRUE(FillRedGrid(g, t, redOptions(RedOrder012, 3), order, {}));
+    ASSERT_TRUE(FillRedGrid(g, t, redOptions(RedOrder012, 3), order));
     EXPECT_EQ(g.columnTitle(11), "33");
     EXPECT_EQ(g.columnColor(11), kC1);
     EXPECT_EQ(g.columnTitle(12), "1");
@@ -185,8 +185,6 @@ TEST(RedGrid, CustomOrderReportsAndKeepsTheOldOrder)
 {
     const DrawTables t = fixtureA();
     ScriptedDialogsGuard dlg;
-    QStringList status;
-    const StatusFn sink = [&](const QString& s) { status << s; };
     RedColumnOrderArray order{};
     ASSERT_TRUE(BuildRedColumnOrder(RedOrderNatural, t, {}, order));
     const RedColumnOrderArray before = order;
@@ -196,35 +194,36 @@ TEST(RedGrid, CustomOrderReportsAndKeepsTheOldOrder)
     for (int n = 33; n >= 2; --n)
         nums << QString::number(n);
     in.selfSortText = nums.join(QLatin1Char(' '));   // 32 numbers
-    EXPECT_FALSE(BuildRedColumnOrder(RedOrderCustom, t, in, order, sink));
-    ASSERT_EQ(dlg->shown.size(), 1u);
-    EXPECT_EQ(dlg->shown[0].text, "红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！");
-    EXPECT_EQ(dlg->shown[0].caption, "提示");
-    EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(status, QStringList{"自定义列表中必须完整输入33个红球号码"});
+    RedOrderOutcome built = BuildRedColumnOrder(RedOrderCustom, t, in, order);
+    EXPECT_FALSE(built);
+    ASSERT_EQ(built.problems.size(), 1u);
+    EXPECT_EQ(built.problems[0].notice.text, "红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！");
+    EXPECT_EQ(built.problems[0].notice.caption, "提示");
+    EXPECT_EQ(built.problems[0].notice.icon, MsgIcon::Warning);
+    EXPECT_EQ(built.problems[0].status, "自定义列表中必须完整输入33个红球号码");
     EXPECT_EQ(order, before);
 
     // 33 numbers, 5 twice and 7 missing (and a number out of range ignored).
     in.selfSortText = QStringLiteral(" 1,2,3,4,5,6,5,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,40 ");
-    dlg->shown.clear();
-    status.clear();
-    EXPECT_FALSE(BuildRedColumnOrder(RedOrderCustom, t, in, order, sink));
-    ASSERT_EQ(dlg->shown.size(), 1u);
-    EXPECT_EQ(dlg->shown[0].text, "自定义列表中未找到号码：7");
-    EXPECT_EQ(status, QStringList{"自定义列表中未找到号码：7"});
+    built = BuildRedColumnOrder(RedOrderCustom, t, in, order);
+    EXPECT_FALSE(built);
+    ASSERT_EQ(built.problems.size(), 1u);
+    EXPECT_EQ(built.problems[0].notice.text, "自定义列表中未找到号码：7");
+    EXPECT_EQ(built.problems[0].status, "自定义列表中未找到号码：7");
     EXPECT_EQ(order, before);
+    EXPECT_TRUE(dlg->shown.empty());   // the order reports; the tab shows
 
     // A full list in text order.
     in.selfSortText = nums.join(QLatin1Char('-')) + QStringLiteral("-01");
-    ASSERT_TRUE(BuildRedColumnOrder(RedOrderCustom, t, in, order, sink));
+    ASSERT_TRUE(BuildRedColumnOrder(RedOrderCustom, t, in, order));
     EXPECT_EQ(orderOf(order), range(33, 1, -1));
 
     // A failed fill leaves the grid as it was.
     GridModel g;
-    ASSERT_TRUE(FillRedGrid(g, t, redOptions(), order, {}));
+    ASSERT_TRUE(FillRedGrid(g, t, redOptions(), order));
     RedGridOptions bad = redOptions(RedOrderCustom);
     bad.selfSortText = QStringLiteral("1 2 3");
-    EXPECT_FALSE(FillRedGrid(g, t, bad, order, {}));
+    EXPECT_FALSE(FillRedGrid(g, t, bad, order));
     EXPECT_EQ(g.columnTitle(1), "1");
     EXPECT_EQ(orderOf(order), range(1, 33));
 }
@@ -237,17 +236,21 @@ TEST(RedGrid, SchemeOrderTakesZonesInOrderAndColoursByZone)
     RedGridOptions o = redOptions(RedOrderScheme);
 
     // No stored scheme, and a scheme of 30 distinct reds, are refused.
-    EXPECT_FALSE(FillRedGrid(*std::make_unique<GridModel>(), t, o, order, {}));
+    const RedOrderOutcome none = FillRedGrid(*std::make_unique<GridModel>(), t, o, order);
+    EXPECT_FALSE(none);
+    ASSERT_EQ(none.problems.size(), 1u);
+    EXPECT_EQ(none.problems[0].notice.text, "当前分区方案中未完整包含33个号码，不能用于红球分布图！");
     o.schemeZones = QStringList{QStringLiteral("1 2 3 4 5 6 7 8 9 10"), QStringLiteral("11-30, 05")};
-    EXPECT_FALSE(BuildRedColumnOrder(RedOrderScheme, t, o, order));
-    ASSERT_EQ(dlg->shown.size(), 2u);
-    for (const ShownMessage& m : dlg->shown)
-        EXPECT_EQ(m.text, "当前分区方案中未完整包含33个号码，不能用于红球分布图！");
+    const RedOrderOutcome built = BuildRedColumnOrder(RedOrderScheme, t, o, order);
+    EXPECT_FALSE(built);
+    ASSERT_EQ(built.problems.size(), 1u);
+    EXPECT_EQ(built.problems[0].notice.text, "当前分区方案中未完整包含33个号码，不能用于红球分布图！");
+    EXPECT_TRUE(built.problems[0].status.isEmpty());
 
     // Zones in zone order, repeats skipped; bands by the zone's parity.
     o.schemeZones = QStringList{QStringLiteral("33 32 31"), QStringLiteral("1 2 3 33"), QStringLiteral("4-5-6-7-8-9-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-25-26-27-28-29-30")};
     GridModel g;
-    ASSERT_TRUE(FillRedGrid(g, t, o, order, {}));
+    ASSERT_TRUE(FillRedGrid(g, t, o, order));
     EXPECT_EQ(orderOf(order), concat({{33, 32, 31, 1, 2, 3}, range(4, 30)}));
     EXPECT_EQ(g.columnColor(1), kC1);   // zone 1
     EXPECT_EQ(g.columnColor(4), kC2);   // zone 2
@@ -261,7 +264,7 @@ TEST(RedGrid, EmptyHistoryHasSixRows)
     RedColumnOrderArray order{};
     RedGridOptions o = redOptions(RedOrderOmission);
     o.picked[3] = true;
-    ASSERT_TRUE(FillRedGrid(g, t, o, order, {}));
+    ASSERT_TRUE(FillRedGrid(g, t, o, order));
     EXPECT_EQ(g.rowCount(), 6);
     EXPECT_EQ(g.cell(1, 0), "下一期");
     EXPECT_EQ(g.cell(2, 3), "0");
@@ -307,13 +310,13 @@ TEST(BlueGrid, CellsStatisticsBandsAndPicking)
     EXPECT_EQ(g.cellBackground(5, 8), kC1);
 
     // Clicking a blue in the pick row twice picks and unpicks it; other rows do nothing.
-    EXPECT_EQ(BlueGridCellClick(g, o, 5, 3), 1);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 5, 3), 1);
     EXPECT_EQ(g.cell(5, 3), "3");
     EXPECT_TRUE(g.cellBold(5, 3));
-    EXPECT_EQ(BlueGridCellClick(g, o, 5, 3), 0);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 5, 3), 0);
     EXPECT_EQ(g.cell(5, 3), "");
     EXPECT_EQ(g.cellBackground(5, 3), kC1);
-    EXPECT_EQ(BlueGridCellClick(g, o, 4, 3), -1);
-    EXPECT_EQ(BlueGridCellClick(g, o, 5, 0), -1);
-    EXPECT_EQ(BlueGridCellClick(g, o, 5, 17), -1);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 4, 3), -1);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 5, 0), -1);
+    EXPECT_EQ(ToggleBlueGridPick(g, o, 5, 17), -1);
 }

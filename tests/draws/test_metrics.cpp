@@ -206,16 +206,18 @@ TEST(Metrics, CheckDrawNumbers)
     for (const auto& c : cases) {
         ScriptedDialogsGuard guard;
         std::array<int, 7> reds = c.reds;
-        EXPECT_EQ(CheckDrawNumbers(reds, c.blue), c.ok);
+        const std::optional<Notice> problem = CheckDrawNumbers(reds, c.blue);
+        EXPECT_EQ(!problem, c.ok);
         EXPECT_EQ(reds, c.redsAfter);
+        EXPECT_TRUE(guard->shown.empty());   // the check reports; the window shows
         if (!c.message) {
-            EXPECT_TRUE(guard->shown.empty());
+            EXPECT_FALSE(problem);
             continue;
         }
-        ASSERT_EQ(guard->shown.size(), 1u);
-        EXPECT_EQ(guard->shown[0].text, QString::fromUtf16(c.message));
-        EXPECT_EQ(guard->shown[0].caption, QStringLiteral("Corvane"));
-        EXPECT_EQ(guard->shown[0].icon, MsgIcon::Error);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->text, QString::fromUtf16(c.message));
+        EXPECT_EQ(problem->caption, QStringLiteral("Corvane"));
+        EXPECT_EQ(problem->icon, MsgIcon::Error);
     }
 }
 

@@ -33,6 +33,8 @@ struct RunFixture {
     CastItems items{bets28()};
     CastHistories history;
     int undoEnabled = 0, listCommandsOff = 0;
+    std::vector<Notice> told;   // what the run told its window, in order
+    BatchTell tell = [this](const Notice& n) { told.push_back(n); };
     RunFixture()
     {
         host.AppDir = dir.path() + "/";
@@ -57,7 +59,7 @@ TEST(BatchFilter, StrictAndTolerantRunsKeepTheHandWorkedBets)
     for (const Case& c : cases) {
         ScriptedDialogsGuard dlg;
         RunFixture f;
-        const BatchRunOutcome o = RunBatchFilter(two, c.tolerant, c.lo, c.hi, f.items, f.history, f.host);
+        const BatchRunOutcome o = RunBatchFilter(two, c.tolerant, c.lo, c.hi, f.items, f.history, f.host, f.tell);
         EXPECT_TRUE(o.ran);
         EXPECT_EQ(f.items.size(), c.kept) << c.tolerant << c.lo << c.hi;
         EXPECT_TRUE(o.stagePushed);
@@ -69,13 +71,13 @@ TEST(BatchFilter, StrictAndTolerantRunsKeepTheHandWorkedBets)
     // every bet holds some of 1..5: counts "0" removes them all, and no step is pushed
     ScriptedDialogsGuard dlg;
     RunFixture f;
-    RunBatchFilter(conds({{"1 2 3 4 5", "0"}}), false, "", "", f.items, f.history, f.host);
+    RunBatchFilter(conds({{"1 2 3 4 5", "0"}}), false, "", "", f.items, f.history, f.host, f.tell);
     EXPECT_TRUE(f.items.empty());
     EXPECT_EQ(f.history.stageCount(), 1u);
     EXPECT_EQ(f.listCommandsOff, 1);
     // a count text with no count in 0..6 fails every bet
     RunFixture g;
-    RunBatchFilter(conds({{"1", "7 8"}}), false, "", "", g.items, g.history, g.host);
+    RunBatchFilter(conds({{"1", "7 8"}}), false, "", "", g.items, g.history, g.host, g.tell);
     EXPECT_TRUE(g.items.empty());
 }
 
@@ -90,16 +92,21 @@ TEST(BatchFilter, UnreadableGroupStopsBeforeAnyWorker)
     int cursor = 0;
     f.host.setBusyCursor = [&](bool on) { cursor += on ? 1 : -1; };
     const auto bad = conds({{"1 2", "1"}, {"3 99999999999", "1"}});
-    EXPECT_FALSE(RunBatchFilter(bad, false, "", "", f.items, f.history, f.host).ran);
+    EXPECT_FALSE(RunBatchFilter(bad, false, "", "", f.items, f.history, f.host, f.tell).ran);
     std::vector<BatchCondition> badCheck = bad;
-    EXPECT_FALSE(CheckBatchAgainstDraws(badCheck, false, "", "", threeDraws(), f.host).ran);
+    EXPECT_FALSE(CheckBatchAgainstDraws(badCheck, false, "", "", threeDraws(), f.host, f.tell).ran);
     batchRunHooks().beforeBet = nullptr;
     EXPECT_EQ(tested, 0);
     EXPECT_EQ(f.items.size(), 28u);
     EXPECT_EQ(f.history.stageCount(), 1u);
     EXPECT_EQ(cursor, 0);
     EXPECT_TRUE(statuses.empty());
-    EXPECT_EQ(dlg->shown.size(), 2u);
+    ASSERT_EQ(f.told.size(), 2u);
+    for (const Notice& n : f.told) {
+        EXPECT_EQ(n.caption, "Corvane");
+        EXPECT_EQ(n.icon, MsgIcon::Error);
+    }
+    EXPECT_TRUE(dlg->shown.empty());   // the run tells; the window shows
     EXPECT_EQ(badCheck[0].rate, "?");
 }
 
@@ -137,19 +144,42 @@ TEST(BatchFilter, TimedOutWorkerKeepsTheStartMarks)
     EXPECT_EQ(r.BatchMarks.back(), FilterMarkStrictStart);   // not reached
 }
 
+TEST(BatchFilter, TimedOutWorkersAreToldBeforeTheyAreStopped)
+{
+    ScriptedDialogsGuard dlg;
+    RunFixture f;
+    batchRunHooks().timeoutMs = 50;
+    batchRunHooks().beforeBet = [](size_t i) {
+        if (i == 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    std::vector<QString> events;
+    f.host.setStatus = [&](const QString& s) { events.push_back(s); };
+    f.tell = [&](const Notice& n) { events.push_back(QStringLiteral("told: ") + n.text + QLatin1Char('|') + n.caption); };
+    const BatchRunOutcome o = RunBatchFilter(conds({{"1 2", "1"}}), false, "", "", f.items, f.history, f.host, f.tell);
+    batchRunHooks() = BatchRunHooks{};
+    EXPECT_EQ(o.timedOutWorkers, 1);
+    const auto told = std::find(events.begin(), events.end(),
+                                QStringLiteral("told: 1个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！|Corvane - 抱歉"));
+    ASSERT_NE(told, events.end());
+    ASSERT_NE(told + 1, events.end());
+    EXPECT_EQ(*(told + 1), QStringLiteral("正在结束超时的线程...请稍候"));
+    EXPECT_TRUE(dlg->shown.empty());
+}
+
 TEST(BatchFilter, CheckAgainstTheDrawsLeavesTheListAlone)
 {
     ScriptedDialogsGuard dlg;
     FilterRunHost host;
     const DrawTables t = threeDraws();   // 01-06; 03 09 15 21 27 33; 02 04 07 08 20 30
     auto c = conds({{"1 2 3", "1 2 3"}, {"20 30", "0"}});
-    BatchCheckOutcome o = CheckBatchAgainstDraws(c, false, "", "", t, host);
+    BatchCheckOutcome o = CheckBatchAgainstDraws(c, false, "", "", t, host, {});
     EXPECT_TRUE(o.ran);
     EXPECT_EQ(c[0].rate, "100.00%");
     EXPECT_EQ(c[1].rate, "66.67%");
     EXPECT_EQ(o.hits, 2);
     EXPECT_EQ(o.failures, 1);
-    o = CheckBatchAgainstDraws(c, true, "1", "1", t, host);
+    o = CheckBatchAgainstDraws(c, true, "1", "1", t, host, {});
     EXPECT_EQ(o.hits, 1);
     EXPECT_EQ(o.failures, 2);
     EXPECT_EQ(BatchRateText(650, 1000), "65.00%");

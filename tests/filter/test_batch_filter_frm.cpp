@@ -265,3 +265,21 @@ TEST(BatchFilterWindow, GroupMenuLeavesOutAMatrixSchemeSizedOutsideTwoToSeventee
         names << a->text();
     EXPECT_EQ(names, QStringList{"六行"});
 }
+
+TEST(BatchFilterWindow, ShowsWhatTheRunAndTheCheckTell)
+{
+    ScriptedDialogsGuard dlg;
+    FakeBatchHost host;
+    auto* w = new TComAreaFilterFrm(host);
+    w->setConditions({BatchCondition{"1 2", "1"}, BatchCondition{"3 99999999999", "1"}});
+    w->Btn_filterClick();
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].caption, "Corvane");
+    EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Error);
+    EXPECT_EQ(host.items.size(), 28u);
+    w->BitBtn1Click();
+    ASSERT_EQ(dlg->shown.size(), 2u);
+    EXPECT_EQ(dlg->shown[1].text, dlg->shown[0].text);
+    EXPECT_EQ(dlg->shown[1].icon, MsgIcon::Error);
+    EXPECT_TRUE(w->close());
+}

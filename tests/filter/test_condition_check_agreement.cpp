@@ -124,12 +124,10 @@ TEST(ConditionCheckAgreement, SchemeGroupAndListConditionsJudgeLikeTheFilter)
                 continue;
             const IniDocument file(FilterConditionLines(m));
 
-            SchemeConditions filter;
-            try {
-                filter = ReadSchemeConditions(m, store.ComAreaFilters, store.HLTFilters);
-            } catch (const FilterSettingsError&) {
+            const FilterSettingsReading reading = ReadFilterSettings(m, t, {}, store.ComAreaFilters, store.HLTFilters);
+            if (!reading.error.isEmpty())
                 continue;   // the filter refuses to run it: nothing to agree on
-            }
+            const SchemeConditions& filter = reading.settings.Schemes;
             if (!filter.any)
                 continue;
             for (int h = 1; h < t.drawCount(); h += 61) {

@@ -2,6 +2,7 @@
 // load errors, and the save and load commands.
 #include "filter/ConditionFile.h"
 #include "filter/FilterModel.h"
+#include "filter/FilterTabDialogs.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -415,7 +416,7 @@ TEST_F(ConditionFileTest, LoadCommandShowsTheFormatWarning)
     guard->fileAnswers.push_back({true, path("bad.txt"), 1});
     FilterModel m;
     QStringList status;
-    EXPECT_FALSE(Btn_LoadFilterClick(m, dir.path(), [&](const QString& s) { status << s; }));
+    EXPECT_FALSE(LoadConditionsWithDialogs(m, dir.path(), [&](const QString& s) { status << s; }));
     ASSERT_EQ(guard->shown.size(), 1u);
     EXPECT_EQ(guard->shown[0].text, "所选择的文件格式可能不正确，请检查!");
     EXPECT_EQ(guard->shown[0].caption, "Corvane");
@@ -425,9 +426,40 @@ TEST_F(ConditionFileTest, LoadCommandShowsTheFormatWarning)
     writeFile(path("good.txt"), "[红球和值]\r\n启用=Yes\r\n最小=80\r\n");
     guard->fileAnswers.push_back({true, path("good.txt"), 1});
     status.clear();
-    EXPECT_TRUE(Btn_LoadFilterClick(m, dir.path(), [&](const QString& s) { status << s; }));
+    EXPECT_TRUE(LoadConditionsWithDialogs(m, dir.path(), [&](const QString& s) { status << s; }));
     EXPECT_EQ(status, QStringList({"载入过滤条件...", "载入条件完成!"}));
     EXPECT_TRUE(m.on("红球和值"));
+}
+
+TEST_F(ConditionFileTest, SaveAndLoadReportWhatTheyDidWithoutABox)
+{
+    ScriptedDialogsGuard guard;
+    FilterModel m;
+    m.setChecked("ck_Sum", true);
+    ConditionFileOutcome saved = SaveConditionFile(m, path("ok.txt"));
+    EXPECT_TRUE(saved.done);
+    ASSERT_TRUE(saved.notice);
+    EXPECT_EQ(*saved.notice, (Notice{"过滤条件保存成功!", "Corvane", MsgIcon::Information}));
+    EXPECT_EQ(fromGbk(fileBytes(path("ok.txt"))), FilterConditionText(m));
+
+    saved = SaveConditionFile(m, path("no/such/dir/x.txt"));
+    EXPECT_FALSE(saved.done);
+    ASSERT_TRUE(saved.notice);
+    EXPECT_EQ(saved.notice->icon, MsgIcon::Error);
+    EXPECT_EQ(saved.notice->caption, "Corvane");
+
+    FilterModel loaded;
+    ConditionFileOutcome read = LoadConditionFile(loaded, path("ok.txt"));
+    EXPECT_TRUE(read.done);
+    EXPECT_FALSE(read.notice);
+    EXPECT_TRUE(loaded.on("红球和值"));
+
+    writeFile(path("bad.txt"), "[余数和值]\r\n启用=Yes\r\n除数=abc\r\n");
+    read = LoadConditionFile(loaded, path("bad.txt"));
+    EXPECT_FALSE(read.done);
+    ASSERT_TRUE(read.notice);
+    EXPECT_EQ(*read.notice, (Notice{"所选择的文件格式可能不正确，请检查!", "Corvane", MsgIcon::Warning}));
+    EXPECT_TRUE(guard->shown.empty());
 }
 
 TEST_F(ConditionFileTest, SaveCommand)
@@ -441,7 +473,7 @@ TEST_F(ConditionFileTest, SaveCommand)
     {
         ScriptedDialogsGuard guard;
         guard->fileAnswers.push_back({true, path("abc"), 1});
-        EXPECT_TRUE(Btn_SaveFilterClick(m, dir.path()));
+        EXPECT_TRUE(SaveConditionsWithDialogs(m, dir.path()));
         EXPECT_TRUE(QFile::exists(path("abc.txt")));
         ASSERT_EQ(guard->shown.size(), 1u);
         EXPECT_EQ(guard->shown[0].text, "过滤条件保存成功!");
@@ -451,7 +483,7 @@ TEST_F(ConditionFileTest, SaveCommand)
         ScriptedDialogsGuard guard;
         guard->fileAnswers.push_back({true, path("old.txt"), 1});
         guard->messageAnswers.push_back(BtnNo);
-        EXPECT_FALSE(Btn_SaveFilterClick(m, dir.path()));
+        EXPECT_FALSE(SaveConditionsWithDialogs(m, dir.path()));
         EXPECT_EQ(fileBytes(path("old.txt")), "x");
         ASSERT_EQ(guard->shown.size(), 1u);
         EXPECT_EQ(guard->shown[0].text, "是否覆盖已经存在的文件？");
@@ -460,7 +492,7 @@ TEST_F(ConditionFileTest, SaveCommand)
     {   // Yes, the box's default button, replaces the file
         ScriptedDialogsGuard guard;
         guard->fileAnswers.push_back({true, path("old.txt"), 1});   // no answer queued: the default
-        EXPECT_TRUE(Btn_SaveFilterClick(m, dir.path()));
+        EXPECT_TRUE(SaveConditionsWithDialogs(m, dir.path()));
         EXPECT_EQ(fromGbk(fileBytes(path("old.txt"))), FilterConditionText(m));
         ASSERT_EQ(guard->shown.size(), 2u);
         EXPECT_EQ(guard->shown[1].text, "过滤条件保存成功!");
@@ -468,14 +500,14 @@ TEST_F(ConditionFileTest, SaveCommand)
     {   // a failed write shows the error and no success text
         ScriptedDialogsGuard guard;
         guard->fileAnswers.push_back({true, path("no/such/dir/x.txt"), 1});
-        EXPECT_FALSE(Btn_SaveFilterClick(m, dir.path()));
+        EXPECT_FALSE(SaveConditionsWithDialogs(m, dir.path()));
         ASSERT_EQ(guard->shown.size(), 1u);
         EXPECT_EQ(guard->shown[0].icon, MsgIcon::Error);
         EXPECT_NE(guard->shown[0].text, "过滤条件保存成功!");
     }
     {   // cancelled
         ScriptedDialogsGuard guard;
-        EXPECT_FALSE(Btn_SaveFilterClick(m, dir.path()));
+        EXPECT_FALSE(SaveConditionsWithDialogs(m, dir.path()));
         EXPECT_TRUE(guard->shown.empty());
     }
 }

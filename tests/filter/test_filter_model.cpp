@@ -205,21 +205,30 @@ TEST(FilterModel, LongListWarnings)
     for (const Case& c : cases) {
         ScriptedDialogsGuard guard;
         FilterModel m;
+        std::vector<Notice> advice;
+        m.advise = [&](const Notice& n) { advice.push_back(n); };
         m.betCount = [&] { return c.bets; };
         m.setChecked(c.box, true);
-        ASSERT_EQ(guard->shown.size(), c.warned ? 1u : 0u) << c.box << " " << c.bets;
+        ASSERT_EQ(advice.size(), c.warned ? 1u : 0u) << c.box << " " << c.bets;
         if (c.warned) {
-            EXPECT_EQ(guard->shown[0].caption, "提示");
-            EXPECT_EQ(guard->shown[0].icon, MsgIcon::Information);
+            EXPECT_EQ(advice[0].caption, "提示");
+            EXPECT_EQ(advice[0].icon, MsgIcon::Information);
         }
         EXPECT_TRUE(m.checked(c.box));
+        EXPECT_TRUE(guard->shown.empty());   // the model tells; the tab shows
     }
-    ScriptedDialogsGuard guard;
     FilterModel m;
+    std::vector<Notice> advice;
+    bool enabledWhenAdvised = true;
+    m.advise = [&](const Notice& n) {
+        advice.push_back(n);
+        enabledWhenAdvised = m.enabled("ED_MinMaxLike");
+    };
     m.betCount = [] { return qint64(300001); };
     m.setChecked("ck_maxLike", true);
-    ASSERT_EQ(guard->shown.size(), 1u);
-    EXPECT_EQ(guard->shown[0].text, "最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！");
+    ASSERT_EQ(advice.size(), 1u);
+    EXPECT_EQ(advice[0].text, "最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！");
+    EXPECT_FALSE(enabledWhenAdvised);   // told before the enabling rule runs
     EXPECT_TRUE(m.enabled("ED_MinMaxLike"));
     EXPECT_TRUE(m.enabled("ed_maxMaxLike"));
 }

@@ -2,6 +2,7 @@
 // removed-bet file, the time-out path, an unreadable number, and the expression pass.
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
+#include "filter/FilterTabDialogs.h"
 #include "filter/SchemeSelectors.h"
 #include "filter/FilterSnapshot.h"
 #include "platform/AppError.h"
@@ -503,7 +504,7 @@ TEST(FilterRun, RunOverMixedListKeepsOrderAndWritesEveryRemovedBet)
             f.model.setIndex("RG_Filter_Expression_OE", 0);
             expressions << QStringLiteral("①+②");
         }
-        const FilterSettings settings = ReadFilterSettings(f.model, f.tables, expressions);
+        const FilterSettings settings = ApplyFilterSettingsReading(f.model, ReadFilterSettings(f.model, f.tables, expressions));
         const FilterPlan plan(settings, f.tables);
         std::vector<Bet> passed, expectKept;
         QByteArray expectKilled;

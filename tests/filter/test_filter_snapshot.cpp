@@ -1,6 +1,7 @@
 // ReadFilterSettings: defaults written into empty edits, lists and their messages, swaps,
 // omission tables, and an unreadable number naming its condition.
 #include "filter/FilterSnapshot.h"
+#include "filter/FilterTabDialogs.h"
 #include "filter/SchemeSelectors.h"
 #include "platform/Dialogs.h"
 #include "test_filter_fixture.h"
@@ -9,6 +10,17 @@
 #include <gtest/gtest.h>
 
 using namespace filterfix;
+
+namespace {
+
+// The reading as the run takes it: the tab then makes the changes it asked for.
+FilterSettings readTab(FilterModel& m, const DrawTables& t, const QStringList& expressions,
+                       const ComAreaFilterList& zones = {}, const HLTFilterList& matrices = {})
+{
+    return ApplyFilterSettingsReading(m, ReadFilterSettings(m, t, expressions, zones, matrices));
+}
+
+}   // namespace
 
 TEST(FilterSnapshot, DefaultsAreWrittenIntoEmptyEditsOnly)
 {
@@ -21,7 +33,7 @@ TEST(FilterSnapshot, DefaultsAreWrittenIntoEmptyEditsOnly)
     m.setChecked("ck_ball6", true);
     m.setChecked("ck_R6F_position", true);
     m.setText("ED_MaxBall6", "30");
-    const FilterSettings s = ReadFilterSettings(m, t, {});
+    const FilterSettings s = readTab(m, t, {});
     EXPECT_EQ(m.text("ED_minSum"), QStringLiteral("60"));
     EXPECT_EQ(m.text("ED_MaxSum"), QStringLiteral("140"));
     EXPECT_EQ(s.SumMin, 60);
@@ -56,7 +68,7 @@ TEST(FilterSnapshot, ListsSwapsAndOmissionTables)
     m.setText("ED_R2F_Comster", "01,5;12");
     m.setChecked("ck_ComAreaYLSum", true);
     m.choose("CB_ComArea", m.items("CB_ComArea").indexOf("3"));
-    const FilterSettings s = ReadFilterSettings(m, t, {});
+    const FilterSettings s = readTab(m, t, {});
     EXPECT_EQ(s.ZoneHitMin, 2);
     EXPECT_EQ(s.ZoneHitMax, 4);
     EXPECT_EQ(s.ComEndsList, (std::vector<int32_t>{3, 5}));
@@ -79,7 +91,7 @@ TEST(FilterSnapshot, EmptyAllowedValuesShowTheMessageAndUncheck)
     m.setChecked("ck_ball3", true);
     m.setChecked("ck_R3F_Comster", true);
     m.setText("ED_R3F_Comster", "  ;; ");
-    const FilterSettings s = ReadFilterSettings(m, t, {});
+    const FilterSettings s = readTab(m, t, {});
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("选择了号码三自定位过滤，但组合框中无法读取有效号码组合！"));
     EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("Tessmar提示"));
@@ -97,7 +109,7 @@ TEST(FilterSnapshot, ListMessagesComeAfterThePositionsInTheirOrder)
         m.setChecked(box, true);
     for (const char* edit : {"ED_R2F_Comster", "ED_Cfilter2", "ED_Cfilter3", "ED_Cfilter4", "ed_List1", "ed_list2"})
         m.setText(edit, "-");
-    ReadFilterSettings(m, t, {});
+    readTab(m, t, {});
     const QStringList expected = {"选择了号码二自定位过滤，但组合框中无法读取有效号码组合！",
                                   "选择了号码组合一过滤，但组合框中无法读取有效号码组合！",
                                   "选择了号码组合二过滤，但组合框中无法读取有效号码组合！",
@@ -132,7 +144,7 @@ TEST(FilterSnapshot, ExpressionWithoutFormulaIsDroppedWithItsMessage)
             m.setIndex("CB_Filter_Expression", c.chosen);
         }
         m.setChecked("ck_Filter_Expression", true);
-        const FilterSettings s = ReadFilterSettings(m, t, c.expressions);
+        const FilterSettings s = readTab(m, t, c.expressions);
         ASSERT_EQ(dialogs->shown.size(), c.dropped ? 1u : 0u) << c.name;
         if (c.dropped) {
             EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("选择了表达式过滤，但无法读取表达式，本次过滤暂不使用此条件！"));
@@ -165,7 +177,7 @@ TEST(FilterSnapshot, UnreadableNumbersStopWithTheConditionsName)
             m.setChecked("ck_R1F_Comster", true);
         m.setText(c.control, c.text);
         try {
-            ReadFilterSettings(m, t, {});
+            readTab(m, t, {});
             ADD_FAILURE() << c.control;
         } catch (const FilterSettingsError& e) {
             EXPECT_EQ(e.message(), UnreadableConditionText(QString::fromUtf8(c.section)));
@@ -199,7 +211,7 @@ TEST(FilterSnapshot, EveryConditionTickedAloneReachesTheSnapshot)
         m.setChecked(sec.box, true);
         if (sec.name == QStringLiteral("号码组合增强")) m.setChecked("ck_Filter_betterComArea1", true);
         if (sec.name == QStringLiteral("号码互斥")) m.setChecked("ck_ComMutex1", true);
-        const FilterSettings s = ReadFilterSettings(m, t, {QStringLiteral("①+②")}, zones, matrices);
+        const FilterSettings s = readTab(m, t, {QStringLiteral("①+②")}, zones, matrices);
         bool inSnapshot = std::memcmp(&s.Checks, &none, sizeof none) != 0 || s.Schemes.any;
         for (int k = 1; k <= 6; ++k)
             inSnapshot = inSnapshot || s.Positions[size_t(k)].ball;
@@ -207,4 +219,81 @@ TEST(FilterSnapshot, EveryConditionTickedAloneReachesTheSnapshot)
         EXPECT_TRUE(m.on(sec.name)) << sec.name.toStdString();
         EXPECT_TRUE(dialogs->shown.empty()) << sec.name.toStdString();
     }
+}
+
+// The reading changes nothing and shows nothing: it hands the tab its changes in reading order
+// (a default written, a condition unticked after its message), and the tab makes them.
+TEST(FilterSnapshot, ReadingReportsItsChangesInOrderAndTheTabMakesThem)
+{
+    ScriptedDialogsGuard dialogs;
+    const DrawTables t = threeDraws();
+    FilterModel m;
+    m.setChecked("ck_Sum", true);                 // 7: both bounds get their defaults
+    m.setText("ED_MaxSum", "120");
+    m.setChecked("ck_R3F_Comster", true);         // 8: no number, unticked with its message
+    m.setText("ED_R3F_Comster", " ; ");
+    m.setChecked("ck_ListMutex", true);           // 10: both lists empty, two messages
+    const FilterSettingsReading reading = ReadFilterSettings(m, t, {});
+    EXPECT_TRUE(reading.error.isEmpty());
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_EQ(m.text("ED_minSum"), QString());
+    EXPECT_TRUE(m.checked("ck_R3F_Comster"));
+    EXPECT_TRUE(m.checked("ck_ListMutex"));
+    // The snapshot already reads as the tab will stand.
+    EXPECT_EQ(reading.settings.SumMin, 60);
+    EXPECT_EQ(reading.settings.SumMax, 120);
+    EXPECT_FALSE(reading.settings.Positions[3].Comster);
+    EXPECT_FALSE(reading.settings.Schemes.listMutex);
+
+    const Notice tessmar{QStringLiteral("选择了号码三自定位过滤，但组合框中无法读取有效号码组合！"), QStringLiteral("Tessmar提示"),
+                         MsgIcon::Information};
+    const std::vector<FilterTabChange> expected = {
+        {FilterTabChange::Fill, "ED_minSum", "60", std::nullopt},
+        {FilterTabChange::Untick, "ck_R3F_Comster", {}, tessmar},
+        {FilterTabChange::Untick, "ck_ListMutex", {},
+         Notice{QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"), QStringLiteral("Tessmar提示"), MsgIcon::Information}},
+        {FilterTabChange::Untick, "ck_ListMutex", {},
+         Notice{QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！"), QStringLiteral("Tessmar提示"), MsgIcon::Information}},
+    };
+    EXPECT_EQ(reading.changes, expected);
+
+    // Each box is still ticked while its message is up, and unticked after.
+    std::vector<bool> tickedWhileShown;
+    dialogs->onShown = [&](const ShownMessage&) { tickedWhileShown.push_back(m.checked("ck_R3F_Comster")); };
+    const FilterSettings s = ApplyFilterSettingsReading(m, reading);
+    EXPECT_EQ(tickedWhileShown, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(m.text("ED_minSum"), QStringLiteral("60"));
+    EXPECT_FALSE(m.checked("ck_R3F_Comster"));
+    EXPECT_FALSE(m.checked("ck_ListMutex"));
+    EXPECT_EQ(s.SumMin, 60);
+    ASSERT_EQ(dialogs->shown.size(), 3u);
+}
+
+// An unreadable number stops the reading; the changes asked for before it are made, and the
+// run gets the error.
+TEST(FilterSnapshot, ChangesBeforeAnUnreadableNumberStand)
+{
+    ScriptedDialogsGuard dialogs;
+    const DrawTables t = threeDraws();
+    FilterModel m;
+    m.setChecked("ck_Filter_Expression", true);   // 1: no formula, unticked with its message
+    m.setChecked("ck_Sum", true);                 // 7: stops here
+    m.setText("ED_MaxSum", "12x");
+    const FilterSettingsReading reading = ReadFilterSettings(m, t, {});
+    EXPECT_EQ(reading.error, UnreadableConditionText(QStringLiteral("红球和值")));
+    ASSERT_EQ(reading.changes.size(), 2u);
+    EXPECT_EQ(reading.changes[0].control, "ck_Filter_Expression");
+    EXPECT_EQ(reading.changes[1].control, "ED_minSum");
+    try {
+        ApplyFilterSettingsReading(m, reading);
+        ADD_FAILURE() << "no error";
+    } catch (const FilterSettingsError& e) {
+        EXPECT_EQ(e.message(), UnreadableConditionText(QStringLiteral("红球和值")));
+    }
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("选择了表达式过滤，但无法读取表达式，本次过滤暂不使用此条件！"));
+    EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("提示"));
+    EXPECT_EQ(dialogs->shown[0].icon, MsgIcon::Warning);
+    EXPECT_FALSE(m.checked("ck_Filter_Expression"));
+    EXPECT_EQ(m.text("ED_minSum"), QStringLiteral("60"));
 }

@@ -1,6 +1,7 @@
 // The filter tab's widgets: built from the catalogue, bound to the model, key filters on
 // typed input only.
 #include "filter/FilterTab.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,22 @@ void type(QWidget* w, int key, const QString& text)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &press);
+}
+
+TEST(FilterTab, ShowsTheLongListWarningsOfTheClickHandlers)
+{
+    ScriptedDialogsGuard dialogs;
+    FilterModel m;
+    m.betCount = [] { return qint64(300001); };
+    FilterTab tab(m);
+    static_cast<QCheckBox*>(tab.control("ck_maxLike"))->click();
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, "最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！");
+    EXPECT_EQ(dialogs->shown[0].caption, "提示");
+    EXPECT_EQ(dialogs->shown[0].icon, MsgIcon::Information);
+    static_cast<QCheckBox*>(tab.control("ck_Filter_Expression"))->click();
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_TRUE(dialogs->shown[1].text.startsWith("表达式过滤不支持多线程方式"));
 }
 
 TEST(FilterTab, BuildsItsPagesAndBindsTheModel)

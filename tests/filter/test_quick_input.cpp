@@ -30,11 +30,11 @@ TEST(QuickInput, CountRanges)
 TEST(QuickInput, SelectNoneOnRed13DisablesThePanels)
 {
     FilterModel m;
-    PM_CK_SelectClick(m, FilterPage::Red13, true);
+    TickPageConditions(m, FilterPage::Red13, true);
     EXPECT_TRUE(m.checked("ck_ball2"));
     EXPECT_TRUE(m.checked("Ck_R2F_Prime"));
     EXPECT_TRUE(m.enabled("RadioG_R2F_Prime"));
-    PM_CK_SelectClick(m, FilterPage::Red13, false);
+    TickPageConditions(m, FilterPage::Red13, false);
     for (const QString& b : QuickSelectBoxes(FilterPage::Red13)) EXPECT_FALSE(m.checked(b)) << b.toStdString();
     EXPECT_FALSE(m.checked("ck_ball4"));
     EXPECT_TRUE(QuickSelectBoxes(FilterPage::Custom1).isEmpty());

@@ -105,7 +105,8 @@ TEST(SchemeConditionFile, EverySectionWithSchemesRoundTrips)
     EXPECT_EQ(bytesOf(first), bytesOf(second));
 
     // the scheme conditions of the loaded tab are read for a run
-    const SchemeConditions c = ReadSchemeConditions(b, sb.ComAreaFilters, sb.HLTFilters);
+    FilterTabView tab(b);
+    const SchemeConditions c = ReadSchemeConditions(tab, sb.ComAreaFilters, sb.HLTFilters);
     EXPECT_TRUE(c.hlt[1] && c.hlt[2] && c.hlt[3]);
     EXPECT_TRUE(c.zone[1] && c.zone[2] && c.zone[3]);
     EXPECT_TRUE(c.emptyRows && c.emptyCols);

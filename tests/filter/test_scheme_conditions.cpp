@@ -3,6 +3,7 @@
 #include "filter/SchemeConditions.h"
 #include "filter/FilterModel.h"
 #include "filter/FilterSnapshot.h"
+#include "filter/FilterTabDialogs.h"
 #include "filter/SchemeSelectors.h"
 #include "platform/Dialogs.h"
 
@@ -57,7 +58,11 @@ struct Tab {
         z.AreaNos[2] = "30-31-32-33";
         zones.push_back(z);
     }
-    SchemeConditions read() { return ReadSchemeConditions(m, zones, matrices); }
+    // The scheme conditions as a run reads them, the tab then making the changes asked for.
+    SchemeConditions read()
+    {
+        return ApplyFilterSettingsReading(m, ReadFilterSettings(m, DrawTables{}, {}, zones, matrices)).Schemes;
+    }
     int strict(std::initializer_list<int> r)
     {
         const auto c = read();

@@ -265,3 +265,17 @@ TEST(Dialogs, MessageBoxIsWideEnoughForItsCaption)
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), "确定");
 }
+
+TEST(Dialogs, NoticeIsShownAsItsBoxAndTheHookSeesItWhileUp)
+{
+    ScriptedDialogsGuard dlg;
+    std::vector<QString> seen;
+    dlg->onShown = [&](const ShownMessage& m) { seen.push_back(m.text + "|" + m.caption); };
+    showNotice({QStringLiteral("找到了"), QStringLiteral("提示"), MsgIcon::Warning});
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, QStringLiteral("找到了"));
+    EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
+    EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(dlg->shown[0].buttons, BtnOk);
+    EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("找到了|提示")});
+}

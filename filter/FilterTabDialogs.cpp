@@ -1,0 +1,65 @@
+// The filter tab's boxes and dialogs.
+#include "filter/FilterTabDialogs.h"
+
+#include "filter/FilterModel.h"
+#include "platform/Dialogs.h"
+
+#include <QFileInfo>
+
+FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsReading reading)
+{
+    for (const FilterTabChange& change : reading.changes) {
+        if (change.kind == FilterTabChange::Fill) {
+            model.setText(change.control, change.text);
+            continue;
+        }
+        if (change.notice)
+            showNotice(*change.notice);
+        model.setChecked(change.control, false);
+    }
+    if (!reading.error.isEmpty())
+        throw FilterSettingsError(reading.error);
+    return std::move(reading.settings);
+}
+
+bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir)
+{
+    const FileDialogResult r =
+        dialogs().saveFile(QStringLiteral("保存过滤条件"), {QStringLiteral("文本文件 (*.txt *.TXT)")}, 1, dir, QString());
+    if (!r.accepted || r.path.isEmpty())
+        return false;
+    const QString name = ConditionFileName(r.path);
+    if (QFileInfo::exists(name)) {
+        const int answer = showMessage(QStringLiteral("是否覆盖已经存在的文件？"), QStringLiteral("询问"), MsgIcon::Question,
+                                       BtnYes | BtnNo, BtnYes);
+        if (answer != BtnYes)
+            return false;
+    }
+    const ConditionFileOutcome saved = SaveConditionFile(model, name);
+    if (saved.notice)
+        showNotice(*saved.notice);
+    return saved.done;
+}
+
+bool LoadConditionsWithDialogs(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status,
+                               const std::function<void(bool)>& busy)
+{
+    const FileDialogResult r =
+        dialogs().openFile(QStringLiteral("载入过滤条件"), {QStringLiteral("投注列表 (*.txt *.TXT)")}, 1, dir);
+    if (!r.accepted || r.path.isEmpty())
+        return false;
+    if (status)
+        status(QStringLiteral("载入过滤条件..."));
+    if (busy)
+        busy(true);
+    const ConditionFileOutcome loaded = LoadConditionFile(model, r.path);
+    if (busy)
+        busy(false);
+    if (loaded.notice)
+        showNotice(*loaded.notice);
+    if (!loaded.done)
+        return false;
+    if (status)
+        status(QStringLiteral("载入条件完成!"));
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The filter tab's side of its boxes and dialogs: what the tab's logic hands back (the reading
+// of the tab for a run, the condition file's outcomes) is shown and applied here through the
+// dialog layer, and the file dialogs and the overwrite question of the condition-file commands
+// are asked here. GUI thread only.
+#include "filter/ConditionFile.h"
+#include "filter/FilterSnapshot.h"
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <functional>
+
+class FilterModel;
+
+// Makes the changes that reading the tab asked for, in their order: a default into its edit, a
+// condition unticked after its message (when it has one) is shown. Then throws
+// FilterSettingsError when the reading stopped at an unreadable number, else returns the
+// settings. The run calls it as ApplyFilterSettingsReading(model, ReadFilterSettings(model, …)).
+FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsReading reading);
+
+// 保存过滤条件 (the tab's Btn_SaveFilterClick): the save dialog (opening in `dir`), ".txt"
+// appended, "是否覆盖已经存在的文件？" for an existing file, the write and its box. True when a
+// file was written.
+bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir);
+
+// 载入过滤条件 (the tab's Btn_LoadFilterClick): the open dialog, then the load with the status
+// texts "载入过滤条件..." and "载入条件完成!"; status(text) shows a text in panel 0 of the status
+// bar, busy(true/false) shows and restores the hourglass around the load (either may be empty);
+// a file the tab cannot take gives the format warning. True when the load completed.
+bool LoadConditionsWithDialogs(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status,
+                               const std::function<void(bool)>& busy = {});
