@@ -1,5 +1,6 @@
 #include "updater/UpdateMain.h"
 
+#include "../platform/FullDisk.h"
 #include "fifo_trap.h"
 #include "local_http_server.h"
 #include "platform/Dialogs.h"
@@ -502,4 +503,57 @@ TEST_F(UpdaterWindow, AProgramInstalledWhereNoneWasRuns)
     while (!QFile::exists(root + QStringLiteral("started.txt")) && clock.elapsed() < 5000)
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("started.txt")));
+}
+
+TEST_F(UpdaterWindow, ADownloadOrAnInstallOntoAReallyFullDiskReportsTheErrorAndKeepsTheOldFiles)
+{
+    // The program folder on a small file system: full before the check (the download fails),
+    // or with room for the downloads but not for a second copy of the large one (the install
+    // fails). Either way the error is shown, the old files keep their bytes and nothing says
+    // the update is done.
+    const QByteArray largeDb(600 << 10, 'd');
+    const struct {
+        const char* what;
+        bool fullBefore;
+        int row;
+        const char* line;
+    } cases[] = {
+        {"download", true, 0, "下载错误...\tCorvane（无法写入下载文件）"},
+        {"install", false, 1, "更新错误...\tball.mdb（无法复制到目标位置）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FullFileSystem fs(1024);
+        if (!fs.ok())
+            GTEST_SKIP() << fs.skipReason();
+        scripted->shown.clear();
+        const QString top = fs.path() + QLatin1Char('/');
+        put(top + QStringLiteral("update.ini"), versionFile("3.0.8"));
+        put(top + QStringLiteral("Corvane"), "program 3.0.8");
+        put(top + QStringLiteral("DB/ball.mdb"), "db 3.0.8");
+        put(top + QStringLiteral("help.txt"), "help 3.0.8");
+        QDir().mkpath(top + QStringLiteral("temp"));
+        writeTextLines(top + QStringLiteral("DrenloSet.ini"), {u8("[URLs]"), u8("U10=") + server.base() + u8("/site")});
+        server.set(QStringLiteral("/upd/ball.mdb"), largeDb);
+        if (c.fullBefore)
+            ASSERT_TRUE(fs.fill());
+        config.appDir = fs.path();
+        TUpdateMain w(config);
+        guarded([&] { w.Btn_CheckClick(); });
+
+        const QStringList shown = messages();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.first(), u8(kDownloadError));
+        EXPECT_EQ(w.fileLines().value(c.row), u8(c.line));
+        EXPECT_NE(w.statusText(), u8("更新完成,请运行程序!"));
+        EXPECT_FALSE(w.runMainEnabled());
+        EXPECT_EQ(get(top + QStringLiteral("Corvane")), QByteArray("program 3.0.8"));
+        EXPECT_EQ(get(top + QStringLiteral("DB/ball.mdb")), QByteArray("db 3.0.8"));
+        EXPECT_EQ(get(top + QStringLiteral("help.txt")), QByteArray("help 3.0.8"));
+        EXPECT_EQ(get(top + QStringLiteral("update.ini")), versionFile("3.0.8"));
+        QStringList names = fs.files();
+        names.sort();
+        EXPECT_EQ(names, (QStringList{"Corvane", "DrenloSet.ini", "help.txt", "update.ini"}));
+        EXPECT_EQ(QDir(top + QStringLiteral("DB")).entryList(QDir::Files | QDir::Hidden), QStringList{"ball.mdb"});
+    }
 }
