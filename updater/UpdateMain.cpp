@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/HtmlView.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
@@ -39,11 +40,11 @@ QString u8(const char* text)
 const char* const kProduct = "Corvane";
 constexpr qint64 kMaxNotesBytes = 1024 * 1024;
 
-// The release notes: HTML shown in a document that loads nothing it names (no pictures, no
-// style sheets, no script); a link opens in the user's browser when it is http or https.
-class NotesBrowser : public QTextBrowser {
+// The release notes: HTML shown in a view that loads nothing it names (no pictures, no style
+// sheets, no script); a link opens in the user's browser when it is http or https.
+class NotesBrowser : public HtmlView {
 public:
-    explicit NotesBrowser(QWidget* parent) : QTextBrowser(parent) { setDocument(new OfflineDocument(this)); }
+    using HtmlView::HtmlView;
     QUrl base;
 };
 
@@ -161,8 +162,6 @@ void TUpdateMain::buildControls()
     auto* checkLayout = new QVBoxLayout(PN_Check);
     checkLayout->setContentsMargins(1, 1, 1, 1);
     auto* notes = new NotesBrowser(PN_Check);
-    notes->setOpenLinks(false);
-    notes->setOpenExternalLinks(false);
     notes->setFrameShape(QFrame::NoFrame);
     connect(notes, &QTextBrowser::anchorClicked, this, [notes](const QUrl& link) {
         guarded([&] {
