@@ -30,3 +30,11 @@ QString HtmlVisibleText(const QString& html)
     text.replace(QChar::Nbsp, QLatin1Char(' '));
     return text;
 }
+
+QString PlainToolTip(const QString& text)
+{
+    // Rich text whose characters are all escaped: Qt takes it as HTML and shows the text.
+    if (text.isEmpty())
+        return {};
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}

@@ -28,3 +28,8 @@ protected:
 // The text of an HTML page as a browser shows it, line and paragraph breaks as "\n" and
 // non-breaking spaces as spaces, read without loading anything the page names.
 QString HtmlVisibleText(const QString& html);
+
+// Outside text (a user's formula, a list read from a file) as a tooltip. Qt shows a tooltip
+// that looks like HTML as HTML, which loads what it names; this one shows exactly its
+// characters, blanks and line breaks as written. Empty text gives no tooltip.
+QString PlainToolTip(const QString& text);

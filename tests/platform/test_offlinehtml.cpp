@@ -67,3 +67,25 @@ TEST(OfflineHtml, AViewShowsAPageWithoutOpeningAnythingItNames)
     view.grab();
     EXPECT_EQ(watch.opened(), QStringList());
 }
+
+TEST(OfflineHtml, ATooltipOfOutsideTextShowsExactlyItsCharacters)
+{
+    const QString cases[] = {
+        "<img src=/some/file>",
+        "<link rel=\"stylesheet\" href=\"/dev/zero\">",
+        "a & b &lt; c",
+        "x\n<b>y</b>",
+        "①+②  *  3",
+        "1 2 3 4 5 6",
+    };
+    for (const QString& text : cases) {
+        const QString tip = PlainToolTip(text);
+        EXPECT_TRUE(Qt::mightBeRichText(tip)) << text.toStdString();   // so the escapes are read as such
+        EXPECT_FALSE(tip.contains("<img") || tip.contains("<link") || tip.contains("<b>")) << tip.toStdString();
+        OfflineDocument shown;
+        shown.setHtml(tip);
+        EXPECT_EQ(shown.toPlainText(), text) << tip.toStdString();
+    }
+    EXPECT_TRUE(PlainToolTip("<img src=/some/file>").contains("&lt;img src=/some/file&gt;"));
+    EXPECT_EQ(PlainToolTip(QString()), QString());
+}
