@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HtmlView.h"
 #include "platform/IniFile.h"
+#include "platform/OfflineHtml.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "updater/Fetcher.h"
@@ -191,6 +192,7 @@ void TUpdateMain::buildControls()
 
     Stat_1 = new QLabel(this);
     Stat_1->setObjectName(QStringLiteral("Stat_1"));
+    Stat_1->setTextFormat(Qt::PlainText);   // it shows the names of the release description
     statusBar()->addWidget(Stat_1, 1);
     statusBar()->setSizeGripEnabled(false);
 
@@ -259,14 +261,14 @@ void TUpdateMain::BringToFront()
 void TUpdateMain::setStatus(const QString& text)
 {
     Stat_1->setText(text);
-    Stat_1->setToolTip(text);
+    Stat_1->setToolTip(PlainToolTip(text));
 }
 
 void TUpdateMain::setLine(int row, const QString& state, const QString& name)
 {
     if (QListWidgetItem* item = LST_File->item(row)) {
         item->setText(state + QLatin1Char('\t') + name);
-        item->setToolTip(name);   // the whole of a reason the line cannot show
+        item->setToolTip(PlainToolTip(name));   // the whole of a reason the line cannot show
     }
 }
 

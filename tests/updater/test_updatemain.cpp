@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -556,4 +557,30 @@ TEST_F(UpdaterWindow, ADownloadOrAnInstallOntoAReallyFullDiskReportsTheErrorAndK
         EXPECT_EQ(names, (QStringList{"Corvane", "DrenloSet.ini", "help.txt", "update.ini"}));
         EXPECT_EQ(QDir(top + QStringLiteral("DB")).entryList(QDir::Files | QDir::Hidden), QStringList{"ball.mdb"});
     }
+}
+
+TEST_F(UpdaterWindow, AFileNameThatLooksLikeHtmlIsShownAsText)
+{
+    // The names of the release description reach the status bar and the hints of the file
+    // list: shown as rich text they would make the window open the file a picture names
+    // (relative to the program folder, the updater's working folder).
+    const FifoTrap trap(dir.path(), {QStringLiteral("pic.png")});
+    ASSERT_TRUE(trap.ready());
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString name = QStringLiteral("<img src=pic.png width=20 height=20>");
+    QStringList lines = release("3.0.10");
+    lines.insert(lines.indexOf(u8("File3=help-new.txt")) + 1, u8("File4=") + name);
+    publish(lines);
+    TUpdateMain w(config);
+    w.show();
+    w.Btn_CheckClick();
+    w.grab();
+    QDir::setCurrent(oldCurrent);
+    EXPECT_EQ(w.statusText(), u8("下载文件") + name + u8("时遇到错误!（服务器回应 HTTP 404）"));
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("LST_File"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_TRUE(list->item(3)->toolTip().contains(QStringLiteral("&lt;img src=pic.png"))) << list->item(3)->toolTip().toStdString();
+    EXPECT_EQ(trap.opened(), 0);
 }
