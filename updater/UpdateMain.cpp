@@ -285,8 +285,9 @@ void TUpdateMain::writeVersionFile(const QStringList& lines)
 void TUpdateMain::reportDownloadError(const QString& status)
 {
     setStatus(status);
+    const QString contact = config_.contact.trimmed();
     box(u8("下载更新文件时遇到错误!\r\n如果确定您的网络连接没问题，可能是服务器故障!\r\n请与作者联系，对于您使用的不便我深感抱歉!")
-            + u8("\r\n\r\n") + config_.contact,
+            + u8("\r\n\r\n") + (contact.isEmpty() ? u8("联系方式：未设置") : config_.contact),
         MsgIcon::Warning);
     setStatus(status);
     writeVersionFile(VersionFileLines(localVersion_));

@@ -488,6 +488,16 @@ TEST_F(UpdaterWindow, WithNoDownloadPageTheBoxSaysNoneIsSet)
     EXPECT_EQ(messages(), QStringList{u8("抱歉，无法更新！请稍后再试或直接到网站下载最新版的软件。\r\n\r\n网址：未设置")});
 }
 
+TEST_F(UpdaterWindow, WithNoContactTheErrorBoxSaysNoneIsSet)
+{
+    server.set(QStringLiteral("/upd/ball.mdb"), FixedResponse{404, "no", "text/html", FixedResponse::Normal, {}});
+    config.contact.clear();
+    TUpdateMain w(config);
+    w.Btn_CheckClick();
+    EXPECT_EQ(messages(), QStringList{u8("下载更新文件时遇到错误!\r\n如果确定您的网络连接没问题，可能是服务器故障!\r\n"
+                                         "请与作者联系，对于您使用的不便我深感抱歉!\r\n\r\n联系方式：未设置")});
+}
+
 TEST_F(UpdaterWindow, AProgramInstalledWhereNoneWasRuns)
 {
     QFile::remove(root + QStringLiteral("Corvane"));
