@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
+#include "platform/OfflineHtml.h"
 #include "platform/TextFile.h"
 
 #include <QCheckBox>
@@ -541,7 +542,7 @@ void NumberAnalysisTab::runGroup(GroupId id)
         const int i = CB_Analysis_Expression->currentIndex();
         o.expressionName = CB_Analysis_Expression->currentText();
         o.expressionFormula = i < expressionFormulas_.size() ? expressionFormulas_[i] : QString();
-        CB_Analysis_Expression->setToolTip(o.expressionFormula);
+        CB_Analysis_Expression->setToolTip(PlainToolTip(o.expressionFormula));
         break;
     }
     case GroupId::ComArea:

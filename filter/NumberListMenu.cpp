@@ -4,6 +4,7 @@
 #include "draws/Metrics.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/OfflineHtml.h"
 
 #include <QMenu>
 
@@ -35,7 +36,7 @@ void addItems(QMenu* menu, const std::vector<GroupMenuItem>& items, const std::f
             continue;
         }
         QAction* a = menu->addAction(it.caption);
-        a->setToolTip(it.list);
+        a->setToolTip(PlainToolTip(it.list));
         const QString list = it.list;
         QObject::connect(a, &QAction::triggered, menu, [put, list] { put(list); });
     }

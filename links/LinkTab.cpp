@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "platform/OfflineHtml.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -302,7 +303,7 @@ void TLinkTab::ck_link_ExpressionClick()
     const QString formula = formulas.value(idx);
     const QString name = CB_link_Expression->currentText();
     CB_link_Expression->setEnabled(true);
-    CB_link_Expression->setToolTip(formula);
+    CB_link_Expression->setToolTip(PlainToolTip(formula));
     ColumnGroups::GroupHooks hooks;
     hooks.status = [this](const QString& t) {
         host_.setStatus(t);

@@ -57,8 +57,36 @@ SaveFile::SaveFile(const QString& path, Sync sync) : path_(path), sync_(sync)
         fail();
     }
     // The file it replaces keeps its permissions (a new one has the usual 0666 less the umask).
+    replaces_ = exists;
     if (exists)
         ::fchmod(fd_, old.st_mode & 07777);
+}
+
+void SaveFile::setNewFilePermissions(QFileDevice::Permissions permissions)
+{
+    if (fd_ < 0)
+        fail();
+    if (replaces_)
+        return;
+    using P = QFileDevice;
+    const struct {
+        P::Permission permission;
+        mode_t bit;
+    } bits[] = {{P::ReadOwner, S_IRUSR}, {P::WriteOwner, S_IWUSR}, {P::ExeOwner, S_IXUSR},
+                {P::ReadGroup, S_IRGRP}, {P::WriteGroup, S_IWGRP}, {P::ExeGroup, S_IXGRP},
+                {P::ReadOther, S_IROTH}, {P::WriteOther, S_IWOTH}, {P::ExeOther, S_IXOTH}};
+    mode_t mode = 0;
+    for (const auto& b : bits) {
+        if (permissions & b.permission)
+            mode |= b.bit;
+    }
+    if (::fchmod(fd_, mode) != 0)
+        fail();
+}
+
+QString SaveFile::target() const
+{
+    return QFile::decodeName(target_);
 }
 
 SaveFile::~SaveFile()

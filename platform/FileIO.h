@@ -2,6 +2,7 @@
 // Whole files as bytes. Every file the program writes goes through SaveFile, so that a full disk
 // or any other failed write can never leave a shortened file in place.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 // Reads the whole file. Throws AppError naming the file when it cannot be opened or read.
@@ -16,8 +17,8 @@ QByteArray readFileBytes(const QString& path);
 //
 // The target's folder must exist. A target that is a symbolic link is replaced where the link
 // points; the new file keeps the permissions of the file it replaces (a new file gets the
-// usual ones). write() and commit() may run on another thread than the constructor, one
-// thread at a time.
+// usual ones, or those given to setNewFilePermissions). write() and commit() may run on
+// another thread than the constructor, one thread at a time.
 class SaveFile {
 public:
     // Sync::No skips the sync before the rename: for scratch files that nothing needs after a
@@ -30,11 +31,17 @@ public:
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
+    // The permissions the file gets when it replaces none (when the SaveFile was made, nothing
+    // was at the target); a file that replaces one keeps that one's. Before commit().
+    void setNewFilePermissions(QFileDevice::Permissions permissions);
+
     void write(const char* data, qint64 size);
     void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
     void commit();
 
     const QString& path() const { return path_; }
+    // The file that commit() replaces or creates: the path with its links followed.
+    QString target() const;
 
 private:
     [[noreturn]] void fail();
@@ -45,6 +52,7 @@ private:
     QByteArray temp_;      // the temporary file beside it
     int fd_ = -1;
     Sync sync_;
+    bool replaces_ = false;   // a file was at the target when the SaveFile was made
 };
 
 // Replaces the file with these bytes atomically (see SaveFile).

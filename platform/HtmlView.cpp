@@ -1,10 +1,10 @@
 #include "platform/HtmlView.h"
 
-#include <QImage>
-#include <QTextDocument>
+#include "platform/OfflineHtml.h"
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent)
 {
+    setDocument(new OfflineDocument(this));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setSearchPaths({});
@@ -12,15 +12,5 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent)
 
 QVariant HtmlView::loadResource(int type, const QUrl&)
 {
-    // A value that is not null, so the document does not try the file itself; for an image a
-    // picture, so the image handler does not load the name as a file either.
-    if (type == QTextDocument::ImageResource) {
-        static const QImage none = [] {
-            QImage i(1, 1, QImage::Format_ARGB32);
-            i.fill(Qt::transparent);
-            return i;
-        }();
-        return none;
-    }
-    return QByteArray("");
+    return OfflineDocument::emptyResource(type);
 }

@@ -1,16 +1,18 @@
 #include "updater/Fetcher.h"
 
+#include "platform/AppError.h"
+#include "platform/FileIO.h"
 #include "updater/ReleaseInfo.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -28,11 +30,10 @@ Fetcher::Fetcher(QObject* parent) : QObject(parent), manager_(new QNetworkAccess
 
 FetchResult Fetcher::fetchText(const QString& address, qint64 maxBytes)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    FetchResult result = run(address, &buffer, maxBytes, nullptr);
+    QByteArray body;
+    FetchResult result = run(address, [&](const QByteArray& data) { body += data; return true; }, maxBytes, nullptr);
     if (result.ok)
-        result.body = buffer.data();
+        result.body = body;
     return result;
 }
 
@@ -46,25 +47,35 @@ void Fetcher::cancel()
 
 FetchResult Fetcher::DownloadFile(const QString& address, const QString& path, const QString& sha256)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        FetchResult result;
-        result.error = QString::fromUtf8("无法创建下载文件");
-        return result;
+    std::unique_ptr<SaveFile> file;
+    try {
+        file = std::make_unique<SaveFile>(path);
+    } catch (const AppError&) {
+        return {false, QString::fromUtf8("无法创建下载文件"), {}, {}};
     }
     QByteArray digest;
-    FetchResult result = run(address, &file, -1, &digest);
-    if (!file.flush() && result.ok)
-        result = {false, QString::fromUtf8("无法写入下载文件"), {}, {}};
-    file.close();
+    FetchResult result = run(address, [&](const QByteArray& data) {
+        try {
+            file->write(data);
+            return true;
+        } catch (const AppError&) {
+            return false;
+        }
+    }, -1, &digest);
     if (result.ok && !sha256.isEmpty() && QString::fromLatin1(digest.toHex()) != sha256)
         result = {false, QString::fromUtf8("SHA-256 校验值不符"), {}, {}};
-    if (!result.ok)
-        QFile::remove(path);
-    return result;
+    if (result.ok) {
+        try {
+            file->commit();
+        } catch (const AppError&) {
+            result = {false, QString::fromUtf8("无法写入下载文件"), {}, {}};
+        }
+    }
+    return result;   // a download that is not committed leaves nothing behind
 }
 
-FetchResult Fetcher::run(const QString& address, QIODevice* sink, qint64 maxBytes, QByteArray* digestOut)
+FetchResult Fetcher::run(const QString& address, const std::function<bool(const QByteArray&)>& sink, qint64 maxBytes,
+                         QByteArray* digestOut)
 {
     FetchResult result;
     if (busy_) {
@@ -114,7 +125,7 @@ FetchResult Fetcher::run(const QString& address, QIODevice* sink, qint64 maxByte
             return;
         }
         hash.addData(data);
-        if (sink->write(data) != data.size()) {
+        if (!sink(data)) {
             writeFailed = true;
             reply->abort();
         }

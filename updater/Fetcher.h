@@ -12,8 +12,8 @@
 #include <QNetworkProxy>
 #include <QObject>
 #include <QString>
+#include <functional>
 
-class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -37,9 +37,10 @@ public:
     // The body in memory; fails when it is larger than maxBytes.
     FetchResult fetchText(const QString& address, qint64 maxBytes);
 
-    // Downloads one file: the body into the file at path (created; the caller has removed any
-    // old copy). On any failure the partial file is deleted. sha256: 64 lower-case hexadecimal
-    // digits, or empty.
+    // Downloads one file: the body streams into the file at path through the checked writer
+    // as it arrives, and the file appears only when the whole body has arrived, been written
+    // and verified. On any failure nothing is written at path (the caller has removed any old
+    // copy). sha256: 64 lower-case hexadecimal digits, or empty.
     FetchResult DownloadFile(const QString& address, const QString& path, const QString& sha256);
 
     // Stops the running fetch, which then fails (the window is closing). Nothing when none runs.
@@ -53,7 +54,9 @@ signals:
     void workEnd();
 
 private:
-    FetchResult run(const QString& address, QIODevice* sink, qint64 maxBytes, QByteArray* digestOut);
+    // sink takes each piece of the body as it arrives; false when it could not be kept.
+    FetchResult run(const QString& address, const std::function<bool(const QByteArray&)>& sink, qint64 maxBytes,
+                    QByteArray* digestOut);
 
     QNetworkAccessManager* manager_;
     QNetworkProxy proxy_{QNetworkProxy::NoProxy};

@@ -1,8 +1,15 @@
 #include "updater/Installer.h"
 
+#include "platform/FileIO.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -69,10 +76,40 @@ QFileDevice::Permissions withRunBit(QFileDevice::Permissions p)
 }
 
 struct Step {
-    QString staged;   // the new file under its temporary name
-    QString backup;   // the old file moved aside, empty when there was none
+    std::unique_ptr<SaveFile> file;   // the new file, written beside its target, not yet in place
+    QString target;                   // the file it replaces or creates, links followed
+    QString backup;                   // the old file kept under another name, empty when there was none
+    bool linked = false;              // the backup is a second name of the old file, which stays in place
     bool placed = false;
 };
+
+// Renames from to to, replacing a file at to in one step (QFile::rename refuses to replace).
+bool renameOver(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Writes the download into the file of the checked writer, piece by piece. The reason when it
+// could not, else empty.
+QString copyInto(const QString& download, SaveFile& file)
+{
+    QFile in(download);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString::fromUtf8("无法读取下载的文件");
+    try {
+        for (;;) {
+            const QByteArray piece = in.read(1 << 20);
+            if (piece.isEmpty())
+                break;
+            file.write(piece);
+        }
+    } catch (const AppError&) {
+        return QString::fromUtf8("无法复制到目标位置");
+    }
+    if (in.error() != QFileDevice::NoError)
+        return QString::fromUtf8("无法读取下载的文件");
+    return {};
+}
 
 }   // namespace
 
@@ -110,19 +147,24 @@ QList<InstallItem> PlanInstall(const QList<ReleaseFile>& files, const QString& a
 
 void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int index)>& onFile)
 {
-    QList<Step> steps(items.size());
+    std::vector<Step> steps(size_t(items.size()));
     QStringList createdFolders;   // outermost first
 
     auto rollBack = [&] {
-        for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+        for (size_t i = steps.size(); i-- > 0;) {
             Step& step = steps[i];
             if (step.placed) {
-                QFile::remove(items[i].target);
-                if (!step.backup.isEmpty())
-                    QFile::rename(step.backup, items[i].target);
-            } else if (!step.staged.isEmpty()) {
-                QFile::remove(step.staged);
+                if (step.backup.isEmpty())
+                    QFile::remove(step.target);
+                else
+                    renameOver(step.backup, step.target);   // the old file replaces the new one at once
+            } else if (!step.backup.isEmpty()) {
+                if (step.linked)
+                    QFile::remove(step.backup);
+                else
+                    renameOver(step.backup, step.target);
             }
+            step.file.reset();   // a new file not in place goes
         }
         for (qsizetype i = createdFolders.size() - 1; i >= 0; --i)
             QDir().rmdir(createdFolders[i]);
@@ -132,7 +174,7 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int 
         throw InstallError(index, reason);
     };
 
-    // 1. Every new file next to its target under a temporary name.
+    // 1. Every new file written beside its target through the checked writer (nothing replaced yet).
     for (int i = 0; i < items.size(); ++i) {
         if (QFileInfo(items[i].target).isDir())
             fail(i, QString::fromUtf8("目标是一个目录"));
@@ -147,35 +189,45 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int 
                 fail(i, QString::fromUtf8("无法创建目标目录"));
             createdFolders << missing;
         }
-        steps[i].staged = freeName(items[i].target, QStringLiteral("new"));
-        if (!QFile::copy(items[i].download, steps[i].staged)) {
-            steps[i].staged.clear();
+        std::unique_ptr<SaveFile> file;
+        try {
+            file = std::make_unique<SaveFile>(items[i].target);
+            // A file that replaces none keeps the permissions of its download, and the
+            // program's executables can run; one that replaces a file keeps that one's.
+            const QFileDevice::Permissions downloaded = QFileInfo(items[i].download).permissions();
+            file->setNewFilePermissions(items[i].program ? withRunBit(downloaded) : downloaded);
+        } catch (const AppError&) {
+            file.reset();
             fail(i, QString::fromUtf8("无法复制到目标位置"));
         }
-        const QFileInfo old(items[i].target);
-        if (old.isFile())
-            QFile::setPermissions(steps[i].staged, old.permissions());
-        else if (items[i].program)
-            QFile::setPermissions(steps[i].staged, withRunBit(QFileInfo(steps[i].staged).permissions()));
+        const QString reason = copyInto(items[i].download, *file);
+        if (!reason.isEmpty()) {
+            file.reset();
+            fail(i, reason);
+        }
+        steps[size_t(i)].target = file->target();
+        steps[size_t(i)].file = std::move(file);
     }
 
-    // 2. Old files aside, new files in place.
+    // 2. Each new file takes its target's place in one step; the old one is kept under
+    //    another name until all are in place.
     for (int i = 0; i < items.size(); ++i) {
-        Step& step = steps[i];
-        const QString& target = items[i].target;
+        Step& step = steps[size_t(i)];
         if (stepHook() && !stepHook()(i))
             fail(i, QString::fromUtf8("无法替换原文件"));
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-            step.backup = freeName(target, QStringLiteral("old"));
-            if (!QFile::rename(target, step.backup)) {
+        if (QFileInfo::exists(step.target)) {
+            step.backup = freeName(step.target, QStringLiteral("old"));
+            // A second name keeps the old file in place until the new one replaces it; where
+            // the file system has no such names, the old file is moved aside.
+            step.linked = ::link(QFile::encodeName(step.target).constData(), QFile::encodeName(step.backup).constData()) == 0;
+            if (!step.linked && !renameOver(step.target, step.backup)) {
                 step.backup.clear();
                 fail(i, QString::fromUtf8("无法替换原文件"));
             }
         }
-        if (!QFile::rename(step.staged, target)) {
-            if (!step.backup.isEmpty())
-                QFile::rename(step.backup, target);
-            step.backup.clear();
+        try {
+            step.file->commit();
+        } catch (const AppError&) {
             fail(i, QString::fromUtf8("无法替换原文件"));
         }
         step.placed = true;

@@ -5,13 +5,15 @@
 // the program folder's "temp/", a target inside the program folder but outside "temp/" (whose
 // downloads are removed after the install), both checked on their canonical paths (so a link
 // inside the folder cannot lead out of it). InstallFiles then puts every file in place or
-// none: each download is first copied next to its target under a temporary name, then every
-// old file is moved aside as a backup and the copy renamed over it; only when all are in
-// place are the backups and the downloads removed. A new file takes the permissions of the
-// file it replaces; one that replaces none keeps those of its download, and the program's
-// executables get their run bit. On any failure every old file is restored, every new file
-// and every folder created is removed, and InstallError is thrown. Runs on the calling
-// thread; touches only the files it names.
+// none: each download is first written next to its target through the checked writer
+// (platform/FileIO), which refuses a full disk before anything is replaced; then each old file
+// keeps a second name as a backup (or is moved aside where the file system has no second
+// names) and the new file replaces it in one step; only when all are in place are the backups
+// and the downloads removed. A target that is a link is replaced where it points. A new file
+// takes the permissions of the file it replaces; one that replaces none keeps those of its
+// download, and the program's executables get their run bit. On any failure every old file
+// is restored, every new file and every folder created is removed, and InstallError is
+// thrown. Runs on the calling thread; touches only the files it names.
 #include "platform/AppError.h"
 #include "updater/ReleaseInfo.h"
 

@@ -1,11 +1,10 @@
 #include "updater/ReleaseInfo.h"
 
 #include "platform/IniFile.h"
+#include "platform/OfflineHtml.h"
 #include "platform/TextFile.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
@@ -105,37 +104,14 @@ QStringList VersionFileLines(const QString& version)
     return {QString::fromUtf8("[程序信息]"), QString::fromUtf8("版本=") + version};
 }
 
-QVariant OfflineDocument::loadResource(int type, const QUrl&)
-{
-    // A picture the document cannot get is read from its path by Qt's image handler, so every
-    // picture gets a blank one instead; style sheets get nothing.
-    if (type != ImageResource)
-        return {};
-    static const QByteArray blank = [] {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return buffer.data();
-    }();
-    return blank;
-}
-
 QStringList PageTextLines(const QByteArray& body, const QByteArray& contentType)
 {
     QString text = DecodePage(body, contentType);
     // A page served as plain text keeps its lines; anything else that looks like markup is
     // reduced to what a browser would show.
     const bool html = !contentType.toLower().trimmed().startsWith("text/plain") && Qt::mightBeRichText(text);
-    if (html) {
-        OfflineDocument document;
-        document.setHtml(text);
-        text = document.toPlainText();
-        text.replace(QChar(0x2028), QLatin1Char('\n'));
-        text.replace(QChar(0x2029), QLatin1Char('\n'));
-        text.replace(QChar::Nbsp, QLatin1Char(' '));
-    }
+    if (html)
+        text = HtmlVisibleText(text);
     return splitLines(text);
 }
 

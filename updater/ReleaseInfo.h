@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTextDocument>
 
 // The version text of an unknown version.
 QString UnknownVersion();
@@ -37,22 +36,10 @@ QStringList VersionFileLines(const QString& version);
 // UTF-8 when the bytes are valid UTF-8, else GBK.
 QString DecodePage(const QByteArray& body, const QByteArray& contentType);
 
-// A text document that loads nothing a page names: no style sheet of <link> or @import, and
-// a blank in place of every picture. A page from outside becomes its own text and markup
-// only, so it can never make the program open a local file (a device, a pipe, a huge file)
-// or wait on one. The updater parses and shows every outside page in one of these.
-class OfflineDocument : public QTextDocument {
-public:
-    explicit OfflineDocument(QObject* parent = nullptr) : QTextDocument(parent) {}
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override;
-};
-
 // The visible text of a fetched page, as lines. contentType is the server's Content-Type
 // (its charset, when given, picks the decoding; otherwise UTF-8 when the bytes are valid
-// UTF-8, else GBK). HTML is reduced to its visible text without loading anything it names;
-// plain text is taken as it is.
+// UTF-8, else GBK). HTML is reduced to its visible text without loading anything it names
+// (HtmlVisibleText); plain text is taken as it is.
 QStringList PageTextLines(const QByteArray& body, const QByteArray& contentType);
 
 // One update file of the release description.

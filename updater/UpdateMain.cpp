@@ -2,7 +2,9 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/HtmlView.h"
 #include "platform/IniFile.h"
+#include "platform/OfflineHtml.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "updater/Fetcher.h"
@@ -41,11 +43,11 @@ QString u8(const char* text)
 const char* const kProduct = "Corvane";
 constexpr qint64 kMaxNotesBytes = 1024 * 1024;
 
-// The release notes: HTML shown in a document that loads nothing it names (no pictures, no
-// style sheets, no script); a link opens in the user's browser when it is http or https.
-class NotesBrowser : public QTextBrowser {
+// The release notes: HTML shown in a view that loads nothing it names (no pictures, no style
+// sheets, no script); a link opens in the user's browser when it is http or https.
+class NotesBrowser : public HtmlView {
 public:
-    explicit NotesBrowser(QWidget* parent) : QTextBrowser(parent) { setDocument(new OfflineDocument(this)); }
+    using HtmlView::HtmlView;
     QUrl base;
 };
 
@@ -163,8 +165,6 @@ void TUpdateMain::buildControls()
     auto* checkLayout = new QVBoxLayout(PN_Check);
     checkLayout->setContentsMargins(1, 1, 1, 1);
     auto* notes = new NotesBrowser(PN_Check);
-    notes->setOpenLinks(false);
-    notes->setOpenExternalLinks(false);
     notes->setFrameShape(QFrame::NoFrame);
     connect(notes, &QTextBrowser::anchorClicked, this, [notes](const QUrl& link) {
         guarded([&] {
@@ -194,6 +194,7 @@ void TUpdateMain::buildControls()
 
     Stat_1 = new QLabel(this);
     Stat_1->setObjectName(QStringLiteral("Stat_1"));
+    Stat_1->setTextFormat(Qt::PlainText);   // it shows the names of the release description
     statusBar()->addWidget(Stat_1, 1);
     statusBar()->setSizeGripEnabled(false);
 
@@ -262,14 +263,14 @@ void TUpdateMain::BringToFront()
 void TUpdateMain::setStatus(const QString& text)
 {
     Stat_1->setText(text);
-    Stat_1->setToolTip(text);
+    Stat_1->setToolTip(PlainToolTip(text));
 }
 
 void TUpdateMain::setLine(int row, const QString& state, const QString& name)
 {
     if (QListWidgetItem* item = LST_File->item(row)) {
         item->setText(state + QLatin1Char('\t') + name);
-        item->setToolTip(name);   // the whole of a reason the line cannot show
+        item->setToolTip(PlainToolTip(name));   // the whole of a reason the line cannot show
     }
 }
 
@@ -286,8 +287,9 @@ void TUpdateMain::writeVersionFile(const QStringList& lines)
 void TUpdateMain::reportDownloadError(const QString& status)
 {
     setStatus(status);
+    const QString contact = config_.contact.trimmed();
     box(u8("下载更新文件时遇到错误!\r\n如果确定您的网络连接没问题，可能是服务器故障!\r\n请与作者联系，对于您使用的不便我深感抱歉!")
-            + u8("\r\n\r\n") + config_.contact,
+            + u8("\r\n\r\n") + (contact.isEmpty() ? u8("联系方式：未设置") : config_.contact),
         MsgIcon::Warning);
     setStatus(status);
     writeVersionFile(VersionFileLines(localVersion_));

@@ -23,7 +23,7 @@ struct UpdaterConfig {
     QString updateFolder;   // the site's update folder: the files, and the default base of Uinfo.html
     QString downloadPage;   // named in the "cannot update" message
     QString homePage;       // opened by the picture
-    QString contact;        // the maker's contact line of the download-error message
+    QString contact;        // the maker's contact line of the download-error message (empty: none is set)
     QString mainCaption;    // the main program's caption (names its single-instance socket)
 
     // The build settings, for the program folder appDir.

@@ -133,6 +133,17 @@ TEST_F(TabFixture, SchemeAndExpressionGroupsWithoutOneSelected)
     EXPECT_EQ(IniFile(host.dir + "UserSet/Expression.txt").readInteger("Expression", "Used", 0), 1);
 }
 
+TEST_F(TabFixture, AnExpressionFromTheUsersFileIsShownAsTextInItsTooltip)
+{
+    // The formula is the user's text: a tooltip that looks like HTML must show its characters,
+    // not load the picture it names.
+    tab->setExpressions({"图"}, {"<img src=/some/file>"}, 0);
+    tick(GroupId::Expression);
+    const QString tip = tab->CB_Analysis_Expression->toolTip();
+    EXPECT_TRUE(tip.contains("&lt;img src=/some/file&gt;")) << tip.toStdString();
+    EXPECT_FALSE(tip.contains("<img"));
+}
+
 TEST_F(TabFixture, SchemesWithNoneSelectedUseTheFirst)
 {
     ZoneSchemeData z;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -74,4 +75,32 @@ TEST(NumberListMenu, FrequencyNeedsAnIssueCount)
     delete menu;
     EXPECT_TRUE(FrequencyList(t, "2", 0).has_value());
     EXPECT_EQ(FrequencyList(t, "2", 0)->split(' ').size(), 11);
+}
+
+TEST(NumberListMenu, AZoneListFromTheUsersFileIsShownAsTextInItsTooltip)
+{
+    // The numbers of a zone are free text of the user's scheme file: a tooltip that looks like
+    // HTML must show its characters, not load the picture it names.
+    ComAreaFilter zone;
+    zone.Name = QStringLiteral("图区");
+    zone.AreaCount = 1;
+    zone.AreaName[1] = QStringLiteral("一区");
+    zone.AreaNos[1] = QStringLiteral("<img src=/some/file> 1 2");
+    const DrawTables t = lastDraw();
+    NumberListSource src;
+    src.tables = [&t]() -> const DrawTables& { return t; };
+    src.groups = BuildGroupMenus({ComAreaFilter{}, zone}, {HLTFilter{}});
+    QString target;
+    std::unique_ptr<QMenu> menu(MakeNumberListMenu(src, nullptr, [] {}, [] {}, [&](const QString& l) { target = l; }, true));
+    QMenu* zones = menu->findChild<QMenu*>(QStringLiteral("Menu_ComArea"));
+    ASSERT_NE(zones, nullptr);
+    ASSERT_EQ(zones->actions().size(), 1);
+    QMenu* scheme = zones->actions()[0]->menu();
+    ASSERT_NE(scheme, nullptr);
+    ASSERT_EQ(scheme->actions().size(), 1);
+    QAction* item = scheme->actions()[0];
+    EXPECT_TRUE(item->toolTip().contains(QStringLiteral("&lt;img src=/some/file&gt; 1 2"))) << item->toolTip().toStdString();
+    EXPECT_FALSE(item->toolTip().contains(QStringLiteral("<img")));
+    item->trigger();
+    EXPECT_EQ(target, QStringLiteral("<img src=/some/file> 1 2"));   // the list itself as written
 }

@@ -349,3 +349,26 @@ TEST(LinkTab, ExpressionGroupEvaluatesEveryNextDraw)
     EXPECT_FALSE(tab.ck_link_Expression->isChecked());
     EXPECT_EQ(g.colCount(), 16);
 }
+
+TEST(LinkTab, AnExpressionFromTheUsersFileIsShownAsTextInItsTooltip)
+{
+    // The formula is the user's text: a tooltip that looks like HTML must show its characters,
+    // not load the picture it names.
+    ScriptedDialogsGuard d;
+    QTemporaryDir dir;
+    FakeLinksHost host;
+    host.dir = dir.path() + "/";
+    host.tables = linkFixture();
+    host.starting = true;
+    TLinkTab tab(host);
+    tab.InitLinkGrid();
+    host.starting = false;
+    host.names = QStringList{"图"};
+    host.formulas = QStringList{"<img src=/some/file>"};
+    tab.LoadExpressionNames(host.names);
+    tab.ck_link_Expression->setChecked(true);
+    tab.ck_link_ExpressionClick();
+    const QString tip = tab.CB_link_Expression->toolTip();
+    EXPECT_TRUE(tip.contains("&lt;img src=/some/file&gt;")) << tip.toStdString();
+    EXPECT_FALSE(tip.contains("<img"));
+}

@@ -126,3 +126,51 @@ TEST(SaveFile, KeepsTheModeOfTheFileItReplacesAndWritesThroughALink)
     EXPECT_EQ(readFileBytes(path), QByteArray("through"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
+
+TEST(SaveFile, ANewFileCanBeGivenItsPermissionsAReplacedOneKeepsItsOwn)
+{
+    // The mode bits only (the "User" flags say what this process may do, which differs for root).
+    using P = QFileDevice;
+    const P::Permissions mode = P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::WriteGroup | P::ExeGroup
+                                | P::ReadOther | P::WriteOther | P::ExeOther;
+    const P::Permissions user = P::ReadOwner | P::WriteOwner;                                              // rw-------
+    const P::Permissions run = P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup
+                               | P::ReadOther | P::ExeOther;                                               // rwxr-xr-x
+    const P::Permissions readOnly = P::ReadOwner | P::ReadGroup | P::ReadOther;                            // r--r--r--
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        bool exists;             // a file with user permissions is there before
+        P::Permissions given;
+        P::Permissions expected;
+    } cases[] = {
+        {"new, run bits", false, run, run},
+        {"new, read only", false, readOnly, readOnly},
+        {"replaced", true, run, user},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(c.name);
+        if (c.exists) {
+            writeFileBytes(path, "old");
+            ASSERT_TRUE(QFile::setPermissions(path, user));
+        }
+        SaveFile file(path);
+        file.setNewFilePermissions(c.given);
+        file.write("new");
+        file.commit();
+        EXPECT_EQ(readFileBytes(path), QByteArray("new")) << c.name;
+        EXPECT_EQ(QFile::permissions(path) & mode, c.expected) << c.name;
+    }
+}
+
+TEST(SaveFile, NamesTheFileItReplacesWithLinksFollowed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Matrix.txt");
+    writeFileBytes(path, "old");
+    const QString link = dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link(path, link));
+    EXPECT_EQ(SaveFile(link).target(), path);
+    EXPECT_EQ(SaveFile(dir.filePath("new.txt")).target(), dir.filePath("new.txt"));
+    EXPECT_EQ(filesIn(dir).size(), 2);   // nothing left behind
+}

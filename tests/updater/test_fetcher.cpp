@@ -1,8 +1,10 @@
 #include "updater/Fetcher.h"
 
+#include "../platform/FullDisk.h"
 #include "local_http_server.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,4 +86,67 @@ TEST(Fetcher, TextIsCappedAndAStalledServerTimesOut)
     const FetchResult stalled = fetcher.fetchText(server.base() + QStringLiteral("/stall"), 1000);
     EXPECT_FALSE(stalled.ok);
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST(Fetcher, TheFileAppearsOnlyOnceTheWholeBodyIsVerified)
+{
+    // While the body arrives it goes beside the file, under another name; a failed download
+    // leaves nothing behind.
+    LocalHttpServer server;
+    const QByteArray body(3 << 20, 'p');
+    server.set(QStringLiteral("/big"), body);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Corvane"));
+    for (const bool verified : {true, false}) {
+        Fetcher fetcher;
+        int progress = 0;
+        bool seenEarly = false;
+        QObject::connect(&fetcher, &Fetcher::workBegin, [&] { seenEarly = seenEarly || QFile::exists(path); });
+        QObject::connect(&fetcher, &Fetcher::work, [&](qint64 received) {
+            ++progress;
+            seenEarly = seenEarly || (received < body.size() && QFile::exists(path));
+        });
+        const FetchResult result = fetcher.DownloadFile(server.base() + QStringLiteral("/big"), path,
+                                                        verified ? sha256(body) : sha256("other"));
+        EXPECT_EQ(result.ok, verified) << result.error.toStdString();
+        EXPECT_GT(progress, 0);
+        EXPECT_FALSE(seenEarly);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), verified ? QStringList{"Corvane"} : QStringList{});
+        if (verified) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), body);
+        }
+        QFile::remove(path);
+    }
+}
+
+TEST(Fetcher, ADownloadOntoAReallyFullDiskFailsAndLeavesNothing)
+{
+    LocalHttpServer server;
+    const struct {
+        const char* name;
+        QByteArray body;
+    } cases[] = {{"17 bytes", "new program bytes"}, {"300 KB", QByteArray(300 << 10, 'p')}};
+    for (const auto& c : cases) {
+        FullFileSystem fs(1024);
+        if (!fs.ok())
+            GTEST_SKIP() << fs.skipReason();
+        server.set(QStringLiteral("/file"), c.body);
+        ASSERT_TRUE(fs.fill()) << c.name;
+        Fetcher fetcher;
+        const QString path = fs.filePath(QStringLiteral("Corvane"));
+        const FetchResult full = fetcher.DownloadFile(server.base() + QStringLiteral("/file"), path, sha256(c.body));
+        EXPECT_FALSE(full.ok) << c.name;
+        EXPECT_FALSE(full.error.isEmpty()) << c.name;
+        EXPECT_TRUE(fs.files().isEmpty()) << c.name << ": " << fs.files().join(QLatin1Char(' ')).toStdString();
+        // With room again the same download succeeds.
+        fs.unfill();
+        const FetchResult room = fetcher.DownloadFile(server.base() + QStringLiteral("/file"), path, sha256(c.body));
+        EXPECT_TRUE(room.ok) << c.name << ": " << room.error.toStdString();
+        EXPECT_EQ(fs.files(), QStringList{"Corvane"}) << c.name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.body) << c.name;
+    }
 }

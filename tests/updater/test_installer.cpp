@@ -1,5 +1,6 @@
 #include "updater/Installer.h"
 
+#include "../platform/FullDisk.h"
 #include "platform/AppError.h"
 #include "updater_files.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -182,4 +185,78 @@ TEST(Installer, ANewFileIsUsable)
                                      | P::ReadOther | P::WriteOther | P::ExeOther;
         EXPECT_EQ(QFileInfo(items[i].target).permissions() & owned, cases[i].expected) << items[i].target.toStdString();
     }
+}
+
+TEST(Installer, AnInstallOntoAReallyFullDiskFailsAndKeepsEveryOldFile)
+{
+    // The downloads are in place; then the disk fills, so no new file fits beside its target.
+    // A small file and one of several pages, first or second in the list.
+    const struct {
+        const char* name;
+        QByteArray first;
+        QByteArray second;
+    } cases[] = {{"small files", "new program", "new db"},
+                 {"a large second file", "new program", QByteArray(300 << 10, 'd')},
+                 {"a large first file", QByteArray(300 << 10, 'p'), "new db"}};
+    for (const auto& c : cases) {
+        FullFileSystem fs(2048);
+        if (!fs.ok())
+            GTEST_SKIP() << fs.skipReason();
+        const QString root = fs.path();
+        put(root + QStringLiteral("/Corvane"), "old program");
+        put(root + QStringLiteral("/DB/ball.mdb"), "old db");
+        const auto items = PlanInstall({entry("Corvane"), entry("ball.mdb", "DB"), entry("n.txt", "New")}, root);
+        put(items[0].download, c.first);
+        put(items[1].download, c.second);
+        put(items[2].download, "new text");
+        const QStringList before = listing(root);
+        ASSERT_TRUE(fs.fill()) << c.name;
+        EXPECT_GE(failedItem([&] { InstallFiles(items); }), 0) << c.name;
+        EXPECT_EQ(get(root + QStringLiteral("/Corvane")), QByteArray("old program")) << c.name;
+        EXPECT_EQ(get(root + QStringLiteral("/DB/ball.mdb")), QByteArray("old db")) << c.name;
+        QStringList after = listing(root);
+        after.removeAll(QStringLiteral(".filler"));
+        EXPECT_EQ(after, before) << c.name;   // no new file, no folder, no temporary name; downloads kept
+
+        // With room again the same install succeeds.
+        fs.unfill();
+        InstallFiles(items);
+        EXPECT_EQ(get(root + QStringLiteral("/Corvane")), c.first) << c.name;
+        EXPECT_EQ(get(root + QStringLiteral("/DB/ball.mdb")), c.second) << c.name;
+        EXPECT_EQ(get(root + QStringLiteral("/New/n.txt")), QByteArray("new text")) << c.name;
+    }
+}
+
+TEST(Installer, EachOldFileKeepsItsNameUntilTheNewOneTakesItInOneStep)
+{
+    // Whoever opens an installed file meanwhile finds the old one or the new one, never none:
+    // no target's name is moved away or deleted during the install (inotify on the folders).
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    put(root + QStringLiteral("/Corvane"), "old program");
+    put(root + QStringLiteral("/DB/ball.mdb"), "old db");
+    const auto items = PlanInstall({entry("Corvane"), entry("ball.mdb", "DB")}, root);
+    put(items[0].download, "new program");
+    put(items[1].download, "new db");
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    for (const QString& folder : {root, root + QStringLiteral("/DB")})
+        ASSERT_GE(::inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_MOVED_FROM | IN_DELETE | IN_MOVED_TO), 0);
+    InstallFiles(items);
+    QStringList gone, arrived;
+    alignas(inotify_event) char buf[8192];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) {
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            const QString name = e->len > 0 ? QFile::decodeName(e->name) : QString();
+            (e->mask & IN_MOVED_TO ? arrived : gone) << name;
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(fd);
+    EXPECT_FALSE(gone.contains(QStringLiteral("Corvane"))) << gone.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(gone.contains(QStringLiteral("ball.mdb"))) << gone.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(arrived.contains(QStringLiteral("Corvane")) && arrived.contains(QStringLiteral("ball.mdb")));
+    EXPECT_EQ(get(root + QStringLiteral("/Corvane")), QByteArray("new program"));
+    EXPECT_EQ(get(root + QStringLiteral("/DB/ball.mdb")), QByteArray("new db"));
 }

@@ -1,5 +1,6 @@
 #include "updater/UpdateMain.h"
 
+#include "../platform/FullDisk.h"
 #include "fifo_trap.h"
 #include "local_http_server.h"
 #include "platform/Dialogs.h"
@@ -14,6 +15,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -492,6 +494,16 @@ TEST_F(UpdaterWindow, WithNoDownloadPageTheBoxSaysNoneIsSet)
     EXPECT_EQ(messages(), QStringList{u8("抱歉，无法更新！请稍后再试或直接到网站下载最新版的软件。\r\n\r\n网址：未设置")});
 }
 
+TEST_F(UpdaterWindow, WithNoContactTheErrorBoxSaysNoneIsSet)
+{
+    server.set(QStringLiteral("/upd/ball.mdb"), FixedResponse{404, "no", "text/html", FixedResponse::Normal, {}});
+    config.contact.clear();
+    TUpdateMain w(config);
+    w.Btn_CheckClick();
+    EXPECT_EQ(messages(), QStringList{u8("下载更新文件时遇到错误!\r\n如果确定您的网络连接没问题，可能是服务器故障!\r\n"
+                                         "请与作者联系，对于您使用的不便我深感抱歉!\r\n\r\n联系方式：未设置")});
+}
+
 TEST_F(UpdaterWindow, AProgramInstalledWhereNoneWasRuns)
 {
     QFile::remove(root + QStringLiteral("Corvane"));
@@ -508,4 +520,83 @@ TEST_F(UpdaterWindow, AProgramInstalledWhereNoneWasRuns)
     while (!QFile::exists(root + QStringLiteral("started.txt")) && clock.elapsed() < 5000)
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("started.txt")));
+}
+
+TEST_F(UpdaterWindow, ADownloadOrAnInstallOntoAReallyFullDiskReportsTheErrorAndKeepsTheOldFiles)
+{
+    // The program folder on a small file system: full before the check (the download fails),
+    // or with room for the downloads but not for a second copy of the large one (the install
+    // fails). Either way the error is shown, the old files keep their bytes and nothing says
+    // the update is done.
+    const QByteArray largeDb(600 << 10, 'd');
+    const struct {
+        const char* what;
+        bool fullBefore;
+        int row;
+        const char* line;
+    } cases[] = {
+        {"download", true, 0, "下载错误...\tCorvane（无法写入下载文件）"},
+        {"install", false, 1, "更新错误...\tball.mdb（无法复制到目标位置）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FullFileSystem fs(1024);
+        if (!fs.ok())
+            GTEST_SKIP() << fs.skipReason();
+        scripted->shown.clear();
+        const QString top = fs.path() + QLatin1Char('/');
+        put(top + QStringLiteral("update.ini"), versionFile("3.0.8"));
+        put(top + QStringLiteral("Corvane"), "program 3.0.8");
+        put(top + QStringLiteral("DB/ball.mdb"), "db 3.0.8");
+        put(top + QStringLiteral("help.txt"), "help 3.0.8");
+        QDir().mkpath(top + QStringLiteral("temp"));
+        writeTextLines(top + QStringLiteral("DrenloSet.ini"), {u8("[URLs]"), u8("U10=") + server.base() + u8("/site")});
+        server.set(QStringLiteral("/upd/ball.mdb"), largeDb);
+        if (c.fullBefore)
+            ASSERT_TRUE(fs.fill());
+        config.appDir = fs.path();
+        TUpdateMain w(config);
+        guarded([&] { w.Btn_CheckClick(); });
+
+        const QStringList shown = messages();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.first(), u8(kDownloadError));
+        EXPECT_EQ(w.fileLines().value(c.row), u8(c.line));
+        EXPECT_NE(w.statusText(), u8("更新完成,请运行程序!"));
+        EXPECT_FALSE(w.runMainEnabled());
+        EXPECT_EQ(get(top + QStringLiteral("Corvane")), QByteArray("program 3.0.8"));
+        EXPECT_EQ(get(top + QStringLiteral("DB/ball.mdb")), QByteArray("db 3.0.8"));
+        EXPECT_EQ(get(top + QStringLiteral("help.txt")), QByteArray("help 3.0.8"));
+        EXPECT_EQ(get(top + QStringLiteral("update.ini")), versionFile("3.0.8"));
+        QStringList names = fs.files();
+        names.sort();
+        EXPECT_EQ(names, (QStringList{"Corvane", "DrenloSet.ini", "help.txt", "update.ini"}));
+        EXPECT_EQ(QDir(top + QStringLiteral("DB")).entryList(QDir::Files | QDir::Hidden), QStringList{"ball.mdb"});
+    }
+}
+
+TEST_F(UpdaterWindow, AFileNameThatLooksLikeHtmlIsShownAsText)
+{
+    // The names of the release description reach the status bar and the hints of the file
+    // list: shown as rich text they would make the window open the file a picture names
+    // (relative to the program folder, the updater's working folder).
+    const FifoTrap trap(dir.path(), {QStringLiteral("pic.png")});
+    ASSERT_TRUE(trap.ready());
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString name = QStringLiteral("<img src=pic.png width=20 height=20>");
+    QStringList lines = release("3.0.10");
+    lines.insert(lines.indexOf(u8("File3=help-new.txt")) + 1, u8("File4=") + name);
+    publish(lines);
+    TUpdateMain w(config);
+    w.show();
+    w.Btn_CheckClick();
+    w.grab();
+    QDir::setCurrent(oldCurrent);
+    EXPECT_EQ(w.statusText(), u8("下载文件") + name + u8("时遇到错误!（服务器回应 HTTP 404）"));
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("LST_File"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_TRUE(list->item(3)->toolTip().contains(QStringLiteral("&lt;img src=pic.png"))) << list->item(3)->toolTip().toStdString();
+    EXPECT_EQ(trap.opened(), 0);
 }
