@@ -552,8 +552,9 @@ TEST_F(UpdaterWindow, ADownloadOrAnInstallOntoAReallyFullDiskReportsTheErrorAndK
         QDir().mkpath(top + QStringLiteral("temp"));
         writeTextLines(top + QStringLiteral("DrenloSet.ini"), {u8("[URLs]"), u8("U10=") + server.base() + u8("/site")});
         server.set(QStringLiteral("/upd/ball.mdb"), largeDb);
-        if (c.fullBefore)
+        if (c.fullBefore) {
             ASSERT_TRUE(fs.fill());
+        }
         config.appDir = fs.path();
         TUpdateMain w(config);
         guarded([&] { w.Btn_CheckClick(); });
