@@ -2,7 +2,7 @@
 
 #include "charts/DetailIntegerFrm.h"
 #include "charts/IntegerSeries.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/GridModel.h"
 
 QString DetailColumnDescription(const QString& title, int firstIssue, int lastIssue)
@@ -24,7 +24,7 @@ void OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables&
         issues.push_back(grid.cell(r, 0).toInt());
     }
     status(QStringLiteral("正在统计数据...请稍候..."));
-    HourGlass wait;
+    BusyGuard wait;
     const ColumnSeries column = ReadColumnSeries(cells, issues, false);
     // A double click in the average row takes the newest draw of the range, the row above it.
     const QString clicked = grid.cell(std::min(row, lastRow), col);

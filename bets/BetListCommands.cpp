@@ -7,7 +7,7 @@
 #include "bets/DetailCastListFrm.h"
 #include "bets/MasterFrms.h"
 #include "draws/Settings.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -110,7 +110,7 @@ void TBetListCommands::Btn_listSaveClick()
                     BtnYes | BtnNo) != BtnYes)
         return;
     {
-        HourGlass hg;
+        BusyGuard hg;
         SaveBetList(path, items);
     }
     showMessage(QStringLiteral("投注列表保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information);
@@ -132,7 +132,7 @@ void TBetListCommands::Btn_listLoadClick()
         QStringLiteral("载入投注列表"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
     if (!chosen.accepted)
         return;
-    HourGlass hg;
+    BusyGuard hg;
     host_.setStatus(QStringLiteral("打开投注列表..."));
     pump();
     BetFileParse parsed = ReadBetFile(chosen.path);
@@ -166,7 +166,7 @@ void TBetListCommands::PopM_ListAddClick()
     const bool dedupe =
         showMessage(QStringLiteral("“加入”过程中是否自动过滤掉重复的投注内容？\n\r\n\r提醒：去掉重复内容速度较慢，需要耐心等待！"),
                     QStringLiteral("请选择"), MsgIcon::Question, BtnYes | BtnNo) == BtnYes;
-    HourGlass hg;
+    BusyGuard hg;
     host_.setStatus(QStringLiteral("正在检查加入的投注列表的格式...请等待"));
     pump();
     CastItems& items = host_.castItems();
@@ -268,7 +268,7 @@ void TBetListCommands::Btn_MasterClick()
         }
         return;
     }
-    HourGlass hg;
+    BusyGuard hg;
     host_.setStatus(QStringLiteral("正在打开矩阵公式管理界面，请稍候..."));
     pump();
     if (master_)

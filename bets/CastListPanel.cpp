@@ -4,6 +4,7 @@
 #include "bets/CastGen.h"
 #include "bets/Shrink.h"
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 
 #include <QAbstractListModel>
@@ -133,12 +134,6 @@ private:
             return {text()};
         return split();
     }
-};
-
-// Hourglass cursor for the life of the object.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -442,7 +437,7 @@ void TCastListPanel::shrinkCommand(int K)
         showMessage(QString::fromUtf16(ListShrinkWarning), QStringLiteral("警告"), MsgIcon::Warning, BtnYes | BtnNo,
                     BtnYes) != BtnYes)
         return;
-    WaitCursor wait;
+    BusyGuard wait;
     setBusy(true);
     try {
         const bool shorter = ShrinkCastItems(items, host_.castHistories(), K, [this] { return host_.conditionText(); },
@@ -512,7 +507,7 @@ void TCastListPanel::Btn_CastClick()
         in.injection = TaffusionFrm::Pick(host_.mainWindow(), InjectableNumbers(in.SelectedReds));
     }
     if (generate) {
-        WaitCursor wait;
+        BusyGuard wait;
         try {
             CastResult res = GenerateCast(in, status);
             items = std::move(res.items);

@@ -5,6 +5,7 @@
 #include "draws/BlueBallTab.h"
 #include "draws/GridExport.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -185,7 +186,7 @@ void BlueChartPages::setPanelHeights(int h)
 
 void BlueChartPages::CB_BlueStartChange()
 {
-    HourGlass busy;
+    BusyGuard busy;
     const DrawTables& t = host_.drawTables();
     const int count = t.drawCount();
     if (tab_.CB_BlueStart->count() == count && count > 0) {

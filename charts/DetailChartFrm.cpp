@@ -3,6 +3,7 @@
 #include "charts/ChartBox.h"
 #include "charts/ChartKinds.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -190,7 +191,7 @@ void TshowDetailFrm::CB_StarTermChange()
         std::swap(first, last);
 
     StatusBar1->showMessage(QStringLiteral("图表及数据更新中……"));
-    HourGlass busy;
+    BusyGuard busy;
     ChartKindResult r = ComputeChartKind(ChartKind, tables_, first, last, width(), ESG_Detail->viewport()->width(),
                                          ESG_DetailModel);
     CT_Detail->setTitleLines({DetailChartTitle(tables_, first, last, ChartTitle)});

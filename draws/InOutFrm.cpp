@@ -3,7 +3,7 @@
 #include "draws/DrawFiles.h"
 #include "draws/DrawStore.h"
 #include "draws/Metrics.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -37,7 +37,7 @@ bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const 
     if (host.busy())
         return false;
     status(QStringLiteral("开始导入开奖数据..."));
-    HourGlass hourglass;
+    BusyGuard hourglass;
     // Every line is checked before anything is written: a bad line stores nothing.
     DrawFileCheck check = CheckDrawFileLines(lines);
     int badLine = check.line;

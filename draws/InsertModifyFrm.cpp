@@ -3,7 +3,7 @@
 #include "draws/DrawEntry.h"
 #include "draws/DrawStore.h"
 #include "draws/Metrics.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -191,7 +191,7 @@ void DeleteSelectedDraws(DrawHistoryHost& host)
     if (host.busy())
         return;
     host.setStatus(QStringLiteral("开始删除选定的记录..."));
-    HourGlass hourglass;
+    BusyGuard hourglass;
     std::vector<int32_t> issues;
     for (const QString& issue : host.selectedIssues()) {
         host.setStatus(QStringLiteral("正在删除第") + issue + QStringLiteral("期的开奖数据..."));

@@ -2,6 +2,7 @@
 
 #include "draws/DrawsHost.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -147,7 +148,7 @@ void RedDistributionTab::FillRedGrid()
             ed_redfb_SelfSort->setEnabled(true);
         return;
     }
-    HourGlass wait;
+    BusyGuard wait;
     FillRedGridInOrder(RedGridModel, host_.drawTables(), options, RedColumnOrder);
     FitColumnsToText(RedGridModel, *RedGrid, 1, 33);
     RedGrid->setEnabled(true);

@@ -1,6 +1,6 @@
 #include "filter/ConditionCheckFrm.h"
 
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
@@ -160,7 +160,7 @@ void TFilterchkFrm::BitBtn2Click()
     const int h = ComboBox1->currentIndex();
     ConditionCheckResult res;
     {
-        HourGlass busy;
+        BusyGuard busy;
         res = CheckConditionFile(doc, host_.drawTables(), h, host_.schemes());
     }
     {

@@ -6,6 +6,7 @@
 #include "filter/ConditionFile.h"
 #include "filter/QuickInput.h"
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -527,15 +529,14 @@ void FilterTab::Btn_SaveFilterClick()
 void FilterTab::Btn_LoadFilterClick()
 {
     guarded([&] {
-        bool cursorSet = false;
+        std::optional<BusyGuard> wait;
         const bool loaded = ::Btn_LoadFilterClick(
             model_, dialogDir_, [&](const QString& text) { emit statusText(text); },
             [&](bool on) {
-                if (on && !cursorSet) QApplication::setOverrideCursor(Qt::WaitCursor);
-                if (!on && cursorSet) QApplication::restoreOverrideCursor();
-                cursorSet = on;
+                if (on && !wait) wait.emplace();
+                if (!on) wait.reset();
             });
-        if (cursorSet) QApplication::restoreOverrideCursor();
+        wait.reset();
         if (loaded) emit conditionsLoaded();
     });
 }

@@ -1,6 +1,6 @@
 #include "filter/RollBackFrm.h"
 
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "filter/PartialRestoreFrm.h"
 #include "filter/RollBack.h"
 #include "filter/RollBackHost.h"
@@ -100,7 +100,7 @@ void TunFilterFrm::BitBtn2Click()
     PartialRestore = 1;
     host_.setStatus(QStringLiteral("正在整理可恢复的投注列表...请稍候..."));
     auto* partial = [&] {
-        HourGlass wait;
+        BusyGuard wait;
         return new TunFilter2Frm(host_, *this, RestorableBets(snap, host_.castItems()));
     }();
     partial->show();

@@ -2,6 +2,7 @@
 #include "filter/ShowHLTFrm.h"
 
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -165,10 +166,7 @@ TShowHLTFrm::~TShowHLTFrm()
 
 void TShowHLTFrm::Btn_1Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const BusyGuard wait;
     const QString caption = windowTitle();
     QStringList tables;
     QString heading;

@@ -3,6 +3,7 @@
 #include "draws/GridExport.h"
 #include "draws/Metrics.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "filter/BatchFilterFile.h"
 #include "links/LinksHost.h"
 #include "platform/AppError.h"
@@ -213,7 +214,7 @@ void TautoAnalysisFrm::ExtStringGrid1FixedCellClick(int col)
     if (col < 0 || col >= grid_->colCount())
         return;
     host_.setStatus(QStringLiteral("正在排序...注数较多时可能会比较慢，请稍候"));
-    HourGlass hourglass;
+    BusyGuard hourglass;
     if (!SortRowsByNumber(*grid_, col, SortAscending)) {
         hourglass.restore();
         showMessage(QStringLiteral("该字段无法进行排序!"), QStringLiteral("Corvane－提示"), MsgIcon::Warning);
@@ -262,7 +263,7 @@ void TautoAnalysisFrm::BitBtn1Click()
         TautoAnalysisFrm* f;
         ~Reset() { f->BitBtn1->setEnabled(true); f->BitBtn2->setEnabled(true); }
     } reset{this};
-    HourGlass hourglass;
+    BusyGuard hourglass;
     run_.start(host_.drawTables(), std::move(groups), RadioGroup1->checkedId(), ComboBox1->currentIndex(),
                RadioGroup2->checkedId());
     if (g > 0)
