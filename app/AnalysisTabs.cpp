@@ -1,47 +1,17 @@
 #include "app/AnalysisTabs.h"
 
 #include "app/MainFrm.h"
-#include "draws/BlueBallTab.h"
-#include "draws/CompanionTab.h"
-#include "draws/ProbabilityTab.h"
-#include "draws/RedDistributionTab.h"
 #include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-// FormKeyDown, kept as a child of the main window.
-class FollowKeys : public QObject {
-public:
-    explicit FollowKeys(TMainFrm& main) : QObject(&main), main_(main) {}
-
-protected:
-    // FormKeyDown: when the window itself has the keyboard focus, Ctrl+C / Ctrl+S act on ESG_Follow.
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (watched == &main_ && e->type() == QEvent::KeyPress && main_.Tabs.follow) {
-            QWidget* focus = QApplication::focusWidget();
-            if (focus == nullptr || focus == &main_) {
-                auto* k = static_cast<QKeyEvent*>(e);
-                main_.Tabs.follow->ESG_FollowKeyDown(k->key(), k->modifiers());
-            }
-        }
-        return false;
-    }
-
-private:
-    TMainFrm& main_;
-};
 
 QVBoxLayout* fillTab(QWidget* tab, QWidget* content)
 {
@@ -111,28 +81,7 @@ void addPageSwitches(TMainFrm& main)
 
 void ComposeAnalysisTabs(TMainFrm& main)
 {
-    AnalysisTabSet& set = main.Tabs;
-
-    set.red = new RedDistributionTab(static_cast<DrawsHost&>(main), main.TabS_Main[2]);
-    fillTab(main.TabS_Main[2], set.red);
-    set.rate = new ProbabilityTab(static_cast<DrawsHost&>(main), main.TabS_Main[3]);
-    fillTab(main.TabS_Main[3], set.rate);
-    buildAnalysisBar(main, set);
-    set.follow = new CompanionTab(static_cast<DrawsHost&>(main), main.TabS_Main[6]);
-    fillTab(main.TabS_Main[6], set.follow);
-    set.blue = new BlueBallTab(static_cast<DrawsHost&>(main), main.TabS_Main[8]);
-    fillTab(main.TabS_Main[8], set.blue);
-    set.rateFill = new FillWhenShown(set.rate, [rate = set.rate] { rate->CB_glStarTermChange(); });
-    set.followFill = new FillWhenShown(set.follow, [follow = set.follow] { follow->CB_FollowStartChange(); });
-    main.CB_glStarTerm = set.rate->CB_glStarTerm;
-    main.CB_glEndTerm = set.rate->CB_glEndTerm;
-    main.CB_FollowStart = set.follow->CB_FollowStart;
-    main.CB_FollowEnd = set.follow->CB_FollowEnd;
-    main.CB_BlueStart = set.blue->CB_BlueStart;
-    main.CB_BlueEnd = set.blue->CB_BlueEnd;
-    QObject::connect(set.blue, &BlueBallTab::rangeChanged, &main, [&main] { main.CB_BlueStartChange(); });
-
-    main.installEventFilter(new FollowKeys(main));
+    buildAnalysisBar(main, main.Tabs);
     addPageSwitches(main);
 }
 

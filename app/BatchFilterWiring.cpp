@@ -1,5 +1,6 @@
 #include "app/BatchFilterWiring.h"
 
+#include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/CastListPanel.h"
 #include "analysis/NumberAnalysisTab.h"
@@ -19,7 +20,14 @@ class BatchHost : public QObject, public BatchFilterHost {
 public:
     explicit BatchHost(TMainFrm& mf) : QObject(&mf), mf_(mf) {}
     QWidget* mainWindow() override { return &mf_; }
-    void setMainEnabled(bool on) override { mf_.setBusy(!on); }
+    // Open (false) to close (true): the main window's busy state is held.
+    void setMainEnabled(bool on) override
+    {
+        if (!on)
+            busy_.push_back(std::make_unique<BusyGuard>(mf_.busyState(), BusyGuard::NoCursor));
+        else if (!busy_.empty())
+            busy_.pop_back();
+    }
     CastItems& castItems() override { return mf_.CastBets; }
     CastHistories& castHistories() override { return mf_.Histories; }
     const DrawTables& drawTables() override { return mf_.Draws; }
@@ -83,20 +91,21 @@ public:
         };
         host.processEvents = [] { QApplication::processEvents(); };
         host.ShowCastList = [&m] { m.showCastList(); };
-        host.disableFilterButton = [&m] { m.setFilterEnabled(false); };
+        host.disableFilterButton = [&m] { m.bets().setFilterEnabled(false); };
         host.disableListCommands = [&m] {
-            m.setFilterEnabled(false);
-            m.CastPanel->Btn_Shrin->setEnabled(false);
-            m.setCopyEnabled(false);
-            m.CastPanel->actCopy->setEnabled(false);
+            m.bets().setFilterEnabled(false);
+            m.bets().castPanel()->Btn_Shrin->setEnabled(false);
+            m.bets().setCopyEnabled(false);
+            m.bets().castPanel()->actCopy->setEnabled(false);
         };
-        host.enableUndoButton = [&m] { m.setUndoEnabled(true); };
-        host.conditionText = [&m] { return m.conditionText(); };
+        host.enableUndoButton = [&m] { m.bets().setUndoEnabled(true); };
+        host.conditionText = [&m] { return m.bets().conditionText(); };
         return host;
     }
 
 private:
     TMainFrm& mf_;
+    std::vector<std::unique_ptr<BusyGuard>> busy_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/ChartsWiring.h"
 
+#include "app/DrawsAdapter.h"
 #include "app/MainFrm.h"
 #include "charts/BlueChartPages.h"
 #include "charts/ChartKinds.h"
@@ -28,7 +29,8 @@ public:
     const DrawTables& drawTables() const override { return main_.Draws; }
     bool startingUp() const override { return main_.StartingUp == 1; }
     void setStatus(const QString& text) override { main_.SetStatusText(text); }
-    QWidget* mainWindow() override { return &main_; }
+    QWidget* mainWindow() const override { return &main_; }
+    QString appDir() const override { return main_.AppDir; }
 
     TrendTab* trend = nullptr;
     BlueChartPages* blue = nullptr;
@@ -105,11 +107,11 @@ void ComposeCharts(TMainFrm& main)
         host->trend->DrawLineCharts();
     });
     main.DrawLineCharts = [trendFill] { trendFill->refresh(); };
-    if (main.Tabs.blue) {
+    if (BlueBallTab* blueTab = main.draws().blue()) {
         // The chart pages themselves are made the first time the tab is in sight.
-        auto* blueFill = new FillWhenShown(main.Tabs.blue, [host, &main] {
+        auto* blueFill = new FillWhenShown(blueTab, [host, &main, blueTab] {
             if (!host->blue) {
-                host->blue = new BlueChartPages(*host, *main.Tabs.blue);
+                host->blue = new BlueChartPages(*host, *blueTab);
                 host->blue->setPanelHeights(main.height() - 200);
             }
             host->blue->CB_BlueStartChange();
@@ -144,9 +146,4 @@ TrendTab* TrendTabOf(TMainFrm& main)
 {
     auto* host = main.findChild<MainChartsHost*>(QStringLiteral("MainChartsHost"), Qt::FindDirectChildrenOnly);
     return host ? host->trend : nullptr;
-}
-
-void TMainFrm::showOmissionDetail(bool red, int number)
-{
-    ShowOmissionDetail(Draws, red, number, AppDir + QStringLiteral("DrenloSet.ini"), this);
 }

@@ -1,10 +1,10 @@
 #include "app/LinksWiring.h"
 
+#include "app/DrawsAdapter.h"
 #include "app/MainFrm.h"
 #include "draws/TabWidgets.h"
 #include "bets/PadsPanel.h"
 #include "filter/FilterTab.h"
-#include "draws/WebFrm.h"
 #include "links/AutoAnalysisFrm.h"
 #include "links/AutoSelectFrm.h"
 #include "links/LinkTab.h"
@@ -41,9 +41,9 @@ public:
     bool startingUp() const override { return m_.StartingUp == 1; }
     QWidget* mainWindow() override { return &m_; }
     void setStatus(const QString& text) override { m_.SetStatusText(text); }
-    void showHtml(const QString& caption, const QString& html) override { OpenReportWindow(&m_, caption, html); }
-    bool redPicked(int n) const override { return m_.redPicked(n); }
-    bool bluePicked(int b) const override { return m_.bluePicked(b); }
+    void showHtml(const QString& caption, const QString& html) override { m_.draws().showReport(caption, html); }
+    bool redPicked(int n) const override { return m_.draws().redPicked(n); }
+    bool bluePicked(int b) const override { return m_.draws().bluePicked(b); }
     void setRedPicks(const std::array<bool, 34>& picked) override
     {
         for (int n = 1; n <= 33; ++n)

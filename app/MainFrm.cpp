@@ -3,17 +3,18 @@
 
 #include "app/AnalysisTabs.h"
 #include "app/AnalysisWiring.h"
+#include "app/BetsAdapter.h"
 #include "app/ChartsWiring.h"
 #include "app/ConditionCheckWiring.h"
-#include "app/DrawHistoryWiring.h"
+#include "app/DrawsAdapter.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
-#include "draws/BlueBallTab.h"
-#include "draws/TabWidgets.h"
 #include "draws/AboutFrm.h"
+#include "draws/BlueBallTab.h"
 #include "draws/CompanionTab.h"
 #include "draws/ProbabilityTab.h"
 #include "draws/RedDistributionTab.h"
+#include "draws/TabWidgets.h"
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
@@ -44,8 +45,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-TMainFrm* MainFrm = nullptr;
-
 namespace {
 
 const char* const kTabCaptions[8] = {"投注过滤", "红球分布", "号码概率", "号码趋势", "号码分析", "号码伴随", "号码关联", "捕蓝特区"};
@@ -60,7 +59,6 @@ QString TMainFrm::MainCaption()
 TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     : QMainWindow(parent)
 {
-    MainFrm = this;
     AppDir = QDir::fromNativeSeparators(appDir);
     if (!AppDir.endsWith('/'))
         AppDir += '/';
@@ -72,25 +70,24 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     buildControls();
     buildMenus();
-    ComposeBetList();
+    m_bets = new BetsAdapter(*this, {Panel16, FilterPage, Menu_CastList}, this);
+    m_draws = new DrawsAdapter(*this,
+                               {TabS_Main[2], TabS_Main[3], TabS_Main[6], TabS_Main[8], PN_BallButtons, Menu_Balls, Menu_Help,
+                                statusBar(), &Timer2},
+                               this);
+    connect(m_draws->blue(), &BlueBallTab::rangeChanged, this, [this] { CB_BlueStartChange(); });
     ComposeAnalysisTabs(*this);
     AnalysisPage = ComposeNumberAnalysis(*this);
     ComposeCharts(*this);
-    ComposeDrawHistory(*this);
     ComposeSchemes(*this);
     ComposeLinks(*this);
     IssueModel = new QStringListModel(this);
-    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
-                          CB_Analysis_Start, CB_Analysis_end})
+    for (QComboBox* cb : rangeCombos())
         cb->setModel(IssueModel);
     ComposeConditionCheck(*this);
 }
 
-TMainFrm::~TMainFrm()
-{
-    if (MainFrm == this)
-        MainFrm = nullptr;
-}
+TMainFrm::~TMainFrm() = default;
 
 void TMainFrm::buildControls()
 {
@@ -146,31 +143,12 @@ void TMainFrm::buildControls()
     body->addWidget(Pads);
     left->addLayout(body, 1);
     tab1->addLayout(left);
-    connect(Pads, &TPadsPanel::selectionChanged, this, [this] { MarkPickRows(); });
+    connect(Pads, &TPadsPanel::selectionChanged, this, [this] { m_draws->markPickRows(); });
     connect(Pads, &TPadsPanel::layoutChosen, this, [this](int type) { Settings.BallPadLayout = type; });
     Panel16 = new QWidget(TabS_Main[1]);
     Panel16->setObjectName(QStringLiteral("Panel16"));
-    auto* listLay = new QVBoxLayout(Panel16);
-    listLay->setContentsMargins(0, 0, 0, 0);
-    CastPanel = new TCastListPanel(*this, Panel16);
-    listLay->addWidget(CastPanel);
     Panel16->setFixedWidth(170);
     tab1->addWidget(Panel16);
-    // PM_ListMenu: the commands of the list that exist, in the menu's order.
-    auto* listMenu = PM_ListMenu = new QMenu(CastPanel->CastList);
-    QMenu* shrinkMenu = listMenu->addMenu(QStringLiteral("列表缩水"));
-    shrinkMenu->addAction(CastPanel->actSS4);
-    shrinkMenu->addAction(CastPanel->actSS5);
-    listMenu->addSeparator();
-    listMenu->addAction(CastPanel->actClear);
-    listMenu->addSeparator();
-    listMenu->addAction(CastPanel->actSelectAll);
-    listMenu->addAction(CastPanel->actSelectOther);
-    listMenu->addAction(CastPanel->actDelete);
-    listMenu->addAction(CastPanel->actCopy);
-    CastPanel->CastList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(CastPanel->CastList, &QWidget::customContextMenuRequested, listMenu,
-            [this, listMenu](const QPoint& pos) { listMenu->popup(CastPanel->CastList->viewport()->mapToGlobal(pos)); });
     PN_Filter = new QWidget(TabS_Main[1]);
     PN_Filter->setObjectName(QStringLiteral("PN_Filter"));
     auto* filterLay = new QVBoxLayout(PN_Filter);
@@ -178,36 +156,17 @@ void TMainFrm::buildControls()
     FilterPage = new FilterTab(FilterState, PN_Filter);
     filterLay->addWidget(FilterPage);
     tab1->addWidget(PN_Filter, 2);
-    Pads->Btn_Cast = FilterPage->button(QStringLiteral("Btn_Cast"));
-    connect(FilterPage, &FilterTab::saveSelectedBallRequested, this,
-            [this] { guarded([this] { Pads->Menu_SelectedBallSaveClick(); }); });
-    connect(FilterPage, &FilterTab::loadSelectedBallRequested, this,
-            [this] { guarded([this] { Pads->Menu_SelectedBallLoadClick(); }); });
     connect(FilterPage, &FilterTab::statusText, this, [this](const QString& t) { SetStatusText(t); });
     FilterState.betCount = [this] { return static_cast<qint64>(CastBets.size()); };
     FilterPage->setDialogDir(AppDir);
 
-    // 投注列表缩水 stands in the button column; the bet-list panel owns its command.
-    if (QPushButton* columnShrink = FilterPage->button(QStringLiteral("Btn_Shrin"))) {
-        if (QLayout* l = columnShrink->parentWidget() ? columnShrink->parentWidget()->layout() : nullptr) {
-            if (l->replaceWidget(columnShrink, CastPanel->Btn_Shrin, Qt::FindChildrenRecursively)) {
-                columnShrink->hide();
-                CastPanel->Btn_Shrin->setParent(columnShrink->parentWidget());
-                CastPanel->Btn_Shrin->show();
-            }
-        }
-    }
-    connect(FilterPage, &FilterTab::castRequested, this, [this] {
-        if (!ListBusy())
-            guarded([this] { CastPanel->Btn_CastClick(); });
-    });
     connect(FilterPage, &FilterTab::filterRequested, this, [this] {
         if (!ListBusy())
             guarded([this] { Btn_FilterClick(); });
     });
     connect(FilterPage, &FilterTab::undoFilterRequested, this, [this] {
         if (!ListBusy())
-            guarded([this] { Btn_UndoFilterClick(*this); });
+            guarded([this] { Btn_UndoFilterClick(static_cast<RollBackHost&>(*this)); });
     });
     for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
         if (QPushButton* b = FilterPage->button(QString::fromLatin1(name)))
@@ -234,23 +193,6 @@ void TMainFrm::buildMenus()
 
     QAction* n30 = Menu_System->addAction(QStringLiteral("退出软件"));
     connect(n30, &QAction::triggered, this, [this] { guarded([this] { N30Click(); }); });
-    Menu_CastList->addAction(CastPanel->actDelete);
-    Menu_CastList->addAction(CastPanel->actClear);
-    Menu_CastListCopy = Menu_CastList->addAction(QStringLiteral("复制"));
-    Menu_CastListCopy->setEnabled(false);
-    connect(Menu_CastListCopy, &QAction::triggered, this, [this] { CastPanel->actCopy->trigger(); });
-    Menu_CastList->addSeparator();
-    QMenu* pick = Menu_CastList->addMenu(QStringLiteral("选号"));
-    connect(pick->addAction(QStringLiteral("保存选号结果")), &QAction::triggered, this,
-            [this] { guarded([this] { Pads->Menu_SelectedBallSaveClick(); }); });
-    connect(pick->addAction(QStringLiteral("载入选号记录")), &QAction::triggered, this,
-            [this] { guarded([this] { Pads->Menu_SelectedBallLoadClick(); }); });
-    QMenu* filterMenu = Menu_CastList->addMenu(QStringLiteral("过滤"));
-    connect(filterMenu->addAction(QStringLiteral("保存过滤条件")), &QAction::triggered, this,
-            [this] { guarded([this] { FilterPage->Btn_SaveFilterClick(); }); });
-    connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
-            [this] { guarded([this] { FilterPage->Btn_LoadFilterClick(); }); });
-
     // The shown draw's numbers; ComposeLinks wires them to the next-issue statistics.
     for (int j = 1; j <= 6; ++j)
         Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
@@ -392,24 +334,15 @@ void TMainFrm::LoadBallsFromDB()
     Btn_UpdateClick();
     if (Terminated)
         return;
-    Tabs.red->Reload();
-    Tabs.blue->Reload();
-    MarkPickRows();
+    m_draws->reloadGrids();
     DrawLineCharts();
     FillTermRanges();
     if (Terminated)
         return;
-    if (CB_BlueStart->count() > 0) {
-        CB_BlueStart->setCurrentIndex(CB_BlueStart->count() < 16 ? 0 : CB_BlueStart->count() - 16);
-        CB_BlueEnd->setCurrentIndex(CB_BlueEnd->count() - 1);
-    }
+    m_draws->resetBlueRange();
     CB_BlueStartChange();
     InitLinkGrid();
-    if (CB_glEndTerm->count() > 0) {
-        CB_glEndTerm->setCurrentIndex(CB_glEndTerm->count() - 1);
-        CB_glStarTerm->setCurrentIndex(0);
-    }
-    Tabs.rateFill->refresh();
+    m_draws->resetRateRange();
     CB_LinkBall1Click();
     emit drawsReloaded();
 }
@@ -418,8 +351,7 @@ void TMainFrm::FillTermRanges()
 {
     // Every range combo shows the one issue list; each starts at its first item.
     IssueModel->setStringList(Issues);
-    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
-                          CB_Analysis_Start, CB_Analysis_end})
+    for (QComboBox* cb : rangeCombos())
         cb->setCurrentIndex(Issues.isEmpty() ? -1 : 0);
     if (TermList->count() > 0) {
         TermList->clearSelection();
@@ -429,11 +361,7 @@ void TMainFrm::FillTermRanges()
         if (Terminated)
             return;
     }
-    if (CB_FollowStart->count() > 0) {
-        CB_FollowStart->setCurrentIndex(0);
-        CB_FollowEnd->setCurrentIndex(CB_FollowEnd->count() - 1);
-    }
-    Tabs.followFill->refresh();
+    m_draws->resetFollowRange();
     if (CB_Analysis_Start->count() > 0) {
         CB_Analysis_Start->setCurrentIndex(0);
         CB_Analysis_end->setCurrentIndex(CB_Analysis_end->count() - 1);
@@ -595,94 +523,33 @@ void TMainFrm::Menu_HelpAboutClick()
     OpenAboutWindow(this);
 }
 
-void TMainFrm::MarkPickRows()
+QStringList TMainFrm::selectedIssues() const
 {
-    // A grid still waiting to be shown takes the pads' selection when it is filled.
-    if (Tabs.red && !Tabs.red->gridStale()) {
-        const int redRow = Tabs.red->RedGridModel.rowCount() - 5;
-        for (int n = 1; n <= 33; ++n)
-            Tabs.red->MarkRedBall(Pads->Selection.red[n] ? 1 : 0, n, redRow);
-    }
-    if (Tabs.blue && !Tabs.blue->gridStale()) {
-        const int blueRow = Tabs.blue->BlueGridModel.rowCount() - 5;
-        for (int b = 1; b <= 16; ++b)
-            Tabs.blue->MarkBlueBall(Pads->Selection.blue[b] ? 1 : 0, b, blueRow);
-    }
+    QStringList list;
+    for (int i = 0; i < TermList->count(); ++i)
+        if (TermList->item(i)->isSelected())
+            list << TermList->item(i)->text();
+    return list;
 }
 
-bool TMainFrm::redPicked(int n) const
+std::vector<QComboBox*> TMainFrm::rangeCombos() const
 {
-    return n >= 1 && n <= 33 && Pads->Selection.red[n];
-}
-
-bool TMainFrm::bluePicked(int b) const
-{
-    return b >= 1 && b <= 16 && Pads->Selection.blue[b];
-}
-
-void TMainFrm::pickRed(int n, bool selected)
-{
-    Pads->SetRed(n, selected);
-    Pads->UpdateSelectionInfo();
-}
-
-void TMainFrm::pickBlue(int b, bool selected)
-{
-    Pads->SetBlue(b, selected);
-    Pads->UpdateSelectionInfo();
+    std::vector<QComboBox*> all;
+    for (QComboBox* cb : m_draws->rangeCombos())
+        all.push_back(cb);
+    all.push_back(CB_Analysis_Start);
+    all.push_back(CB_Analysis_end);
+    return all;
 }
 
 void TMainFrm::showCastList()
 {
-    CastPanel->ShowCastList();
+    m_bets->showCastList();
 }
 
 bool TMainFrm::ListBusy() const
 {
-    return BusyDepth > 0 || FilterRunInProgress() || (CastPanel && CastPanel->busy());
-}
-
-QString TMainFrm::conditionText()
-{
-    return FilterConditionText(FilterState);
-}
-
-void TMainFrm::setFilterEnabled(bool on)
-{
-    if (QPushButton* b = FilterPage->button(QStringLiteral("Btn_Filter")))
-        b->setEnabled(on);
-}
-
-void TMainFrm::setUndoEnabled(bool on)
-{
-    FilterPage->setUndoFilterEnabled(on);
-}
-
-void TMainFrm::setCopyEnabled(bool on)
-{
-    Menu_CastListCopy->setEnabled(on);
-}
-
-void TMainFrm::setBusy(bool busy)
-{
-    BusyDepth += busy ? 1 : -1;
-    if (BusyDepth < 0)
-        BusyDepth = 0;
-}
-
-PadSelection TMainFrm::selection()
-{
-    return Pads->Selection;
-}
-
-int TMainFrm::castType()
-{
-    return Pads->castType();
-}
-
-void TMainFrm::openDownloadPage()
-{
-    shellOpenUrl(QStringLiteral(CORVANE_URL_HOME));
+    return m_busy.busy();
 }
 
 void TMainFrm::Btn_FilterClick()
@@ -698,16 +565,17 @@ void TMainFrm::Btn_FilterClick()
             QApplication::restoreOverrideCursor();
     };
     host.processEvents = [] { QApplication::processEvents(); };
-    host.ShowCastList = [this] { CastPanel->ShowCastList(); };
-    host.disableFilterButton = [this] { setFilterEnabled(false); };
+    host.ShowCastList = [this] { m_bets->showCastList(); };
+    host.disableFilterButton = [this] { m_bets->setFilterEnabled(false); };
     host.disableListCommands = [this] {
-        setFilterEnabled(false);
-        CastPanel->Btn_Shrin->setEnabled(false);
-        setCopyEnabled(false);
-        CastPanel->actCopy->setEnabled(false);
+        m_bets->setFilterEnabled(false);
+        m_bets->castPanel()->Btn_Shrin->setEnabled(false);
+        m_bets->setCopyEnabled(false);
+        m_bets->castPanel()->actCopy->setEnabled(false);
     };
-    host.enableUndoButton = [this] { setUndoEnabled(true); };
-    host.conditionText = [this] { return conditionText(); };
+    host.enableUndoButton = [this] { m_bets->setUndoEnabled(true); };
+    host.conditionText = [this] { return m_bets->conditionText(); };
+    const BusyGuard busy(m_busy, BusyGuard::NoCursor);
     ::Btn_FilterClick(FilterState, Draws, Expressions, CastBets, Histories, host, Schemes->ComAreaFilters,
                       Schemes->HLTFilters);
 }

@@ -2,16 +2,15 @@
 // The main window: owns the shared state (draw tables, issue lists, settings fields) and
 // composes the tab sheets. Tab sheets of the other folders plug into TabS_Main1..8.
 #include "app/AnalysisTabs.h"
+#include "app/MainShell.h"
 #include "draws/DrawStore.h"
-#include "draws/DrawsHost.h"
 #include "draws/DrawTables.h"
 #include "draws/Settings.h"
-#include "bets/BetListCommands.h"
-#include "bets/BetListHost.h"
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
 #include "filter/FilterModel.h"
 #include "filter/RollBackHost.h"
+#include "platform/BusyGuard.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -32,11 +31,11 @@ class TPadsPanel;
 class FilterTab;
 class SchemeStore;
 class SchemeHost;
-class TCastListPanel;
 class NumberAnalysisTab;
-class DrawHistoryWiring;
+class BetsAdapter;
+class DrawsAdapter;
 
-class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost, public BetToolsHost {
+class TMainFrm : public QMainWindow, public MainShell, public RollBackHost {
     Q_OBJECT
 public:
     // appDir: the program folder (the folder of the running executable in the program).
@@ -71,9 +70,7 @@ public:
     QStringListModel* IssueModel = nullptr;   // the items of every issue-range combo (one list for all)
     QString SqlText;
     MainSettings Settings;                // the one copy of the window's settings: read at start, written at close
-    int BusyDepth = 0;                    // > 0 while long work runs: closing and list commands wait
 
-    DrawDatabase& Db() { return db_; }
 
     // --- draw store ----------------------------------------------------------------
     QSqlQuery ExecMainSQL(const QString& text, const QVariantList& values = {});
@@ -90,19 +87,16 @@ public:
     std::function<void()> CB_LinkBall1Click = [] {};
     std::function<void()> LinkExpressionsChanged = [] {};   // the expression names of 号码关联
 
-    // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
-    AnalysisTabSet Tabs;
+    // --- the tab sheets composed elsewhere ---------------------------------------------
+    AnalysisTabSet Tabs;                  // the range bar of 号码分析
     NumberAnalysisTab* AnalysisPage = nullptr;   // TabS_Main5 below its range bar
-    DrawHistoryWiring* DrawHistory = nullptr;   // draw entry, draw files, online import, web/about windows
-    // Marks the pads' selection in the pick rows of both distribution grids.
-    void MarkPickRows();
 
     // --- controls ----------------------------------------------------------------
     QTabWidget* PageCtr_Main = nullptr;
     std::array<QWidget*, 9> TabS_Main{};  // [1..8]
     QListWidget* TermList = nullptr;
     QPushButton* Btn_Update = nullptr;
-    QWidget* PN_BallButtons = nullptr;    // under TermList: the draw history buttons (app/DrawHistoryWiring)
+    QWidget* PN_BallButtons = nullptr;    // under TermList: the draw history buttons (app/DrawsAdapter)
     QLabel* LB_termNo = nullptr;
     std::array<QLabel*, 7> Rball{};       // [1..6]
     QLabel* BBall = nullptr;
@@ -111,57 +105,40 @@ public:
     QWidget* PN_Filter = nullptr;         // filter panel
     FilterModel FilterState;              // the filter tab's conditions
     FilterTab* FilterPage = nullptr;
-    TCastListPanel* CastPanel = nullptr;  // CastList with its paging and commands
-    QMenu* PM_ListMenu = nullptr;         // popup of CastList
-    TBetListCommands* ListCommands = nullptr;   // files, export, prize check, list tools, designs
-    // Builds ListCommands and puts its items into PM_ListMenu and 投注管理 (app/BetListWiring.cpp).
-    void ComposeBetList();
     CastItems CastBets;                   // the bet list
     CastHistories Histories;              // CastHistory / ConditionHistory
-    QAction* Menu_CastListCopy = nullptr;
 
     // The list commands (cast, reduction, filter) refuse to start while another runs.
     bool ListBusy() const;
     void Btn_FilterClick();
 
-    // --- BetListHost -------------------------------------------------------------
+    // --- MainShell ---------------------------------------------------------------
+    void setStatus(const QString& text) override { SetStatusText(text); }
+    QWidget* mainWindow() const override { return const_cast<TMainFrm*>(this); }
+    QString appDir() const override { return AppDir; }
+    const DrawTables& drawTables() const override { return Draws; }
+    bool startingUp() const override { return StartingUp == 1; }
+    MainSettings& settings() override { return Settings; }
+    BusyState& busyState() override { return m_busy; }
+    DrawDatabase& drawDatabase() override { return db_; }
+    const QStringList& issues() const override { return Issues; }
+    QStringList selectedIssues() const override;
+    TPadsPanel& pads() override { return *Pads; }
     CastItems& castItems() override { return CastBets; }
     CastHistories& castHistories() override { return Histories; }
-    QString conditionText() override;
-    QWidget* mainWindow() override { return this; }
-    void setStatus(const QString& text) override { SetStatusText(text); }
-    void setFilterEnabled(bool on) override;
-    void setUndoEnabled(bool on) override;
-    void setCopyEnabled(bool on) override;
-    void setBusy(bool busy) override;
-    PadSelection selection() override;
-    int castType() override;
-    QString appDir() override { return AppDir; }
-    void openDownloadPage() override;
-    bool pickDesign(int r, QString& masterKey, QStringList& designLines) override;
+    FilterModel& filterModel() override { return FilterState; }
+    SchemeStore& schemes() override { return *Schemes; }
+    void openBatchFilter() override;  // PopM_ComAreaClick: the batch window (app/BatchFilterWiring.cpp)
+    DrawsAdapter& draws() override { return *m_draws; }
+    BetsAdapter& bets() override { return *m_bets; }
 
     // --- RollBackHost (castItems, castHistories, appDir, mainWindow, setStatus shared above) ---
-    FilterModel& filterModel() override { return FilterState; }
+    QString appDir() override { return AppDir; }
+    QWidget* mainWindow() override { return this; }
     void showCastList() override;
 
-    // --- BetToolsHost (drawTables, settings shared with DrawsHost) ---
-    bool canOpenMatrixView() override { return true; }
-    void openMatrixView() override;   // PopM_HLTClick: the matrix distribution view of the bet list
-    bool canOpenBatchFilter() override { return true; }
-    void openBatchFilter() override;  // PopM_ComAreaClick: the batch window (app/BatchFilterWiring.cpp)
-
-    // --- DrawsHost -------------------------------------------------------------------
-    const DrawTables& drawTables() const override { return Draws; }
-    MainSettings& settings() override { return Settings; }
-    bool startingUp() const override { return StartingUp == 1; }
-    bool redPicked(int n) const override;
-    bool bluePicked(int b) const override;
-    void pickRed(int n, bool selected) override;
-    void pickBlue(int b, bool selected) override;
-    void showOmissionDetail(bool red, int number) override;   // app/ChartsWiring.cpp
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
-    QComboBox *CB_glStarTerm = nullptr, *CB_glEndTerm = nullptr, *CB_BlueStart = nullptr, *CB_BlueEnd = nullptr,
-              *CB_FollowStart = nullptr, *CB_FollowEnd = nullptr, *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;
+    QComboBox *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;
     std::array<QAction*, 7> Menu_NextTermRed{};  // [1..6]
     QAction* Menu_NextTermBlue = nullptr;
     QMenu *Menu_System = nullptr, *Menu_Balls = nullptr, *Menu_CastList = nullptr, *Menu_Analysis = nullptr,
@@ -193,15 +170,19 @@ protected:
 
 private:
     void buildControls();
+    void composeSubsystems();
     void buildMenus();
     void layoutForScreen();
     void terminate();
     bool CreateSteps();
     void ClearShownDraw();
+    // Every issue-range combo of the tabs; all show the one issue list.
+    std::vector<QComboBox*> rangeCombos() const;
 
     DrawDatabase db_;
+    BusyState m_busy;
+    DrawsAdapter* m_draws = nullptr;
+    BetsAdapter* m_bets = nullptr;
     bool Terminated = false;
     bool ClosedOnce = false;
 };
-
-extern TMainFrm* MainFrm;

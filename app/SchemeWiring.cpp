@@ -1,6 +1,7 @@
 // The user's schemes and expressions in the main window.
 #include "app/SchemeWiring.h"
 
+#include "app/DrawsAdapter.h"
 #include "app/MainFrm.h"
 #include "draws/RedDistributionTab.h"
 #include "filter/FilterTab.h"
@@ -27,14 +28,10 @@ public:
     void setMainWindowEnabled(bool on) override { main_.setEnabled(on); }
     void zoneSchemesChanged() override
     {
-        RedDistributionTab* red = main_.Tabs.red;
-        if (!red) return;
         const SchemeStore& s = *main_.Schemes;
-        QComboBox* box = red->CB_redfb_Selfarea;
-        box->clear();
-        for (size_t n = 1; n < s.ComAreaFilters.size(); ++n) box->addItem(s.ComAreaFilters[n].Name);
-        const int i = main_.Settings.RedSchemeIndex;
-        if (box->isVisible() && i >= 0 && i < box->count()) box->setCurrentIndex(i);
+        QStringList names;
+        for (size_t n = 1; n < s.ComAreaFilters.size(); ++n) names << s.ComAreaFilters[n].Name;
+        main_.draws().zoneSchemesChanged(names);
     }
     void expressionsChanged() override
     {
@@ -89,17 +86,6 @@ void ComposeSchemes(TMainFrm& main)
             menu->deleteLater();
         });
     }
-    if (RedDistributionTab* red = main.Tabs.red) {
-        SchemeStore* s = &store;
-        red->SchemeZones = [s](int index) -> std::optional<QStringList> {
-            const size_t n = size_t(index) + 1;
-            if (index < 0 || n >= s->ComAreaFilters.size()) return std::nullopt;
-            const ComAreaFilter& z = s->ComAreaFilters[n];
-            QStringList zones;
-            for (int k = 1; k <= std::min(z.AreaCount, 10); ++k) zones << z.AreaNos[size_t(k)];
-            return zones;
-        };
-    }
     store.openDistribution = [m](int scheme, bool betListMode) -> QWidget* {
         ShowHLTHost h;
         h.issues = [m] { return m->Issues; };
@@ -116,7 +102,7 @@ void ComposeSchemes(TMainFrm& main)
             for (int k = 0; k < 6; ++k) r[size_t(k)] = b.reds[size_t(k)];
             return r;
         };
-        h.padRed = [m](int n) { return m->redPicked(n); };
+        h.padRed = [m](int n) { return m->draws().redPicked(n); };
         h.setPadReds = [m](const std::array<bool, 34>& reds) {
             for (int n = 1; n <= 33; ++n) m->Pads->SetRed(n, reds[size_t(n)]);
             m->Pads->UpdateSelectionInfo();

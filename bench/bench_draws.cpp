@@ -3,7 +3,7 @@
 // area) into an empty table until the reloaded main window has painted with the tabs' default
 // options (with 投注过滤 or 红球分布 in sight); and from 导出 until the export window, filled with
 // every draw, has painted.
-#include "app/DrawHistoryWiring.h"
+#include "app/DrawsAdapter.h"
 #include "app/MainFrm.h"
 #include "draws/DrawFiles.h"
 #include "draws/InOutFrm.h"
@@ -45,8 +45,8 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
     const QString text = shippedLines().join('\n');
     for (auto _ : state) {
         state.PauseTiming();
-        w.Db().exec("delete from balls");
-        TInOutFrm* win = OpenDrawImportWindow(*w.DrawHistory);
+        w.drawDatabase().exec("delete from balls");
+        TInOutFrm* win = OpenDrawImportWindow(w.draws());
         win->Memo1->setPlainText(text);
         QApplication::processEvents();
         state.ResumeTiming();
@@ -76,7 +76,7 @@ void BM_ExportWholeHistory(benchmark::State& state)
     w.Timer2.stop();
     QApplication::processEvents();
     for (auto _ : state) {
-        TInOutFrm* win = OpenDrawExportWindow(*w.DrawHistory);
+        TInOutFrm* win = OpenDrawExportWindow(w.draws());
         QApplication::processEvents();
         state.PauseTiming();
         if (win->Memo1->blockCount() != static_cast<int>(shippedDraws().size()))

@@ -15,6 +15,7 @@
 #include "draws/DrawStore.h"
 #include "draws/DrawTables.h"
 #include "draws/Metrics.h"
+#include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/CastItems.h"
 #include "bets/CastListPanel.h"
@@ -445,7 +446,7 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
         state.PauseTiming();
         w.CastBets = fullCombination();   // shares the chunks: as after a cast
         w.Histories.StartCastHistory(w.CastBets);
-        w.CastPanel->ShowCastList();
+        w.bets().showCastList();
         QApplication::processEvents();
         state.ResumeTiming();
 

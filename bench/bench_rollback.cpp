@@ -10,6 +10,8 @@
 #include "filter/FilterModel.h"
 #include "filter/RollBackFrm.h"
 #include "filter/RollBackHost.h"
+#include "draws/Settings.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -32,18 +34,31 @@ struct Host : BetListHost, RollBackHost {
     QWidget window;
     TCastListPanel* panel = nullptr;
 
+    MainSettings mainSettings;
+    BusyState busy;
+    DrawTables tables;
+
     CastItems& castItems() override { return items; }
     CastHistories& castHistories() override { return history; }
-    QString conditionText() override { return FilterConditionText(filter); }
+    QString conditionText() const override { return FilterConditionText(filter); }
+    QWidget* mainWindow() const override { return const_cast<QWidget*>(&window); }
     QWidget* mainWindow() override { return &window; }
     void setStatus(const QString&) override {}
+    QString appDir() const override { return dir.path() + "/"; }
+    QString appDir() override { return dir.path() + "/"; }
+    const DrawTables& drawTables() const override { return tables; }
+    bool startingUp() const override { return false; }
+    MainSettings& settings() override { return mainSettings; }
+    BusyState& busyState() override { return busy; }
     void setFilterEnabled(bool) override {}
     void setUndoEnabled(bool) override {}
     void setCopyEnabled(bool) override {}
-    PadSelection selection() override { return pads; }
-    int castType() override { return 0; }
-    QString appDir() override { return dir.path() + "/"; }
+    PadSelection selection() const override { return pads; }
+    int castType() const override { return 0; }
     void openDownloadPage() override {}
+    bool pickDesign(int, QString&, QStringList&) override { return false; }
+    void openMatrixView() override {}
+    void openBatchFilter() override {}
     FilterModel& filterModel() override { return filter; }
     void showCastList() override { panel->ShowCastList(); }
 };

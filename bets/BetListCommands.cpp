@@ -32,8 +32,8 @@ const QString LoadCaption = QStringLiteral("Corvane－提示");
 
 } // namespace
 
-TBetListCommands::TBetListCommands(BetListHost& host, BetToolsHost& tools, TCastListPanel& panel, QObject* parent)
-    : QObject(parent), host_(host), tools_(tools), panel_(panel)
+TBetListCommands::TBetListCommands(BetListHost& host, TCastListPanel& panel, QObject* parent)
+    : QObject(parent), host_(host), panel_(panel)
 {
     auto make = [this](const QString& text, QKeySequence key, void (TBetListCommands::*handler)()) {
         auto* a = new QAction(text, this);
@@ -64,9 +64,6 @@ TBetListCommands::TBetListCommands(BetListHost& host, BetToolsHost& tools, TCast
     actHLT->setToolTip(QStringLiteral("查看当前投注列表各注号码在行列图中的分布情况"));
     actComArea = make(QStringLiteral("批量过滤"), {}, &TBetListCommands::PopM_ComAreaClick);
     actComArea->setToolTip(QStringLiteral("对当前投注列表进行批量的号码组合过滤"));
-    // The two windows of the filter subsystem are opened only where they exist.
-    actHLT->setEnabled(tools_.canOpenMatrixView());
-    actComArea->setEnabled(tools_.canOpenBatchFilter());
     for (QAction* a : {actSave, actLoad, actAdd, actExport, actCopySpace, actBlueReplace})
         panel_.CastList->addAction(a);
     connect(panel_.CastList, &QListWidget::itemDoubleClicked, this, [this] {
@@ -219,7 +216,7 @@ void TBetListCommands::Btn_listChkClick()
 {
     if (host_.castItems().empty())
         return;
-    auto* w = new TchkFrm(host_, tools_.drawTables(), host_.mainWindow());
+    auto* w = new TchkFrm(host_, host_.drawTables(), host_.mainWindow());
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     w->show();
@@ -246,14 +243,14 @@ void TBetListCommands::PopM_BlueReplaceClick()
 
 void TBetListCommands::PopM_HLTClick()
 {
-    if (!host_.castItems().empty() && tools_.canOpenMatrixView())
-        tools_.openMatrixView();
+    if (!host_.castItems().empty())
+        host_.openMatrixView();
 }
 
 void TBetListCommands::PopM_ComAreaClick()
 {
-    if (!host_.castItems().empty() && tools_.canOpenBatchFilter())
-        tools_.openBatchFilter();
+    if (!host_.castItems().empty())
+        host_.openBatchFilter();
 }
 
 // ---- covering designs -----------------------------------------------------------------------
@@ -292,8 +289,8 @@ void TBetListCommands::detailAnalysisClick()
         host_.setStatus(text);
         return;
     }
-    const MainSettings& s = tools_.settings();
-    TdetailCastListFrm w(items, tools_.drawTables(), {s.hot1, s.hot2, s.hot3}, host_.mainWindow());
+    const MainSettings& s = host_.settings();
+    TdetailCastListFrm w(items, host_.drawTables(), {s.hot1, s.hot2, s.hot3}, host_.mainWindow());
     host_.setStatus(QStringLiteral("完成"));
     w.setWindowTitle(w.windowTitle() + QStringLiteral("(") + QStringLiteral("进行共：") +
                      QString::number(items.size()) + QStringLiteral("注的详细分析)"));

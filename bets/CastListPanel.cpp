@@ -231,7 +231,7 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     // While a long list step runs (it lets pending events through), every list command is refused.
     auto wire = [this](auto* sender, auto signal, void (TCastListPanel::*handler)()) {
         connect(sender, signal, this, [this, handler] {
-            if (!busy_)
+            if (!busy())
                 guarded([&] { (this->*handler)(); });
         });
     };
@@ -251,7 +251,7 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     wire(SBT_end, &QToolButton::clicked, &TCastListPanel::SBT_endClick);
     // Only a user's choice runs the handler; choosing an item from code runs nothing.
     connect(CB_ListPageCtrl, &QComboBox::activated, this, [this] {
-        if (!busy_)
+        if (!busy())
             guarded([&] { CB_ListPageCtrlChange(); });
     });
 
@@ -282,11 +282,27 @@ void TCastListPanel::setCommandsEnabled(bool filterAndShrink, bool copy)
     actCopy->setEnabled(copy);
 }
 
-void TCastListPanel::setBusy(bool b)
+// The panel's own long work: the main window's busy state held and the page shown kept
+// (the paging controls disabled) until the block ends.
+class TCastListPanel::ListWork {
+public:
+    explicit ListWork(TCastListPanel& panel)
+        : panel_(panel), busy_(panel.host_.busyState(), BusyGuard::NoCursor)
+    {
+        panel_.PN_ListCtrl->setEnabled(false);
+    }
+    ~ListWork() { panel_.PN_ListCtrl->setEnabled(true); }
+    ListWork(const ListWork&) = delete;
+    ListWork& operator=(const ListWork&) = delete;
+
+private:
+    TCastListPanel& panel_;
+    BusyGuard busy_;
+};
+
+bool TCastListPanel::busy() const
 {
-    busy_ = b;
-    PN_ListCtrl->setEnabled(!b);   // the page shown cannot change meanwhile
-    host_.setBusy(b);
+    return host_.busyState().busy();
 }
 
 void TCastListPanel::showStatusNow(const QString& text)
@@ -374,7 +390,7 @@ void TCastListPanel::SBT_endClick()
 
 void TCastListPanel::Btn_listDelClick()
 {
-    if (busy_ || CastList->count() == 0)
+    if (busy() || CastList->count() == 0)
         return;
     std::vector<Bet> selected;
     for (int row = CastList->count() - 1; row >= 0; --row)
@@ -389,7 +405,7 @@ void TCastListPanel::Btn_listDelClick()
 
 void TCastListPanel::Btn_listClearClick()
 {
-    if (busy_)
+    if (busy())
         return;
     CastItems& items = host_.castItems();
     if (!items.empty())
@@ -426,7 +442,7 @@ void TCastListPanel::Btn_ShrinClick()
 
 void TCastListPanel::shrinkCommand(int K)
 {
-    if (busy_)
+    if (busy())
         return;
     CastItems& items = host_.castItems();
     if (items.empty()) {
@@ -438,23 +454,17 @@ void TCastListPanel::shrinkCommand(int K)
                     BtnYes) != BtnYes)
         return;
     BusyGuard wait;
-    setBusy(true);
-    try {
-        const bool shorter = ShrinkCastItems(items, host_.castHistories(), K, [this] { return host_.conditionText(); },
-                                             [this](const QString& s) { host_.setStatus(s); });
-        ShowCastList();
-        if (shorter)
-            host_.setUndoEnabled(true);
-    } catch (...) {
-        setBusy(false);
-        throw;
-    }
-    setBusy(false);
+    const ListWork work(*this);
+    const bool shorter = ShrinkCastItems(items, host_.castHistories(), K, [this] { return host_.conditionText(); },
+                                         [this](const QString& s) { host_.setStatus(s); });
+    ShowCastList();
+    if (shorter)
+        host_.setUndoEnabled(true);
 }
 
 void TCastListPanel::Btn_CastClick()
 {
-    if (busy_)
+    if (busy())
         return;
     CastItems& items = host_.castItems();
     // 1. Read the pads.
@@ -476,11 +486,7 @@ void TCastListPanel::Btn_CastClick()
     items.clear();
 
     // 3. Generate. The list counts as busy from here on, also while a picker is waited for.
-    struct BusyScope {
-        TCastListPanel* p;
-        explicit BusyScope(TCastListPanel* panel) : p(panel) { p->setBusy(true); }
-        ~BusyScope() { p->setBusy(false); }
-    } busyScope(this);
+    const ListWork work(*this);
     bool generate = true;
     if (in.castType == 1) {
         QStringList captions;

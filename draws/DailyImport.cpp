@@ -29,7 +29,7 @@ const QString kFormatError = QStringLiteral("开奖号码列表格式错误，�
 
 } // namespace
 
-TDailyImport::TDailyImport(DrawHistoryHost& host, QTimer& timer2, QObject* parent)
+TDailyImport::TDailyImport(DrawsHost& host, QTimer& timer2, QObject* parent)
     : QObject(parent), host_(host), timer2_(timer2)
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);

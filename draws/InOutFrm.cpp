@@ -32,7 +32,7 @@ const QString kStopped = QStringLiteral("导入过程因错误停止，请检查
 
 } // namespace
 
-bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const std::function<void(const QString&)>& status)
+bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const std::function<void(const QString&)>& status)
 {
     if (host.busy())
         return false;
@@ -64,7 +64,7 @@ bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const 
     return false;
 }
 
-TInOutFrm::TInOutFrm(DrawHistoryHost& host, Mode mode, QWidget* owner)
+TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     : QWidget(owner, Qt::Window), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -168,14 +168,14 @@ void TInOutFrm::Btn_ExportClick()
     StatusBar1->setText(QStringLiteral("成功导出至") + r.path);
 }
 
-TInOutFrm* OpenDrawImportWindow(DrawHistoryHost& host)
+TInOutFrm* OpenDrawImportWindow(DrawsHost& host)
 {
     auto* w = new TInOutFrm(host, TInOutFrm::ImportMode, host.mainWindow());
     w->show();
     return w;
 }
 
-TInOutFrm* OpenDrawExportWindow(DrawHistoryHost& host)
+TInOutFrm* OpenDrawExportWindow(DrawsHost& host)
 {
     auto* w = new TInOutFrm(host, TInOutFrm::ExportMode, host.mainWindow());
     w->Memo1->setPlainText(ExportDrawLines(host.drawDatabase()).join(QLatin1Char('\n')));

@@ -32,7 +32,7 @@ QLineEdit* numberEdit(int maxLength, QWidget* parent)
 
 } // namespace
 
-TInsertModifyFrm::TInsertModifyFrm(DrawHistoryHost& host, QWidget* owner)
+TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
     : QWidget(owner, Qt::Window), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -161,7 +161,7 @@ void TInsertModifyFrm::Btn_CommitClick()
     host_.LoadBallsFromDB();
 }
 
-TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawHistoryHost& host)
+TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawsHost& host)
 {
     auto* w = new TInsertModifyFrm(host, host.mainWindow());
     if (!w->ok()) {
@@ -173,7 +173,7 @@ TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawHistoryHost& host)
     return w;
 }
 
-TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawHistoryHost& host)
+TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawsHost& host)
 {
     auto* w = new TInsertModifyFrm(host, host.mainWindow());
     if (!w->ok()) {
@@ -186,7 +186,7 @@ TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawHistoryHost& host)
     return w;
 }
 
-void DeleteSelectedDraws(DrawHistoryHost& host)
+void DeleteSelectedDraws(DrawsHost& host)
 {
     if (host.busy())
         return;

@@ -101,8 +101,8 @@ RedGridOptions RedDistributionTab::gridOptions() const
     RedGridOptions o;
     o.orderType = orderType();
     o.selfSortText = ed_redfb_SelfSort->text();
-    if (o.orderType == RedOrderScheme && SchemeZones)
-        o.schemeZones = SchemeZones(host_.settings().RedSchemeIndex);
+    if (o.orderType == RedOrderScheme)
+        o.schemeZones = host_.zoneSchemeZones(host_.settings().RedSchemeIndex);
     o.zones = CB_FB_Red->currentIndex() + 2;
     o.showOmission = CK_DisAppear->isChecked();
     o.color1 = tcolor(host_.settings().RedColor1);

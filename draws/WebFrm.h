@@ -1,5 +1,5 @@
 #pragma once
-// The web window (TwebFrm, the last one made in webFrm): shows an HTML page the program built
+// The web window (TwebFrm): shows an HTML page the program built
 // (LoadHtml) in a QTextBrowser, which runs no script and fetches nothing; a link clicked in it
 // opens in the user's browser (http, https and mailto only). Asked to show an outside address
 // (Navigate), it opens that address in the user's browser instead: there is no embedded web
@@ -41,9 +41,7 @@ private:
     QString html_;
 };
 
-// The most recently made web window (null before the first).
-extern TwebFrm* webFrm;
-
 // Makes a new web window owned by `owner`, captioned, holding the HTML report (with
-// 报告另存为... on its status bar), stores it in webFrm and shows it.
+// 报告另存为... on its status bar), and shows it. A window made earlier stays open; the shell
+// keeps the newest.
 TwebFrm* OpenReportWindow(QWidget* owner, const QString& caption, const QString& html);

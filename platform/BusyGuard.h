@@ -8,6 +8,7 @@
 class BusyState {
 public:
     bool busy() const { return depth_ > 0; }
+    int depth() const { return depth_; }   // guards now holding the state
 
 private:
     friend class BusyGuard;

@@ -1,6 +1,6 @@
 // The analysis tab sheets on a main window over a small draw history: 红球分布, 号码概率,
 // 号码伴随 and the blue distribution grid of 捕蓝特区.
-#include "app/AnalysisTabs.h"
+#include "app/DrawsAdapter.h"
 #include "draws/BlueBallTab.h"
 #include "draws/CompanionTab.h"
 #include "analysis/NumberAnalysisTab.h"
@@ -45,6 +45,15 @@ std::vector<BallRow> twelveDraws()
     return rows;
 }
 
+// The draw tabs of a main window.
+struct DrawTabs {
+    RedDistributionTab* red = nullptr;
+    ProbabilityTab* rate = nullptr;
+    CompanionTab* follow = nullptr;
+    BlueBallTab* blue = nullptr;
+    static DrawTabs of(TMainFrm& w) { return {w.draws().red(), w.draws().rate(), w.draws().follow(), w.draws().blue()}; }
+};
+
 // The tabs fill when first in sight: show the window and visit their pages.
 void visitGridPages(TMainFrm& w)
 {
@@ -70,7 +79,7 @@ protected:
         ASSERT_TRUE(w->FormCreate());
         w->FormShow();
         visitGridPages(*w);
-        tabs = AnalysisTabsOf(*w);
+        tabs = DrawTabs::of(*w);
         ASSERT_NE(tabs.red, nullptr);
         ASSERT_NE(tabs.rate, nullptr);
         ASSERT_NE(tabs.follow, nullptr);
@@ -80,7 +89,7 @@ protected:
     ProgramFolder folder;
     ScriptedDialogsGuard dlg;
     std::unique_ptr<TMainFrm> w;
-    AnalysisTabSet tabs;
+    DrawTabs tabs;
     static constexpr int kPickRow = 13;   // N + 1 with N = 12
 };
 
@@ -91,13 +100,13 @@ TEST_F(AnalysisTabsTest, GridsHoldEveryDrawAndTheFiveClosingRows)
     EXPECT_TRUE(dlg->shown.empty());
     const GridModel& red = tabs.red->RedGridModel;
     EXPECT_EQ(red.rowCount(), 18);
-    EXPECT_EQ(w->Tabs.red->RedGridModel.rowCount(), 18);
+    EXPECT_EQ(w->draws().red()->RedGridModel.rowCount(), 18);
     EXPECT_EQ(red.cell(1, 0), "2005001");
     EXPECT_EQ(red.cell(kPickRow, 0), QStringLiteral("下一期"));
     EXPECT_EQ(red.cell(1, 1), "1");                // drawn in the first draw
     EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
     EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
-    EXPECT_EQ(w->Tabs.blue->BlueGridModel.rowCount(), 18);
+    EXPECT_EQ(w->draws().blue()->BlueGridModel.rowCount(), 18);
     EXPECT_EQ(tabs.blue->BlueGridModel.cell(kPickRow + 1, 0), QStringLiteral("总次数"));
 }
 
@@ -242,10 +251,10 @@ TEST_F(AnalysisTabsTest, ProbabilityRangeLabelsNearBothEnds)
         {2, 6, 0, 11, "第2005001—2006004期红球概率柱形图"},   // 全部
     };
     for (const Case& c : cases) {
-        w->CB_glEndTerm->setCurrentIndex(c.end);
+        w->draws().rate()->CB_glEndTerm->setCurrentIndex(c.end);
         emit rate.RangeLabels[static_cast<size_t>(c.label)]->clicked(rate.RangeLabels[static_cast<size_t>(c.label)]->Tag);
-        EXPECT_EQ(w->CB_glStarTerm->currentIndex(), c.start) << c.title;
-        EXPECT_EQ(w->CB_glEndTerm->currentIndex(), c.stop) << c.title;
+        EXPECT_EQ(w->draws().rate()->CB_glStarTerm->currentIndex(), c.start) << c.title;
+        EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), c.stop) << c.title;
         EXPECT_EQ(rowSum(table, 1), 6 * (c.stop - c.start + 1)) << c.title;
         EXPECT_EQ(rate.chartTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(rate.barSet()->count(), 33);
@@ -253,13 +262,13 @@ TEST_F(AnalysisTabsTest, ProbabilityRangeLabelsNearBothEnds)
     EXPECT_TRUE(dlg->shown.empty());
 
     // 全年 without an end issue: an error, nothing moves.
-    w->CB_glStarTerm->setCurrentIndex(3);
-    w->CB_glEndTerm->setCurrentIndex(-1);
+    w->draws().rate()->CB_glStarTerm->setCurrentIndex(3);
+    w->draws().rate()->CB_glEndTerm->setCurrentIndex(-1);
     emit rate.RangeLabels[5]->clicked(1000);
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].caption, "Corvane");
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("'' 不是有效的整数值"));
-    EXPECT_EQ(w->CB_glStarTerm->currentIndex(), 3);
+    EXPECT_EQ(w->draws().rate()->CB_glStarTerm->currentIndex(), 3);
 
     // Blues over 全部: 16 columns of counts adding up to the draws.
     emit rate.RangeLabels[6]->clicked(0);
@@ -272,8 +281,8 @@ TEST_F(AnalysisTabsTest, ProbabilityRangeLabelsNearBothEnds)
 TEST_F(AnalysisTabsTest, CompanionClickListsTheCompanionsOfARed)
 {
     CompanionTab& follow = *tabs.follow;
-    EXPECT_EQ(w->CB_FollowStart->currentIndex(), 0);
-    EXPECT_EQ(w->CB_FollowEnd->currentIndex(), 11);
+    EXPECT_EQ(w->draws().follow()->CB_FollowStart->currentIndex(), 0);
+    EXPECT_EQ(w->draws().follow()->CB_FollowEnd->currentIndex(), 11);
     const GridModel& sort = follow.ESG_FollowSortModel;
     for (int row : {1, 2}) {                        // the count row and the share row of red 1
         follow.ESG_FollowCellClick(row);
@@ -287,10 +296,10 @@ TEST_F(AnalysisTabsTest, CompanionClickListsTheCompanionsOfARed)
     EXPECT_EQ(follow.Label13->text(), QStringLiteral("〖1〗的伴随号码"));
 
     // Label 10 with the end at the fifth issue: the start falls at the list's start.
-    w->CB_FollowEnd->setCurrentIndex(4);
+    w->draws().follow()->CB_FollowEnd->setCurrentIndex(4);
     emit follow.RangeLabels[0]->clicked(10);
-    EXPECT_EQ(w->CB_FollowStart->currentIndex(), 0);
-    EXPECT_EQ(w->CB_FollowEnd->currentIndex(), 4);
+    EXPECT_EQ(w->draws().follow()->CB_FollowStart->currentIndex(), 0);
+    EXPECT_EQ(w->draws().follow()->CB_FollowEnd->currentIndex(), 4);
     EXPECT_EQ(follow.ESG_FollowModel.cell(1, 2), "1");   // red 1 once in draws 0..4
 }
 
@@ -332,7 +341,7 @@ TEST(AnalysisTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMar
     ASSERT_TRUE(w.FormCreate());
     w.show();
     w.FormShow();
-    const AnalysisTabSet tabs = AnalysisTabsOf(w);
+    const DrawTabs tabs = DrawTabs::of(w);
     // Start-up shows 投注过滤: neither distribution grid has been built.
     EXPECT_TRUE(tabs.red->gridStale());
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 0);
@@ -370,17 +379,17 @@ TEST(AnalysisTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
     visitGridPages(w);
-    const AnalysisTabSet tabs = AnalysisTabsOf(w);
+    const DrawTabs tabs = DrawTabs::of(w);
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 7);
     for (size_t k = 0; k < 7; ++k) {
         emit tabs.rate->RangeLabels[k]->clicked(tabs.rate->RangeLabels[k]->Tag);
-        EXPECT_EQ(w.CB_glStarTerm->currentIndex(), 0);
-        EXPECT_EQ(w.CB_glEndTerm->currentIndex(), 0);
+        EXPECT_EQ(w.draws().rate()->CB_glStarTerm->currentIndex(), 0);
+        EXPECT_EQ(w.draws().rate()->CB_glEndTerm->currentIndex(), 0);
         emit tabs.follow->RangeLabels[k]->clicked(tabs.follow->RangeLabels[k]->Tag);
-        EXPECT_EQ(w.CB_FollowStart->currentIndex(), 0);
-        EXPECT_EQ(w.CB_FollowEnd->currentIndex(), 0);
+        EXPECT_EQ(w.draws().follow()->CB_FollowStart->currentIndex(), 0);
+        EXPECT_EQ(w.draws().follow()->CB_FollowEnd->currentIndex(), 0);
         emit tabs.blue->RangeLabels[k]->clicked(tabs.blue->RangeLabels[k]->Tag);
-        EXPECT_EQ(w.CB_BlueStart->currentIndex(), 0);
+        EXPECT_EQ(w.draws().blue()->CB_BlueStart->currentIndex(), 0);
     }
     EXPECT_EQ(tabs.rate->ESG_RateModel.cell(2, 1), "16.7");   // 1 of 6 reds
     EXPECT_TRUE(dlg->shown.empty());

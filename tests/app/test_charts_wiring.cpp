@@ -1,6 +1,6 @@
 // The charts subsystem on a main window: the 43 openers of the 分析菜单 and the trend tab,
 // which the reload chain redraws.
-#include "app/AnalysisTabs.h"
+#include "app/DrawsAdapter.h"
 #include "app/ChartsWiring.h"
 #include "charts/DetailIntegerFrm.h"
 #include "draws/BlueBallTab.h"
@@ -93,29 +93,29 @@ TEST_F(ChartsWiringTest, TrendTabIsDrawnByTheReload)
 
 TEST_F(ChartsWiringTest, DistributionGridsDrillDownIntoTheOmissionSeries)
 {
-    const AnalysisTabSet tabs = AnalysisTabsOf(*w);
-    ASSERT_NE(tabs.red, nullptr);
-    tabs.red->FillRedGrid();   // a page out of sight is filled when first shown
-    tabs.red->RedGrid->setCurrentCell(3, 5);
-    tabs.red->RedGridDblClick();
+    DrawsAdapter& tabs = w->draws();
+    ASSERT_NE(tabs.red(), nullptr);
+    tabs.red()->FillRedGrid();   // a page out of sight is filled when first shown
+    tabs.red()->RedGrid->setCurrentCell(3, 5);
+    tabs.red()->RedGridDblClick();
     TDetailIntegerFrm* d = DetailIntegerFrm();
     ASSERT_NE(d, nullptr);
-    const int n = tabs.red->RedColumnOrder[5];
+    const int n = tabs.red()->RedColumnOrder[5];
     EXPECT_EQ(d->StatusPanel0->text(), QStringLiteral("红球%1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)").arg(n));
     EXPECT_EQ(d->series().values, OmissionSeries(w->Draws, true, n).values);
     EXPECT_TRUE(w->isEnabled());
     d->close();
 
-    tabs.blue->FillBlueGrid();
-    tabs.blue->BlueGrid->setCurrentCell(2, 7);
-    tabs.blue->BlueGridDblClick();
+    tabs.blue()->FillBlueGrid();
+    tabs.blue()->BlueGrid->setCurrentCell(2, 7);
+    tabs.blue()->BlueGridDblClick();
     d = DetailIntegerFrm();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->StatusPanel0->text().startsWith(QStringLiteral("蓝球7的")));
     d->close();
 
-    tabs.blue->BlueGrid->setCurrentCell(2, 0);   // the issue column opens nothing
-    tabs.blue->BlueGridDblClick();
+    tabs.blue()->BlueGrid->setCurrentCell(2, 0);   // the issue column opens nothing
+    tabs.blue()->BlueGridDblClick();
     EXPECT_EQ(DetailIntegerFrm(), nullptr);
 }
 
@@ -132,8 +132,8 @@ TEST_F(ChartsWiringTest, BlueTabPagesFollowTheRangeAndEnlarge)
     EXPECT_EQ(blue->ESG_BlueModel.rowCount(), 26);
     EXPECT_EQ(blue->ESG_BlueModel.cell(1, 0), QStringLiteral("2005025"));
 
-    const AnalysisTabSet tabs = AnalysisTabsOf(*w);
-    tabs.blue->Label54Click(0);   // 全部
+    DrawsAdapter& tabs = w->draws();
+    tabs.blue()->Label54Click(0);   // 全部
     EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 40u);
 
     blue->CB_BlueR->setCurrentIndex(5);   // 7

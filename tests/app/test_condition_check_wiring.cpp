@@ -2,6 +2,7 @@
 // on the main window's draws (another each press); the batch window opens over a non-empty list,
 // filters it with an undo step, and gives the main window back when it closes.
 #include "app/BatchFilterWiring.h"
+#include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
 #include "bets/PadsPanel.h"
@@ -69,8 +70,8 @@ TEST(ConditionCheckWiring, BatchWindowFiltersTheListOfTheMainWindow)
     w.FilterPage->button("Btn_Cast")->click();
     ASSERT_EQ(w.CastBets.size(), 28u);
     // 批量过滤 of the bet list's popup
-    ASSERT_TRUE(w.ListCommands->actComArea->isEnabled());
-    w.ListCommands->actComArea->trigger();
+    ASSERT_TRUE(w.bets().listCommands()->actComArea->isEnabled());
+    w.bets().listCommands()->actComArea->trigger();
     TComAreaFilterFrm* b = w.findChild<TComAreaFilterFrm*>();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(w.ListBusy());

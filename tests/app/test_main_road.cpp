@@ -1,4 +1,5 @@
 // The main road on the main window: pick numbers, cast, filter, with the undo history.
+#include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
@@ -36,8 +37,8 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     EXPECT_TRUE(cast->isEnabled());
     cast->click();
     EXPECT_EQ(w.CastBets.size(), 28u);
-    EXPECT_EQ(w.CastPanel->CastList->count(), 28);
-    EXPECT_EQ(w.CastPanel->CastList->item(0)->text(), "01-02-03-04-05-06+01");
+    EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
+    EXPECT_EQ(w.bets().castPanel()->CastList->item(0)->text(), "01-02-03-04-05-06+01");
     EXPECT_EQ(w.Histories.stageCount(), 1u);
     EXPECT_TRUE(w.FilterPage->button("Btn_Filter")->isEnabled());
     EXPECT_FALSE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
@@ -67,7 +68,7 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     rollBack->ListB_Unfilter->setCurrentRow(0);
     rollBack->BitBtn1->click();
     EXPECT_EQ(w.CastBets.size(), 28u);
-    EXPECT_EQ(w.CastPanel->CastList->count(), 28);
+    EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
     EXPECT_EQ(w.Histories.stageCount(), 2u);
     WaitForKilledFile();   // written after the list is shown, on its own thread
     EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));

@@ -1,5 +1,8 @@
 // Start-up, settings, draw store and close of the main window, on fresh temporary program folders.
-#include "app/AnalysisTabs.h"
+#include "app/DrawsAdapter.h"
+#include "draws/BlueBallTab.h"
+#include "draws/CompanionTab.h"
+#include "draws/ProbabilityTab.h"
 #include "draws/DrawStore.h"
 #include "app/MainFrm.h"
 #include "filter/FilterTab.h"
@@ -147,8 +150,8 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_EQ(w->ShownDraw[1], 5);
     EXPECT_EQ(w->ShownDraw[7], 8);
     EXPECT_FALSE(w->BBall->pixmap().isNull());
-    EXPECT_EQ(w->CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
-    EXPECT_EQ(w->CB_glEndTerm->currentIndex(), 2);
+    EXPECT_EQ(w->draws().blue()->CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
+    EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), 2);
     EXPECT_EQ(w->CB_Analysis_Start->count(), 3);
     EXPECT_EQ(w->SqlText, QString::fromUtf8("select * from balls order by 期号"));
     // 下期统计 names the shown draw's numbers; each opens the statistics of that number, and
@@ -212,8 +215,8 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
         EXPECT_EQ(w->Draws.drawCount(), s.draws);
         EXPECT_EQ(static_cast<int>(w->Draws.BallYL.size()), s.draws + 1);
         EXPECT_EQ(w->TermList->count(), s.draws);
-        for (QComboBox* cb : {w->CB_glStarTerm, w->CB_glEndTerm, w->CB_BlueStart, w->CB_BlueEnd, w->CB_FollowStart,
-                              w->CB_FollowEnd, w->CB_Analysis_Start, w->CB_Analysis_end})
+        for (QComboBox* cb : {w->draws().rate()->CB_glStarTerm, w->draws().rate()->CB_glEndTerm, w->draws().blue()->CB_BlueStart, w->draws().blue()->CB_BlueEnd, w->draws().follow()->CB_FollowStart,
+                              w->draws().follow()->CB_FollowEnd, w->CB_Analysis_Start, w->CB_Analysis_end})
             EXPECT_EQ(cb->count(), s.draws);
         EXPECT_EQ(w->ShownTerm, s.shownTerm);
         EXPECT_EQ(w->LB_termNo->text(), QString::fromUtf8(s.header));
@@ -466,7 +469,7 @@ TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
         ASSERT_TRUE(w.FormCreate());
         w.show();
         w.FormShow();
-        const RedDistributionTab& red = *AnalysisTabsOf(w).red;
+        const RedDistributionTab& red = *w.draws().red();
         EXPECT_EQ(red.orderType(), c.order);
         EXPECT_EQ(red.CB_FB_Red->currentIndex(), c.redBands);
         EXPECT_EQ(w.Settings.RedSchemeIndex, c.schemeIndex);

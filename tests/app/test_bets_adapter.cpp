@@ -1,11 +1,14 @@
 // 矩阵分布 of the bet list: the size limits before the matrix distribution view opens.
+#include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
+#include "bets/BetListCommands.h"
 #include "bets/CastItems.h"
 #include "filter/SchemeStore.h"
 #include "filter/ShowHLTFrm.h"
 #include "platform/Dialogs.h"
 #include "program_folder.h"
 
+#include <QAction>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +23,7 @@ std::vector<Bet> bets(int n)
 
 } // namespace
 
-TEST(BetTools, MatrixDistributionOpensWithinItsLimits)
+TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
 {
     ProgramFolder folder;
     folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
@@ -31,7 +34,7 @@ TEST(BetTools, MatrixDistributionOpensWithinItsLimits)
     ASSERT_NE(w.Schemes, nullptr);
     // No scheme yet: the view cannot open.
     w.CastBets.assign(bets(10));
-    w.openMatrixView();
+    w.bets().listCommands()->actHLT->trigger();
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8("无可用行列图(矩阵)方案可供调用，请先设置！"));
     // A 6 x 6 matrix scheme, the reds row by row.
@@ -61,7 +64,7 @@ TEST(BetTools, MatrixDistributionOpensWithinItsLimits)
         if (c.answer)
             dlg->messageAnswers.push_back(c.answer);
         w.CastBets.assign(bets(c.bets));
-        w.openMatrixView();
+        w.bets().listCommands()->actHLT->trigger();
         EXPECT_EQ(dlg->shown.size(), c.messages) << c.bets;
         EXPECT_EQ(!w.findChildren<TShowHLTFrm*>().isEmpty(), c.opens) << c.bets;
     }

@@ -1,7 +1,8 @@
 // The draw history in the main window: the items of 开奖号码(&B) and their buttons, a new draw
 // added by hand, by a draw file and from a page on a local server reaching every issue list
 // without a restart, 删除 of every issue, and the release check ending through the close question.
-#include "app/DrawHistoryWiring.h"
+#include "app/DrawsAdapter.h"
+#include "draws/ProbabilityTab.h"
 #include "app/MainFrm.h"
 #include "draws/DailyImport.h"
 #include "draws/InOutFrm.h"
@@ -45,11 +46,11 @@ struct Started {
         w->FormShow();
         w->Timer2.stop();   // no daily check here
     }
-    DrawHistoryWiring& wiring() { return *w->DrawHistory; }
+    DrawsAdapter& wiring() { return w->draws(); }
     void expectLastIssue(const QString& issue)
     {
         EXPECT_EQ(w->TermList->item(w->TermList->count() - 1)->text(), issue);
-        EXPECT_EQ(w->CB_glEndTerm->itemText(w->CB_glEndTerm->count() - 1), issue);
+        EXPECT_EQ(w->draws().rate()->CB_glEndTerm->itemText(w->draws().rate()->CB_glEndTerm->count() - 1), issue);
         EXPECT_EQ(w->Draws.Balls.back()[0], issue.toInt());
         EXPECT_EQ(static_cast<int>(w->Draws.BallYL.size()), w->Draws.drawCount() + 1);
     }
@@ -66,7 +67,7 @@ QStringList actionTexts(QMenu* m)
 
 } // namespace
 
-TEST(DrawHistoryWiring, MenuItemsAndButtons)
+TEST(DrawsAdapter, MenuItemsAndButtons)
 {
     Started s;
     EXPECT_EQ(actionTexts(s.w->Menu_Balls), QStringList({"添加", "修改", "删除", "导入", "导出", "在线更新"}));
@@ -76,7 +77,7 @@ TEST(DrawHistoryWiring, MenuItemsAndButtons)
     EXPECT_EQ(s.wiring().BitBtn1->toolTip(), "导入开奖号码");
 }
 
-TEST(DrawHistoryWiring, DrawAddedByHandReachesEveryList)
+TEST(DrawsAdapter, DrawAddedByHandReachesEveryList)
 {
     Started s;
     s.wiring().Btn_Insert->click();
@@ -93,7 +94,7 @@ TEST(DrawHistoryWiring, DrawAddedByHandReachesEveryList)
     EXPECT_EQ(s.w->ShownTerm, 2026119);
 }
 
-TEST(DrawHistoryWiring, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
+TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
 {
     Started s;
     s.wiring().BitBtn1->click();
@@ -112,7 +113,7 @@ TEST(DrawHistoryWiring, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
     EXPECT_EQ(s.w->StatusPanel0->text(), "删除操作完成!");
 }
 
-TEST(DrawHistoryWiring, ReleaseCheckEndsThroughTheCloseQuestionAndWritesSettings)
+TEST(DrawsAdapter, ReleaseCheckEndsThroughTheCloseQuestionAndWritesSettings)
 {
     Started s;
     s.w->Settings.ExitBoxShow = "";   // the close question is asked
@@ -125,7 +126,7 @@ TEST(DrawHistoryWiring, ReleaseCheckEndsThroughTheCloseQuestionAndWritesSettings
     EXPECT_TRUE(QFile::exists(s.folder.path() + "DrenloSet.ini"));
 }
 
-TEST(DrawHistoryWiring, DrawFromAPageOnALocalServerReachesEveryList)
+TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
 {
     Started s;
     // The draw-history page, served once per request from 127.0.0.1.
@@ -147,7 +148,7 @@ TEST(DrawHistoryWiring, DrawFromAPageOnALocalServerReachesEveryList)
     });
     s.w->Settings.Urls[0] = QString("http://127.0.0.1:%1/").arg(server.serverPort());
     s.dlg->messageAnswers.push_back(BtnYes);
-    QSignalSpy done(s.wiring().Daily, &TDailyImport::checkFinished);
+    QSignalSpy done(s.wiring().dailyImport(), &TDailyImport::checkFinished);
     s.wiring().Btn_OnLine->click();
     ASSERT_TRUE(done.wait(5000));
     ASSERT_EQ(s.dlg->shown.size(), 1u);
