@@ -4,6 +4,7 @@
 #include "analysis/DetailDrillDown.h"
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisTabs.h"
+#include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
 #include "draws/TabWidgets.h"
 #include "filter/FilterTab.h"
@@ -80,10 +81,9 @@ NumberAnalysisTab* ComposeNumberAnalysis(TMainFrm& main)
         }
         filler->refresh();
     };
-    if (main.FilterPage)
-        QObject::connect(main.FilterPage, &FilterTab::analysisFrequencyRequested, tab, [tab, filler] {
-            if (!filler->stale())   // a grid still to be built computes its ticked groups then
-                guarded([tab] { tab->ck_Analysis_frqClick(); });
-        });
+    QObject::connect(main.filter().tab(), &FilterTab::analysisFrequencyRequested, tab, [tab, filler] {
+        if (!filler->stale())   // a grid still to be built computes its ticked groups then
+            guarded([tab] { tab->ck_Analysis_frqClick(); });
+    });
     return tab;
 }

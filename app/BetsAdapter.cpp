@@ -1,5 +1,8 @@
 #include "app/BetsAdapter.h"
 
+#include "app/FilterAdapter.h"
+#include "app/FilterRunAdapter.h"
+
 #include "bets/BetListCommands.h"
 #include "bets/CastListPanel.h"
 #include "bets/MasterFrms.h"
@@ -155,8 +158,7 @@ bool BetsAdapter::pickDesign(int r, QString& masterKey, QStringList& designLines
 void BetsAdapter::openMatrixView()
 {
     const size_t n = castItems().size();
-    SchemeStore& schemes = shell_.schemes();
-    if (n == 0 || !schemes.openDistribution)
+    if (n == 0)
         return;
     if (n > 1000) {
         showMessage(QStringLiteral("投注列表太大，不要使用矩阵分布功能，否则占用大量资源容易产生无法响应！"), QStringLiteral("提示"),
@@ -166,7 +168,7 @@ void BetsAdapter::openMatrixView()
     if (n > 600 && showMessage(QStringLiteral("投注列表较大，使用矩阵模拟分布功能可能较慢，是否继续？"), QStringLiteral("提示"),
                                MsgIcon::Question, BtnYes | BtnNo, BtnYes) != BtnYes)
         return;
-    const int count = int(schemes.HLTFilters.size()) - 1;
+    const int count = int(shell_.schemes().HLTFilters.size()) - 1;
     if (count <= 0) {
         showMessage(QStringLiteral("无可用行列图(矩阵)方案可供调用，请先设置！"), QStringLiteral("提示"), MsgIcon::Warning);
         return;
@@ -174,7 +176,7 @@ void BetsAdapter::openMatrixView()
     int b = ReadMatrixFile(MatrixFilePath(appDir())).idx;
     if (b < 1 || b > count)
         b = 1;
-    schemes.openDistribution(b, true);
+    shell_.filter().openMatrixView(b, true);
 }
 
-void BetsAdapter::openBatchFilter() { shell_.openBatchFilter(); }
+void BetsAdapter::openBatchFilter() { shell_.filterRun().openBatchFilter(); }

@@ -125,8 +125,9 @@ void DrawsAdapter::buildHistoryCommands(const Frame& frame)
 
 bool DrawsAdapter::eventFilter(QObject* watched, QEvent* e)
 {
-    // FormKeyDown: when the window itself has the keyboard focus, Ctrl+C / Ctrl+S act on ESG_Follow.
-    if (watched == shell_.mainWindow() && e->type() == QEvent::KeyPress) {
+    // FormKeyDown: when the window itself has the keyboard focus, Ctrl+C / Ctrl+S act on ESG_Follow
+    // (not while long work runs: the main window's tabs take no input then).
+    if (watched == shell_.mainWindow() && e->type() == QEvent::KeyPress && !busy()) {
         QWidget* focus = QApplication::focusWidget();
         if (focus == nullptr || focus == shell_.mainWindow()) {
             auto* k = static_cast<QKeyEvent*>(e);

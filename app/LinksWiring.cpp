@@ -1,6 +1,7 @@
 #include "app/LinksWiring.h"
 
 #include "app/DrawsAdapter.h"
+#include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
 #include "draws/TabWidgets.h"
 #include "bets/PadsPanel.h"
@@ -36,8 +37,8 @@ public:
     std::array<int, 8> shownDraw() const override { return m_.ShownDraw; }
     int shownTerm() const override { return m_.ShownTerm; }
     int selectedTermIndex() const override { return m_.TermList ? m_.TermList->currentRow() : -1; }
-    QStringList expressionNames() const override { return m_.ExpressionNames; }
-    QStringList expressions() const override { return m_.Expressions; }
+    QStringList expressionNames() const override { return m_.schemes().ExpressionNames; }
+    QStringList expressions() const override { return m_.schemes().Expressions; }
     bool startingUp() const override { return m_.StartingUp == 1; }
     QWidget* mainWindow() override { return &m_; }
     void setStatus(const QString& text) override { m_.SetStatusText(text); }
@@ -116,13 +117,13 @@ void ComposeLinks(TMainFrm& main)
     // The reload chain's InitLinkGrid and search run when the tab is in sight: a reload while it
     // is not waits until the tab is next shown.
     auto* fill = new FillWhenShown(linkTab, [linkTab, &main] {
-        linkTab->LoadExpressionNames(main.ExpressionNames);
+        linkTab->LoadExpressionNames(main.schemes().ExpressionNames);
         linkTab->InitLinkGrid();
         linkTab->CB_LinkBall1Click();
     });
     main.InitLinkGrid = [] {};   // part of the fill above
     main.CB_LinkBall1Click = [fill] { fill->refresh(); };
-    main.LinkExpressionsChanged = [linkTab, &main] { linkTab->LoadExpressionNames(main.ExpressionNames); };
+    main.LinkExpressionsChanged = [linkTab, &main] { linkTab->LoadExpressionNames(main.schemes().ExpressionNames); };
 
     // 号码组自动分析: at most one window; closing it frees it.
     auto* n59 = new QAction(QStringLiteral("号码组自动分析"), main.Menu_System);
@@ -146,5 +147,5 @@ void ComposeLinks(TMainFrm& main)
     QAction* autoSelect = main.Menu_NextTerm->addAction(QStringLiteral("智能选号"));
     autoSelect->setObjectName(QStringLiteral("Menu_NextTermAutoSelect"));
     QObject::connect(autoSelect, &QAction::triggered, shell, openAuto);
-    QObject::connect(main.FilterPage, &FilterTab::autoSelectRequested, shell, openAuto);
+    QObject::connect(main.filter().tab(), &FilterTab::autoSelectRequested, shell, openAuto);
 }

@@ -5,8 +5,9 @@
 #include "app/AnalysisWiring.h"
 #include "app/BetsAdapter.h"
 #include "app/ChartsWiring.h"
-#include "app/ConditionCheckWiring.h"
 #include "app/DrawsAdapter.h"
+#include "app/FilterAdapter.h"
+#include "app/FilterRunAdapter.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
 #include "draws/AboutFrm.h"
@@ -18,8 +19,7 @@
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
-#include "filter/RollBackFrm.h"
-#include "app/SchemeWiring.h"
+#include "analysis/NumberAnalysisTab.h"
 #include "filter/SchemeStore.h"
 
 #include "platform/AppError.h"
@@ -34,6 +34,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,7 +71,10 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     buildControls();
     buildMenus();
-    m_bets = new BetsAdapter(*this, {Panel16, FilterPage, Menu_CastList}, this);
+    m_schemes = std::make_unique<SchemeStore>(AppDir, AppDir + QStringLiteral("DrenloSet.ini"));
+    m_filter = new FilterAdapter(*this, {PN_Filter, Menu_System}, this);
+    m_bets = new BetsAdapter(*this, {Panel16, m_filter->tab(), Menu_CastList}, this);
+    m_filterRun = new FilterRunAdapter(*this, *m_filter->tab(), this);
     m_draws = new DrawsAdapter(*this,
                                {TabS_Main[2], TabS_Main[3], TabS_Main[6], TabS_Main[8], PN_BallButtons, Menu_Balls, Menu_Help,
                                 statusBar(), &Timer2},
@@ -79,12 +83,10 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     ComposeAnalysisTabs(*this);
     AnalysisPage = ComposeNumberAnalysis(*this);
     ComposeCharts(*this);
-    ComposeSchemes(*this);
     ComposeLinks(*this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : rangeCombos())
         cb->setModel(IssueModel);
-    ComposeConditionCheck(*this);
 }
 
 TMainFrm::~TMainFrm() = default;
@@ -151,26 +153,7 @@ void TMainFrm::buildControls()
     tab1->addWidget(Panel16);
     PN_Filter = new QWidget(TabS_Main[1]);
     PN_Filter->setObjectName(QStringLiteral("PN_Filter"));
-    auto* filterLay = new QVBoxLayout(PN_Filter);
-    filterLay->setContentsMargins(0, 0, 0, 0);
-    FilterPage = new FilterTab(FilterState, PN_Filter);
-    filterLay->addWidget(FilterPage);
     tab1->addWidget(PN_Filter, 2);
-    connect(FilterPage, &FilterTab::statusText, this, [this](const QString& t) { SetStatusText(t); });
-    FilterState.betCount = [this] { return static_cast<qint64>(CastBets.size()); };
-    FilterPage->setDialogDir(AppDir);
-
-    connect(FilterPage, &FilterTab::filterRequested, this, [this] {
-        if (!ListBusy())
-            guarded([this] { Btn_FilterClick(); });
-    });
-    connect(FilterPage, &FilterTab::undoFilterRequested, this, [this] {
-        if (!ListBusy())
-            guarded([this] { Btn_UndoFilterClick(static_cast<RollBackHost&>(*this)); });
-    });
-    for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
-        if (QPushButton* b = FilterPage->button(QString::fromLatin1(name)))
-            b->setEnabled(false);
     connect(TermList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
     connect(Btn_Update, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
 
@@ -256,13 +239,11 @@ bool TMainFrm::CreateSteps()
     StartingUp = 1;
     QToolTip::setPalette(QToolTip::palette());
     layoutForScreen();
-    ExpressionNames.clear();
-    Expressions.clear();
     // The settings file is read only when it exists; the design values stand otherwise.
     Settings = ReadMainSettings(AppDir + QStringLiteral("DrenloSet.ini"));
     QDir().mkpath(AppDir + QStringLiteral("temp"));
     QDir().mkpath(AppDir + QStringLiteral("UserSet"));
-    LoadSchemesAtStart(*this);
+    m_filter->loadSchemes();
     ShownDraw.fill(0);
     // The version file only tells the updater what is installed: a program folder it cannot be
     // written to (read-only, say) must not keep the program from starting, and nothing is said.
@@ -542,40 +523,29 @@ std::vector<QComboBox*> TMainFrm::rangeCombos() const
     return all;
 }
 
-void TMainFrm::showCastList()
-{
-    m_bets->showCastList();
-}
-
 bool TMainFrm::ListBusy() const
 {
     return m_busy.busy();
 }
 
-void TMainFrm::Btn_FilterClick()
+void TMainFrm::setInputEnabled(bool on)
 {
-    FilterRunHost host;
-    host.AppDir = AppDir;
-    host.setStatus = [this](const QString& t) { SetStatusText(t); };
-    host.setMainEnabled = [this](bool on) { setEnabled(on); };
-    host.setBusyCursor = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
-    host.processEvents = [] { QApplication::processEvents(); };
-    host.ShowCastList = [this] { m_bets->showCastList(); };
-    host.disableFilterButton = [this] { m_bets->setFilterEnabled(false); };
-    host.disableListCommands = [this] {
-        m_bets->setFilterEnabled(false);
-        m_bets->castPanel()->Btn_Shrin->setEnabled(false);
-        m_bets->setCopyEnabled(false);
-        m_bets->castPanel()->actCopy->setEnabled(false);
-    };
-    host.enableUndoButton = [this] { m_bets->setUndoEnabled(true); };
-    host.conditionText = [this] { return m_bets->conditionText(); };
-    const BusyGuard busy(m_busy, BusyGuard::NoCursor);
-    ::Btn_FilterClick(FilterState, Draws, Expressions, CastBets, Histories, host, Schemes->ComAreaFilters,
-                      Schemes->HLTFilters);
+    centralWidget()->setEnabled(on);
+    menuBar()->setEnabled(on);
+}
+
+std::array<QString, 3> TMainFrm::hotColdTexts() const
+{
+    if (NumberAnalysisTab* a = AnalysisPage)
+        if (a->ED_analysis_hot1 && a->ED_analysis_hot2 && a->ED_analysis_hot3)
+            return {a->ED_analysis_hot1->text(), a->ED_analysis_hot2->text(), a->ED_analysis_hot3->text()};
+    return {QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("10")};
+}
+
+QString TMainFrm::frequencyPeriodText() const
+{
+    if (NumberAnalysisTab* a = AnalysisPage)
+        if (a->ed_analysis_frq)
+            return a->ed_analysis_frq->text();
+    return QStringLiteral("30");
 }

@@ -9,7 +9,7 @@
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
 #include "filter/FilterModel.h"
-#include "filter/RollBackHost.h"
+#include "filter/SchemeStore.h"
 #include "platform/BusyGuard.h"
 
 #include <QMainWindow>
@@ -34,8 +34,10 @@ class SchemeHost;
 class NumberAnalysisTab;
 class BetsAdapter;
 class DrawsAdapter;
+class FilterAdapter;
+class FilterRunAdapter;
 
-class TMainFrm : public QMainWindow, public MainShell, public RollBackHost {
+class TMainFrm : public QMainWindow, public MainShell {
     Q_OBJECT
 public:
     // appDir: the program folder (the folder of the running executable in the program).
@@ -56,10 +58,6 @@ public:
     // --- shared state --------------------------------------------------------------
     int StartingUp = 0;
     QString AppDir;                       // ends with "/"
-    QStringList ExpressionNames, Expressions;
-    SchemeStore* Schemes = nullptr;       // ComAreaFilters, HLTFilters and the expressions (app/SchemeWiring)
-    SchemeHost* SchemesHost = nullptr;
-    struct NumberListSource* NumberLists = nullptr;   // the number-list menu PM_1 (app/SchemeWiring)
     std::array<int, 8> ShownDraw{};       // [1..7]
     int ShownTerm = 0;
     std::array<int, 7> InputReds{};       // [1..6]
@@ -104,13 +102,11 @@ public:
     QWidget* Panel16 = nullptr;           // bet-list panel
     QWidget* PN_Filter = nullptr;         // filter panel
     FilterModel FilterState;              // the filter tab's conditions
-    FilterTab* FilterPage = nullptr;
     CastItems CastBets;                   // the bet list
     CastHistories Histories;              // CastHistory / ConditionHistory
 
     // The list commands (cast, reduction, filter) refuse to start while another runs.
     bool ListBusy() const;
-    void Btn_FilterClick();
 
     // --- MainShell ---------------------------------------------------------------
     void setStatus(const QString& text) override { SetStatusText(text); }
@@ -127,15 +123,15 @@ public:
     CastItems& castItems() override { return CastBets; }
     CastHistories& castHistories() override { return Histories; }
     FilterModel& filterModel() override { return FilterState; }
-    SchemeStore& schemes() override { return *Schemes; }
-    void openBatchFilter() override;  // PopM_ComAreaClick: the batch window (app/BatchFilterWiring.cpp)
+    SchemeStore& schemes() override { return *m_schemes; }
+    void setInputEnabled(bool on) override;
+    void linkExpressionsChanged() override { LinkExpressionsChanged(); }
+    std::array<QString, 3> hotColdTexts() const override;
+    QString frequencyPeriodText() const override;
     DrawsAdapter& draws() override { return *m_draws; }
     BetsAdapter& bets() override { return *m_bets; }
-
-    // --- RollBackHost (castItems, castHistories, appDir, mainWindow, setStatus shared above) ---
-    QString appDir() override { return AppDir; }
-    QWidget* mainWindow() override { return this; }
-    void showCastList() override;
+    FilterAdapter& filter() override { return *m_filter; }
+    FilterRunAdapter& filterRun() override { return *m_filterRun; }
 
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
     QComboBox *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;
@@ -182,7 +178,10 @@ private:
     DrawDatabase db_;
     BusyState m_busy;
     DrawsAdapter* m_draws = nullptr;
+    std::unique_ptr<SchemeStore> m_schemes;   // ComAreaFilters, HLTFilters and the expressions
     BetsAdapter* m_bets = nullptr;
+    FilterAdapter* m_filter = nullptr;
+    FilterRunAdapter* m_filterRun = nullptr;
     bool Terminated = false;
     bool ClosedOnce = false;
 };

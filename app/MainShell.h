@@ -6,6 +6,7 @@
 #include "draws/ShellHost.h"
 
 #include <QStringList>
+#include <array>
 
 class BusyState;
 class CastHistories;
@@ -16,6 +17,8 @@ struct MainSettings;
 class SchemeStore;
 class TPadsPanel;
 class BetsAdapter;
+class FilterAdapter;
+class FilterRunAdapter;
 class DrawsAdapter;
 
 class MainShell : public ShellHost {
@@ -32,11 +35,18 @@ public:
     virtual CastHistories& castHistories() = 0;         // CastHistory / ConditionHistory
     virtual FilterModel& filterModel() = 0;             // the filter tab's conditions
     virtual SchemeStore& schemes() = 0;                 // ComAreaFilters, HLTFilters, the expressions
-    virtual void openBatchFilter() = 0;
+    // While the filter run works the tabs and menus take no input (false); the window itself stays
+    // enabled, so a box shown meanwhile is usable.
+    virtual void setInputEnabled(bool on) = 0;
+    virtual void linkExpressionsChanged() = 0;
+    virtual std::array<QString, 3> hotColdTexts() const = 0;
+    virtual QString frequencyPeriodText() const = 0;
 
     // ---- the adapters ----
     virtual DrawsAdapter& draws() = 0;
     virtual BetsAdapter& bets() = 0;
+    virtual FilterAdapter& filter() = 0;
+    virtual FilterRunAdapter& filterRun() = 0;
 };
 
 // The shared base of a subsystem's host, answered by the main window.

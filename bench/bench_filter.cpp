@@ -16,6 +16,7 @@
 #include "draws/DrawTables.h"
 #include "draws/Metrics.h"
 #include "app/BetsAdapter.h"
+#include "app/FilterRunAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/CastItems.h"
 #include "bets/CastListPanel.h"
@@ -451,7 +452,7 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
         state.ResumeTiming();
 
         const double cpuBefore = processCpuMs();
-        w.Btn_FilterClick();
+        w.filterRun().Btn_FilterClick();
         QApplication::processEvents();   // the list painted, the window taking input
         cpu += processCpuMs() - cpuBefore;   // the writer's first moments included
 

@@ -9,7 +9,7 @@
 #include "filter/ConditionFile.h"
 #include "filter/FilterModel.h"
 #include "filter/RollBackFrm.h"
-#include "filter/RollBackHost.h"
+#include "filter/FilterRunHost.h"
 #include "draws/Settings.h"
 #include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-struct Host : BetListHost, RollBackHost {
+struct Host : BetListHost, FilterRunHost {
     QTemporaryDir dir;
     CastItems items;
     CastHistories history;
@@ -42,10 +42,8 @@ struct Host : BetListHost, RollBackHost {
     CastHistories& castHistories() override { return history; }
     QString conditionText() const override { return FilterConditionText(filter); }
     QWidget* mainWindow() const override { return const_cast<QWidget*>(&window); }
-    QWidget* mainWindow() override { return &window; }
     void setStatus(const QString&) override {}
     QString appDir() const override { return dir.path() + "/"; }
-    QString appDir() override { return dir.path() + "/"; }
     const DrawTables& drawTables() const override { return tables; }
     bool startingUp() const override { return false; }
     MainSettings& settings() override { return mainSettings; }
@@ -61,6 +59,18 @@ struct Host : BetListHost, RollBackHost {
     void openBatchFilter() override {}
     FilterModel& filterModel() override { return filter; }
     void showCastList() override { panel->ShowCastList(); }
+    QStringList issues() const override { return {}; }
+    const ComAreaFilterList& zoneSchemes() const override { return zones; }
+    const HLTFilterList& matrixSchemes() const override { return matrices; }
+    QStringList expressions() const override { return {}; }
+    std::array<QString, 3> hotColdTexts() const override { return {"10", "3", "10"}; }
+    QString frequencyPeriodText() const override { return "30"; }
+    void setMainInputEnabled(bool) override {}
+    void disableFilterButton() override {}
+    void disableListCommands() override {}
+    void enableUndoButton() override {}
+    ComAreaFilterList zones{ComAreaFilter{}};
+    HLTFilterList matrices{HLTFilter{}};
 };
 
 void settle()

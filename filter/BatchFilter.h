@@ -70,7 +70,7 @@ BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, i
 using BatchRunOutcome = FilterRunOutcome;   // the same figures as a filter run
 BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
                                const QString& highText, CastItems& items, CastHistories& history,
-                               const FilterRunHost& host);
+                               FilterRunHost& host);
 
 // 校验 (BitBtn1Click): the hit rate of every condition over the stored draws (written into the
 // conditions' `rate`), and the draws that pass the whole list by the user's setting. The draws are
@@ -81,7 +81,7 @@ struct BatchCheckOutcome {
     int timedOutWorkers = 0;
 };
 BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
-                                         const QString& highText, const DrawTables& tables, const FilterRunHost& host);
+                                         const QString& highText, const DrawTables& tables, FilterRunHost& host);
 // The rate text of `hits` out of `draws`: "65.00%".
 QString BatchRateText(int hits, int draws);
 // The result box's text of 校验.

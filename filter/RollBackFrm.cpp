@@ -3,7 +3,7 @@
 #include "platform/BusyGuard.h"
 #include "filter/PartialRestoreFrm.h"
 #include "filter/RollBack.h"
-#include "filter/RollBackHost.h"
+#include "filter/FilterRunHost.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TunFilterFrm::TunFilterFrm(RollBackHost& host) : QDialog(host.mainWindow()), host_(host)
+TunFilterFrm::TunFilterFrm(FilterRunHost& host) : QDialog(host.mainWindow()), host_(host)
 {
     setObjectName(QStringLiteral("unFilterFrm"));
     setWindowTitle(QStringLiteral("选择投注列表回退点"));
@@ -109,7 +109,7 @@ void TunFilterFrm::BitBtn2Click()
     PartialRestore = 0;
 }
 
-TunFilterFrm* Btn_UndoFilterClick(RollBackHost& host)
+TunFilterFrm* Btn_UndoFilterClick(FilterRunHost& host)
 {
     auto* frm = new TunFilterFrm(host);
     frm->BitBtn2->setEnabled(host.castItems().size() <= kPartialRestoreListLimit);

@@ -31,8 +31,7 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
-    ASSERT_NE(w.Schemes, nullptr);
-    // No scheme yet: the view cannot open.
+        // No scheme yet: the view cannot open.
     w.CastBets.assign(bets(10));
     w.bets().listCommands()->actHLT->trigger();
     ASSERT_EQ(dlg->shown.size(), 1u);
@@ -45,7 +44,7 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
         m.Col[size_t(n)] = (n - 1) % 6 + 1;
         m.Row[size_t(n)] = (n - 1) / 6 + 1;
     }
-    w.Schemes->HLTFilters.push_back(m);
+    w.schemes().HLTFilters.push_back(m);
     struct Case {
         int bets;
         int answer;          // to the question, when one is asked

@@ -1,5 +1,6 @@
 // The main road on the main window: pick numbers, cast, filter, with the undo history.
 #include "app/BetsAdapter.h"
+#include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
@@ -28,7 +29,7 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     w.FormShow();
 
     // 投注 is disabled at start until six reds and one blue are picked.
-    QPushButton* cast = w.FilterPage->button("Btn_Cast");
+    QPushButton* cast = w.filter().tab()->button("Btn_Cast");
     ASSERT_NE(cast, nullptr);
     EXPECT_FALSE(cast->isEnabled());
     for (int n = 1; n <= 8; ++n)
@@ -40,14 +41,14 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
     EXPECT_EQ(w.bets().castPanel()->CastList->item(0)->text(), "01-02-03-04-05-06+01");
     EXPECT_EQ(w.Histories.stageCount(), 1u);
-    EXPECT_TRUE(w.FilterPage->button("Btn_Filter")->isEnabled());
-    EXPECT_FALSE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
+    EXPECT_TRUE(w.filter().tab()->button("Btn_Filter")->isEnabled());
+    EXPECT_FALSE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
 
     // 红球和值 between 21 and 25 keeps the bets whose six reds add up to 21..25.
     w.FilterState.setChecked("ck_Sum", true);
     w.FilterState.setText("ED_minSum", "21");
     w.FilterState.setText("ED_MaxSum", "25");
-    w.FilterPage->button("Btn_Filter")->click();
+    w.filter().tab()->button("Btn_Filter")->click();
     size_t expected = 0;
     for (int a = 1; a <= 8; ++a)
         for (int b = a + 1; b <= 8; ++b) {
@@ -58,11 +59,11 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     EXPECT_EQ(w.CastBets.size(), expected);
     EXPECT_EQ(w.Histories.stageCount(), 2u);
     EXPECT_TRUE(w.Histories.ConditionHistory[1].contains(QString::fromUtf8("[红球和值]")));
-    EXPECT_TRUE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
+    EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
     EXPECT_TRUE(w.isEnabled());
 
     // 撤销过滤操作 back to the cast: every bet returns.
-    w.FilterPage->button("Btn_UndoFilter")->click();
+    w.filter().tab()->button("Btn_UndoFilter")->click();
     auto* rollBack = w.findChild<TunFilterFrm*>();
     ASSERT_NE(rollBack, nullptr);
     rollBack->ListB_Unfilter->setCurrentRow(0);
@@ -85,7 +86,7 @@ TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
     for (int n = 1; n <= 8; ++n)
         emit w.Pads->RedBallPanels[n]->clicked();
     emit w.Pads->BlueBallPanels[1]->clicked();
-    w.FilterPage->button("Btn_Cast")->click();
+    w.filter().tab()->button("Btn_Cast")->click();
     ASSERT_EQ(w.CastBets.size(), 28u);
     w.FilterState.setChecked("ck_Sum", true);   // 60..140: every bet goes to the file
     std::atomic<bool> written{false};
@@ -93,7 +94,7 @@ TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         written = true;
     };
-    w.FilterPage->button("Btn_Filter")->click();
+    w.filter().tab()->button("Btn_Filter")->click();
     EXPECT_EQ(w.CastBets.size(), 0u);
     EXPECT_TRUE(w.isEnabled());
     w.Settings.ExitBoxShow = "1";

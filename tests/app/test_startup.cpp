@@ -4,6 +4,7 @@
 #include "draws/CompanionTab.h"
 #include "draws/ProbabilityTab.h"
 #include "draws/DrawStore.h"
+#include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
 #include "filter/FilterTab.h"
 #include "links/AutoAnalysisFrm.h"
@@ -161,7 +162,7 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_TRUE(w->Menu_NextTermBlue->isEnabled());
     w->Menu_NextTermRed[1]->trigger();
     EXPECT_EQ(w->findChildren<TNextTermFrm*>().size(), 1);
-    w->FilterPage->button("Btn_autoSelectNo")->click();
+    w->filter().tab()->button("Btn_autoSelectNo")->click();
     const auto autos = w->findChildren<TautoFrm*>();
     ASSERT_EQ(autos.size(), 1);
     EXPECT_EQ(autos[0]->CB_Terms->count(), 3);

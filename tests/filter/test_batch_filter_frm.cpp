@@ -1,6 +1,7 @@
 // The batch window and the group editors: adding and deleting conditions, the picker's
 // write-back (and its guard when the row changed), the quick buttons, no input and no close
 // during a run, the generator, save and load through the dialogs.
+#include "fake_filter_run_host.h"
 #include "filter/BatchFilterFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
@@ -20,30 +21,17 @@ using namespace filterfix;
 
 namespace {
 
-class FakeBatchHost : public BatchFilterHost {
+class FakeBatchHost : public FakeFilterRunHost {
 public:
-    QWidget main;
-    DrawTables t = threeDraws();
-    CastItems items{bets28()};
-    CastHistories history;
-    QTemporaryDir dir;
-    int mainEnabled = 0;
-    std::function<void()> duringRun;
-    ~FakeBatchHost() { WaitForKilledFile(); }
-    QWidget* mainWindow() override { return &main; }
-    void setMainEnabled(bool on) override { mainEnabled += on ? 1 : -1; }
-    CastItems& castItems() override { return items; }
-    CastHistories& castHistories() override { return history; }
-    const DrawTables& drawTables() override { return t; }
-    FilterRunHost runHost() override
+    std::function<void()> duringRun;   // runs as each status text is set
+    FakeBatchHost()
     {
-        FilterRunHost h;
-        h.AppDir = dir.path() + "/";
-        h.setStatus = [this](const QString&) {
+        tables = threeDraws();
+        items = CastItems(bets28());
+        onStatus = [this](const QString&) {
             if (duringRun)
                 duringRun();
         };
-        return h;
     }
 };
 
@@ -62,7 +50,7 @@ TEST(BatchFilterWindow, AddDeleteAndRenumber)
     FakeBatchHost host;
     {
         auto* w = new TComAreaFilterFrm(host);
-        EXPECT_EQ(host.mainEnabled, -1);
+        EXPECT_EQ(host.busy.depth(), 1);
         w->ED_ComArea->setText("1 2");
         w->Btn_addClick();   // no counts
         ASSERT_EQ(dlg->shown.size(), 1u);
@@ -82,7 +70,7 @@ TEST(BatchFilterWindow, AddDeleteAndRenumber)
         EXPECT_EQ(w->StatusBar1->text(), "当前条件数：0");
         w->close();
     }
-    EXPECT_EQ(host.mainEnabled, 0);
+    EXPECT_EQ(host.busy.depth(), 0);
 }
 
 TEST(BatchFilterWindow, PickerWritesBackOnlyToTheRowItWasOpenedFor)
@@ -169,9 +157,9 @@ TEST(BatchFilterWindow, NoInputAndNoCloseDuringARun)
     EXPECT_TRUE(w->Btn_filter->isEnabled());
     EXPECT_TRUE(picker->isEnabled());
     EXPECT_EQ(host.items.size(), 12u);
-    EXPECT_EQ(host.mainEnabled, -1);
+    EXPECT_EQ(host.busy.depth(), 1);
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(host.mainEnabled, 0);
+    EXPECT_EQ(host.busy.depth(), 0);
 }
 
 TEST(BatchFilterWindow, GeneratorReplacesTheConditions)

@@ -1,5 +1,6 @@
 // The filter tab's widgets: built from the catalogue, bound to the model, key filters on
 // typed input only.
+#include "fake_filter_host.h"
 #include "filter/FilterTab.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ void type(QWidget* w, int key, const QString& text)
 TEST(FilterTab, BuildsItsPagesAndBindsTheModel)
 {
     FilterModel m;
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     ASSERT_EQ(tab.pages()->count(), 8);
     EXPECT_EQ(tab.pages()->tabText(0), "基本过滤");
     EXPECT_EQ(tab.pages()->tabText(3), "红球4-6");
@@ -70,7 +72,8 @@ TEST(FilterTab, BuildsItsPagesAndBindsTheModel)
 TEST(FilterTab, ColumnButtonsAskForTheirWindows)
 {
     FilterModel m;
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     int emitted = 0;
     QObject::connect(&tab, &FilterTab::undoFilterRequested, [&] { ++emitted; });
     QObject::connect(&tab, &FilterTab::autoSelectRequested, [&] { ++emitted; });
@@ -94,7 +97,8 @@ TEST(FilterTab, ColumnButtonsAskForTheirWindows)
 TEST(FilterTab, KeyFiltersActOnTypedInputOnly)
 {
     FilterModel m;
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     int enters = 0;
     QObject::connect(&tab, &FilterTab::analysisFrequencyRequested, [&] { ++enters; });
     m.setChecked("ck_Odd", true);
@@ -158,7 +162,8 @@ TEST(FilterTab, PagesOutOfSightAreBuiltWhenShownOrAskedFor)
 {
     FilterModel m;
     m.setChecked("ck_Sum", true);
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     tab.resize(900, 600);
     tab.show();
     auto* pages = tab.findChild<QTabWidget*>("PageCtrl_Filter");

@@ -1,8 +1,9 @@
 // The shell's openers of subsystem 4's windows: 过滤条件验证 of the filter tab opens a check window
 // on the main window's draws (another each press); the batch window opens over a non-empty list,
 // filters it with an undo step, and gives the main window back when it closes.
-#include "app/BatchFilterWiring.h"
+#include "app/FilterRunAdapter.h"
 #include "app/BetsAdapter.h"
+#include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
 #include "bets/PadsPanel.h"
@@ -23,7 +24,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-TEST(ConditionCheckWiring, TheFilterTabButtonOpensACheckWindowPerPress)
+TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
 {
     ProgramFolder folder;
     folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
@@ -31,7 +32,7 @@ TEST(ConditionCheckWiring, TheFilterTabButtonOpensACheckWindowPerPress)
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
-    QPushButton* check = w.FilterPage->button("Btn_filterChk");
+    QPushButton* check = w.filter().tab()->button("Btn_filterChk");
     ASSERT_TRUE(check->isEnabled());
     check->click();
     check->click();
@@ -45,7 +46,7 @@ TEST(ConditionCheckWiring, TheFilterTabButtonOpensACheckWindowPerPress)
     // the user's matrix schemes, looked up by name when the check runs
     HLTFilter m = BuiltInMatrixScheme();
     m.Name = "方阵";
-    w.Schemes->HLTFilters.push_back(m);
+    w.schemes().HLTFilters.push_back(m);
     const QString path = folder.path() + "c.txt";
     writeTextLines(path, {"[行列图一]", "启用=Yes", "方案=方阵", "行=--", "列=1", "最小=0", "最大=6"});
     c->Edit1->setText(path);
@@ -55,7 +56,7 @@ TEST(ConditionCheckWiring, TheFilterTabButtonOpensACheckWindowPerPress)
     EXPECT_EQ(c->Grid->cell(1, 6), "√");
 }
 
-TEST(ConditionCheckWiring, BatchWindowFiltersTheListOfTheMainWindow)
+TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
 {
     ProgramFolder folder;
     folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
@@ -63,16 +64,16 @@ TEST(ConditionCheckWiring, BatchWindowFiltersTheListOfTheMainWindow)
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
-    EXPECT_EQ(OpenBatchFilter(w), nullptr);   // an empty list opens nothing
+    EXPECT_EQ(w.filterRun().openBatchFilter(), nullptr);   // an empty list opens nothing
     for (int n = 1; n <= 8; ++n)
         emit w.Pads->RedBallPanels[n]->clicked();
     emit w.Pads->BlueBallPanels[1]->clicked();
-    w.FilterPage->button("Btn_Cast")->click();
+    w.filter().tab()->button("Btn_Cast")->click();
     ASSERT_EQ(w.CastBets.size(), 28u);
     // 批量过滤 of the bet list's popup
     ASSERT_TRUE(w.bets().listCommands()->actComArea->isEnabled());
     w.bets().listCommands()->actComArea->trigger();
-    TComAreaFilterFrm* b = w.findChild<TComAreaFilterFrm*>();
+    TComAreaFilterFrm* b = w.filterRun().batchWindow();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(w.ListBusy());
     b->ED_ComArea->setText("1 2");
@@ -81,7 +82,7 @@ TEST(ConditionCheckWiring, BatchWindowFiltersTheListOfTheMainWindow)
     b->Btn_filterClick();
     EXPECT_EQ(w.CastBets.size(), 12u);
     EXPECT_EQ(w.Histories.stageCount(), 2u);
-    EXPECT_TRUE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
+    EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
     b->close();
     EXPECT_FALSE(w.ListBusy());
     WaitForKilledFile();

@@ -1,0 +1,218 @@
+// The filter subsystems in the real main window: the three scheme managers open from 增强功能 and
+// from the 增强过滤 links window-modal over the main window and fully usable (a name typed and
+// saved); a box shown while the filter run works comes over an enabled main window whose tabs and
+// menus take no input.
+#include "app/FilterAdapter.h"
+#include "app/FilterRunAdapter.h"
+#include "app/MainFrm.h"
+#include "bets/PadsPanel.h"
+#include "filter/ComAreaFrm.h"
+#include "filter/FilterRun.h"
+#include "filter/HLTFrm.h"
+#include "filter/FilterTab.h"
+#include "filter/SchemeStore.h"
+#include "platform/Dialogs.h"
+#include "program_folder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The item `text` of the main menu `menu`, as a user finds it.
+QAction* menuItem(TMainFrm& w, const QString& menu, const QString& text)
+{
+    for (QAction* top : w.menuBar()->actions())
+        if (top->menu() && top->text() == menu)
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == text)
+                    return a;
+    return nullptr;
+}
+
+struct StartedWindow {
+    ProgramFolder folder;
+    ScriptedDialogsGuard dlg;
+    std::unique_ptr<TMainFrm> w;
+    StartedWindow()
+    {
+        folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+        w = std::make_unique<TMainFrm>(folder.path());
+        EXPECT_TRUE(w->FormCreate());
+        w->show();
+        w->FormShow();
+        w->settings().ExitBoxShow = QStringLiteral("1");
+    }
+};
+
+// A manager: the name box a user types in, what else a new scheme needs, and what was saved.
+struct ManagerCase {
+    const char* item;                                   // 增强功能 item
+    QLineEdit* (*nameEdit)(QWidget* manager);
+    void (*fill)(QWidget* manager);                     // the rest of a new scheme, after its name
+    QStringList (*savedNames)(SchemeStore& store);
+};
+
+QLineEdit* comboEdit(QWidget* m, const char* combo)
+{
+    auto* c = m->findChild<QComboBox*>(QString::fromLatin1(combo));
+    return c ? c->lineEdit() : nullptr;
+}
+
+const ManagerCase kManagers[] = {
+    {"自定义区间管理", [](QWidget* m) { return comboEdit(m, "CB_AreaScheme"); },
+     [](QWidget* m) {
+         // every shown zone gets a name and numbers
+         auto* z = qobject_cast<TComAreaFrm*>(m);
+         for (size_t r = 0; r < z->ZoneNameEdits.size(); ++r)
+             if (z->ZoneNameEdits[r]->isVisibleTo(z)) {
+                 z->ZoneNameEdits[r]->clear();
+                 QTest::keyClicks(z->ZoneNameEdits[r], QStringLiteral("z%1").arg(r + 1));
+                 z->ZoneNosEdits[r]->clear();
+                 QTest::keyClicks(z->ZoneNosEdits[r], QStringLiteral("%1 %2").arg(2 * r + 1).arg(2 * r + 2));
+             }
+     },
+     [](SchemeStore& s) {
+         QStringList names;
+         for (size_t i = 1; i < s.ComAreaFilters.size(); ++i)
+             names << s.ComAreaFilters[i].Name;
+         return names;
+     }},
+    {"行列图(矩阵)管理", [](QWidget* m) { return comboEdit(m, "CB_HLTScheme"); },
+     [](QWidget* m) {
+         // a new name starts an empty 6 x 6 grid: each cell takes the first number left
+         auto* x = qobject_cast<THLTFrm*>(m);
+         for (int r = 1; r <= 6; ++r)
+             for (int c = 1; c <= 6 && !x->pickerNumbers().isEmpty(); ++c) {
+                 x->ESG_1Click(r, c);
+                 x->CB_NosChange(1);
+             }
+     },
+     [](SchemeStore& s) {
+         QStringList names;
+         for (size_t i = 1; i < s.HLTFilters.size(); ++i)
+             names << s.HLTFilters[i].Name;
+         return names;
+     }},
+    {"自定义表达式管理", [](QWidget* m) { return m->findChild<QLineEdit*>(QStringLiteral("Ed_Name")); },
+     [](QWidget* m) { QTest::keyClicks(m->findChild<QLineEdit*>(QStringLiteral("Ed_Expression")), QStringLiteral("1+2")); },
+     [](SchemeStore& s) { return s.ExpressionNames; }},
+};
+
+// Everything a user types in or presses in the manager is enabled (the Part keeps 使用 and 删除
+// disabled while no scheme of the name is stored).
+void expectUsable(QWidget* m, const char* item)
+{
+    ASSERT_NE(m, nullptr) << item;
+    EXPECT_TRUE(m->isVisible()) << item;
+    EXPECT_EQ(m->windowModality(), Qt::WindowModal) << item;   // the main window takes no input meanwhile
+    EXPECT_TRUE(m->isEnabled()) << item;
+    for (QLineEdit* e : m->findChildren<QLineEdit*>())
+        EXPECT_TRUE(e->isEnabled()) << item << " " << e->objectName().toStdString();
+    auto* save = m->findChild<QPushButton*>(QStringLiteral("Btn_Save"));
+    ASSERT_NE(save, nullptr) << item;
+    EXPECT_TRUE(save->isEnabled()) << item;
+}
+
+}   // namespace
+
+TEST(FilterAdapter, EveryManagerOpensFromItsMenuItemUsableAndSavesATypedName)
+{
+    StartedWindow s;
+    TMainFrm& w = *s.w;
+    int n = 0;
+    for (const ManagerCase& c : kManagers) {
+        QAction* item = menuItem(w, QStringLiteral("增强功能(&M)"), QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        item->trigger();
+        QWidget* m = w.filter().manager();
+        expectUsable(m, c.item);
+        EXPECT_TRUE(w.isEnabled());
+        if (!m)
+            continue;
+        const QString name = QStringLiteral("scheme%1").arg(++n);
+        QLineEdit* edit = c.nameEdit(m);
+        ASSERT_NE(edit, nullptr) << c.item;
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        c.fill(m);
+        QTest::mouseClick(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")), Qt::LeftButton);
+        m->close();
+        EXPECT_TRUE(c.savedNames(w.schemes()).contains(name)) << c.item;
+    }
+    EXPECT_TRUE(w.close());
+}
+
+TEST(FilterAdapter, EnhancedFilterLinksOpenUsableManagers)
+{
+    StartedWindow s;
+    TMainFrm& w = *s.w;
+    for (const char* link : {"LB_Filter_ComArea", "LB_Filter_HLT"}) {
+        FilterTab* tab = w.filter().tab();
+        tab->control(QStringLiteral("ck_Filter_HLT1"));   // the page of the links is built
+        auto* label = tab->findChild<QLabel*>(QString::fromLatin1(link));
+        ASSERT_NE(label, nullptr) << link;
+        emit label->linkActivated(QString());
+        expectUsable(w.filter().manager(), link);
+        w.filter().manager()->close();
+    }
+    EXPECT_TRUE(w.close());
+}
+
+namespace {
+
+// Scripted answers that also note, at each box, whether the main window, its tabs and its menus
+// were enabled.
+struct WindowAtBox : ScriptedDialogs {
+    TMainFrm* w = nullptr;
+    struct State {
+        bool window, tabs, menus;
+    };
+    std::vector<State> states;
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
+    {
+        states.push_back({w->isEnabled(), w->centralWidget()->isEnabled(), w->menuBar()->isEnabled()});
+        return ScriptedDialogs::messageBox(text, caption, icon, buttons, defaultButton);
+    }
+};
+
+}   // namespace
+
+TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
+{
+    StartedWindow s;
+    TMainFrm& w = *s.w;
+    for (int n = 1; n <= 8; ++n)
+        emit w.pads().RedBallPanels[size_t(n)]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
+    w.filter().tab()->button(QStringLiteral("Btn_Cast"))->click();
+    ASSERT_EQ(w.castItems().size(), 28u);
+
+    auto boxes = std::make_unique<WindowAtBox>();
+    WindowAtBox* record = boxes.get();
+    record->w = &w;
+    setDialogBackend(std::move(boxes));
+    // An unreadable number stops the run with a box while the run holds the main window.
+    w.filterModel().setChecked(QStringLiteral("ck_AC"), true);
+    w.filterModel().setText(QStringLiteral("ED_MinAC"), QStringLiteral("4"));
+    w.filterModel().setText(QStringLiteral("ED_MaxAC"), QStringLiteral("99999999999"));
+    w.filter().tab()->button(QStringLiteral("Btn_Filter"))->click();
+    ASSERT_EQ(record->states.size(), 1u);
+    EXPECT_TRUE(record->states[0].window);    // a box over the window is not disabled with it
+    EXPECT_FALSE(record->states[0].tabs);
+    EXPECT_FALSE(record->states[0].menus);
+    EXPECT_EQ(w.castItems().size(), 28u);
+    EXPECT_TRUE(w.centralWidget()->isEnabled());
+    EXPECT_TRUE(w.menuBar()->isEnabled());
+    EXPECT_FALSE(w.busyState().busy());
+    setDialogBackend(std::make_unique<ScriptedDialogs>());
+    EXPECT_TRUE(w.close());
+    WaitForKilledFile();
+}
