@@ -11,12 +11,13 @@ QString DetailColumnDescription(const QString& title, int firstIssue, int lastIs
            QStringLiteral("～") + QString::number(lastIssue);
 }
 
-void OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables& tables, const QString& settingsPath,
-                      QWidget* owner, const std::function<void(const QString&)>& status)
+TDetailIntegerFrm* OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables& tables,
+                                    const QString& settingsPath, QWidget* owner,
+                                    const std::function<void(const QString&)>& status)
 {
     const int lastRow = grid.rowCount() - 2;   // the row above the average row
     if (col < 1 || col >= grid.colCount() || lastRow < 1 || row < 1 || row > lastRow + 1)
-        return;
+        return nullptr;
     QStringList cells;
     std::vector<int> issues;
     for (int r = 1; r <= lastRow; ++r) {
@@ -32,7 +33,8 @@ void OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables&
                                 ? QString::number(std::max(0, FindContentCode(column.texts, clicked)))
                                 : clicked.trimmed();
     const QString description = DetailColumnDescription(grid.columnTitle(col), issues.front(), issues.back());
-    OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner);
+    TDetailIntegerFrm* w = OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner);
     wait.restore();
     status(QString());
+    return w;
 }

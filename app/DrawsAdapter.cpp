@@ -1,7 +1,7 @@
 #include "app/DrawsAdapter.h"
 
+#include "app/ChartsAdapter.h"
 #include "bets/PadsPanel.h"
-#include "charts/DetailIntegerFrm.h"
 #include "draws/BlueBallTab.h"
 #include "draws/CompanionTab.h"
 #include "draws/DailyImport.h"
@@ -250,7 +250,7 @@ void DrawsAdapter::pickBlue(int b, bool selected)
 
 void DrawsAdapter::showOmissionDetail(bool red, int number)
 {
-    ShowOmissionDetail(shell_.drawTables(), red, number, appDir() + QStringLiteral("DrenloSet.ini"), mainWindow());
+    shell_.charts().showOmissionDetail(red, number);
 }
 
 void DrawsAdapter::LoadBallsFromDB() { shell_.LoadBallsFromDB(); }

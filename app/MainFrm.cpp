@@ -4,7 +4,7 @@
 #include "app/AnalysisTabs.h"
 #include "app/AnalysisWiring.h"
 #include "app/BetsAdapter.h"
-#include "app/ChartsWiring.h"
+#include "app/ChartsAdapter.h"
 #include "app/DrawsAdapter.h"
 #include "app/FilterAdapter.h"
 #include "app/FilterRunAdapter.h"
@@ -79,10 +79,10 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
                                {TabS_Main[2], TabS_Main[3], TabS_Main[6], TabS_Main[8], PN_BallButtons, Menu_Balls, Menu_Help,
                                 statusBar(), &Timer2},
                                this);
-    connect(m_draws->blue(), &BlueBallTab::rangeChanged, this, [this] { CB_BlueStartChange(); });
+    connect(m_draws->blue(), &BlueBallTab::rangeChanged, this, [this] { m_charts->CB_BlueStartChange(); });
     ComposeAnalysisTabs(*this);
     AnalysisPage = ComposeNumberAnalysis(*this);
-    ComposeCharts(*this);
+    m_charts = new ChartsAdapter(*this, {TabS_Main[4], m_draws->blue(), Menu_Analysis}, this);
     ComposeLinks(*this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : rangeCombos())
@@ -316,12 +316,12 @@ void TMainFrm::LoadBallsFromDB()
     if (Terminated)
         return;
     m_draws->reloadGrids();
-    DrawLineCharts();
+    m_charts->DrawLineCharts();
     FillTermRanges();
     if (Terminated)
         return;
     m_draws->resetBlueRange();
-    CB_BlueStartChange();
+    m_charts->CB_BlueStartChange();
     InitLinkGrid();
     m_draws->resetRateRange();
     CB_LinkBall1Click();

@@ -33,6 +33,7 @@ class SchemeStore;
 class SchemeHost;
 class NumberAnalysisTab;
 class BetsAdapter;
+class ChartsAdapter;
 class DrawsAdapter;
 class FilterAdapter;
 class FilterRunAdapter;
@@ -78,8 +79,6 @@ public:
     void Btn_UpdateClick();
 
     // --- hooks of the tabs built elsewhere (each does nothing until its tab lands) ----
-    std::function<void()> DrawLineCharts = [] {};
-    std::function<void()> CB_BlueStartChange = [] {};
     std::function<void()> CB_Analysis_StartChange = [] {};
     std::function<void()> InitLinkGrid = [] {};
     std::function<void()> CB_LinkBall1Click = [] {};
@@ -132,6 +131,7 @@ public:
     BetsAdapter& bets() override { return *m_bets; }
     FilterAdapter& filter() override { return *m_filter; }
     FilterRunAdapter& filterRun() override { return *m_filterRun; }
+    ChartsAdapter& charts() override { return *m_charts; }
 
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
     QComboBox *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;
@@ -182,6 +182,7 @@ private:
     BetsAdapter* m_bets = nullptr;
     FilterAdapter* m_filter = nullptr;
     FilterRunAdapter* m_filterRun = nullptr;
+    ChartsAdapter* m_charts = nullptr;
     bool Terminated = false;
     bool ClosedOnce = false;
 };

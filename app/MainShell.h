@@ -17,6 +17,7 @@ struct MainSettings;
 class SchemeStore;
 class TPadsPanel;
 class BetsAdapter;
+class ChartsAdapter;
 class FilterAdapter;
 class FilterRunAdapter;
 class DrawsAdapter;
@@ -47,6 +48,7 @@ public:
     virtual BetsAdapter& bets() = 0;
     virtual FilterAdapter& filter() = 0;
     virtual FilterRunAdapter& filterRun() = 0;
+    virtual ChartsAdapter& charts() = 0;
 };
 
 // The shared base of a subsystem's host, answered by the main window.

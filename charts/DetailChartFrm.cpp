@@ -20,7 +20,6 @@
 
 namespace {
 
-QPointer<TshowDetailFrm> g_showDetailFrm;
 
 // The key filter of the issue boxes: only digits and backspace get through.
 class DigitsOnly : public QObject {
@@ -222,7 +221,6 @@ TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* own
     if (!def)
         return nullptr;
     auto* w = new TshowDetailFrm(tables, kind, owner);
-    g_showDetailFrm = w;
     w->SelectDefaultRange(def->defaultRange);
     if (owner) {
         const QRect o = owner->frameGeometry();
@@ -238,5 +236,3 @@ TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* own
         w->LB_Hint->hide();
     return w;
 }
-
-TshowDetailFrm* showDetailFrm() { return g_showDetailFrm.data(); }
