@@ -1,5 +1,6 @@
 #include "app/FilterAdapter.h"
 
+#include "app/AnalysisAdapter.h"
 #include "app/DrawsAdapter.h"
 #include "bets/PadsPanel.h"
 #include "draws/Settings.h"
@@ -115,33 +116,30 @@ QWidget* FilterAdapter::openExpressionManager()
 
 void FilterAdapter::zoneSchemesChanged()
 {
-    const ComAreaFilterList& list = shell_.schemes().ComAreaFilters;
+    const SchemeStore& store = shell_.schemes();
     QStringList names;
-    for (size_t n = 1; n < list.size(); ++n)
-        names << list[n].Name;
+    for (size_t n = 1; n < store.ComAreaFilters.size(); ++n)
+        names << store.ComAreaFilters[n].Name;
     shell_.draws().zoneSchemesChanged(names);
+    shell_.analysis().zoneSchemesChanged(store.ComAreaFilters, store.AnalysisComArea);
 }
 
 void FilterAdapter::matrixSchemesChanged()
 {
+    const SchemeStore& store = shell_.schemes();
+    shell_.analysis().matrixSchemesChanged(store.HLTFilters, store.AnalysisSelfHLT);
 }
 
 void FilterAdapter::expressionsChanged()
 {
+    const SchemeStore& store = shell_.schemes();
+    shell_.analysis().expressionsChanged(store.ExpressionNames, store.Expressions, store.ExpressionUsed - 1);
     shell_.linkExpressionsChanged();
 }
 
-void FilterAdapter::useZoneSchemeForAnalysis()
-{
-}
-
-void FilterAdapter::useMatrixSchemeForAnalysis()
-{
-}
-
-void FilterAdapter::useExpressionForAnalysis()
-{
-}
+void FilterAdapter::useZoneSchemeForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::ComArea); }
+void FilterAdapter::useMatrixSchemeForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::Hlt); }
+void FilterAdapter::useExpressionForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::Expression); }
 
 void FilterAdapter::openMatrixView(int scheme, bool betListMode)
 {

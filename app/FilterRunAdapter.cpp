@@ -1,5 +1,6 @@
 #include "app/FilterRunAdapter.h"
 
+#include "app/AnalysisAdapter.h"
 #include "app/BetsAdapter.h"
 #include "bets/CastListPanel.h"
 #include "filter/BatchFilterFrm.h"
@@ -52,8 +53,8 @@ QStringList FilterRunAdapter::issues() const { return shell_.issues(); }
 const ComAreaFilterList& FilterRunAdapter::zoneSchemes() const { return shell_.schemes().ComAreaFilters; }
 const HLTFilterList& FilterRunAdapter::matrixSchemes() const { return shell_.schemes().HLTFilters; }
 QStringList FilterRunAdapter::expressions() const { return shell_.schemes().Expressions; }
-std::array<QString, 3> FilterRunAdapter::hotColdTexts() const { return shell_.hotColdTexts(); }
-QString FilterRunAdapter::frequencyPeriodText() const { return shell_.frequencyPeriodText(); }
+std::array<QString, 3> FilterRunAdapter::hotColdTexts() const { return shell_.analysis().hotColdTexts(); }
+QString FilterRunAdapter::frequencyPeriodText() const { return shell_.analysis().frequencyPeriodText(); }
 BusyState& FilterRunAdapter::busyState() { return shell_.busyState(); }
 void FilterRunAdapter::showCastList() { shell_.bets().showCastList(); }
 void FilterRunAdapter::setMainInputEnabled(bool on) { shell_.setInputEnabled(on); }

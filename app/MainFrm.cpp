@@ -1,8 +1,7 @@
 #include "app/MainFrm.h"
 #include "app/LinksWiring.h"
 
-#include "app/AnalysisTabs.h"
-#include "app/AnalysisWiring.h"
+#include "app/AnalysisAdapter.h"
 #include "app/BetsAdapter.h"
 #include "app/ChartsAdapter.h"
 #include "app/DrawsAdapter.h"
@@ -80,8 +79,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
                                 statusBar(), &Timer2},
                                this);
     connect(m_draws->blue(), &BlueBallTab::rangeChanged, this, [this] { m_charts->CB_BlueStartChange(); });
-    ComposeAnalysisTabs(*this);
-    AnalysisPage = ComposeNumberAnalysis(*this);
+    m_analysis = new AnalysisAdapter(*this, TabS_Main[5], *m_filter->tab(), this);
     m_charts = new ChartsAdapter(*this, {TabS_Main[4], m_draws->blue(), Menu_Analysis}, this);
     ComposeLinks(*this);
     IssueModel = new QStringListModel(this);
@@ -173,6 +171,25 @@ void TMainFrm::buildMenus()
     Menu_Help = mm->addMenu(QStringLiteral("帮助(&H)"));
     QAction* online = mm->addAction(QStringLiteral("投注合买(&O)"));
     QAction* n12 = mm->addAction(QStringLiteral("下期推荐(&Q)"));
+
+    // Items of 分析菜单 that only show a tab sheet; the chart openers follow them.
+    struct Switch {
+        const char* name;
+        const char* caption;
+        int page;
+    };
+    static const Switch switches[] = {
+        {"Menu_AnalysisDistribute", "开奖号码分布", 1}, {"Menu_AnalysisRateChart", "号码概率图表", 2},
+        {"Menu_AnalysisLine", "开奖号码趋势", 3},       {"Menu_AnalysisDetail", "号码详细分析", 4},
+        {"Menu_AnalysisFollow", "号码伴随关系", 5},     {"Menu_AnalysisGL", "号码上下关联", 6},
+        {"Menu_AnalysisBlue", "捕蓝特区", 7},
+    };
+    for (const Switch& sw : switches) {
+        QAction* a = Menu_Analysis->addAction(QString::fromUtf8(sw.caption));
+        a->setObjectName(QString::fromLatin1(sw.name));
+        const int page = sw.page;
+        connect(a, &QAction::triggered, this, [this, page] { guarded([this, page] { PageCtr_Main->setCurrentIndex(page); }); });
+    }
 
     QAction* n30 = Menu_System->addAction(QStringLiteral("退出软件"));
     connect(n30, &QAction::triggered, this, [this] { guarded([this] { N30Click(); }); });
@@ -343,11 +360,7 @@ void TMainFrm::FillTermRanges()
             return;
     }
     m_draws->resetFollowRange();
-    if (CB_Analysis_Start->count() > 0) {
-        CB_Analysis_Start->setCurrentIndex(0);
-        CB_Analysis_end->setCurrentIndex(CB_Analysis_end->count() - 1);
-    }
-    CB_Analysis_StartChange();
+    m_analysis->resetRange();
 }
 
 void TMainFrm::TermListDblClick()
@@ -518,8 +531,8 @@ std::vector<QComboBox*> TMainFrm::rangeCombos() const
     std::vector<QComboBox*> all;
     for (QComboBox* cb : m_draws->rangeCombos())
         all.push_back(cb);
-    all.push_back(CB_Analysis_Start);
-    all.push_back(CB_Analysis_end);
+    all.push_back(m_analysis->rangeStart());
+    all.push_back(m_analysis->rangeEnd());
     return all;
 }
 
@@ -532,20 +545,4 @@ void TMainFrm::setInputEnabled(bool on)
 {
     centralWidget()->setEnabled(on);
     menuBar()->setEnabled(on);
-}
-
-std::array<QString, 3> TMainFrm::hotColdTexts() const
-{
-    if (NumberAnalysisTab* a = AnalysisPage)
-        if (a->ED_analysis_hot1 && a->ED_analysis_hot2 && a->ED_analysis_hot3)
-            return {a->ED_analysis_hot1->text(), a->ED_analysis_hot2->text(), a->ED_analysis_hot3->text()};
-    return {QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("10")};
-}
-
-QString TMainFrm::frequencyPeriodText() const
-{
-    if (NumberAnalysisTab* a = AnalysisPage)
-        if (a->ed_analysis_frq)
-            return a->ed_analysis_frq->text();
-    return QStringLiteral("30");
 }

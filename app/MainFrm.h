@@ -1,7 +1,6 @@
 #pragma once
 // The main window: owns the shared state (draw tables, issue lists, settings fields) and
 // composes the tab sheets. Tab sheets of the other folders plug into TabS_Main1..8.
-#include "app/AnalysisTabs.h"
 #include "app/MainShell.h"
 #include "draws/DrawStore.h"
 #include "draws/DrawTables.h"
@@ -32,6 +31,7 @@ class FilterTab;
 class SchemeStore;
 class SchemeHost;
 class NumberAnalysisTab;
+class AnalysisAdapter;
 class BetsAdapter;
 class ChartsAdapter;
 class DrawsAdapter;
@@ -79,14 +79,10 @@ public:
     void Btn_UpdateClick();
 
     // --- hooks of the tabs built elsewhere (each does nothing until its tab lands) ----
-    std::function<void()> CB_Analysis_StartChange = [] {};
     std::function<void()> InitLinkGrid = [] {};
     std::function<void()> CB_LinkBall1Click = [] {};
     std::function<void()> LinkExpressionsChanged = [] {};   // the expression names of 号码关联
 
-    // --- the tab sheets composed elsewhere ---------------------------------------------
-    AnalysisTabSet Tabs;                  // the range bar of 号码分析
-    NumberAnalysisTab* AnalysisPage = nullptr;   // TabS_Main5 below its range bar
 
     // --- controls ----------------------------------------------------------------
     QTabWidget* PageCtr_Main = nullptr;
@@ -125,16 +121,14 @@ public:
     SchemeStore& schemes() override { return *m_schemes; }
     void setInputEnabled(bool on) override;
     void linkExpressionsChanged() override { LinkExpressionsChanged(); }
-    std::array<QString, 3> hotColdTexts() const override;
-    QString frequencyPeriodText() const override;
     DrawsAdapter& draws() override { return *m_draws; }
     BetsAdapter& bets() override { return *m_bets; }
     FilterAdapter& filter() override { return *m_filter; }
     FilterRunAdapter& filterRun() override { return *m_filterRun; }
     ChartsAdapter& charts() override { return *m_charts; }
+    AnalysisAdapter& analysis() override { return *m_analysis; }
 
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
-    QComboBox *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;
     std::array<QAction*, 7> Menu_NextTermRed{};  // [1..6]
     QAction* Menu_NextTermBlue = nullptr;
     QMenu *Menu_System = nullptr, *Menu_Balls = nullptr, *Menu_CastList = nullptr, *Menu_Analysis = nullptr,
@@ -183,6 +177,7 @@ private:
     FilterAdapter* m_filter = nullptr;
     FilterRunAdapter* m_filterRun = nullptr;
     ChartsAdapter* m_charts = nullptr;
+    AnalysisAdapter* m_analysis = nullptr;
     bool Terminated = false;
     bool ClosedOnce = false;
 };

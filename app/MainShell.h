@@ -6,7 +6,6 @@
 #include "draws/ShellHost.h"
 
 #include <QStringList>
-#include <array>
 
 class BusyState;
 class CastHistories;
@@ -16,6 +15,7 @@ class FilterModel;
 struct MainSettings;
 class SchemeStore;
 class TPadsPanel;
+class AnalysisAdapter;
 class BetsAdapter;
 class ChartsAdapter;
 class FilterAdapter;
@@ -40,8 +40,6 @@ public:
     // enabled, so a box shown meanwhile is usable.
     virtual void setInputEnabled(bool on) = 0;
     virtual void linkExpressionsChanged() = 0;
-    virtual std::array<QString, 3> hotColdTexts() const = 0;
-    virtual QString frequencyPeriodText() const = 0;
 
     // ---- the adapters ----
     virtual DrawsAdapter& draws() = 0;
@@ -49,6 +47,7 @@ public:
     virtual FilterAdapter& filter() = 0;
     virtual FilterRunAdapter& filterRun() = 0;
     virtual ChartsAdapter& charts() = 0;
+    virtual AnalysisAdapter& analysis() = 0;
 };
 
 // The shared base of a subsystem's host, answered by the main window.

@@ -1,29 +1,47 @@
-// The draw history in the main window: the items of 开奖号码(&B) and their buttons, a new draw
-// added by hand, by a draw file and from a page on a local server reaching every issue list
-// without a restart, 删除 of every issue, and the release check ending through the close question.
+// The draw subsystem in a main window over a small draw history: the draw-history commands
+// (menu items and buttons, entry, files, the online import, the release check) reach every list;
+// the tab sheets 红球分布, 号码概率, 号码伴随 and the blue distribution grid of 捕蓝特区 fill when in
+// sight, follow their options and ranges, and pick on the pads; the page switches of 分析菜单.
+#include "analysis/NumberAnalysisTab.h"
+#include "app/AnalysisAdapter.h"
 #include "app/DrawsAdapter.h"
-#include "draws/ProbabilityTab.h"
 #include "app/MainFrm.h"
+#include "bets/PadsPanel.h"
+#include "draws/BlueBallTab.h"
+#include "draws/CompanionTab.h"
 #include "draws/DailyImport.h"
 #include "draws/InOutFrm.h"
 #include "draws/InsertModifyFrm.h"
+#include "draws/ProbabilityTab.h"
+#include "draws/RedDistributionTab.h"
+#include "draws/TabWidgets.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "program_folder.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,4 +173,377 @@ TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
     EXPECT_EQ(s.dlg->shown[0].text, "检测到以下号码更新：\n\n2026119:03-08-15-21-27-33-09");
     s.expectLastIssue("2026119");
     EXPECT_EQ(s.w->StatusPanel0->text(), "开奖号码更新完毕！");
+}
+
+namespace {
+
+// Twelve draws: 2005001 .. 2005008 and 2006001 .. 2006004. Draw k holds the reds
+// (k + 5j) mod 33 + 1 for j = 0 .. 5 and the blue k mod 16 + 1; so red 1 comes in draws 0 and 8.
+std::vector<BallRow> twelveDraws()
+{
+    std::vector<BallRow> rows;
+    for (int k = 0; k < 12; ++k) {
+        BallRow r{};
+        r[0] = k < 8 ? 2005001 + k : 2006001 + (k - 8);
+        for (int j = 0; j < 6; ++j)
+            r[static_cast<size_t>(j + 1)] = (k + 5 * j) % 33 + 1;
+        r[7] = k % 16 + 1;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The draw tabs of a main window.
+struct DrawTabs {
+    RedDistributionTab* red = nullptr;
+    ProbabilityTab* rate = nullptr;
+    CompanionTab* follow = nullptr;
+    BlueBallTab* blue = nullptr;
+    static DrawTabs of(TMainFrm& w) { return {w.draws().red(), w.draws().rate(), w.draws().follow(), w.draws().blue()}; }
+};
+
+// The tabs fill when first in sight: show the window and visit their pages.
+void visitGridPages(TMainFrm& w)
+{
+    w.show();
+    for (int page : {1, 2, 5, 7, 0})
+        w.PageCtr_Main->setCurrentIndex(page);
+}
+
+int rowSum(const GridModel& g, int row)
+{
+    int sum = 0;
+    for (int c = 1; c < g.colCount(); ++c)
+        sum += g.cell(row, c).toInt();
+    return sum;
+}
+
+class DrawTabsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.make(twelveDraws());
+        w = std::make_unique<TMainFrm>(folder.path());
+        ASSERT_TRUE(w->FormCreate());
+        w->FormShow();
+        visitGridPages(*w);
+        tabs = DrawTabs::of(*w);
+        ASSERT_NE(tabs.red, nullptr);
+        ASSERT_NE(tabs.rate, nullptr);
+        ASSERT_NE(tabs.follow, nullptr);
+        ASSERT_NE(tabs.blue, nullptr);
+    }
+
+    ProgramFolder folder;
+    ScriptedDialogsGuard dlg;
+    std::unique_ptr<TMainFrm> w;
+    DrawTabs tabs;
+    static constexpr int kPickRow = 13;   // N + 1 with N = 12
+};
+
+} // namespace
+
+TEST_F(DrawTabsTest, GridsHoldEveryDrawAndTheFiveClosingRows)
+{
+    EXPECT_TRUE(dlg->shown.empty());
+    const GridModel& red = tabs.red->RedGridModel;
+    EXPECT_EQ(red.rowCount(), 18);
+    EXPECT_EQ(w->draws().red()->RedGridModel.rowCount(), 18);
+    EXPECT_EQ(red.cell(1, 0), "2005001");
+    EXPECT_EQ(red.cell(kPickRow, 0), QStringLiteral("下一期"));
+    EXPECT_EQ(red.cell(1, 1), "1");                // drawn in the first draw
+    EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
+    EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
+    EXPECT_EQ(w->draws().blue()->BlueGridModel.rowCount(), 18);
+    EXPECT_EQ(tabs.blue->BlueGridModel.cell(kPickRow + 1, 0), QStringLiteral("总次数"));
+}
+
+TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
+{
+    GridModel& red = tabs.red->RedGridModel;
+    tabs.red->RadioG_1Items[1]->click();           // 偶奇
+    EXPECT_EQ(red.columnTitle(1), "2");
+    EXPECT_EQ(red.columnTitle(17), "1");
+    EXPECT_EQ(tabs.red->RedColumnOrder[1], 2);
+    EXPECT_EQ(w->Settings.redOrder, 1);
+
+    // Red 2 (column 1) is not drawn in the first draw: its omission, or nothing without 遗漏值.
+    EXPECT_EQ(red.cell(1, 1), "1");
+    tabs.red->CK_DisAppear->click();
+    EXPECT_EQ(red.cell(1, 1), "");
+
+    // 自定 with no list: the edit shows, the fill reports the incomplete order, the grid greys.
+    tabs.red->RadioG_1Items[4]->click();
+    EXPECT_FALSE(tabs.red->ed_redfb_SelfSort->isHidden());
+    EXPECT_TRUE(tabs.red->ed_redfb_SelfSort->isEnabled());
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, QStringLiteral("红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"));
+    EXPECT_FALSE(tabs.red->RedGrid->isEnabled());
+    EXPECT_EQ(red.columnTitle(1), "2");            // the grid as it was
+
+    // 33 numbers and Enter: the grid comes back in that order.
+    QString list;
+    for (int n = 33; n >= 1; --n)
+        list += QString::number(n) + ' ';
+    tabs.red->ed_redfb_SelfSort->setText(list);
+    emit tabs.red->ed_redfb_SelfSort->returnPressed();
+    EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
+    EXPECT_EQ(red.columnTitle(1), "33");
+    EXPECT_EQ(w->Settings.selfSort, list);
+}
+
+// Records whether the hourglass was up while a message box was shown.
+class CursorProbe : public ScriptedDialogs {
+public:
+    bool waitCursorSeen = false;
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
+    {
+        if (QApplication::overrideCursor())
+            waitCursorSeen = true;
+        return ScriptedDialogs::messageBox(text, caption, icon, buttons, defaultButton);
+    }
+};
+
+TEST_F(DrawTabsTest, ColumnOrderMessagesComeBeforeTheHourglass)
+{
+    auto probe = std::make_unique<CursorProbe>();
+    CursorProbe* p = probe.get();
+    setDialogBackend(std::move(probe));   // replaces the fixture's scripted dialogs
+    const struct {
+        int order;
+        const char* text;
+    } cases[] = {{4, "红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"},
+                 {5, "当前分区方案中未完整包含33个号码，不能用于红球分布图！"}};
+    for (const auto& c : cases) {
+        p->shown.clear();
+        tabs.red->RadioG_1Items[static_cast<size_t>(c.order)]->click();
+        ASSERT_EQ(p->shown.size(), 1u) << c.order;
+        EXPECT_EQ(p->shown[0].text, QString::fromUtf8(c.text));
+        EXPECT_FALSE(p->waitCursorSeen) << c.order;
+        EXPECT_FALSE(tabs.red->RedGrid->isEnabled());
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DrawTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
+{
+    GridModel& red = tabs.red->RedGridModel;
+    tabs.red->RadioG_1Items[1]->click();           // 偶奇: column 3 shows red 6
+    struct Click {
+        int row, col;
+        bool picked;
+    };
+    const Click clicks[] = {{0, 3, false}, {kPickRow - 1, 3, false}, {kPickRow, 3, true}, {kPickRow, 3, false}};
+    for (const Click& c : clicks) {
+        tabs.red->RedGridCellClick(c.row, c.col);
+        EXPECT_EQ(w->Pads->Selection.red[6], c.picked) << c.row;
+        EXPECT_EQ(red.cell(kPickRow, 3), c.picked ? "6" : "") << c.row;
+        EXPECT_EQ(red.cellBackground(kPickRow, 3) == tcolor(0x8000), c.picked) << c.row;
+    }
+
+    GridModel& blue = tabs.blue->BlueGridModel;
+    tabs.blue->BlueGridCellClick(kPickRow, 3);
+    EXPECT_TRUE(w->Pads->Selection.blue[3]);
+    EXPECT_EQ(blue.cell(kPickRow, 3), "3");
+    tabs.blue->BlueGridCellClick(kPickRow, 3);
+    EXPECT_FALSE(w->Pads->Selection.blue[3]);
+    EXPECT_EQ(blue.cellBackground(kPickRow, 3), tcolor(w->Settings.BlueColor1));
+
+    // A number picked on the pad shows in the pick row after a refill.
+    w->Pads->SetRed(2, true);
+    w->Pads->UpdateSelectionInfo();
+    EXPECT_EQ(red.cell(kPickRow, 1), "2");
+    tabs.red->CK_DisAppear->click();
+    EXPECT_EQ(red.cell(kPickRow, 1), "2");
+}
+
+TEST_F(DrawTabsTest, ColourPanelsTakeTheChosenColour)
+{
+    const QColor chosen(10, 20, 30);
+    dlg->colourAnswers.push_back(chosen);
+    emit tabs.red->PN_RedFB_Color1->clicked();
+    EXPECT_EQ(w->Settings.RedColor1, toTColor(chosen));
+    EXPECT_EQ(tabs.red->PN_RedFB_Color1->color(), chosen);
+    EXPECT_EQ(tabs.red->RedGridModel.columnColor(1), chosen);           // band 1 of 3
+    EXPECT_EQ(tabs.red->RedGridModel.cellBackground(2, 1), chosen);     // red 1 not drawn in draw 2
+
+    // Cancelled: colour, panel and grid stay.
+    dlg->colourAnswers.push_back(QColor());
+    emit tabs.red->PN_RedFB_Color2->clicked();
+    EXPECT_EQ(w->Settings.RedColor2, 0x00F2D9FFu);
+
+    dlg->colourAnswers.push_back(chosen);
+    emit tabs.blue->PN_BlueFB_Color2->clicked();
+    EXPECT_EQ(w->Settings.BlueColor2, toTColor(chosen));
+    EXPECT_EQ(tabs.blue->BlueGridModel.columnColor(16), chosen);       // band 2 of 2
+}
+
+TEST_F(DrawTabsTest, ProbabilityRangeLabelsNearBothEnds)
+{
+    ProbabilityTab& rate = *tabs.rate;
+    const GridModel& table = rate.ESG_RateModel;
+    EXPECT_EQ(rowSum(table, 1), 72);                // the whole history after the load
+    EXPECT_EQ(table.colCount(), 34);
+
+    struct Case {
+        int end;       // end combo index before the click
+        int label;     // 0..6: 10, 20, 30, 50, 100, 全年, 全部
+        int start, stop;
+        const char* title;
+    };
+    const Case cases[] = {
+        {4, 0, 0, 4, "第2005001—2005005期红球概率柱形图"},    // fewer than 10 before the end: the first issue
+        {11, 0, 2, 11, "第2005003—2006004期红球概率柱形图"},
+        {11, 5, 8, 11, "第2006001—2006004期红球概率柱形图"},  // 全年 of 2006
+        {3, 5, 0, 7, "第2005001—2005008期红球概率柱形图"},    // 全年 of 2005
+        {2, 6, 0, 11, "第2005001—2006004期红球概率柱形图"},   // 全部
+    };
+    for (const Case& c : cases) {
+        w->draws().rate()->CB_glEndTerm->setCurrentIndex(c.end);
+        emit rate.RangeLabels[static_cast<size_t>(c.label)]->clicked(rate.RangeLabels[static_cast<size_t>(c.label)]->Tag);
+        EXPECT_EQ(w->draws().rate()->CB_glStarTerm->currentIndex(), c.start) << c.title;
+        EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), c.stop) << c.title;
+        EXPECT_EQ(rowSum(table, 1), 6 * (c.stop - c.start + 1)) << c.title;
+        EXPECT_EQ(rate.chartTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(rate.barSet()->count(), 33);
+    }
+    EXPECT_TRUE(dlg->shown.empty());
+
+    // 全年 without an end issue: an error, nothing moves.
+    w->draws().rate()->CB_glStarTerm->setCurrentIndex(3);
+    w->draws().rate()->CB_glEndTerm->setCurrentIndex(-1);
+    emit rate.RangeLabels[5]->clicked(1000);
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].caption, "Corvane");
+    EXPECT_EQ(dlg->shown[0].text, QStringLiteral("'' 不是有效的整数值"));
+    EXPECT_EQ(w->draws().rate()->CB_glStarTerm->currentIndex(), 3);
+
+    // Blues over 全部: 16 columns of counts adding up to the draws.
+    emit rate.RangeLabels[6]->clicked(0);
+    rate.RG_zxType->button(1)->click();
+    EXPECT_EQ(table.colCount(), 17);
+    EXPECT_EQ(rowSum(table, 1), 12);
+    EXPECT_EQ(rate.barSet()->count(), 16);
+}
+
+TEST_F(DrawTabsTest, CompanionClickListsTheCompanionsOfARed)
+{
+    CompanionTab& follow = *tabs.follow;
+    EXPECT_EQ(w->draws().follow()->CB_FollowStart->currentIndex(), 0);
+    EXPECT_EQ(w->draws().follow()->CB_FollowEnd->currentIndex(), 11);
+    const GridModel& sort = follow.ESG_FollowSortModel;
+    for (int row : {1, 2}) {                        // the count row and the share row of red 1
+        follow.ESG_FollowCellClick(row);
+        EXPECT_EQ(follow.Label13->text(), QStringLiteral("〖1〗的伴随号码"));
+        EXPECT_EQ(sort.cell(0, 2), "1");
+        EXPECT_EQ(sort.cell(1, 2), "2");            // red 1 comes in draws 0 and 8
+        EXPECT_EQ(sort.cell(0, 3), "6");            // its companions once each, ascending
+        EXPECT_EQ(sort.cell(2, 3), "0.50");
+    }
+    follow.ESG_FollowCellClick(0);                  // the title row: nothing
+    EXPECT_EQ(follow.Label13->text(), QStringLiteral("〖1〗的伴随号码"));
+
+    // Label 10 with the end at the fifth issue: the start falls at the list's start.
+    w->draws().follow()->CB_FollowEnd->setCurrentIndex(4);
+    emit follow.RangeLabels[0]->clicked(10);
+    EXPECT_EQ(w->draws().follow()->CB_FollowStart->currentIndex(), 0);
+    EXPECT_EQ(w->draws().follow()->CB_FollowEnd->currentIndex(), 4);
+    EXPECT_EQ(follow.ESG_FollowModel.cell(1, 2), "1");   // red 1 once in draws 0..4
+}
+
+TEST_F(DrawTabsTest, WindowKeysCopyTheCompanionTable)
+{
+    GridModel& g = tabs.follow->ESG_FollowModel;
+    g.setSelection(QRect(QPoint(2, 1), QPoint(3, 1)));
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(w.get(), &press);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), g.cell(1, 2) + '\t' + g.cell(1, 3));
+}
+
+TEST_F(DrawTabsTest, PageSwitchesShowTheirTab)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        int page;
+    } switches[] = {{"Menu_AnalysisDistribute", "开奖号码分布", 1}, {"Menu_AnalysisRateChart", "号码概率图表", 2},
+                    {"Menu_AnalysisLine", "开奖号码趋势", 3},      {"Menu_AnalysisDetail", "号码详细分析", 4},
+                    {"Menu_AnalysisFollow", "号码伴随关系", 5},    {"Menu_AnalysisGL", "号码上下关联", 6},
+                    {"Menu_AnalysisBlue", "捕蓝特区", 7}};
+    for (const auto& s : switches) {
+        QAction* a = w->findChild<QAction*>(s.name);
+        ASSERT_NE(a, nullptr) << s.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(s.caption));
+        a->trigger();
+        EXPECT_EQ(w->PageCtr_Main->currentIndex(), s.page);
+    }
+}
+
+TEST(DrawTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
+{
+    ProgramFolder folder;
+    folder.make(twelveDraws());
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.show();
+    w.FormShow();
+    const DrawTabs tabs = DrawTabs::of(w);
+    // Start-up shows 投注过滤: neither distribution grid has been built.
+    EXPECT_TRUE(tabs.red->gridStale());
+    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 0);
+    EXPECT_TRUE(tabs.blue->gridStale());
+    // A pick on the pads meanwhile shows in the pick row once the page is opened.
+    emit w.Pads->RedBallPanels[4]->clicked();
+    w.PageCtr_Main->setCurrentIndex(1);
+    EXPECT_FALSE(tabs.red->gridStale());
+    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 18);
+    EXPECT_EQ(tabs.red->RedGridModel.cellBackground(13, 4), tcolor(0x8000));
+    // A reload while the page is in sight fills it at once; out of sight, when it is next shown.
+    w.LoadBallsFromDB();
+    EXPECT_FALSE(tabs.red->gridStale());
+    w.PageCtr_Main->setCurrentIndex(0);
+    w.LoadBallsFromDB();
+    EXPECT_TRUE(tabs.red->gridStale());
+    w.PageCtr_Main->setCurrentIndex(7);
+    EXPECT_FALSE(tabs.blue->gridStale());
+    EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
+    // 号码分析 builds its grid when it is first shown, over the range of its combos.
+    ASSERT_NE(w.analysis().tab(), nullptr);
+    const int before = w.analysis().tab()->DetailModel.rowCount();
+    EXPECT_LT(before, 12);   // titles only, no draw rows yet
+    w.PageCtr_Main->setCurrentIndex(4);
+    EXPECT_GE(w.analysis().tab()->DetailModel.rowCount(), before + 12);
+    EXPECT_TRUE(dlg->shown.empty());
+}
+
+TEST(DrawTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+    visitGridPages(w);
+    const DrawTabs tabs = DrawTabs::of(w);
+    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 7);
+    for (size_t k = 0; k < 7; ++k) {
+        emit tabs.rate->RangeLabels[k]->clicked(tabs.rate->RangeLabels[k]->Tag);
+        EXPECT_EQ(w.draws().rate()->CB_glStarTerm->currentIndex(), 0);
+        EXPECT_EQ(w.draws().rate()->CB_glEndTerm->currentIndex(), 0);
+        emit tabs.follow->RangeLabels[k]->clicked(tabs.follow->RangeLabels[k]->Tag);
+        EXPECT_EQ(w.draws().follow()->CB_FollowStart->currentIndex(), 0);
+        EXPECT_EQ(w.draws().follow()->CB_FollowEnd->currentIndex(), 0);
+        emit tabs.blue->RangeLabels[k]->clicked(tabs.blue->RangeLabels[k]->Tag);
+        EXPECT_EQ(w.draws().blue()->CB_BlueStart->currentIndex(), 0);
+    }
+    EXPECT_EQ(tabs.rate->ESG_RateModel.cell(2, 1), "16.7");   // 1 of 6 reds
+    EXPECT_TRUE(dlg->shown.empty());
+    tabs.red->RedGridCellClick(2, 1);
+    EXPECT_TRUE(w.Pads->Selection.red[1]);
+    tabs.follow->ESG_FollowCellClick(66);
+    EXPECT_EQ(tabs.follow->Label13->text(), QStringLiteral("〖33〗的伴随号码"));
+    EXPECT_EQ(tabs.follow->ESG_FollowSortModel.cell(2, 2), "0.00");
 }

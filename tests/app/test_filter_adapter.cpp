@@ -2,6 +2,7 @@
 // from the 增强过滤 links window-modal over the main window and fully usable (a name typed and
 // saved); a box shown while the filter run works comes over an enabled main window whose tabs and
 // menus take no input.
+#include "main_window_fixture.h"
 #include "app/FilterAdapter.h"
 #include "app/FilterRunAdapter.h"
 #include "app/MainFrm.h"
@@ -12,7 +13,6 @@
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "platform/Dialogs.h"
-#include "program_folder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,32 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The item `text` of the main menu `menu`, as a user finds it.
-QAction* menuItem(TMainFrm& w, const QString& menu, const QString& text)
-{
-    for (QAction* top : w.menuBar()->actions())
-        if (top->menu() && top->text() == menu)
-            for (QAction* a : top->menu()->actions())
-                if (a->text() == text)
-                    return a;
-    return nullptr;
-}
-
-struct StartedWindow {
-    ProgramFolder folder;
-    ScriptedDialogsGuard dlg;
-    std::unique_ptr<TMainFrm> w;
-    StartedWindow()
-    {
-        folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
-        w = std::make_unique<TMainFrm>(folder.path());
-        EXPECT_TRUE(w->FormCreate());
-        w->show();
-        w->FormShow();
-        w->settings().ExitBoxShow = QStringLiteral("1");
-    }
-};
 
 // A manager: the name box a user types in, what else a new scheme needs, and what was saved.
 struct ManagerCase {
@@ -106,26 +80,11 @@ const ManagerCase kManagers[] = {
      [](SchemeStore& s) { return s.ExpressionNames; }},
 };
 
-// Everything a user types in or presses in the manager is enabled (the Part keeps 使用 and 删除
-// disabled while no scheme of the name is stored).
-void expectUsable(QWidget* m, const char* item)
-{
-    ASSERT_NE(m, nullptr) << item;
-    EXPECT_TRUE(m->isVisible()) << item;
-    EXPECT_EQ(m->windowModality(), Qt::WindowModal) << item;   // the main window takes no input meanwhile
-    EXPECT_TRUE(m->isEnabled()) << item;
-    for (QLineEdit* e : m->findChildren<QLineEdit*>())
-        EXPECT_TRUE(e->isEnabled()) << item << " " << e->objectName().toStdString();
-    auto* save = m->findChild<QPushButton*>(QStringLiteral("Btn_Save"));
-    ASSERT_NE(save, nullptr) << item;
-    EXPECT_TRUE(save->isEnabled()) << item;
-}
-
 }   // namespace
 
 TEST(FilterAdapter, EveryManagerOpensFromItsMenuItemUsableAndSavesATypedName)
 {
-    StartedWindow s;
+    OpenMainWindow s;
     TMainFrm& w = *s.w;
     int n = 0;
     for (const ManagerCase& c : kManagers) {
@@ -133,7 +92,7 @@ TEST(FilterAdapter, EveryManagerOpensFromItsMenuItemUsableAndSavesATypedName)
         ASSERT_NE(item, nullptr) << c.item;
         item->trigger();
         QWidget* m = w.filter().manager();
-        expectUsable(m, c.item);
+        expectUsableOverMainWindow(m, c.item);
         EXPECT_TRUE(w.isEnabled());
         if (!m)
             continue;
@@ -152,7 +111,7 @@ TEST(FilterAdapter, EveryManagerOpensFromItsMenuItemUsableAndSavesATypedName)
 
 TEST(FilterAdapter, EnhancedFilterLinksOpenUsableManagers)
 {
-    StartedWindow s;
+    OpenMainWindow s;
     TMainFrm& w = *s.w;
     for (const char* link : {"LB_Filter_ComArea", "LB_Filter_HLT"}) {
         FilterTab* tab = w.filter().tab();
@@ -160,7 +119,7 @@ TEST(FilterAdapter, EnhancedFilterLinksOpenUsableManagers)
         auto* label = tab->findChild<QLabel*>(QString::fromLatin1(link));
         ASSERT_NE(label, nullptr) << link;
         emit label->linkActivated(QString());
-        expectUsable(w.filter().manager(), link);
+        expectUsableOverMainWindow(w.filter().manager(), link);
         w.filter().manager()->close();
     }
     EXPECT_TRUE(w.close());
@@ -187,7 +146,7 @@ struct WindowAtBox : ScriptedDialogs {
 
 TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
 {
-    StartedWindow s;
+    OpenMainWindow s;
     TMainFrm& w = *s.w;
     for (int n = 1; n <= 8; ++n)
         emit w.pads().RedBallPanels[size_t(n)]->clicked();

@@ -1,4 +1,5 @@
 // Start-up, settings, draw store and close of the main window, on fresh temporary program folders.
+#include "app/AnalysisAdapter.h"
 #include "app/DrawsAdapter.h"
 #include "draws/BlueBallTab.h"
 #include "draws/CompanionTab.h"
@@ -153,7 +154,7 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_FALSE(w->BBall->pixmap().isNull());
     EXPECT_EQ(w->draws().blue()->CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
     EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), 2);
-    EXPECT_EQ(w->CB_Analysis_Start->count(), 3);
+    EXPECT_EQ(w->analysis().rangeStart()->count(), 3);
     EXPECT_EQ(w->SqlText, QString::fromUtf8("select * from balls order by 期号"));
     // 下期统计 names the shown draw's numbers; each opens the statistics of that number, and
     // 智能选号 (menu and filter-tab button) opens the recommendation window.
@@ -217,7 +218,7 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
         EXPECT_EQ(static_cast<int>(w->Draws.BallYL.size()), s.draws + 1);
         EXPECT_EQ(w->TermList->count(), s.draws);
         for (QComboBox* cb : {w->draws().rate()->CB_glStarTerm, w->draws().rate()->CB_glEndTerm, w->draws().blue()->CB_BlueStart, w->draws().blue()->CB_BlueEnd, w->draws().follow()->CB_FollowStart,
-                              w->draws().follow()->CB_FollowEnd, w->CB_Analysis_Start, w->CB_Analysis_end})
+                              w->draws().follow()->CB_FollowEnd, w->analysis().rangeStart(), w->analysis().rangeEnd()})
             EXPECT_EQ(cb->count(), s.draws);
         EXPECT_EQ(w->ShownTerm, s.shownTerm);
         EXPECT_EQ(w->LB_termNo->text(), QString::fromUtf8(s.header));
