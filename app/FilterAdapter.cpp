@@ -2,6 +2,7 @@
 
 #include "app/AnalysisAdapter.h"
 #include "app/DrawsAdapter.h"
+#include "app/LinksAdapter.h"
 #include "bets/PadsPanel.h"
 #include "draws/Settings.h"
 #include "filter/ConditionFile.h"
@@ -134,7 +135,7 @@ void FilterAdapter::expressionsChanged()
 {
     const SchemeStore& store = shell_.schemes();
     shell_.analysis().expressionsChanged(store.ExpressionNames, store.Expressions, store.ExpressionUsed - 1);
-    shell_.linkExpressionsChanged();
+    shell_.links().expressionsChanged();
 }
 
 void FilterAdapter::useZoneSchemeForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::ComArea); }

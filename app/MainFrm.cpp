@@ -1,5 +1,5 @@
 #include "app/MainFrm.h"
-#include "app/LinksWiring.h"
+#include "app/LinksAdapter.h"
 
 #include "app/AnalysisAdapter.h"
 #include "app/BetsAdapter.h"
@@ -81,7 +81,13 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     connect(m_draws->blue(), &BlueBallTab::rangeChanged, this, [this] { m_charts->CB_BlueStartChange(); });
     m_analysis = new AnalysisAdapter(*this, TabS_Main[5], *m_filter->tab(), this);
     m_charts = new ChartsAdapter(*this, {TabS_Main[4], m_draws->blue(), Menu_Analysis}, this);
-    ComposeLinks(*this);
+    m_links = new LinksAdapter(*this,
+                               {TabS_Main[7],
+                                {nullptr, Rball[1], Rball[2], Rball[3], Rball[4], Rball[5], Rball[6], BBall},
+                                {nullptr, Menu_NextTermRed[1], Menu_NextTermRed[2], Menu_NextTermRed[3], Menu_NextTermRed[4],
+                                 Menu_NextTermRed[5], Menu_NextTermRed[6], Menu_NextTermBlue},
+                                Menu_NextTerm, Menu_System, m_filter->tab()},
+                               this);
     IssueModel = new QStringListModel(this);
     for (QComboBox* cb : rangeCombos())
         cb->setModel(IssueModel);
@@ -193,7 +199,7 @@ void TMainFrm::buildMenus()
 
     QAction* n30 = Menu_System->addAction(QStringLiteral("退出软件"));
     connect(n30, &QAction::triggered, this, [this] { guarded([this] { N30Click(); }); });
-    // The shown draw's numbers; ComposeLinks wires them to the next-issue statistics.
+    // The shown draw's numbers; the links adapter wires them to the next-issue statistics.
     for (int j = 1; j <= 6; ++j)
         Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
     Menu_NextTermBlue = Menu_NextTerm->addAction(QString());
@@ -339,9 +345,8 @@ void TMainFrm::LoadBallsFromDB()
         return;
     m_draws->resetBlueRange();
     m_charts->CB_BlueStartChange();
-    InitLinkGrid();
     m_draws->resetRateRange();
-    CB_LinkBall1Click();
+    m_links->CB_LinkBall1Click();
     emit drawsReloaded();
 }
 
@@ -515,6 +520,11 @@ void TMainFrm::N12Click()
 void TMainFrm::Menu_HelpAboutClick()
 {
     OpenAboutWindow(this);
+}
+
+int TMainFrm::selectedTermIndex() const
+{
+    return TermList->currentRow();
 }
 
 QStringList TMainFrm::selectedIssues() const

@@ -37,6 +37,7 @@ class ChartsAdapter;
 class DrawsAdapter;
 class FilterAdapter;
 class FilterRunAdapter;
+class LinksAdapter;
 
 class TMainFrm : public QMainWindow, public MainShell {
     Q_OBJECT
@@ -79,9 +80,6 @@ public:
     void Btn_UpdateClick();
 
     // --- hooks of the tabs built elsewhere (each does nothing until its tab lands) ----
-    std::function<void()> InitLinkGrid = [] {};
-    std::function<void()> CB_LinkBall1Click = [] {};
-    std::function<void()> LinkExpressionsChanged = [] {};   // the expression names of 号码关联
 
 
     // --- controls ----------------------------------------------------------------
@@ -120,13 +118,16 @@ public:
     FilterModel& filterModel() override { return FilterState; }
     SchemeStore& schemes() override { return *m_schemes; }
     void setInputEnabled(bool on) override;
-    void linkExpressionsChanged() override { LinkExpressionsChanged(); }
+    std::array<int, 8> shownDraw() const override { return ShownDraw; }
+    int shownTerm() const override { return ShownTerm; }
+    int selectedTermIndex() const override;
     DrawsAdapter& draws() override { return *m_draws; }
     BetsAdapter& bets() override { return *m_bets; }
     FilterAdapter& filter() override { return *m_filter; }
     FilterRunAdapter& filterRun() override { return *m_filterRun; }
     ChartsAdapter& charts() override { return *m_charts; }
     AnalysisAdapter& analysis() override { return *m_analysis; }
+    LinksAdapter& links() override { return *m_links; }
 
     QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
     std::array<QAction*, 7> Menu_NextTermRed{};  // [1..6]
@@ -178,6 +179,7 @@ private:
     FilterRunAdapter* m_filterRun = nullptr;
     ChartsAdapter* m_charts = nullptr;
     AnalysisAdapter* m_analysis = nullptr;
+    LinksAdapter* m_links = nullptr;
     bool Terminated = false;
     bool ClosedOnce = false;
 };

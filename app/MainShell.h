@@ -6,6 +6,7 @@
 #include "draws/ShellHost.h"
 
 #include <QStringList>
+#include <array>
 
 class BusyState;
 class CastHistories;
@@ -20,6 +21,7 @@ class BetsAdapter;
 class ChartsAdapter;
 class FilterAdapter;
 class FilterRunAdapter;
+class LinksAdapter;
 class DrawsAdapter;
 
 class MainShell : public ShellHost {
@@ -32,6 +34,11 @@ public:
     virtual QStringList selectedIssues() const = 0;     // TermList's selected items, in list order
     virtual void LoadBallsFromDB() = 0;                 // the reload sequence
     virtual TPadsPanel& pads() = 0;                     // the number pads of the first tab
+    // The draw shown in the first tab's header ([1..6] reds, [7] blue; all 0 when none), its
+    // issue, and the item selected in the issue list (-1 when none).
+    virtual std::array<int, 8> shownDraw() const = 0;
+    virtual int shownTerm() const = 0;
+    virtual int selectedTermIndex() const = 0;
     virtual CastItems& castItems() = 0;                 // the bet list
     virtual CastHistories& castHistories() = 0;         // CastHistory / ConditionHistory
     virtual FilterModel& filterModel() = 0;             // the filter tab's conditions
@@ -39,7 +46,6 @@ public:
     // While the filter run works the tabs and menus take no input (false); the window itself stays
     // enabled, so a box shown meanwhile is usable.
     virtual void setInputEnabled(bool on) = 0;
-    virtual void linkExpressionsChanged() = 0;
 
     // ---- the adapters ----
     virtual DrawsAdapter& draws() = 0;
@@ -48,6 +54,7 @@ public:
     virtual FilterRunAdapter& filterRun() = 0;
     virtual ChartsAdapter& charts() = 0;
     virtual AnalysisAdapter& analysis() = 0;
+    virtual LinksAdapter& links() = 0;
 };
 
 // The shared base of a subsystem's host, answered by the main window.
