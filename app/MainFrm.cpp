@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -59,122 +60,123 @@ QString TMainFrm::MainCaption()
 TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     : QMainWindow(parent)
 {
-    AppDir = QDir::fromNativeSeparators(appDir);
-    if (!AppDir.endsWith('/'))
-        AppDir += '/';
+    m_appDir = QDir::fromNativeSeparators(appDir);
+    if (!m_appDir.endsWith('/'))
+        m_appDir += '/';
     setWindowTitle(MainCaption());
     setMinimumSize(1000, 740);
-    Timer1.setInterval(200000);
-    Timer2.setInterval(100);
-    Timer2.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    m_timer1.setInterval(200000);
+    m_timer2.setInterval(100);
+    m_timer2.setSingleShot(true);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     buildControls();
     buildMenus();
-    m_schemes = std::make_unique<SchemeStore>(AppDir, AppDir + QStringLiteral("DrenloSet.ini"));
-    m_filter = new FilterAdapter(*this, {PN_Filter, Menu_System}, this);
-    m_bets = new BetsAdapter(*this, {Panel16, m_filter->tab(), Menu_CastList}, this);
-    m_filterRun = new FilterRunAdapter(*this, *m_filter->tab(), this);
-    m_draws = new DrawsAdapter(*this,
-                               {TabS_Main[2], TabS_Main[3], TabS_Main[6], TabS_Main[8], PN_BallButtons, Menu_Balls, Menu_Help,
-                                statusBar(), &Timer2},
-                               this);
-    connect(m_draws->blue(), &BlueBallTab::rangeChanged, this, [this] { m_charts->CB_BlueStartChange(); });
-    m_analysis = new AnalysisAdapter(*this, TabS_Main[5], *m_filter->tab(), this);
-    m_charts = new ChartsAdapter(*this, {TabS_Main[4], m_draws->blue(), Menu_Analysis}, this);
-    m_links = new LinksAdapter(*this,
-                               {TabS_Main[7],
-                                {nullptr, Rball[1], Rball[2], Rball[3], Rball[4], Rball[5], Rball[6], BBall},
-                                {nullptr, Menu_NextTermRed[1], Menu_NextTermRed[2], Menu_NextTermRed[3], Menu_NextTermRed[4],
-                                 Menu_NextTermRed[5], Menu_NextTermRed[6], Menu_NextTermBlue},
-                                Menu_NextTerm, Menu_System, m_filter->tab()},
-                               this);
-    IssueModel = new QStringListModel(this);
-    for (QComboBox* cb : rangeCombos())
-        cb->setModel(IssueModel);
+    composeSubsystems();
 }
 
 TMainFrm::~TMainFrm() = default;
 
+void TMainFrm::composeSubsystems()
+{
+    // The order is the menus' order: each adapter appends its items to the menus it is given.
+    m_schemes = std::make_unique<SchemeStore>(m_appDir, m_appDir + QStringLiteral("DrenloSet.ini"));
+    m_filterAdapter = new FilterAdapter(*this, {m_filterPanel, m_menuSystem}, this);
+    FilterTab* filterTab = m_filterAdapter->tab();
+    m_betsAdapter = new BetsAdapter(*this, {m_listPanel, filterTab, m_menuCastList}, this);
+    m_filterRunAdapter = new FilterRunAdapter(*this, *filterTab, this);
+    m_drawsAdapter = new DrawsAdapter(
+        *this, {m_sheets[2], m_sheets[3], m_sheets[6], m_sheets[8], m_ballButtons, m_menuBalls, m_menuHelp, statusBar(), &m_timer2},
+        this);
+    m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], *filterTab, this);
+    m_chartsAdapter = new ChartsAdapter(*this, {m_sheets[4], m_drawsAdapter->blue(), m_menuAnalysis}, this);
+    connect(m_drawsAdapter->blue(), &BlueBallTab::rangeChanged, this, [this] { m_chartsAdapter->CB_BlueStartChange(); });
+    m_linksAdapter = new LinksAdapter(*this, {m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, filterTab}, this);
+    m_issueModel = new QStringListModel(this);
+    for (QComboBox* cb : rangeCombos())
+        cb->setModel(m_issueModel);
+}
+
+
 void TMainFrm::buildControls()
 {
-    PageCtr_Main = new QTabWidget(this);
-    setCentralWidget(PageCtr_Main);
+    m_pages = new QTabWidget(this);
+    setCentralWidget(m_pages);
     for (int i = 1; i <= 8; ++i) {
-        TabS_Main[i] = new QWidget;
-        TabS_Main[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
-        PageCtr_Main->addTab(TabS_Main[i], QString::fromUtf8(kTabCaptions[i - 1]));
+        m_sheets[i] = new QWidget;
+        m_sheets[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
+        m_pages->addTab(m_sheets[i], QString::fromUtf8(kTabCaptions[i - 1]));
     }
 
     // First tab: the shown draw above the issue list and the pads, then the bet list and the
     // filter panel, which their own folders fill.
-    auto* tab1 = new QHBoxLayout(TabS_Main[1]);
+    auto* tab1 = new QHBoxLayout(m_sheets[1]);
     tab1->setContentsMargins(2, 2, 2, 2);
     auto* left = new QVBoxLayout;
     auto* header = new QHBoxLayout;
-    LB_termNo = new QLabel(TabS_Main[1]);
-    LB_termNo->setAlignment(Qt::AlignCenter);
-    QFont f = LB_termNo->font();
+    m_termNo = new QLabel(m_sheets[1]);
+    m_termNo->setAlignment(Qt::AlignCenter);
+    QFont f = m_termNo->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
-    LB_termNo->setFont(f);
-    header->addWidget(LB_termNo);
+    m_termNo->setFont(f);
+    header->addWidget(m_termNo);
     header->setSpacing(1);
     for (int j = 1; j <= 6; ++j) {
-        Rball[j] = new QLabel(TabS_Main[1]);
-        Rball[j]->setFixedSize(32, 32);
-        header->addWidget(Rball[j]);
+        m_balls[j] = new QLabel(m_sheets[1]);
+        m_balls[j]->setFixedSize(32, 32);
+        header->addWidget(m_balls[j]);
     }
-    BBall = new QLabel(TabS_Main[1]);
-    BBall->setFixedSize(32, 32);
-    header->addWidget(BBall);
+    m_balls[7] = new QLabel(m_sheets[1]);
+    m_balls[7]->setFixedSize(32, 32);
+    header->addWidget(m_balls[7]);
     header->addStretch();
     left->addLayout(header);
     auto* body = new QHBoxLayout;
     auto* issues = new QVBoxLayout;
-    TermList = new QListWidget(TabS_Main[1]);
-    TermList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    TermList->setUniformItemSizes(true);
-    TermList->setFixedWidth(100);
-    issues->addWidget(TermList, 1);
-    PN_BallButtons = new QWidget(TabS_Main[1]);
-    PN_BallButtons->setFixedWidth(100);
-    issues->addWidget(PN_BallButtons);
-    Btn_Update = new QPushButton(QStringLiteral("刷新"), TabS_Main[1]);
-    Btn_Update->setToolTip(QStringLiteral("刷新列表"));
-    Btn_Update->setFixedWidth(100);
-    issues->addWidget(Btn_Update);
+    m_termList = new QListWidget(m_sheets[1]);
+    m_termList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_termList->setUniformItemSizes(true);
+    m_termList->setFixedWidth(100);
+    issues->addWidget(m_termList, 1);
+    m_ballButtons = new QWidget(m_sheets[1]);
+    m_ballButtons->setFixedWidth(100);
+    issues->addWidget(m_ballButtons);
+    m_btnUpdate = new QPushButton(QStringLiteral("刷新"), m_sheets[1]);
+    m_btnUpdate->setToolTip(QStringLiteral("刷新列表"));
+    m_btnUpdate->setFixedWidth(100);
+    issues->addWidget(m_btnUpdate);
     body->addLayout(issues);
-    Pads = new TPadsPanel(TabS_Main[1]);
-    Pads->setFixedWidth(300);
-    body->addWidget(Pads);
+    m_pads = new TPadsPanel(m_sheets[1]);
+    m_pads->setFixedWidth(300);
+    body->addWidget(m_pads);
     left->addLayout(body, 1);
     tab1->addLayout(left);
-    connect(Pads, &TPadsPanel::selectionChanged, this, [this] { m_draws->markPickRows(); });
-    connect(Pads, &TPadsPanel::layoutChosen, this, [this](int type) { Settings.BallPadLayout = type; });
-    Panel16 = new QWidget(TabS_Main[1]);
-    Panel16->setObjectName(QStringLiteral("Panel16"));
-    Panel16->setFixedWidth(170);
-    tab1->addWidget(Panel16);
-    PN_Filter = new QWidget(TabS_Main[1]);
-    PN_Filter->setObjectName(QStringLiteral("PN_Filter"));
-    tab1->addWidget(PN_Filter, 2);
-    connect(TermList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
-    connect(Btn_Update, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
+    connect(m_pads, &TPadsPanel::selectionChanged, this, [this] { m_drawsAdapter->markPickRows(); });
+    connect(m_pads, &TPadsPanel::layoutChosen, this, [this](int type) { m_settings.BallPadLayout = type; });
+    m_listPanel = new QWidget(m_sheets[1]);
+    m_listPanel->setObjectName(QStringLiteral("Panel16"));
+    m_listPanel->setFixedWidth(170);
+    tab1->addWidget(m_listPanel);
+    m_filterPanel = new QWidget(m_sheets[1]);
+    m_filterPanel->setObjectName(QStringLiteral("PN_Filter"));
+    tab1->addWidget(m_filterPanel, 2);
+    connect(m_termList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
+    connect(m_btnUpdate, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
 
-    StatusPanel0 = new QLabel(this);
-    statusBar()->addWidget(StatusPanel0, 1);
+    m_status = new QLabel(this);
+    statusBar()->addWidget(m_status, 1);
 }
 
 void TMainFrm::buildMenus()
 {
     QMenuBar* mm = menuBar();
     mm->setObjectName(QStringLiteral("MM"));
-    Menu_System = mm->addMenu(QStringLiteral("增强功能(&M)"));
-    Menu_Balls = mm->addMenu(QStringLiteral("开奖号码(&B)"));
-    Menu_CastList = mm->addMenu(QStringLiteral("投注管理(&L)"));
-    Menu_Analysis = mm->addMenu(QStringLiteral("分析菜单(&A)"));
-    Menu_NextTerm = mm->addMenu(QStringLiteral("下期统计(&N)"));
-    Menu_Help = mm->addMenu(QStringLiteral("帮助(&H)"));
+    m_menuSystem = mm->addMenu(QStringLiteral("增强功能(&M)"));
+    m_menuBalls = mm->addMenu(QStringLiteral("开奖号码(&B)"));
+    m_menuCastList = mm->addMenu(QStringLiteral("投注管理(&L)"));
+    m_menuAnalysis = mm->addMenu(QStringLiteral("分析菜单(&A)"));
+    m_menuNextTerm = mm->addMenu(QStringLiteral("下期统计(&N)"));
+    m_menuHelp = mm->addMenu(QStringLiteral("帮助(&H)"));
     QAction* online = mm->addAction(QStringLiteral("投注合买(&O)"));
     QAction* n12 = mm->addAction(QStringLiteral("下期推荐(&Q)"));
 
@@ -191,21 +193,21 @@ void TMainFrm::buildMenus()
         {"Menu_AnalysisBlue", "捕蓝特区", 7},
     };
     for (const Switch& sw : switches) {
-        QAction* a = Menu_Analysis->addAction(QString::fromUtf8(sw.caption));
+        QAction* a = m_menuAnalysis->addAction(QString::fromUtf8(sw.caption));
         a->setObjectName(QString::fromLatin1(sw.name));
         const int page = sw.page;
-        connect(a, &QAction::triggered, this, [this, page] { guarded([this, page] { PageCtr_Main->setCurrentIndex(page); }); });
+        connect(a, &QAction::triggered, this, [this, page] { guarded([this, page] { m_pages->setCurrentIndex(page); }); });
     }
 
-    QAction* n30 = Menu_System->addAction(QStringLiteral("退出软件"));
+    QAction* n30 = m_menuSystem->addAction(QStringLiteral("退出软件"));
     connect(n30, &QAction::triggered, this, [this] { guarded([this] { N30Click(); }); });
     // The shown draw's numbers; the links adapter wires them to the next-issue statistics.
     for (int j = 1; j <= 6; ++j)
-        Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
-    Menu_NextTermBlue = Menu_NextTerm->addAction(QString());
-    QAction* about = Menu_Help->addAction(QStringLiteral("关于..."));
-    QAction* home = Menu_Help->addAction(QStringLiteral("访问网站"));
-    QAction* help = Menu_Help->addAction(QStringLiteral("帮助文档"));
+        m_nextTermItems[j] = m_menuNextTerm->addAction(QString());
+    m_nextTermItems[7] = m_menuNextTerm->addAction(QString());
+    QAction* about = m_menuHelp->addAction(QStringLiteral("关于..."));
+    QAction* home = m_menuHelp->addAction(QStringLiteral("访问网站"));
+    QAction* help = m_menuHelp->addAction(QStringLiteral("帮助文档"));
     connect(about, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpAboutClick(); }); });
     connect(home, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpHomeClick(); }); });
     connect(help, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpHelpClick(); }); });
@@ -215,7 +217,7 @@ void TMainFrm::buildMenus()
 
 void TMainFrm::SetStatusText(const QString& text)
 {
-    StatusPanel0->setText(text);
+    m_status->setText(text);
 }
 
 void TMainFrm::layoutForScreen()
@@ -226,12 +228,12 @@ void TMainFrm::layoutForScreen()
         auto* extra = new QWidget;
         auto* lay = new QHBoxLayout(extra);
         lay->setContentsMargins(2, 2, 2, 2);
-        Panel16->setParent(extra);
-        PN_Filter->setParent(extra);
-        lay->addWidget(Panel16, 1);
-        lay->addWidget(PN_Filter, 2);
-        PageCtr_Main->addTab(extra, QStringLiteral("投注&过滤"));
-        PageCtr_Main->setTabText(0, QStringLiteral("选号&开奖号码"));
+        m_listPanel->setParent(extra);
+        m_filterPanel->setParent(extra);
+        lay->addWidget(m_listPanel, 1);
+        lay->addWidget(m_filterPanel, 2);
+        m_pages->addTab(extra, QStringLiteral("投注&过滤"));
+        m_pages->setTabText(0, QStringLiteral("选号&开奖号码"));
         setMinimumSize(0, 0);
         SetStatusText(QStringLiteral("推荐调整屏幕分辨率至1024*768再使用本程序，否则某些数据可能无法正常显示!"));
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -259,40 +261,38 @@ bool TMainFrm::FormCreate()
 
 bool TMainFrm::CreateSteps()
 {
-    StartingUp = 1;
+    m_startingUp = 1;
     QToolTip::setPalette(QToolTip::palette());
     layoutForScreen();
     // The settings file is read only when it exists; the design values stand otherwise.
-    Settings = ReadMainSettings(AppDir + QStringLiteral("DrenloSet.ini"));
-    QDir().mkpath(AppDir + QStringLiteral("temp"));
-    QDir().mkpath(AppDir + QStringLiteral("UserSet"));
-    m_filter->loadSchemes();
-    ShownDraw.fill(0);
+    m_settings = ReadMainSettings(m_appDir + QStringLiteral("DrenloSet.ini"));
+    QDir().mkpath(m_appDir + QStringLiteral("temp"));
+    QDir().mkpath(m_appDir + QStringLiteral("UserSet"));
+    m_filterAdapter->loadSchemes();
+    m_shownDraw.fill(0);
     // The version file only tells the updater what is installed: a program folder it cannot be
     // written to (read-only, say) must not keep the program from starting, and nothing is said.
     try {
-        WriteVersionFile(AppDir + QStringLiteral("update.ini"));
+        WriteVersionFile(m_appDir + QStringLiteral("update.ini"));
     } catch (const AppError&) {
     }
 
-    const QString dbPath = AppDir + QStringLiteral("DB/ball.mdb");
+    const QString dbPath = m_appDir + QStringLiteral("DB/ball.mdb");
     if (!QFileInfo::exists(dbPath)) {
         showMessage(QStringLiteral("程序结构不完整,请重新安装!"), QStringLiteral("Corvane"), MsgIcon::Warning);
         terminate();
         return false;
     }
-    db_.open(dbPath);
-    if (db_.countDraws() == 0) {
+    m_db.open(dbPath);
+    if (m_db.countDraws() == 0) {
         showMessage(QStringLiteral("数据库有误，请重新安装!"), QStringLiteral("Corvane"), MsgIcon::Warning);
         terminate();
         return false;
     }
-    InputReds.fill(0);
-    InputBlue = 0;
-    PageCtr_Main->setCurrentIndex(0);
-    Pads->ArrangeBallPad(Settings.BallPadLayout);
+    m_pages->setCurrentIndex(0);
+    m_pads->ArrangeBallPad(m_settings.BallPadLayout);
     LoadBallsFromDB();
-    if (Terminated)
+    if (m_terminated)
         return false;
     FormResize();
     return true;
@@ -300,97 +300,97 @@ bool TMainFrm::CreateSteps()
 
 void TMainFrm::FormShow()
 {
-    Timer2.start();
-    Timer1.start();
-    StartingUp = 0;
+    m_timer2.start();
+    m_timer1.start();
+    m_startingUp = 0;
 }
 
 void TMainFrm::terminate()
 {
-    Terminated = true;
+    m_terminated = true;
     // During start-up the entry sees FormCreate fail and never enters the message loop; later,
     // the running loop is told to end. (A quit posted during start-up would instead end the
     // first local event loop that runs afterwards.)
-    if (StartingUp == 0)
+    if (m_startingUp == 0)
         QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
 }
 
 QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
 {
-    SqlText = text;
-    return db_.exec(text, values);
+    m_sqlText = text;
+    return m_db.exec(text, values);
 }
 
 void TMainFrm::LoadBallsFromDB()
 {
-    SqlText = QString::fromUtf8("select * from balls order by 期号");
-    DrawLoad load = LoadDraws(db_);
-    Draws = std::move(load.tables);
-    Issues = std::move(load.issues);
-    TermList->clear();
-    TermList->addItems(Issues);
+    m_sqlText = QString::fromUtf8("select * from balls order by 期号");
+    DrawLoad load = LoadDraws(m_db);
+    m_tables = std::move(load.tables);
+    m_issues = std::move(load.issues);
+    m_termList->clear();
+    m_termList->addItems(m_issues);
     if (!load.skippedRows.isEmpty())
         showMessage(QStringLiteral("数据库中以下记录的号码无效或期号重复，已跳过：\n%1").arg(load.skippedRows.join(QStringLiteral(", "))),
                     QStringLiteral("Corvane"), MsgIcon::Warning);
-    if (Issues.isEmpty())
+    if (m_issues.isEmpty())
         ClearShownDraw();   // every draw was deleted: no draw is shown
 
     Btn_UpdateClick();
-    if (Terminated)
+    if (m_terminated)
         return;
-    m_draws->reloadGrids();
-    m_charts->DrawLineCharts();
+    m_drawsAdapter->reloadGrids();
+    m_chartsAdapter->DrawLineCharts();
     FillTermRanges();
-    if (Terminated)
+    if (m_terminated)
         return;
-    m_draws->resetBlueRange();
-    m_charts->CB_BlueStartChange();
-    m_draws->resetRateRange();
-    m_links->CB_LinkBall1Click();
+    m_drawsAdapter->resetBlueRange();
+    m_chartsAdapter->CB_BlueStartChange();
+    m_drawsAdapter->resetRateRange();
+    m_linksAdapter->CB_LinkBall1Click();
     emit drawsReloaded();
 }
 
 void TMainFrm::FillTermRanges()
 {
     // Every range combo shows the one issue list; each starts at its first item.
-    IssueModel->setStringList(Issues);
+    m_issueModel->setStringList(m_issues);
     for (QComboBox* cb : rangeCombos())
-        cb->setCurrentIndex(Issues.isEmpty() ? -1 : 0);
-    if (TermList->count() > 0) {
-        TermList->clearSelection();
-        TermList->setCurrentRow(TermList->count() - 1);
-        TermList->currentItem()->setSelected(true);
+        cb->setCurrentIndex(m_issues.isEmpty() ? -1 : 0);
+    if (m_termList->count() > 0) {
+        m_termList->clearSelection();
+        m_termList->setCurrentRow(m_termList->count() - 1);
+        m_termList->currentItem()->setSelected(true);
         TermListDblClick();
-        if (Terminated)
+        if (m_terminated)
             return;
     }
-    m_draws->resetFollowRange();
-    m_analysis->resetRange();
+    m_drawsAdapter->resetFollowRange();
+    m_analysisAdapter->resetRange();
 }
 
 void TMainFrm::TermListDblClick()
 {
-    const int i = TermList->currentRow();
-    if (i < 0 || i >= Draws.drawCount())
+    const int i = m_termList->currentRow();
+    if (i < 0 || i >= m_tables.drawCount())
         return;
-    ShownTerm = TermList->currentItem()->text().toInt();
-    LB_termNo->setText(QStringLiteral("第") + TermList->currentItem()->text() + QStringLiteral("期"));
-    const BallRow& draw = Draws.Balls[i];
+    m_shownTerm = m_termList->currentItem()->text().toInt();
+    m_termNo->setText(QStringLiteral("第") + m_termList->currentItem()->text() + QStringLiteral("期"));
+    const BallRow& draw = m_tables.Balls[i];
     for (int j = 1; j <= 6; ++j)
-        ShownDraw[j] = draw[j];
-    ShownDraw[7] = draw[7];
+        m_shownDraw[j] = draw[j];
+    m_shownDraw[7] = draw[7];
     bool ok = true;
     for (int j = 1; j <= 6 && ok; ++j) {
         QPixmap pm;
-        ok = pm.load(AppDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
-        Rball[j]->setPixmap(pm);
-        Menu_NextTermRed[j]->setText(QString::number(draw[j]));
+        ok = pm.load(m_appDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
+        m_balls[j]->setPixmap(pm);
+        m_nextTermItems[j]->setText(QString::number(draw[j]));
     }
     if (ok) {
         QPixmap pm;
-        ok = pm.load(AppDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
-        BBall->setPixmap(pm);
-        Menu_NextTermBlue->setText(QString::number(draw[7]));
+        ok = pm.load(m_appDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
+        m_balls[7]->setPixmap(pm);
+        m_nextTermItems[7]->setText(QString::number(draw[7]));
     }
     if (!ok) {
         showMessage(QStringLiteral("程序结构已被破坏，请重新安装！"), QStringLiteral("提示"), MsgIcon::Warning);
@@ -400,15 +400,15 @@ void TMainFrm::TermListDblClick()
 
 void TMainFrm::ClearShownDraw()
 {
-    ShownTerm = 0;
-    ShownDraw.fill(0);
-    LB_termNo->clear();
+    m_shownTerm = 0;
+    m_shownDraw.fill(0);
+    m_termNo->clear();
     for (int j = 1; j <= 6; ++j) {
-        Rball[j]->clear();
-        Menu_NextTermRed[j]->setText(QString());
+        m_balls[j]->clear();
+        m_nextTermItems[j]->setText(QString());
     }
-    BBall->clear();
-    Menu_NextTermBlue->setText(QString());
+    m_balls[7]->clear();
+    m_nextTermItems[7]->setText(QString());
 }
 
 void TMainFrm::BringToFront()
@@ -424,11 +424,11 @@ void TMainFrm::BringToFront()
 
 void TMainFrm::Btn_UpdateClick()
 {
-    if (TermList->count() == 0)
+    if (m_termList->count() == 0)
         return;
-    TermList->clearSelection();
-    TermList->setCurrentRow(TermList->count() - 1);
-    TermList->currentItem()->setSelected(true);
+    m_termList->clearSelection();
+    m_termList->setCurrentRow(m_termList->count() - 1);
+    m_termList->currentItem()->setSelected(true);
     TermListDblClick();
 }
 
@@ -444,9 +444,9 @@ void TMainFrm::Timer1Timer()
 
 bool TMainFrm::FormCloseQuery()
 {
-    if (ListBusy())
+    if (m_busy.busy())   // long work runs: closing waits for it
         return false;
-    if (Settings.ExitBoxShow == QLatin1String("1"))
+    if (m_settings.ExitBoxShow == QLatin1String("1"))
         return true;
     const QString text = QStringLiteral("是否退出《Corvane》软件？\n\n"
                                         "【  是  】——直接退出软件\n"
@@ -456,7 +456,7 @@ bool TMainFrm::FormCloseQuery()
     if (answer == BtnYes)
         return true;
     if (answer == BtnCancel) {
-        Settings.ExitBoxShow = QStringLiteral("1");
+        m_settings.ExitBoxShow = QStringLiteral("1");
         return true;
     }
     return false;
@@ -464,12 +464,12 @@ bool TMainFrm::FormCloseQuery()
 
 void TMainFrm::FormClose()
 {
-    WriteMainSettings(AppDir + QStringLiteral("DrenloSet.ini"), Settings);
+    WriteMainSettings(m_appDir + QStringLiteral("DrenloSet.ini"), m_settings);
 }
 
 void TMainFrm::closeEvent(QCloseEvent* e)
 {
-    if (Terminated || ClosedOnce) {
+    if (m_terminated || m_closedOnce) {
         e->accept();
         return;
     }
@@ -479,7 +479,7 @@ void TMainFrm::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    ClosedOnce = true;
+    m_closedOnce = true;
     guarded([] { WaitForKilledFile(); });   // the filter run's temp/Killed.txt is written to its end
     guarded([this] { FormClose(); });
     e->accept();
@@ -488,7 +488,7 @@ void TMainFrm::closeEvent(QCloseEvent* e)
 void TMainFrm::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    if (StatusPanel0)
+    if (m_status)
         FormResize();
 }
 
@@ -524,31 +524,41 @@ void TMainFrm::Menu_HelpAboutClick()
 
 int TMainFrm::selectedTermIndex() const
 {
-    return TermList->currentRow();
+    return m_termList->currentRow();
 }
 
 QStringList TMainFrm::selectedIssues() const
 {
     QStringList list;
-    for (int i = 0; i < TermList->count(); ++i)
-        if (TermList->item(i)->isSelected())
-            list << TermList->item(i)->text();
+    for (int i = 0; i < m_termList->count(); ++i)
+        if (m_termList->item(i)->isSelected())
+            list << m_termList->item(i)->text();
     return list;
 }
 
 std::vector<QComboBox*> TMainFrm::rangeCombos() const
 {
     std::vector<QComboBox*> all;
-    for (QComboBox* cb : m_draws->rangeCombos())
+    for (QComboBox* cb : m_drawsAdapter->rangeCombos())
         all.push_back(cb);
-    all.push_back(m_analysis->rangeStart());
-    all.push_back(m_analysis->rangeEnd());
+    all.push_back(m_analysisAdapter->rangeStart());
+    all.push_back(m_analysisAdapter->rangeEnd());
     return all;
 }
 
-bool TMainFrm::ListBusy() const
+QLabel* TMainFrm::ballPicture(int j) const
 {
-    return m_busy.busy();
+    return j >= 1 && j <= 7 ? m_balls[size_t(j)] : nullptr;
+}
+
+QAction* TMainFrm::nextTermItem(int j) const
+{
+    return j >= 1 && j <= 7 ? m_nextTermItems[size_t(j)] : nullptr;
+}
+
+QString TMainFrm::statusText() const
+{
+    return m_status->text();
 }
 
 void TMainFrm::setInputEnabled(bool on)

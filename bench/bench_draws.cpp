@@ -38,9 +38,9 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
     w.FormCreate();
     w.show();
     w.FormShow();
-    w.Timer2.stop();
+    w.dailyCheckTimer().stop();
     // The page in sight: 0 投注过滤 (as at start), 1 红球分布 (its grids refill with the reload).
-    w.PageCtr_Main->setCurrentIndex(static_cast<int>(state.range(0)));
+    w.pages()->setCurrentIndex(static_cast<int>(state.range(0)));
     QApplication::processEvents();
     const QString text = shippedLines().join('\n');
     for (auto _ : state) {
@@ -53,14 +53,14 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
         win->Btn_InportClick();
         QApplication::processEvents();
         state.PauseTiming();
-        if (w.Draws.drawCount() != static_cast<int>(shippedDraws().size()) || !dlg->shown.empty())
+        if (w.drawTables().drawCount() != static_cast<int>(shippedDraws().size()) || !dlg->shown.empty())
             state.SkipWithError("the import did not store the whole history");
         win->close();
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["draws"] = w.Draws.drawCount();
-    w.Settings.ExitBoxShow = "1";
+    state.counters["draws"] = w.drawTables().drawCount();
+    w.settings().ExitBoxShow = "1";
     w.close();
 }
 BENCHMARK(BM_ImportWholeHistoryIntoEmptyTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -73,7 +73,7 @@ void BM_ExportWholeHistory(benchmark::State& state)
     w.FormCreate();
     w.show();
     w.FormShow();
-    w.Timer2.stop();
+    w.dailyCheckTimer().stop();
     QApplication::processEvents();
     for (auto _ : state) {
         TInOutFrm* win = OpenDrawExportWindow(w.draws());
@@ -85,7 +85,7 @@ void BM_ExportWholeHistory(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    w.Settings.ExitBoxShow = "1";
+    w.settings().ExitBoxShow = "1";
     w.close();
 }
 BENCHMARK(BM_ExportWholeHistory)->Unit(benchmark::kMillisecond);

@@ -32,7 +32,7 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
         // No scheme yet: the view cannot open.
-    w.CastBets.assign(bets(10));
+    w.castItems().assign(bets(10));
     w.bets().listCommands()->actHLT->trigger();
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8("无可用行列图(矩阵)方案可供调用，请先设置！"));
@@ -62,7 +62,7 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
         dlg->shown.clear();
         if (c.answer)
             dlg->messageAnswers.push_back(c.answer);
-        w.CastBets.assign(bets(c.bets));
+        w.castItems().assign(bets(c.bets));
         w.bets().listCommands()->actHLT->trigger();
         EXPECT_EQ(dlg->shown.size(), c.messages) << c.bets;
         EXPECT_EQ(!w.findChildren<TShowHLTFrm*>().isEmpty(), c.opens) << c.bets;

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ protected:
 TEST_F(ChartsAdapterTest, EveryKindHasItsMenuItem)
 {
     for (const ChartKindDef& def : ChartKindTable()) {
-        auto* a = w->Menu_Analysis->findChild<QAction*>(QString::fromLatin1(def.menuName));
+        auto* a = w->menuBar()->findChild<QAction*>(QString::fromLatin1(def.menuName));
         if (!a)
             a = w->findChild<QAction*>(QString::fromLatin1(def.menuName));
         ASSERT_NE(a, nullptr) << def.menuName;
@@ -82,7 +83,7 @@ TEST_F(ChartsAdapterTest, TrendTabIsDrawnByTheReload)
 {
     EXPECT_EQ(w->charts().trend(), nullptr);   // made and drawn when the tab is first shown
     w->show();
-    w->PageCtr_Main->setCurrentIndex(3);
+    w->pages()->setCurrentIndex(3);
     QApplication::processEvents();
     TrendTab* trend = w->charts().trend();
     ASSERT_NE(trend, nullptr);
@@ -103,7 +104,7 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     ASSERT_NE(d, nullptr);
     const int n = tabs.red()->RedColumnOrder[5];
     EXPECT_EQ(d->StatusPanel0->text(), QStringLiteral("红球%1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)").arg(n));
-    EXPECT_EQ(d->series().values, OmissionSeries(w->Draws, true, n).values);
+    EXPECT_EQ(d->series().values, OmissionSeries(w->drawTables(), true, n).values);
     EXPECT_TRUE(w->isEnabled());
     d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // closing frees the window
@@ -127,7 +128,7 @@ TEST_F(ChartsAdapterTest, BlueTabPagesFollowTheRangeAndEnlarge)
 {
     EXPECT_EQ(w->charts().bluePages(), nullptr);   // made when the tab is first in sight
     w->show();
-    w->PageCtr_Main->setCurrentIndex(7);
+    w->pages()->setCurrentIndex(7);
     QApplication::processEvents();
     BlueChartPages* blue = w->charts().bluePages();
     ASSERT_NE(blue, nullptr);

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -62,24 +63,27 @@ struct Started {
         EXPECT_TRUE(w->FormCreate());
         w->show();
         w->FormShow();
-        w->Timer2.stop();   // no daily check here
+        w->dailyCheckTimer().stop();   // no daily check here
     }
     DrawsAdapter& wiring() { return w->draws(); }
     void expectLastIssue(const QString& issue)
     {
-        EXPECT_EQ(w->TermList->item(w->TermList->count() - 1)->text(), issue);
+        EXPECT_EQ(w->termList()->item(w->termList()->count() - 1)->text(), issue);
         EXPECT_EQ(w->draws().rate()->CB_glEndTerm->itemText(w->draws().rate()->CB_glEndTerm->count() - 1), issue);
-        EXPECT_EQ(w->Draws.Balls.back()[0], issue.toInt());
-        EXPECT_EQ(static_cast<int>(w->Draws.BallYL.size()), w->Draws.drawCount() + 1);
+        EXPECT_EQ(w->drawTables().Balls.back()[0], issue.toInt());
+        EXPECT_EQ(static_cast<int>(w->drawTables().BallYL.size()), w->drawTables().drawCount() + 1);
     }
 };
 
-QStringList actionTexts(QMenu* m)
+// The item texts of the main menu `title`, as a user sees them.
+QStringList actionTexts(TMainFrm& w, const QString& title)
 {
     QStringList t;
-    for (QAction* a : m->actions())
-        if (!a->isSeparator())
-            t << a->text();
+    for (QAction* top : w.menuBar()->actions())
+        if (top->menu() && top->text() == title)
+            for (QAction* a : top->menu()->actions())
+                if (!a->isSeparator())
+                    t << a->text();
     return t;
 }
 
@@ -88,9 +92,9 @@ QStringList actionTexts(QMenu* m)
 TEST(DrawsAdapter, MenuItemsAndButtons)
 {
     Started s;
-    EXPECT_EQ(actionTexts(s.w->Menu_Balls), QStringList({"添加", "修改", "删除", "导入", "导出", "在线更新"}));
-    EXPECT_TRUE(actionTexts(s.w->Menu_Help).contains("软件升级"));
-    EXPECT_TRUE(actionTexts(s.w->Menu_Help).contains("问题反馈"));
+    EXPECT_EQ(actionTexts(*s.w, "开奖号码(&B)"), QStringList({"添加", "修改", "删除", "导入", "导出", "在线更新"}));
+    EXPECT_TRUE(actionTexts(*s.w, "帮助(&H)").contains("软件升级"));
+    EXPECT_TRUE(actionTexts(*s.w, "帮助(&H)").contains("问题反馈"));
     EXPECT_EQ(s.wiring().Btn_OnLine->toolTip(), "在线更新开奖号码");
     EXPECT_EQ(s.wiring().BitBtn1->toolTip(), "导入开奖号码");
 }
@@ -109,7 +113,7 @@ TEST(DrawsAdapter, DrawAddedByHandReachesEveryList)
     entry->Btn_CommitClick();
     EXPECT_EQ(s.dlg->shown.back().text, "提交成功!");
     s.expectLastIssue("2026119");
-    EXPECT_EQ(s.w->ShownTerm, 2026119);
+    EXPECT_EQ(s.w->shownTerm(), 2026119);
 }
 
 TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
@@ -123,18 +127,18 @@ TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
     EXPECT_TRUE(s.dlg->shown.empty());
     s.expectLastIssue("2026120");
 
-    s.w->TermList->selectAll();
+    s.w->termList()->selectAll();
     s.wiring().Btn_Del->click();
-    EXPECT_EQ(s.w->TermList->count(), 0);
-    EXPECT_EQ(s.w->Draws.drawCount(), 0);
-    EXPECT_EQ(s.w->ShownTerm, 0);
-    EXPECT_EQ(s.w->StatusPanel0->text(), "删除操作完成!");
+    EXPECT_EQ(s.w->termList()->count(), 0);
+    EXPECT_EQ(s.w->drawTables().drawCount(), 0);
+    EXPECT_EQ(s.w->shownTerm(), 0);
+    EXPECT_EQ(s.w->statusText(), "删除操作完成!");
 }
 
 TEST(DrawsAdapter, ReleaseCheckEndsThroughTheCloseQuestionAndWritesSettings)
 {
     Started s;
-    s.w->Settings.ExitBoxShow = "";   // the close question is asked
+    s.w->settings().ExitBoxShow = "";   // the close question is asked
     s.dlg->messageAnswers.push_back(BtnNo);   // "继续使用软件"
     EXPECT_FALSE(s.wiring().closeProgram());
     EXPECT_TRUE(s.w->isVisible());
@@ -164,7 +168,7 @@ TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
             socket->disconnectFromHost();
         });
     });
-    s.w->Settings.Urls[0] = QString("http://127.0.0.1:%1/").arg(server.serverPort());
+    s.w->settings().Urls[0] = QString("http://127.0.0.1:%1/").arg(server.serverPort());
     s.dlg->messageAnswers.push_back(BtnYes);
     QSignalSpy done(s.wiring().dailyImport(), &TDailyImport::checkFinished);
     s.wiring().Btn_OnLine->click();
@@ -172,7 +176,7 @@ TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
     ASSERT_EQ(s.dlg->shown.size(), 1u);
     EXPECT_EQ(s.dlg->shown[0].text, "检测到以下号码更新：\n\n2026119:03-08-15-21-27-33-09");
     s.expectLastIssue("2026119");
-    EXPECT_EQ(s.w->StatusPanel0->text(), "开奖号码更新完毕！");
+    EXPECT_EQ(s.w->statusText(), "开奖号码更新完毕！");
 }
 
 namespace {
@@ -207,7 +211,7 @@ void visitGridPages(TMainFrm& w)
 {
     w.show();
     for (int page : {1, 2, 5, 7, 0})
-        w.PageCtr_Main->setCurrentIndex(page);
+        w.pages()->setCurrentIndex(page);
 }
 
 int rowSum(const GridModel& g, int row)
@@ -265,7 +269,7 @@ TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
     EXPECT_EQ(red.columnTitle(1), "2");
     EXPECT_EQ(red.columnTitle(17), "1");
     EXPECT_EQ(tabs.red->RedColumnOrder[1], 2);
-    EXPECT_EQ(w->Settings.redOrder, 1);
+    EXPECT_EQ(w->settings().redOrder, 1);
 
     // Red 2 (column 1) is not drawn in the first draw: its omission, or nothing without 遗漏值.
     EXPECT_EQ(red.cell(1, 1), "1");
@@ -289,7 +293,7 @@ TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
     emit tabs.red->ed_redfb_SelfSort->returnPressed();
     EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "33");
-    EXPECT_EQ(w->Settings.selfSort, list);
+    EXPECT_EQ(w->settings().selfSort, list);
 }
 
 // Records whether the hourglass was up while a message box was shown.
@@ -336,22 +340,22 @@ TEST_F(DrawTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
     const Click clicks[] = {{0, 3, false}, {kPickRow - 1, 3, false}, {kPickRow, 3, true}, {kPickRow, 3, false}};
     for (const Click& c : clicks) {
         tabs.red->RedGridCellClick(c.row, c.col);
-        EXPECT_EQ(w->Pads->Selection.red[6], c.picked) << c.row;
+        EXPECT_EQ(w->pads().Selection.red[6], c.picked) << c.row;
         EXPECT_EQ(red.cell(kPickRow, 3), c.picked ? "6" : "") << c.row;
         EXPECT_EQ(red.cellBackground(kPickRow, 3) == tcolor(0x8000), c.picked) << c.row;
     }
 
     GridModel& blue = tabs.blue->BlueGridModel;
     tabs.blue->BlueGridCellClick(kPickRow, 3);
-    EXPECT_TRUE(w->Pads->Selection.blue[3]);
+    EXPECT_TRUE(w->pads().Selection.blue[3]);
     EXPECT_EQ(blue.cell(kPickRow, 3), "3");
     tabs.blue->BlueGridCellClick(kPickRow, 3);
-    EXPECT_FALSE(w->Pads->Selection.blue[3]);
-    EXPECT_EQ(blue.cellBackground(kPickRow, 3), tcolor(w->Settings.BlueColor1));
+    EXPECT_FALSE(w->pads().Selection.blue[3]);
+    EXPECT_EQ(blue.cellBackground(kPickRow, 3), tcolor(w->settings().BlueColor1));
 
     // A number picked on the pad shows in the pick row after a refill.
-    w->Pads->SetRed(2, true);
-    w->Pads->UpdateSelectionInfo();
+    w->pads().SetRed(2, true);
+    w->pads().UpdateSelectionInfo();
     EXPECT_EQ(red.cell(kPickRow, 1), "2");
     tabs.red->CK_DisAppear->click();
     EXPECT_EQ(red.cell(kPickRow, 1), "2");
@@ -362,7 +366,7 @@ TEST_F(DrawTabsTest, ColourPanelsTakeTheChosenColour)
     const QColor chosen(10, 20, 30);
     dlg->colourAnswers.push_back(chosen);
     emit tabs.red->PN_RedFB_Color1->clicked();
-    EXPECT_EQ(w->Settings.RedColor1, toTColor(chosen));
+    EXPECT_EQ(w->settings().RedColor1, toTColor(chosen));
     EXPECT_EQ(tabs.red->PN_RedFB_Color1->color(), chosen);
     EXPECT_EQ(tabs.red->RedGridModel.columnColor(1), chosen);           // band 1 of 3
     EXPECT_EQ(tabs.red->RedGridModel.cellBackground(2, 1), chosen);     // red 1 not drawn in draw 2
@@ -370,11 +374,11 @@ TEST_F(DrawTabsTest, ColourPanelsTakeTheChosenColour)
     // Cancelled: colour, panel and grid stay.
     dlg->colourAnswers.push_back(QColor());
     emit tabs.red->PN_RedFB_Color2->clicked();
-    EXPECT_EQ(w->Settings.RedColor2, 0x00F2D9FFu);
+    EXPECT_EQ(w->settings().RedColor2, 0x00F2D9FFu);
 
     dlg->colourAnswers.push_back(chosen);
     emit tabs.blue->PN_BlueFB_Color2->clicked();
-    EXPECT_EQ(w->Settings.BlueColor2, toTColor(chosen));
+    EXPECT_EQ(w->settings().BlueColor2, toTColor(chosen));
     EXPECT_EQ(tabs.blue->BlueGridModel.columnColor(16), chosen);       // band 2 of 2
 }
 
@@ -476,7 +480,7 @@ TEST_F(DrawTabsTest, PageSwitchesShowTheirTab)
         ASSERT_NE(a, nullptr) << s.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(s.caption));
         a->trigger();
-        EXPECT_EQ(w->PageCtr_Main->currentIndex(), s.page);
+        EXPECT_EQ(w->pages()->currentIndex(), s.page);
     }
 }
 
@@ -495,25 +499,25 @@ TEST(DrawTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 0);
     EXPECT_TRUE(tabs.blue->gridStale());
     // A pick on the pads meanwhile shows in the pick row once the page is opened.
-    emit w.Pads->RedBallPanels[4]->clicked();
-    w.PageCtr_Main->setCurrentIndex(1);
+    emit w.pads().RedBallPanels[4]->clicked();
+    w.pages()->setCurrentIndex(1);
     EXPECT_FALSE(tabs.red->gridStale());
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 18);
     EXPECT_EQ(tabs.red->RedGridModel.cellBackground(13, 4), tcolor(0x8000));
     // A reload while the page is in sight fills it at once; out of sight, when it is next shown.
     w.LoadBallsFromDB();
     EXPECT_FALSE(tabs.red->gridStale());
-    w.PageCtr_Main->setCurrentIndex(0);
+    w.pages()->setCurrentIndex(0);
     w.LoadBallsFromDB();
     EXPECT_TRUE(tabs.red->gridStale());
-    w.PageCtr_Main->setCurrentIndex(7);
+    w.pages()->setCurrentIndex(7);
     EXPECT_FALSE(tabs.blue->gridStale());
     EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
     // 号码分析 builds its grid when it is first shown, over the range of its combos.
     ASSERT_NE(w.analysis().tab(), nullptr);
     const int before = w.analysis().tab()->DetailModel.rowCount();
     EXPECT_LT(before, 12);   // titles only, no draw rows yet
-    w.PageCtr_Main->setCurrentIndex(4);
+    w.pages()->setCurrentIndex(4);
     EXPECT_GE(w.analysis().tab()->DetailModel.rowCount(), before + 12);
     EXPECT_TRUE(dlg->shown.empty());
 }
@@ -542,7 +546,7 @@ TEST(DrawTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
     EXPECT_EQ(tabs.rate->ESG_RateModel.cell(2, 1), "16.7");   // 1 of 6 reds
     EXPECT_TRUE(dlg->shown.empty());
     tabs.red->RedGridCellClick(2, 1);
-    EXPECT_TRUE(w.Pads->Selection.red[1]);
+    EXPECT_TRUE(w.pads().Selection.red[1]);
     tabs.follow->ESG_FollowCellClick(66);
     EXPECT_EQ(tabs.follow->Label13->text(), QStringLiteral("〖33〗的伴随号码"));
     EXPECT_EQ(tabs.follow->ESG_FollowSortModel.cell(2, 2), "0.00");

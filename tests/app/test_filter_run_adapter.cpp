@@ -66,24 +66,24 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     w.FormShow();
     EXPECT_EQ(w.filterRun().openBatchFilter(), nullptr);   // an empty list opens nothing
     for (int n = 1; n <= 8; ++n)
-        emit w.Pads->RedBallPanels[n]->clicked();
-    emit w.Pads->BlueBallPanels[1]->clicked();
+        emit w.pads().RedBallPanels[n]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
     w.filter().tab()->button("Btn_Cast")->click();
-    ASSERT_EQ(w.CastBets.size(), 28u);
+    ASSERT_EQ(w.castItems().size(), 28u);
     // 批量过滤 of the bet list's popup
     ASSERT_TRUE(w.bets().listCommands()->actComArea->isEnabled());
     w.bets().listCommands()->actComArea->trigger();
     TComAreaFilterFrm* b = w.filterRun().batchWindow();
     ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(w.ListBusy());
+    EXPECT_TRUE(w.busyState().busy());
     b->ED_ComArea->setText("1 2");
     b->ED_Count->setText("1");
     b->Btn_addClick();
     b->Btn_filterClick();
-    EXPECT_EQ(w.CastBets.size(), 12u);
-    EXPECT_EQ(w.Histories.stageCount(), 2u);
+    EXPECT_EQ(w.castItems().size(), 12u);
+    EXPECT_EQ(w.castHistories().stageCount(), 2u);
     EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
     b->close();
-    EXPECT_FALSE(w.ListBusy());
+    EXPECT_FALSE(w.busyState().busy());
     WaitForKilledFile();
 }

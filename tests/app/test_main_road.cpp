@@ -33,21 +33,21 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     ASSERT_NE(cast, nullptr);
     EXPECT_FALSE(cast->isEnabled());
     for (int n = 1; n <= 8; ++n)
-        emit w.Pads->RedBallPanels[n]->clicked();
-    emit w.Pads->BlueBallPanels[1]->clicked();
+        emit w.pads().RedBallPanels[n]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
     EXPECT_TRUE(cast->isEnabled());
     cast->click();
-    EXPECT_EQ(w.CastBets.size(), 28u);
+    EXPECT_EQ(w.castItems().size(), 28u);
     EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
     EXPECT_EQ(w.bets().castPanel()->CastList->item(0)->text(), "01-02-03-04-05-06+01");
-    EXPECT_EQ(w.Histories.stageCount(), 1u);
+    EXPECT_EQ(w.castHistories().stageCount(), 1u);
     EXPECT_TRUE(w.filter().tab()->button("Btn_Filter")->isEnabled());
     EXPECT_FALSE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
 
     // 红球和值 between 21 and 25 keeps the bets whose six reds add up to 21..25.
-    w.FilterState.setChecked("ck_Sum", true);
-    w.FilterState.setText("ED_minSum", "21");
-    w.FilterState.setText("ED_MaxSum", "25");
+    w.filterModel().setChecked("ck_Sum", true);
+    w.filterModel().setText("ED_minSum", "21");
+    w.filterModel().setText("ED_MaxSum", "25");
     w.filter().tab()->button("Btn_Filter")->click();
     size_t expected = 0;
     for (int a = 1; a <= 8; ++a)
@@ -56,9 +56,9 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
             if (sum >= 21 && sum <= 25)
                 ++expected;
         }
-    EXPECT_EQ(w.CastBets.size(), expected);
-    EXPECT_EQ(w.Histories.stageCount(), 2u);
-    EXPECT_TRUE(w.Histories.ConditionHistory[1].contains(QString::fromUtf8("[红球和值]")));
+    EXPECT_EQ(w.castItems().size(), expected);
+    EXPECT_EQ(w.castHistories().stageCount(), 2u);
+    EXPECT_TRUE(w.castHistories().ConditionHistory[1].contains(QString::fromUtf8("[红球和值]")));
     EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
     EXPECT_TRUE(w.isEnabled());
 
@@ -68,9 +68,9 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     ASSERT_NE(rollBack, nullptr);
     rollBack->ListB_Unfilter->setCurrentRow(0);
     rollBack->BitBtn1->click();
-    EXPECT_EQ(w.CastBets.size(), 28u);
+    EXPECT_EQ(w.castItems().size(), 28u);
     EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
-    EXPECT_EQ(w.Histories.stageCount(), 2u);
+    EXPECT_EQ(w.castHistories().stageCount(), 2u);
     WaitForKilledFile();   // written after the list is shown, on its own thread
     EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));
 }
@@ -84,20 +84,20 @@ TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
     for (int n = 1; n <= 8; ++n)
-        emit w.Pads->RedBallPanels[n]->clicked();
-    emit w.Pads->BlueBallPanels[1]->clicked();
+        emit w.pads().RedBallPanels[n]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
     w.filter().tab()->button("Btn_Cast")->click();
-    ASSERT_EQ(w.CastBets.size(), 28u);
-    w.FilterState.setChecked("ck_Sum", true);   // 60..140: every bet goes to the file
+    ASSERT_EQ(w.castItems().size(), 28u);
+    w.filterModel().setChecked("ck_Sum", true);   // 60..140: every bet goes to the file
     std::atomic<bool> written{false};
     filterRunHooks().beforeKilledWrite = [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         written = true;
     };
     w.filter().tab()->button("Btn_Filter")->click();
-    EXPECT_EQ(w.CastBets.size(), 0u);
+    EXPECT_EQ(w.castItems().size(), 0u);
     EXPECT_TRUE(w.isEnabled());
-    w.Settings.ExitBoxShow = "1";
+    w.settings().ExitBoxShow = "1";
     w.close();
     filterRunHooks() = FilterRunHooks{};
     EXPECT_TRUE(written.load());
