@@ -119,7 +119,8 @@ void BetsAdapter::placeButtons()
     // 投注列表缩水 stands in the button column; the bet-list panel owns its command.
     if (QPushButton* columnShrink = m_filterTab->button(QStringLiteral("Btn_Shrin"))) {
         if (QLayout* l = columnShrink->parentWidget() ? columnShrink->parentWidget()->layout() : nullptr) {
-            if (l->replaceWidget(columnShrink, m_panel->Btn_Shrin, Qt::FindChildrenRecursively)) {
+            if (QLayoutItem* old = l->replaceWidget(columnShrink, m_panel->Btn_Shrin, Qt::FindChildrenRecursively)) {
+                delete old;   // the layout hands back the item it held for the column's own button
                 columnShrink->hide();
                 m_panel->Btn_Shrin->setParent(columnShrink->parentWidget());
                 m_panel->Btn_Shrin->show();

@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -74,7 +75,24 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     composeSubsystems();
 }
 
-TMainFrm::~TMainFrm() = default;
+TMainFrm::~TMainFrm()
+{
+    // The subsystems' tabs and windows use the state below and the adapters (their hosts): they
+    // go first, while both still stand, then the adapters. Nothing of a subsystem then runs
+    // against a main window half taken down.
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        widgets << w;
+    for (const QPointer<QWidget>& w : widgets)
+        delete w.data();
+    delete m_linksAdapter;
+    delete m_chartsAdapter;
+    delete m_analysisAdapter;
+    delete m_drawsAdapter;
+    delete m_filterRunAdapter;
+    delete m_betsAdapter;
+    delete m_filterAdapter;
+}
 
 void TMainFrm::composeSubsystems()
 {
