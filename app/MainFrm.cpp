@@ -1,5 +1,4 @@
 #include "app/MainFrm.h"
-#include "app/LinksAdapter.h"
 
 #include "app/AnalysisAdapter.h"
 #include "app/BetsAdapter.h"
@@ -7,20 +6,13 @@
 #include "app/DrawsAdapter.h"
 #include "app/FilterAdapter.h"
 #include "app/FilterRunAdapter.h"
-#include "bets/CastListPanel.h"
+#include "app/LinksAdapter.h"
 #include "bets/PadsPanel.h"
 #include "draws/AboutFrm.h"
 #include "draws/BlueBallTab.h"
-#include "draws/CompanionTab.h"
-#include "draws/ProbabilityTab.h"
-#include "draws/RedDistributionTab.h"
-#include "draws/TabWidgets.h"
-#include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
-#include "analysis/NumberAnalysisTab.h"
 #include "filter/SchemeStore.h"
-
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -33,7 +25,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,7 +104,6 @@ void TMainFrm::composeSubsystems()
     for (QComboBox* cb : rangeCombos())
         cb->setModel(m_issueModel);
 }
-
 
 void TMainFrm::buildControls()
 {
@@ -353,6 +343,10 @@ void TMainFrm::LoadBallsFromDB()
     if (m_issues.isEmpty())
         ClearShownDraw();   // every draw was deleted: no draw is shown
 
+    // The reload sequence, each tab in its turn: the shown draw; the red and blue distribution
+    // grids with the pads' picks; the trend tab; the issue ranges (TermList, 号码伴随, 号码分析);
+    // 捕蓝特区's range and pages; 号码概率; 号码关联; then drawsReloaded. A tab out of sight
+    // takes the new draws when it is next shown.
     Btn_UpdateClick();
     if (m_terminated)
         return;

@@ -7,6 +7,8 @@
 #include "platform/Dialogs.h"
 #include "program_folder.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,8 +43,9 @@ inline QAction* menuItem(TMainFrm& w, const QString& menu, const QString& text)
     return nullptr;
 }
 
-// Everything a user types in or presses to save in the window is enabled, and the window is
-// window-modal over the main window (which takes no input meanwhile).
+// Everything a user types in or presses in the window is enabled, and the window is window-modal
+// over the main window (which takes no input meanwhile). The Parts keep a manager's 使用, 删除 and
+// 分布 disabled while no stored scheme of the shown name exists.
 inline void expectUsableOverMainWindow(QWidget* m, const char* what)
 {
     ASSERT_NE(m, nullptr) << what;
@@ -51,6 +54,11 @@ inline void expectUsableOverMainWindow(QWidget* m, const char* what)
     EXPECT_TRUE(m->isEnabled()) << what;
     for (QLineEdit* e : m->findChildren<QLineEdit*>())
         EXPECT_TRUE(e->isEnabled()) << what << " " << e->objectName().toStdString();
+    const QStringList keptDisabled = {QStringLiteral("Btn_OK"), QStringLiteral("Btn_Delete"), QStringLiteral("Btn_Used"),
+                                      QStringLiteral("Btn_Analysis")};
+    for (QAbstractButton* b : m->findChildren<QAbstractButton*>())
+        if (!keptDisabled.contains(b->objectName()) && !qobject_cast<QAbstractItemView*>(b->parentWidget()))   // not a grid's corner
+            EXPECT_TRUE(b->isEnabled()) << what << " " << b->objectName().toStdString() << " " << b->text().toStdString();
     auto* save = m->findChild<QPushButton*>(QStringLiteral("Btn_Save"));
     ASSERT_NE(save, nullptr) << what;
     EXPECT_TRUE(save->isEnabled()) << what;

@@ -1,14 +1,10 @@
-// The filter subsystems in the real main window: the three scheme managers open from 增强功能 and
-// from the 增强过滤 links window-modal over the main window and fully usable (a name typed and
-// saved); a box shown while the filter run works comes over an enabled main window whose tabs and
-// menus take no input.
+// The filter conditions and schemes in the real main window: the three scheme managers open from
+// 增强功能 and from the 增强过滤 links window-modal over the main window and fully usable (a name
+// typed and saved).
 #include "main_window_fixture.h"
 #include "app/FilterAdapter.h"
-#include "app/FilterRunAdapter.h"
 #include "app/MainFrm.h"
-#include "bets/PadsPanel.h"
 #include "filter/ComAreaFrm.h"
-#include "filter/FilterRun.h"
 #include "filter/HLTFrm.h"
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
@@ -123,55 +119,4 @@ TEST(FilterAdapter, EnhancedFilterLinksOpenUsableManagers)
         w.filter().manager()->close();
     }
     EXPECT_TRUE(w.close());
-}
-
-namespace {
-
-// Scripted answers that also note, at each box, whether the main window, its tabs and its menus
-// were enabled.
-struct WindowAtBox : ScriptedDialogs {
-    TMainFrm* w = nullptr;
-    struct State {
-        bool window, tabs, menus;
-    };
-    std::vector<State> states;
-    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
-    {
-        states.push_back({w->isEnabled(), w->centralWidget()->isEnabled(), w->menuBar()->isEnabled()});
-        return ScriptedDialogs::messageBox(text, caption, icon, buttons, defaultButton);
-    }
-};
-
-}   // namespace
-
-TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
-{
-    OpenMainWindow s;
-    TMainFrm& w = *s.w;
-    for (int n = 1; n <= 8; ++n)
-        emit w.pads().RedBallPanels[size_t(n)]->clicked();
-    emit w.pads().BlueBallPanels[1]->clicked();
-    w.filter().tab()->button(QStringLiteral("Btn_Cast"))->click();
-    ASSERT_EQ(w.castItems().size(), 28u);
-
-    auto boxes = std::make_unique<WindowAtBox>();
-    WindowAtBox* record = boxes.get();
-    record->w = &w;
-    setDialogBackend(std::move(boxes));
-    // An unreadable number stops the run with a box while the run holds the main window.
-    w.filterModel().setChecked(QStringLiteral("ck_AC"), true);
-    w.filterModel().setText(QStringLiteral("ED_MinAC"), QStringLiteral("4"));
-    w.filterModel().setText(QStringLiteral("ED_MaxAC"), QStringLiteral("99999999999"));
-    w.filter().tab()->button(QStringLiteral("Btn_Filter"))->click();
-    ASSERT_EQ(record->states.size(), 1u);
-    EXPECT_TRUE(record->states[0].window);    // a box over the window is not disabled with it
-    EXPECT_FALSE(record->states[0].tabs);
-    EXPECT_FALSE(record->states[0].menus);
-    EXPECT_EQ(w.castItems().size(), 28u);
-    EXPECT_TRUE(w.centralWidget()->isEnabled());
-    EXPECT_TRUE(w.menuBar()->isEnabled());
-    EXPECT_FALSE(w.busyState().busy());
-    setDialogBackend(std::make_unique<ScriptedDialogs>());
-    EXPECT_TRUE(w.close());
-    WaitForKilledFile();
 }

@@ -1,6 +1,9 @@
-// The shell's openers of subsystem 4's windows: 过滤条件验证 of the filter tab opens a check window
-// on the main window's draws (another each press); the batch window opens over a non-empty list,
-// filters it with an undo step, and gives the main window back when it closes.
+// The filter run and its windows in the real main window: 过滤条件验证 of the filter tab opens a
+// check window on the main window's draws (another each press); the batch window opens over a
+// non-empty list, filters it with an undo step, and gives the main window back when it closes; a
+// box shown while the run works comes over an enabled main window whose tabs and menus take no
+// input.
+#include "main_window_fixture.h"
 #include "app/FilterRunAdapter.h"
 #include "app/BetsAdapter.h"
 #include "app/FilterAdapter.h"
@@ -21,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -85,5 +89,56 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
     b->close();
     EXPECT_FALSE(w.busyState().busy());
+    WaitForKilledFile();
+}
+
+namespace {
+
+// Scripted answers that also note, at each box, whether the main window, its tabs and its menus
+// were enabled.
+struct WindowAtBox : ScriptedDialogs {
+    TMainFrm* w = nullptr;
+    struct State {
+        bool window, tabs, menus;
+    };
+    std::vector<State> states;
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
+    {
+        states.push_back({w->isEnabled(), w->centralWidget()->isEnabled(), w->menuBar()->isEnabled()});
+        return ScriptedDialogs::messageBox(text, caption, icon, buttons, defaultButton);
+    }
+};
+
+}   // namespace
+
+TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    for (int n = 1; n <= 8; ++n)
+        emit w.pads().RedBallPanels[size_t(n)]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
+    w.filter().tab()->button(QStringLiteral("Btn_Cast"))->click();
+    ASSERT_EQ(w.castItems().size(), 28u);
+
+    auto boxes = std::make_unique<WindowAtBox>();
+    WindowAtBox* record = boxes.get();
+    record->w = &w;
+    setDialogBackend(std::move(boxes));
+    // An unreadable number stops the run with a box while the run holds the main window.
+    w.filterModel().setChecked(QStringLiteral("ck_AC"), true);
+    w.filterModel().setText(QStringLiteral("ED_MinAC"), QStringLiteral("4"));
+    w.filterModel().setText(QStringLiteral("ED_MaxAC"), QStringLiteral("99999999999"));
+    w.filter().tab()->button(QStringLiteral("Btn_Filter"))->click();
+    ASSERT_EQ(record->states.size(), 1u);
+    EXPECT_TRUE(record->states[0].window);    // a box over the window is not disabled with it
+    EXPECT_FALSE(record->states[0].tabs);
+    EXPECT_FALSE(record->states[0].menus);
+    EXPECT_EQ(w.castItems().size(), 28u);
+    EXPECT_TRUE(w.centralWidget()->isEnabled());
+    EXPECT_TRUE(w.menuBar()->isEnabled());
+    EXPECT_FALSE(w.busyState().busy());
+    setDialogBackend(std::make_unique<ScriptedDialogs>());
+    EXPECT_TRUE(w.close());
     WaitForKilledFile();
 }
