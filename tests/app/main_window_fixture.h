@@ -56,9 +56,11 @@ inline void expectUsableOverMainWindow(QWidget* m, const char* what)
         EXPECT_TRUE(e->isEnabled()) << what << " " << e->objectName().toStdString();
     const QStringList keptDisabled = {QStringLiteral("Btn_OK"), QStringLiteral("Btn_Delete"), QStringLiteral("Btn_Used"),
                                       QStringLiteral("Btn_Analysis")};
-    for (QAbstractButton* b : m->findChildren<QAbstractButton*>())
-        if (!keptDisabled.contains(b->objectName()) && !qobject_cast<QAbstractItemView*>(b->parentWidget()))   // not a grid's corner
-            EXPECT_TRUE(b->isEnabled()) << what << " " << b->objectName().toStdString() << " " << b->text().toStdString();
+    for (QAbstractButton* b : m->findChildren<QAbstractButton*>()) {
+        if (keptDisabled.contains(b->objectName()) || qobject_cast<QAbstractItemView*>(b->parentWidget()))   // a grid's corner
+            continue;
+        EXPECT_TRUE(b->isEnabled()) << what << " " << b->objectName().toStdString() << " " << b->text().toStdString();
+    }
     auto* save = m->findChild<QPushButton*>(QStringLiteral("Btn_Save"));
     ASSERT_NE(save, nullptr) << what;
     EXPECT_TRUE(save->isEnabled()) << what;
