@@ -1,32 +1,20 @@
 #pragma once
-// What the number-analysis tab needs from the main window, as one small interface the shell
-// implements (the tab never sees the main window itself). Tests use a fake host.
-#include <QString>
-#include <QStringList>
+// What the number-analysis tab needs from the main window, on top of the shared base; the shell
+// implements it (app/AnalysisAdapter), the tab never sees the main window itself. Tests use a
+// fake host.
+#include "draws/ShellHost.h"
 
 class GridModel;
-class QWidget;
 
-class AnalysisHost {
+class AnalysisHost : public ShellHost {
 public:
-    virtual ~AnalysisHost() = default;
-
-    virtual void setStatus(const QString& text) = 0;    // first panel of StatusBar1
-    virtual QWidget* mainWindow() = 0;                  // owner of the managers and dialogs
-    virtual QString appDir() = 0;                       // program folder, with a trailing "/"
-
-    // The scheme and expression managers (another subsystem's windows). Each opens its
-    // window when the shell has one; the default does nothing.
-    virtual void openExpressionManager() {}
-    virtual void openZoneSchemeManager() {}
-    virtual void openMatrixSchemeManager() {}
+    // The scheme and expression managers (another subsystem's windows): the "设置..." links and a
+    // scheme group ticked while no scheme of its kind exists open them.
+    virtual void openExpressionManager() = 0;
+    virtual void openZoneSchemeManager() = 0;
+    virtual void openMatrixSchemeManager() = 0;
 
     // ESG_DetailDblClick: a double click on a cell of the number-analysis grid (column col,
     // row row of `grid`) asks for the drill-down into the integer-series detail window.
-    virtual void ESG_DetailDblClick(const GridModel& grid, int col, int row)
-    {
-        (void)grid;
-        (void)col;
-        (void)row;
-    }
+    virtual void ESG_DetailDblClick(const GridModel& grid, int col, int row) = 0;
 };

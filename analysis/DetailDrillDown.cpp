@@ -2,7 +2,7 @@
 
 #include "charts/DetailIntegerFrm.h"
 #include "charts/IntegerSeries.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/GridModel.h"
 
 QString DetailColumnDescription(const QString& title, int firstIssue, int lastIssue)
@@ -11,12 +11,13 @@ QString DetailColumnDescription(const QString& title, int firstIssue, int lastIs
            QStringLiteral("～") + QString::number(lastIssue);
 }
 
-void OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables& tables, const QString& settingsPath,
-                      QWidget* owner, const std::function<void(const QString&)>& status)
+TDetailIntegerFrm* OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables& tables,
+                                    const QString& settingsPath, QWidget* owner,
+                                    const std::function<void(const QString&)>& status)
 {
     const int lastRow = grid.rowCount() - 2;   // the row above the average row
     if (col < 1 || col >= grid.colCount() || lastRow < 1 || row < 1 || row > lastRow + 1)
-        return;
+        return nullptr;
     QStringList cells;
     std::vector<int> issues;
     for (int r = 1; r <= lastRow; ++r) {
@@ -24,7 +25,7 @@ void OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables&
         issues.push_back(grid.cell(r, 0).toInt());
     }
     status(QStringLiteral("正在统计数据...请稍候..."));
-    HourGlass wait;
+    BusyGuard wait;
     const ColumnSeries column = ReadColumnSeries(cells, issues, false);
     // A double click in the average row takes the newest draw of the range, the row above it.
     const QString clicked = grid.cell(std::min(row, lastRow), col);
@@ -32,7 +33,8 @@ void OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables&
                                 ? QString::number(std::max(0, FindContentCode(column.texts, clicked)))
                                 : clicked.trimmed();
     const QString description = DetailColumnDescription(grid.columnTitle(col), issues.front(), issues.back());
-    OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner);
+    TDetailIntegerFrm* w = OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner);
     wait.restore();
     status(QString());
+    return w;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class GridModel;
+class TDetailIntegerFrm;
 class QWidget;
 struct DrawTables;
 
@@ -16,5 +17,7 @@ QString DetailColumnDescription(const QString& title, int firstIssue, int lastIs
 
 // ESG_DetailDblClick for column col (>= 1) and the clicked row; nothing for column 0, an empty
 // grid or a row outside it. status shows "正在统计数据...请稍候..." until the window is shown.
-void OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables& tables, const QString& settingsPath,
-                      QWidget* owner, const std::function<void(const QString&)>& status);
+// Returns the window (nullptr when none opened).
+TDetailIntegerFrm* OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables& tables,
+                                    const QString& settingsPath, QWidget* owner,
+                                    const std::function<void(const QString&)>& status);

@@ -1,26 +1,18 @@
 #include "app/MainFrm.h"
-#include "app/LinksWiring.h"
 
-#include "app/AnalysisTabs.h"
-#include "app/AnalysisWiring.h"
-#include "app/ChartsWiring.h"
-#include "app/ConditionCheckWiring.h"
-#include "app/DrawHistoryWiring.h"
-#include "bets/CastListPanel.h"
+#include "app/AnalysisAdapter.h"
+#include "app/BetsAdapter.h"
+#include "app/ChartsAdapter.h"
+#include "app/DrawsAdapter.h"
+#include "app/FilterAdapter.h"
+#include "app/FilterRunAdapter.h"
+#include "app/LinksAdapter.h"
 #include "bets/PadsPanel.h"
-#include "draws/BlueBallTab.h"
-#include "draws/TabWidgets.h"
 #include "draws/AboutFrm.h"
-#include "draws/CompanionTab.h"
-#include "draws/ProbabilityTab.h"
-#include "draws/RedDistributionTab.h"
-#include "filter/ConditionFile.h"
+#include "draws/BlueBallTab.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
-#include "filter/RollBackFrm.h"
-#include "app/SchemeWiring.h"
 #include "filter/SchemeStore.h"
-
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -39,14 +31,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
-
-TMainFrm* MainFrm = nullptr;
 
 namespace {
 
@@ -62,204 +54,170 @@ QString TMainFrm::MainCaption()
 TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     : QMainWindow(parent)
 {
-    MainFrm = this;
-    AppDir = QDir::fromNativeSeparators(appDir);
-    if (!AppDir.endsWith('/'))
-        AppDir += '/';
+    m_appDir = QDir::fromNativeSeparators(appDir);
+    if (!m_appDir.endsWith('/'))
+        m_appDir += '/';
     setWindowTitle(MainCaption());
     setMinimumSize(1000, 740);
-    Timer1.setInterval(200000);
-    Timer2.setInterval(100);
-    Timer2.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    m_timer1.setInterval(200000);
+    m_timer2.setInterval(100);
+    m_timer2.setSingleShot(true);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     buildControls();
     buildMenus();
-    ComposeBetList();
-    ComposeAnalysisTabs(*this);
-    AnalysisPage = ComposeNumberAnalysis(*this);
-    ComposeCharts(*this);
-    ComposeDrawHistory(*this);
-    ComposeSchemes(*this);
-    ComposeLinks(*this);
-    IssueModel = new QStringListModel(this);
-    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
-                          CB_Analysis_Start, CB_Analysis_end})
-        cb->setModel(IssueModel);
-    ComposeConditionCheck(*this);
+    composeSubsystems();
 }
 
 TMainFrm::~TMainFrm()
 {
-    if (MainFrm == this)
-        MainFrm = nullptr;
+    // The subsystems' tabs and windows use the state below and the adapters (their hosts): they
+    // go first, while both still stand, then the adapters. Nothing of a subsystem then runs
+    // against a main window half taken down.
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        widgets << w;
+    for (const QPointer<QWidget>& w : widgets)
+        delete w.data();
+    delete m_linksAdapter;
+    delete m_chartsAdapter;
+    delete m_analysisAdapter;
+    delete m_drawsAdapter;
+    delete m_filterRunAdapter;
+    delete m_betsAdapter;
+    delete m_filterAdapter;
+}
+
+void TMainFrm::composeSubsystems()
+{
+    // The order is the menus' order: each adapter appends its items to the menus it is given.
+    m_schemes = std::make_unique<SchemeStore>(m_appDir, m_appDir + QStringLiteral("DrenloSet.ini"));
+    m_filterAdapter = new FilterAdapter(*this, {m_filterPanel, m_menuSystem}, this);
+    FilterTab* filterTab = m_filterAdapter->tab();
+    m_betsAdapter = new BetsAdapter(*this, {m_listPanel, filterTab, m_menuCastList}, this);
+    m_filterRunAdapter = new FilterRunAdapter(*this, *filterTab, this);
+    m_drawsAdapter = new DrawsAdapter(
+        *this, {m_sheets[2], m_sheets[3], m_sheets[6], m_sheets[8], m_ballButtons, m_menuBalls, m_menuHelp, statusBar(), &m_timer2},
+        this);
+    m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], *filterTab, this);
+    m_chartsAdapter = new ChartsAdapter(*this, {m_sheets[4], m_drawsAdapter->blue(), m_menuAnalysis}, this);
+    connect(m_drawsAdapter->blue(), &BlueBallTab::rangeChanged, this, [this] { m_chartsAdapter->CB_BlueStartChange(); });
+    m_linksAdapter = new LinksAdapter(*this, {m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, filterTab}, this);
+    m_issueModel = new QStringListModel(this);
+    for (QComboBox* cb : rangeCombos())
+        cb->setModel(m_issueModel);
 }
 
 void TMainFrm::buildControls()
 {
-    PageCtr_Main = new QTabWidget(this);
-    setCentralWidget(PageCtr_Main);
+    m_pages = new QTabWidget(this);
+    setCentralWidget(m_pages);
     for (int i = 1; i <= 8; ++i) {
-        TabS_Main[i] = new QWidget;
-        TabS_Main[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
-        PageCtr_Main->addTab(TabS_Main[i], QString::fromUtf8(kTabCaptions[i - 1]));
+        m_sheets[i] = new QWidget;
+        m_sheets[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
+        m_pages->addTab(m_sheets[i], QString::fromUtf8(kTabCaptions[i - 1]));
     }
 
     // First tab: the shown draw above the issue list and the pads, then the bet list and the
     // filter panel, which their own folders fill.
-    auto* tab1 = new QHBoxLayout(TabS_Main[1]);
+    auto* tab1 = new QHBoxLayout(m_sheets[1]);
     tab1->setContentsMargins(2, 2, 2, 2);
     auto* left = new QVBoxLayout;
     auto* header = new QHBoxLayout;
-    LB_termNo = new QLabel(TabS_Main[1]);
-    LB_termNo->setAlignment(Qt::AlignCenter);
-    QFont f = LB_termNo->font();
+    m_termNo = new QLabel(m_sheets[1]);
+    m_termNo->setAlignment(Qt::AlignCenter);
+    QFont f = m_termNo->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
-    LB_termNo->setFont(f);
-    header->addWidget(LB_termNo);
+    m_termNo->setFont(f);
+    header->addWidget(m_termNo);
     header->setSpacing(1);
     for (int j = 1; j <= 6; ++j) {
-        Rball[j] = new QLabel(TabS_Main[1]);
-        Rball[j]->setFixedSize(32, 32);
-        header->addWidget(Rball[j]);
+        m_balls[j] = new QLabel(m_sheets[1]);
+        m_balls[j]->setFixedSize(32, 32);
+        header->addWidget(m_balls[j]);
     }
-    BBall = new QLabel(TabS_Main[1]);
-    BBall->setFixedSize(32, 32);
-    header->addWidget(BBall);
+    m_balls[7] = new QLabel(m_sheets[1]);
+    m_balls[7]->setFixedSize(32, 32);
+    header->addWidget(m_balls[7]);
     header->addStretch();
     left->addLayout(header);
     auto* body = new QHBoxLayout;
     auto* issues = new QVBoxLayout;
-    TermList = new QListWidget(TabS_Main[1]);
-    TermList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    TermList->setUniformItemSizes(true);
-    TermList->setFixedWidth(100);
-    issues->addWidget(TermList, 1);
-    PN_BallButtons = new QWidget(TabS_Main[1]);
-    PN_BallButtons->setFixedWidth(100);
-    issues->addWidget(PN_BallButtons);
-    Btn_Update = new QPushButton(QStringLiteral("刷新"), TabS_Main[1]);
-    Btn_Update->setToolTip(QStringLiteral("刷新列表"));
-    Btn_Update->setFixedWidth(100);
-    issues->addWidget(Btn_Update);
+    m_termList = new QListWidget(m_sheets[1]);
+    m_termList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_termList->setUniformItemSizes(true);
+    m_termList->setFixedWidth(100);
+    issues->addWidget(m_termList, 1);
+    m_ballButtons = new QWidget(m_sheets[1]);
+    m_ballButtons->setFixedWidth(100);
+    issues->addWidget(m_ballButtons);
+    m_btnUpdate = new QPushButton(QStringLiteral("刷新"), m_sheets[1]);
+    m_btnUpdate->setToolTip(QStringLiteral("刷新列表"));
+    m_btnUpdate->setFixedWidth(100);
+    issues->addWidget(m_btnUpdate);
     body->addLayout(issues);
-    Pads = new TPadsPanel(TabS_Main[1]);
-    Pads->setFixedWidth(300);
-    body->addWidget(Pads);
+    m_pads = new TPadsPanel(m_sheets[1]);
+    m_pads->setFixedWidth(300);
+    body->addWidget(m_pads);
     left->addLayout(body, 1);
     tab1->addLayout(left);
-    connect(Pads, &TPadsPanel::selectionChanged, this, [this] { MarkPickRows(); });
-    connect(Pads, &TPadsPanel::layoutChosen, this, [this](int type) { Settings.BallPadLayout = type; });
-    Panel16 = new QWidget(TabS_Main[1]);
-    Panel16->setObjectName(QStringLiteral("Panel16"));
-    auto* listLay = new QVBoxLayout(Panel16);
-    listLay->setContentsMargins(0, 0, 0, 0);
-    CastPanel = new TCastListPanel(*this, Panel16);
-    listLay->addWidget(CastPanel);
-    Panel16->setFixedWidth(170);
-    tab1->addWidget(Panel16);
-    // PM_ListMenu: the commands of the list that exist, in the menu's order.
-    auto* listMenu = PM_ListMenu = new QMenu(CastPanel->CastList);
-    QMenu* shrinkMenu = listMenu->addMenu(QStringLiteral("列表缩水"));
-    shrinkMenu->addAction(CastPanel->actSS4);
-    shrinkMenu->addAction(CastPanel->actSS5);
-    listMenu->addSeparator();
-    listMenu->addAction(CastPanel->actClear);
-    listMenu->addSeparator();
-    listMenu->addAction(CastPanel->actSelectAll);
-    listMenu->addAction(CastPanel->actSelectOther);
-    listMenu->addAction(CastPanel->actDelete);
-    listMenu->addAction(CastPanel->actCopy);
-    CastPanel->CastList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(CastPanel->CastList, &QWidget::customContextMenuRequested, listMenu,
-            [this, listMenu](const QPoint& pos) { listMenu->popup(CastPanel->CastList->viewport()->mapToGlobal(pos)); });
-    PN_Filter = new QWidget(TabS_Main[1]);
-    PN_Filter->setObjectName(QStringLiteral("PN_Filter"));
-    auto* filterLay = new QVBoxLayout(PN_Filter);
-    filterLay->setContentsMargins(0, 0, 0, 0);
-    FilterPage = new FilterTab(FilterState, PN_Filter);
-    filterLay->addWidget(FilterPage);
-    tab1->addWidget(PN_Filter, 2);
-    Pads->Btn_Cast = FilterPage->button(QStringLiteral("Btn_Cast"));
-    connect(FilterPage, &FilterTab::saveSelectedBallRequested, this,
-            [this] { guarded([this] { Pads->Menu_SelectedBallSaveClick(); }); });
-    connect(FilterPage, &FilterTab::loadSelectedBallRequested, this,
-            [this] { guarded([this] { Pads->Menu_SelectedBallLoadClick(); }); });
-    connect(FilterPage, &FilterTab::statusText, this, [this](const QString& t) { SetStatusText(t); });
-    FilterState.betCount = [this] { return static_cast<qint64>(CastBets.size()); };
-    FilterPage->setDialogDir(AppDir);
+    connect(m_pads, &TPadsPanel::selectionChanged, this, [this] { m_drawsAdapter->markPickRows(); });
+    connect(m_pads, &TPadsPanel::layoutChosen, this, [this](int type) { m_settings.BallPadLayout = type; });
+    m_listPanel = new QWidget(m_sheets[1]);
+    m_listPanel->setObjectName(QStringLiteral("Panel16"));
+    m_listPanel->setFixedWidth(170);
+    tab1->addWidget(m_listPanel);
+    m_filterPanel = new QWidget(m_sheets[1]);
+    m_filterPanel->setObjectName(QStringLiteral("PN_Filter"));
+    tab1->addWidget(m_filterPanel, 2);
+    connect(m_termList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
+    connect(m_btnUpdate, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
 
-    // 投注列表缩水 stands in the button column; the bet-list panel owns its command.
-    if (QPushButton* columnShrink = FilterPage->button(QStringLiteral("Btn_Shrin"))) {
-        if (QLayout* l = columnShrink->parentWidget() ? columnShrink->parentWidget()->layout() : nullptr) {
-            if (l->replaceWidget(columnShrink, CastPanel->Btn_Shrin, Qt::FindChildrenRecursively)) {
-                columnShrink->hide();
-                CastPanel->Btn_Shrin->setParent(columnShrink->parentWidget());
-                CastPanel->Btn_Shrin->show();
-            }
-        }
-    }
-    connect(FilterPage, &FilterTab::castRequested, this, [this] {
-        if (!ListBusy())
-            guarded([this] { CastPanel->Btn_CastClick(); });
-    });
-    connect(FilterPage, &FilterTab::filterRequested, this, [this] {
-        if (!ListBusy())
-            guarded([this] { Btn_FilterClick(); });
-    });
-    connect(FilterPage, &FilterTab::undoFilterRequested, this, [this] {
-        if (!ListBusy())
-            guarded([this] { Btn_UndoFilterClick(*this); });
-    });
-    for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
-        if (QPushButton* b = FilterPage->button(QString::fromLatin1(name)))
-            b->setEnabled(false);
-    connect(TermList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
-    connect(Btn_Update, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
-
-    StatusPanel0 = new QLabel(this);
-    statusBar()->addWidget(StatusPanel0, 1);
+    m_status = new QLabel(this);
+    statusBar()->addWidget(m_status, 1);
 }
 
 void TMainFrm::buildMenus()
 {
     QMenuBar* mm = menuBar();
     mm->setObjectName(QStringLiteral("MM"));
-    Menu_System = mm->addMenu(QStringLiteral("增强功能(&M)"));
-    Menu_Balls = mm->addMenu(QStringLiteral("开奖号码(&B)"));
-    Menu_CastList = mm->addMenu(QStringLiteral("投注管理(&L)"));
-    Menu_Analysis = mm->addMenu(QStringLiteral("分析菜单(&A)"));
-    Menu_NextTerm = mm->addMenu(QStringLiteral("下期统计(&N)"));
-    Menu_Help = mm->addMenu(QStringLiteral("帮助(&H)"));
+    m_menuSystem = mm->addMenu(QStringLiteral("增强功能(&M)"));
+    m_menuBalls = mm->addMenu(QStringLiteral("开奖号码(&B)"));
+    m_menuCastList = mm->addMenu(QStringLiteral("投注管理(&L)"));
+    m_menuAnalysis = mm->addMenu(QStringLiteral("分析菜单(&A)"));
+    m_menuNextTerm = mm->addMenu(QStringLiteral("下期统计(&N)"));
+    m_menuHelp = mm->addMenu(QStringLiteral("帮助(&H)"));
     QAction* online = mm->addAction(QStringLiteral("投注合买(&O)"));
     QAction* n12 = mm->addAction(QStringLiteral("下期推荐(&Q)"));
 
-    QAction* n30 = Menu_System->addAction(QStringLiteral("退出软件"));
-    connect(n30, &QAction::triggered, this, [this] { guarded([this] { N30Click(); }); });
-    Menu_CastList->addAction(CastPanel->actDelete);
-    Menu_CastList->addAction(CastPanel->actClear);
-    Menu_CastListCopy = Menu_CastList->addAction(QStringLiteral("复制"));
-    Menu_CastListCopy->setEnabled(false);
-    connect(Menu_CastListCopy, &QAction::triggered, this, [this] { CastPanel->actCopy->trigger(); });
-    Menu_CastList->addSeparator();
-    QMenu* pick = Menu_CastList->addMenu(QStringLiteral("选号"));
-    connect(pick->addAction(QStringLiteral("保存选号结果")), &QAction::triggered, this,
-            [this] { guarded([this] { Pads->Menu_SelectedBallSaveClick(); }); });
-    connect(pick->addAction(QStringLiteral("载入选号记录")), &QAction::triggered, this,
-            [this] { guarded([this] { Pads->Menu_SelectedBallLoadClick(); }); });
-    QMenu* filterMenu = Menu_CastList->addMenu(QStringLiteral("过滤"));
-    connect(filterMenu->addAction(QStringLiteral("保存过滤条件")), &QAction::triggered, this,
-            [this] { guarded([this] { FilterPage->Btn_SaveFilterClick(); }); });
-    connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
-            [this] { guarded([this] { FilterPage->Btn_LoadFilterClick(); }); });
+    // Items of 分析菜单 that only show a tab sheet; the chart openers follow them.
+    struct Switch {
+        const char* name;
+        const char* caption;
+        int page;
+    };
+    static const Switch switches[] = {
+        {"Menu_AnalysisDistribute", "开奖号码分布", 1}, {"Menu_AnalysisRateChart", "号码概率图表", 2},
+        {"Menu_AnalysisLine", "开奖号码趋势", 3},       {"Menu_AnalysisDetail", "号码详细分析", 4},
+        {"Menu_AnalysisFollow", "号码伴随关系", 5},     {"Menu_AnalysisGL", "号码上下关联", 6},
+        {"Menu_AnalysisBlue", "捕蓝特区", 7},
+    };
+    for (const Switch& sw : switches) {
+        QAction* a = m_menuAnalysis->addAction(QString::fromUtf8(sw.caption));
+        a->setObjectName(QString::fromLatin1(sw.name));
+        const int page = sw.page;
+        connect(a, &QAction::triggered, this, [this, page] { guarded([this, page] { m_pages->setCurrentIndex(page); }); });
+    }
 
-    // The shown draw's numbers; ComposeLinks wires them to the next-issue statistics.
+    QAction* n30 = m_menuSystem->addAction(QStringLiteral("退出软件"));
+    connect(n30, &QAction::triggered, this, [this] { guarded([this] { N30Click(); }); });
+    // The shown draw's numbers; the links adapter wires them to the next-issue statistics.
     for (int j = 1; j <= 6; ++j)
-        Menu_NextTermRed[j] = Menu_NextTerm->addAction(QString());
-    Menu_NextTermBlue = Menu_NextTerm->addAction(QString());
-    QAction* about = Menu_Help->addAction(QStringLiteral("关于..."));
-    QAction* home = Menu_Help->addAction(QStringLiteral("访问网站"));
-    QAction* help = Menu_Help->addAction(QStringLiteral("帮助文档"));
+        m_nextTermItems[j] = m_menuNextTerm->addAction(QString());
+    m_nextTermItems[7] = m_menuNextTerm->addAction(QString());
+    QAction* about = m_menuHelp->addAction(QStringLiteral("关于..."));
+    QAction* home = m_menuHelp->addAction(QStringLiteral("访问网站"));
+    QAction* help = m_menuHelp->addAction(QStringLiteral("帮助文档"));
     connect(about, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpAboutClick(); }); });
     connect(home, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpHomeClick(); }); });
     connect(help, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpHelpClick(); }); });
@@ -269,7 +227,7 @@ void TMainFrm::buildMenus()
 
 void TMainFrm::SetStatusText(const QString& text)
 {
-    StatusPanel0->setText(text);
+    m_status->setText(text);
 }
 
 void TMainFrm::layoutForScreen()
@@ -280,12 +238,12 @@ void TMainFrm::layoutForScreen()
         auto* extra = new QWidget;
         auto* lay = new QHBoxLayout(extra);
         lay->setContentsMargins(2, 2, 2, 2);
-        Panel16->setParent(extra);
-        PN_Filter->setParent(extra);
-        lay->addWidget(Panel16, 1);
-        lay->addWidget(PN_Filter, 2);
-        PageCtr_Main->addTab(extra, QStringLiteral("投注&过滤"));
-        PageCtr_Main->setTabText(0, QStringLiteral("选号&开奖号码"));
+        m_listPanel->setParent(extra);
+        m_filterPanel->setParent(extra);
+        lay->addWidget(m_listPanel, 1);
+        lay->addWidget(m_filterPanel, 2);
+        m_pages->addTab(extra, QStringLiteral("投注&过滤"));
+        m_pages->setTabText(0, QStringLiteral("选号&开奖号码"));
         setMinimumSize(0, 0);
         SetStatusText(QStringLiteral("推荐调整屏幕分辨率至1024*768再使用本程序，否则某些数据可能无法正常显示!"));
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -313,42 +271,38 @@ bool TMainFrm::FormCreate()
 
 bool TMainFrm::CreateSteps()
 {
-    StartingUp = 1;
+    m_startingUp = 1;
     QToolTip::setPalette(QToolTip::palette());
     layoutForScreen();
-    ExpressionNames.clear();
-    Expressions.clear();
     // The settings file is read only when it exists; the design values stand otherwise.
-    Settings = ReadMainSettings(AppDir + QStringLiteral("DrenloSet.ini"));
-    QDir().mkpath(AppDir + QStringLiteral("temp"));
-    QDir().mkpath(AppDir + QStringLiteral("UserSet"));
-    LoadSchemesAtStart(*this);
-    ShownDraw.fill(0);
+    m_settings = ReadMainSettings(m_appDir + QStringLiteral("DrenloSet.ini"));
+    QDir().mkpath(m_appDir + QStringLiteral("temp"));
+    QDir().mkpath(m_appDir + QStringLiteral("UserSet"));
+    m_filterAdapter->loadSchemes();
+    m_shownDraw.fill(0);
     // The version file only tells the updater what is installed: a program folder it cannot be
     // written to (read-only, say) must not keep the program from starting, and nothing is said.
     try {
-        WriteVersionFile(AppDir + QStringLiteral("update.ini"));
+        WriteVersionFile(m_appDir + QStringLiteral("update.ini"));
     } catch (const AppError&) {
     }
 
-    const QString dbPath = AppDir + QStringLiteral("DB/ball.mdb");
+    const QString dbPath = m_appDir + QStringLiteral("DB/ball.mdb");
     if (!QFileInfo::exists(dbPath)) {
         showMessage(QStringLiteral("程序结构不完整,请重新安装!"), QStringLiteral("Corvane"), MsgIcon::Warning);
         terminate();
         return false;
     }
-    db_.open(dbPath);
-    if (db_.countDraws() == 0) {
+    m_db.open(dbPath);
+    if (m_db.countDraws() == 0) {
         showMessage(QStringLiteral("数据库有误，请重新安装!"), QStringLiteral("Corvane"), MsgIcon::Warning);
         terminate();
         return false;
     }
-    InputReds.fill(0);
-    InputBlue = 0;
-    PageCtr_Main->setCurrentIndex(0);
-    Pads->ArrangeBallPad(Settings.BallPadLayout);
+    m_pages->setCurrentIndex(0);
+    m_pads->ArrangeBallPad(m_settings.BallPadLayout);
     LoadBallsFromDB();
-    if (Terminated)
+    if (m_terminated)
         return false;
     FormResize();
     return true;
@@ -356,116 +310,102 @@ bool TMainFrm::CreateSteps()
 
 void TMainFrm::FormShow()
 {
-    Timer2.start();
-    Timer1.start();
-    StartingUp = 0;
+    m_timer2.start();
+    m_timer1.start();
+    m_startingUp = 0;
 }
 
 void TMainFrm::terminate()
 {
-    Terminated = true;
+    m_terminated = true;
     // During start-up the entry sees FormCreate fail and never enters the message loop; later,
     // the running loop is told to end. (A quit posted during start-up would instead end the
     // first local event loop that runs afterwards.)
-    if (StartingUp == 0)
+    if (m_startingUp == 0)
         QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
 }
 
 QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
 {
-    SqlText = text;
-    return db_.exec(text, values);
+    m_sqlText = text;
+    return m_db.exec(text, values);
 }
 
 void TMainFrm::LoadBallsFromDB()
 {
-    SqlText = QString::fromUtf8("select * from balls order by 期号");
-    DrawLoad load = LoadDraws(db_);
-    Draws = std::move(load.tables);
-    Issues = std::move(load.issues);
-    TermList->clear();
-    TermList->addItems(Issues);
+    m_sqlText = QString::fromUtf8("select * from balls order by 期号");
+    DrawLoad load = LoadDraws(m_db);
+    m_tables = std::move(load.tables);
+    m_issues = std::move(load.issues);
+    m_termList->clear();
+    m_termList->addItems(m_issues);
     if (!load.skippedRows.isEmpty())
         showMessage(QStringLiteral("数据库中以下记录的号码无效或期号重复，已跳过：\n%1").arg(load.skippedRows.join(QStringLiteral(", "))),
                     QStringLiteral("Corvane"), MsgIcon::Warning);
-    if (Issues.isEmpty())
+    if (m_issues.isEmpty())
         ClearShownDraw();   // every draw was deleted: no draw is shown
 
+    // The reload sequence, each tab in its turn: the shown draw; the red and blue distribution
+    // grids with the pads' picks; the trend tab; the issue ranges (TermList, 号码伴随, 号码分析);
+    // 捕蓝特区's range and pages; 号码概率; 号码关联; then drawsReloaded. A tab out of sight
+    // takes the new draws when it is next shown.
     Btn_UpdateClick();
-    if (Terminated)
+    if (m_terminated)
         return;
-    Tabs.red->Reload();
-    Tabs.blue->Reload();
-    MarkPickRows();
-    DrawLineCharts();
+    m_drawsAdapter->reloadGrids();
+    m_chartsAdapter->DrawLineCharts();
     FillTermRanges();
-    if (Terminated)
+    if (m_terminated)
         return;
-    if (CB_BlueStart->count() > 0) {
-        CB_BlueStart->setCurrentIndex(CB_BlueStart->count() < 16 ? 0 : CB_BlueStart->count() - 16);
-        CB_BlueEnd->setCurrentIndex(CB_BlueEnd->count() - 1);
-    }
-    CB_BlueStartChange();
-    InitLinkGrid();
-    if (CB_glEndTerm->count() > 0) {
-        CB_glEndTerm->setCurrentIndex(CB_glEndTerm->count() - 1);
-        CB_glStarTerm->setCurrentIndex(0);
-    }
-    Tabs.rateFill->refresh();
-    CB_LinkBall1Click();
+    m_drawsAdapter->resetBlueRange();
+    m_chartsAdapter->CB_BlueStartChange();
+    m_drawsAdapter->resetRateRange();
+    m_linksAdapter->CB_LinkBall1Click();
+    m_linksAdapter->closeNextTermWindows();
     emit drawsReloaded();
 }
 
 void TMainFrm::FillTermRanges()
 {
     // Every range combo shows the one issue list; each starts at its first item.
-    IssueModel->setStringList(Issues);
-    for (QComboBox* cb : {CB_glStarTerm, CB_glEndTerm, CB_BlueStart, CB_BlueEnd, CB_FollowStart, CB_FollowEnd,
-                          CB_Analysis_Start, CB_Analysis_end})
-        cb->setCurrentIndex(Issues.isEmpty() ? -1 : 0);
-    if (TermList->count() > 0) {
-        TermList->clearSelection();
-        TermList->setCurrentRow(TermList->count() - 1);
-        TermList->currentItem()->setSelected(true);
+    m_issueModel->setStringList(m_issues);
+    for (QComboBox* cb : rangeCombos())
+        cb->setCurrentIndex(m_issues.isEmpty() ? -1 : 0);
+    if (m_termList->count() > 0) {
+        m_termList->clearSelection();
+        m_termList->setCurrentRow(m_termList->count() - 1);
+        m_termList->currentItem()->setSelected(true);
         TermListDblClick();
-        if (Terminated)
+        if (m_terminated)
             return;
     }
-    if (CB_FollowStart->count() > 0) {
-        CB_FollowStart->setCurrentIndex(0);
-        CB_FollowEnd->setCurrentIndex(CB_FollowEnd->count() - 1);
-    }
-    Tabs.followFill->refresh();
-    if (CB_Analysis_Start->count() > 0) {
-        CB_Analysis_Start->setCurrentIndex(0);
-        CB_Analysis_end->setCurrentIndex(CB_Analysis_end->count() - 1);
-    }
-    CB_Analysis_StartChange();
+    m_drawsAdapter->resetFollowRange();
+    m_analysisAdapter->resetRange();
 }
 
 void TMainFrm::TermListDblClick()
 {
-    const int i = TermList->currentRow();
-    if (i < 0 || i >= Draws.drawCount())
+    const int i = m_termList->currentRow();
+    if (i < 0 || i >= m_tables.drawCount())
         return;
-    ShownTerm = TermList->currentItem()->text().toInt();
-    LB_termNo->setText(QStringLiteral("第") + TermList->currentItem()->text() + QStringLiteral("期"));
-    const BallRow& draw = Draws.Balls[i];
+    m_shownTerm = m_termList->currentItem()->text().toInt();
+    m_termNo->setText(QStringLiteral("第") + m_termList->currentItem()->text() + QStringLiteral("期"));
+    const BallRow& draw = m_tables.Balls[i];
     for (int j = 1; j <= 6; ++j)
-        ShownDraw[j] = draw[j];
-    ShownDraw[7] = draw[7];
+        m_shownDraw[j] = draw[j];
+    m_shownDraw[7] = draw[7];
     bool ok = true;
     for (int j = 1; j <= 6 && ok; ++j) {
         QPixmap pm;
-        ok = pm.load(AppDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
-        Rball[j]->setPixmap(pm);
-        Menu_NextTermRed[j]->setText(QString::number(draw[j]));
+        ok = pm.load(m_appDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
+        m_balls[j]->setPixmap(pm);
+        m_nextTermItems[j]->setText(QString::number(draw[j]));
     }
     if (ok) {
         QPixmap pm;
-        ok = pm.load(AppDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
-        BBall->setPixmap(pm);
-        Menu_NextTermBlue->setText(QString::number(draw[7]));
+        ok = pm.load(m_appDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
+        m_balls[7]->setPixmap(pm);
+        m_nextTermItems[7]->setText(QString::number(draw[7]));
     }
     if (!ok) {
         showMessage(QStringLiteral("程序结构已被破坏，请重新安装！"), QStringLiteral("提示"), MsgIcon::Warning);
@@ -475,15 +415,15 @@ void TMainFrm::TermListDblClick()
 
 void TMainFrm::ClearShownDraw()
 {
-    ShownTerm = 0;
-    ShownDraw.fill(0);
-    LB_termNo->clear();
+    m_shownTerm = 0;
+    m_shownDraw.fill(0);
+    m_termNo->clear();
     for (int j = 1; j <= 6; ++j) {
-        Rball[j]->clear();
-        Menu_NextTermRed[j]->setText(QString());
+        m_balls[j]->clear();
+        m_nextTermItems[j]->setText(QString());
     }
-    BBall->clear();
-    Menu_NextTermBlue->setText(QString());
+    m_balls[7]->clear();
+    m_nextTermItems[7]->setText(QString());
 }
 
 void TMainFrm::BringToFront()
@@ -499,11 +439,11 @@ void TMainFrm::BringToFront()
 
 void TMainFrm::Btn_UpdateClick()
 {
-    if (TermList->count() == 0)
+    if (m_termList->count() == 0)
         return;
-    TermList->clearSelection();
-    TermList->setCurrentRow(TermList->count() - 1);
-    TermList->currentItem()->setSelected(true);
+    m_termList->clearSelection();
+    m_termList->setCurrentRow(m_termList->count() - 1);
+    m_termList->currentItem()->setSelected(true);
     TermListDblClick();
 }
 
@@ -519,9 +459,9 @@ void TMainFrm::Timer1Timer()
 
 bool TMainFrm::FormCloseQuery()
 {
-    if (ListBusy())
+    if (m_busy.busy())   // long work runs: closing waits for it
         return false;
-    if (Settings.ExitBoxShow == QLatin1String("1"))
+    if (m_settings.ExitBoxShow == QLatin1String("1"))
         return true;
     const QString text = QStringLiteral("是否退出《Corvane》软件？\n\n"
                                         "【  是  】——直接退出软件\n"
@@ -531,7 +471,7 @@ bool TMainFrm::FormCloseQuery()
     if (answer == BtnYes)
         return true;
     if (answer == BtnCancel) {
-        Settings.ExitBoxShow = QStringLiteral("1");
+        m_settings.ExitBoxShow = QStringLiteral("1");
         return true;
     }
     return false;
@@ -539,12 +479,12 @@ bool TMainFrm::FormCloseQuery()
 
 void TMainFrm::FormClose()
 {
-    WriteMainSettings(AppDir + QStringLiteral("DrenloSet.ini"), Settings);
+    WriteMainSettings(m_appDir + QStringLiteral("DrenloSet.ini"), m_settings);
 }
 
 void TMainFrm::closeEvent(QCloseEvent* e)
 {
-    if (Terminated || ClosedOnce) {
+    if (m_terminated || m_closedOnce) {
         e->accept();
         return;
     }
@@ -554,7 +494,7 @@ void TMainFrm::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    ClosedOnce = true;
+    m_closedOnce = true;
     guarded([] { WaitForKilledFile(); });   // the filter run's temp/Killed.txt is written to its end
     guarded([this] { FormClose(); });
     e->accept();
@@ -563,7 +503,7 @@ void TMainFrm::closeEvent(QCloseEvent* e)
 void TMainFrm::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    if (StatusPanel0)
+    if (m_status)
         FormResize();
 }
 
@@ -597,119 +537,47 @@ void TMainFrm::Menu_HelpAboutClick()
     OpenAboutWindow(this);
 }
 
-void TMainFrm::MarkPickRows()
+int TMainFrm::selectedTermIndex() const
 {
-    // A grid still waiting to be shown takes the pads' selection when it is filled.
-    if (Tabs.red && !Tabs.red->gridStale()) {
-        const int redRow = Tabs.red->RedGridModel.rowCount() - 5;
-        for (int n = 1; n <= 33; ++n)
-            Tabs.red->MarkRedBall(Pads->Selection.red[n] ? 1 : 0, n, redRow);
-    }
-    if (Tabs.blue && !Tabs.blue->gridStale()) {
-        const int blueRow = Tabs.blue->BlueGridModel.rowCount() - 5;
-        for (int b = 1; b <= 16; ++b)
-            Tabs.blue->MarkBlueBall(Pads->Selection.blue[b] ? 1 : 0, b, blueRow);
-    }
+    return m_termList->currentRow();
 }
 
-bool TMainFrm::redPicked(int n) const
+QStringList TMainFrm::selectedIssues() const
 {
-    return n >= 1 && n <= 33 && Pads->Selection.red[n];
+    QStringList list;
+    for (int i = 0; i < m_termList->count(); ++i)
+        if (m_termList->item(i)->isSelected())
+            list << m_termList->item(i)->text();
+    return list;
 }
 
-bool TMainFrm::bluePicked(int b) const
+std::vector<QComboBox*> TMainFrm::rangeCombos() const
 {
-    return b >= 1 && b <= 16 && Pads->Selection.blue[b];
+    std::vector<QComboBox*> all;
+    for (QComboBox* cb : m_drawsAdapter->rangeCombos())
+        all.push_back(cb);
+    all.push_back(m_analysisAdapter->rangeStart());
+    all.push_back(m_analysisAdapter->rangeEnd());
+    return all;
 }
 
-void TMainFrm::pickRed(int n, bool selected)
+QLabel* TMainFrm::ballPicture(int j) const
 {
-    Pads->SetRed(n, selected);
-    Pads->UpdateSelectionInfo();
+    return j >= 1 && j <= 7 ? m_balls[size_t(j)] : nullptr;
 }
 
-void TMainFrm::pickBlue(int b, bool selected)
+QAction* TMainFrm::nextTermItem(int j) const
 {
-    Pads->SetBlue(b, selected);
-    Pads->UpdateSelectionInfo();
+    return j >= 1 && j <= 7 ? m_nextTermItems[size_t(j)] : nullptr;
 }
 
-void TMainFrm::showCastList()
+QString TMainFrm::statusText() const
 {
-    CastPanel->ShowCastList();
+    return m_status->text();
 }
 
-bool TMainFrm::ListBusy() const
+void TMainFrm::setInputEnabled(bool on)
 {
-    return BusyDepth > 0 || FilterRunInProgress() || (CastPanel && CastPanel->busy());
-}
-
-QString TMainFrm::conditionText()
-{
-    return FilterConditionText(FilterState);
-}
-
-void TMainFrm::setFilterEnabled(bool on)
-{
-    if (QPushButton* b = FilterPage->button(QStringLiteral("Btn_Filter")))
-        b->setEnabled(on);
-}
-
-void TMainFrm::setUndoEnabled(bool on)
-{
-    FilterPage->setUndoFilterEnabled(on);
-}
-
-void TMainFrm::setCopyEnabled(bool on)
-{
-    Menu_CastListCopy->setEnabled(on);
-}
-
-void TMainFrm::setBusy(bool busy)
-{
-    BusyDepth += busy ? 1 : -1;
-    if (BusyDepth < 0)
-        BusyDepth = 0;
-}
-
-PadSelection TMainFrm::selection()
-{
-    return Pads->Selection;
-}
-
-int TMainFrm::castType()
-{
-    return Pads->castType();
-}
-
-void TMainFrm::openDownloadPage()
-{
-    shellOpenUrl(QStringLiteral(CORVANE_URL_HOME));
-}
-
-void TMainFrm::Btn_FilterClick()
-{
-    FilterRunHost host;
-    host.AppDir = AppDir;
-    host.setStatus = [this](const QString& t) { SetStatusText(t); };
-    host.setMainEnabled = [this](bool on) { setEnabled(on); };
-    host.setBusyCursor = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
-    host.processEvents = [] { QApplication::processEvents(); };
-    host.ShowCastList = [this] { CastPanel->ShowCastList(); };
-    host.disableFilterButton = [this] { setFilterEnabled(false); };
-    host.disableListCommands = [this] {
-        setFilterEnabled(false);
-        CastPanel->Btn_Shrin->setEnabled(false);
-        setCopyEnabled(false);
-        CastPanel->actCopy->setEnabled(false);
-    };
-    host.enableUndoButton = [this] { setUndoEnabled(true); };
-    host.conditionText = [this] { return conditionText(); };
-    ::Btn_FilterClick(FilterState, Draws, Expressions, CastBets, Histories, host, Schemes->ComAreaFilters,
-                      Schemes->HLTFilters);
+    centralWidget()->setEnabled(on);
+    menuBar()->setEnabled(on);
 }

@@ -1,42 +1,45 @@
 #pragma once
-// The main window: owns the shared state (draw tables, issue lists, settings fields) and
-// composes the tab sheets. Tab sheets of the other folders plug into TabS_Main1..8.
-#include "app/AnalysisTabs.h"
-#include "draws/DrawStore.h"
-#include "draws/DrawsHost.h"
-#include "draws/DrawTables.h"
-#include "draws/Settings.h"
-#include "bets/BetListCommands.h"
-#include "bets/BetListHost.h"
+// The main window (TMainFrm). It owns the shared state, privately: the draw tables and the issue
+// list (built only by LoadBallsFromDB), the window's settings, the one busy state, the bet list
+// and its undo histories, the filter tab's conditions and the user's schemes. It builds its frame
+// (the eight tab sheets, the first tab's header, issue list and pads, the menus and the status
+// bar) and composes the subsystems through one adapter each (app/*Adapter), handing them this
+// state through MainShell. LoadBallsFromDB is the one reload sequence: the adapters' reload
+// steps in their order, then drawsReloaded.
+#include "app/MainShell.h"
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
+#include "draws/DrawStore.h"
+#include "draws/DrawTables.h"
+#include "draws/Settings.h"
 #include "filter/FilterModel.h"
-#include "filter/RollBackHost.h"
+#include "filter/SchemeStore.h"
+#include "platform/BusyGuard.h"
 
 #include <QMainWindow>
 #include <QStringList>
-#include <QStringListModel>
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QAction;
 class QPushButton;
+class QStringListModel;
 class QTabWidget;
-class QFrame;
-class TPadsPanel;
-class FilterTab;
-class SchemeStore;
-class SchemeHost;
-class TCastListPanel;
-class NumberAnalysisTab;
-class DrawHistoryWiring;
+class AnalysisAdapter;
+class BetsAdapter;
+class ChartsAdapter;
+class DrawsAdapter;
+class FilterAdapter;
+class FilterRunAdapter;
+class LinksAdapter;
 
-class TMainFrm : public QMainWindow, public BetListHost, public DrawsHost, public RollBackHost, public BetToolsHost {
+class TMainFrm : public QMainWindow, public MainShell {
     Q_OBJECT
 public:
     // appDir: the program folder (the folder of the running executable in the program).
@@ -47,144 +50,60 @@ public:
     // (missing or empty draw database, broken pictures); a message has been shown then.
     bool FormCreate();
     void FormShow();
-    bool terminated() const { return Terminated; }
+    bool terminated() const { return m_terminated; }
     // A second start asked this instance to come to the front.
     void BringToFront();
 
     // The main caption: product name, " - " and the site name.
     static QString MainCaption();
 
-    // --- shared state --------------------------------------------------------------
-    int StartingUp = 0;
-    QString AppDir;                       // ends with "/"
-    QStringList ExpressionNames, Expressions;
-    SchemeStore* Schemes = nullptr;       // ComAreaFilters, HLTFilters and the expressions (app/SchemeWiring)
-    SchemeHost* SchemesHost = nullptr;
-    struct NumberListSource* NumberLists = nullptr;   // the number-list menu PM_1 (app/SchemeWiring)
-    std::array<int, 8> ShownDraw{};       // [1..7]
-    int ShownTerm = 0;
-    std::array<int, 7> InputReds{};       // [1..6]
-    int InputBlue = 0;
-    DrawTables Draws;                     // Balls, BallYL, EndYL
-    const std::vector<BallRow>& Balls() const { return Draws.Balls; }
-    QStringList Issues;                   // the issue texts of TermList and the range combos
-    QStringListModel* IssueModel = nullptr;   // the items of every issue-range combo (one list for all)
-    QString SqlText;
-    MainSettings Settings;                // the one copy of the window's settings: read at start, written at close
-    int BusyDepth = 0;                    // > 0 while long work runs: closing and list commands wait
-
-    DrawDatabase& Db() { return db_; }
-
-    // --- draw store ----------------------------------------------------------------
+    // ExecMainSQL: runs one statement on the draw database (the text is kept in sqlText()).
     QSqlQuery ExecMainSQL(const QString& text, const QVariantList& values = {});
-    void LoadBallsFromDB();
-    void FillTermRanges();
-    void TermListDblClick();
-    void Btn_UpdateClick();
+    QString sqlText() const { return m_sqlText; }
 
-    // --- hooks of the tabs built elsewhere (each does nothing until its tab lands) ----
-    std::function<void()> DrawLineCharts = [] {};
-    std::function<void()> CB_BlueStartChange = [] {};
-    std::function<void()> CB_Analysis_StartChange = [] {};
-    std::function<void()> InitLinkGrid = [] {};
-    std::function<void()> CB_LinkBall1Click = [] {};
-    std::function<void()> LinkExpressionsChanged = [] {};   // the expression names of 号码关联
+    // ---- the frame ----
+    QTabWidget* pages() const { return m_pages; }                 // PageCtr_Main
+    QListWidget* termList() const { return m_termList; }          // TermList
+    QPushButton* updateButton() const { return m_btnUpdate; }     // Btn_Update 刷新
+    QLabel* termNoLabel() const { return m_termNo; }              // LB_termNo
+    QLabel* ballPicture(int j) const;                             // Rball[1..6], BBall (7)
+    QAction* nextTermItem(int j) const;                           // Menu_NextTermRed[1..6], Menu_NextTermBlue (7)
+    QWidget* listPanel() const { return m_listPanel; }            // Panel16
+    QWidget* filterPanel() const { return m_filterPanel; }        // PN_Filter
+    QString statusText() const;                                   // first panel of StatusBar1
+    QTimer& dailyCheckTimer() { return m_timer2; }                // Timer2
 
-    // --- the tab sheets of the draw subsystem, composed by ComposeAnalysisTabs -------
-    AnalysisTabSet Tabs;
-    NumberAnalysisTab* AnalysisPage = nullptr;   // TabS_Main5 below its range bar
-    DrawHistoryWiring* DrawHistory = nullptr;   // draw entry, draw files, online import, web/about windows
-    // Marks the pads' selection in the pick rows of both distribution grids.
-    void MarkPickRows();
-
-    // --- controls ----------------------------------------------------------------
-    QTabWidget* PageCtr_Main = nullptr;
-    std::array<QWidget*, 9> TabS_Main{};  // [1..8]
-    QListWidget* TermList = nullptr;
-    QPushButton* Btn_Update = nullptr;
-    QWidget* PN_BallButtons = nullptr;    // under TermList: the draw history buttons (app/DrawHistoryWiring)
-    QLabel* LB_termNo = nullptr;
-    std::array<QLabel*, 7> Rball{};       // [1..6]
-    QLabel* BBall = nullptr;
-    TPadsPanel* Pads = nullptr;           // number pads and selection
-    QWidget* Panel16 = nullptr;           // bet-list panel
-    QWidget* PN_Filter = nullptr;         // filter panel
-    FilterModel FilterState;              // the filter tab's conditions
-    FilterTab* FilterPage = nullptr;
-    TCastListPanel* CastPanel = nullptr;  // CastList with its paging and commands
-    QMenu* PM_ListMenu = nullptr;         // popup of CastList
-    TBetListCommands* ListCommands = nullptr;   // files, export, prize check, list tools, designs
-    // Builds ListCommands and puts its items into PM_ListMenu and 投注管理 (app/BetListWiring.cpp).
-    void ComposeBetList();
-    CastItems CastBets;                   // the bet list
-    CastHistories Histories;              // CastHistory / ConditionHistory
-    QAction* Menu_CastListCopy = nullptr;
-
-    // The list commands (cast, reduction, filter) refuse to start while another runs.
-    bool ListBusy() const;
-    void Btn_FilterClick();
-
-    // --- BetListHost -------------------------------------------------------------
-    CastItems& castItems() override { return CastBets; }
-    CastHistories& castHistories() override { return Histories; }
-    QString conditionText() override;
-    QWidget* mainWindow() override { return this; }
+    // ---- MainShell ----
     void setStatus(const QString& text) override { SetStatusText(text); }
-    void setFilterEnabled(bool on) override;
-    void setUndoEnabled(bool on) override;
-    void setCopyEnabled(bool on) override;
-    void setBusy(bool busy) override;
-    PadSelection selection() override;
-    int castType() override;
-    QString appDir() override { return AppDir; }
-    void openDownloadPage() override;
-    bool pickDesign(int r, QString& masterKey, QStringList& designLines) override;
-
-    // --- RollBackHost (castItems, castHistories, appDir, mainWindow, setStatus shared above) ---
-    FilterModel& filterModel() override { return FilterState; }
-    void showCastList() override;
-
-    // --- BetToolsHost (drawTables, settings shared with DrawsHost) ---
-    bool canOpenMatrixView() override { return true; }
-    void openMatrixView() override;   // PopM_HLTClick: the matrix distribution view of the bet list
-    bool canOpenBatchFilter() override { return true; }
-    void openBatchFilter() override;  // PopM_ComAreaClick: the batch window (app/BatchFilterWiring.cpp)
-
-    // --- DrawsHost -------------------------------------------------------------------
-    const DrawTables& drawTables() const override { return Draws; }
-    MainSettings& settings() override { return Settings; }
-    bool startingUp() const override { return StartingUp == 1; }
-    bool redPicked(int n) const override;
-    bool bluePicked(int b) const override;
-    void pickRed(int n, bool selected) override;
-    void pickBlue(int b, bool selected) override;
-    void showOmissionDetail(bool red, int number) override;   // app/ChartsWiring.cpp
-    QLabel* StatusPanel0 = nullptr;       // first panel of StatusBar1
-    QComboBox *CB_glStarTerm = nullptr, *CB_glEndTerm = nullptr, *CB_BlueStart = nullptr, *CB_BlueEnd = nullptr,
-              *CB_FollowStart = nullptr, *CB_FollowEnd = nullptr, *CB_Analysis_Start = nullptr, *CB_Analysis_end = nullptr;
-    std::array<QAction*, 7> Menu_NextTermRed{};  // [1..6]
-    QAction* Menu_NextTermBlue = nullptr;
-    QMenu *Menu_System = nullptr, *Menu_Balls = nullptr, *Menu_CastList = nullptr, *Menu_Analysis = nullptr,
-          *Menu_NextTerm = nullptr, *Menu_Help = nullptr;
-    QTimer Timer1, Timer2;   // the filter run keeps its own 30-second deadline
-
-    void SetStatusText(const QString& text);
-
-    // --- life cycle handlers -------------------------------------------------------
-    void FormResize();
-    void Timer1Timer();
-    // Answers the close question; true when the window may close.
-    bool FormCloseQuery();
-    void FormClose();
-
-    void N30Click();
-    void Menu_HelpHomeClick();
-    void Menu_HelpHelpClick();
-    void Menu_OnlineClick();
-    void N12Click();
-    void Menu_HelpAboutClick();
+    QWidget* mainWindow() const override { return const_cast<TMainFrm*>(this); }
+    QString appDir() const override { return m_appDir; }
+    const DrawTables& drawTables() const override { return m_tables; }
+    bool startingUp() const override { return m_startingUp == 1; }
+    MainSettings& settings() override { return m_settings; }
+    BusyState& busyState() override { return m_busy; }
+    DrawDatabase& drawDatabase() override { return m_db; }
+    const QStringList& issues() const override { return m_issues; }
+    QStringList selectedIssues() const override;
+    void LoadBallsFromDB() override;
+    TPadsPanel& pads() override { return *m_pads; }
+    std::array<int, 8> shownDraw() const override { return m_shownDraw; }
+    int shownTerm() const override { return m_shownTerm; }
+    int selectedTermIndex() const override;
+    CastItems& castItems() override { return m_castItems; }
+    CastHistories& castHistories() override { return m_histories; }
+    FilterModel& filterModel() override { return m_filterModel; }
+    SchemeStore& schemes() override { return *m_schemes; }
+    void setInputEnabled(bool on) override;
+    DrawsAdapter& draws() override { return *m_drawsAdapter; }
+    BetsAdapter& bets() override { return *m_betsAdapter; }
+    FilterAdapter& filter() override { return *m_filterAdapter; }
+    FilterRunAdapter& filterRun() override { return *m_filterRunAdapter; }
+    ChartsAdapter& charts() override { return *m_chartsAdapter; }
+    AnalysisAdapter& analysis() override { return *m_analysisAdapter; }
+    LinksAdapter& links() override { return *m_linksAdapter; }
 
 signals:
+    // The draw tables were reloaded and every tab has taken them.
     void drawsReloaded();
 
 protected:
@@ -194,14 +113,73 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void composeSubsystems();
     void layoutForScreen();
     void terminate();
     bool CreateSteps();
     void ClearShownDraw();
+    // Every issue-range combo of the tabs; all show the one issue list.
+    std::vector<QComboBox*> rangeCombos() const;
 
-    DrawDatabase db_;
-    bool Terminated = false;
-    bool ClosedOnce = false;
+    // ---- handlers ----
+    void FillTermRanges();
+    void TermListDblClick();
+    void Btn_UpdateClick();
+    void SetStatusText(const QString& text);
+    void FormResize();
+    void Timer1Timer();
+    // Answers the close question; true when the window may close.
+    bool FormCloseQuery();
+    void FormClose();
+    void N30Click();
+    void Menu_HelpHomeClick();
+    void Menu_HelpHelpClick();
+    void Menu_OnlineClick();
+    void N12Click();
+    void Menu_HelpAboutClick();
+
+    // ---- shared state ----
+    QString m_appDir;                          // AppDir, ends with "/"
+    int m_startingUp = 0;                      // StartingUp
+    DrawDatabase m_db;                         // DB/ball.mdb
+    DrawTables m_tables;                       // Balls, BallYL, EndYL
+    QStringList m_issues;                      // the issue texts of TermList and the range combos
+    QStringListModel* m_issueModel = nullptr;  // the items of every issue-range combo (one list for all)
+    QString m_sqlText;                         // SqlText
+    MainSettings m_settings;                   // the one copy of the settings: read at start, written at close
+    BusyState m_busy;                          // closing, the list commands and the imports wait while busy
+    std::array<int, 8> m_shownDraw{};          // ShownDraw [1..7]
+    int m_shownTerm = 0;                       // ShownTerm
+    CastItems m_castItems;                     // CastItems, the bet list
+    CastHistories m_histories;                 // CastHistory / ConditionHistory
+    FilterModel m_filterModel;                 // the filter tab's conditions
+    std::unique_ptr<SchemeStore> m_schemes;    // ComAreaFilters, HLTFilters, ExpressionNames/Expressions
+    bool m_terminated = false;
+    bool m_closedOnce = false;
+
+    // ---- the frame ----
+    QTabWidget* m_pages = nullptr;             // PageCtr_Main
+    std::array<QWidget*, 9> m_sheets{};        // TabS_Main1 .. TabS_Main8
+    QListWidget* m_termList = nullptr;         // TermList
+    QPushButton* m_btnUpdate = nullptr;        // Btn_Update
+    QWidget* m_ballButtons = nullptr;          // PN_BallButtons: the draw-history buttons under TermList
+    QLabel* m_termNo = nullptr;                // LB_termNo
+    std::array<QLabel*, 8> m_balls{};          // Rball[1..6], BBall [7]
+    TPadsPanel* m_pads = nullptr;              // the number pads and selection
+    QWidget* m_listPanel = nullptr;            // Panel16: the bet-list panel
+    QWidget* m_filterPanel = nullptr;          // PN_Filter: the filter tab
+    QLabel* m_status = nullptr;                // StatusPanel0, first panel of StatusBar1
+    std::array<QAction*, 8> m_nextTermItems{}; // Menu_NextTermRed[1..6], Menu_NextTermBlue [7]
+    QMenu *m_menuSystem = nullptr, *m_menuBalls = nullptr, *m_menuCastList = nullptr, *m_menuAnalysis = nullptr,
+          *m_menuNextTerm = nullptr, *m_menuHelp = nullptr;   // Menu_System … Menu_Help
+    QTimer m_timer1, m_timer2;                 // Timer1 (working set), Timer2 (the daily check)
+
+    // ---- the subsystems ----
+    FilterAdapter* m_filterAdapter = nullptr;
+    BetsAdapter* m_betsAdapter = nullptr;
+    FilterRunAdapter* m_filterRunAdapter = nullptr;
+    DrawsAdapter* m_drawsAdapter = nullptr;
+    AnalysisAdapter* m_analysisAdapter = nullptr;
+    ChartsAdapter* m_chartsAdapter = nullptr;
+    LinksAdapter* m_linksAdapter = nullptr;
 };
-
-extern TMainFrm* MainFrm;

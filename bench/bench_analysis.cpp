@@ -107,8 +107,14 @@ BENCHMARK(BM_RangeChangeAllGroups)->Unit(benchmark::kMillisecond);
 class QuietHost : public AnalysisHost {
 public:
     void setStatus(const QString&) override {}
-    QWidget* mainWindow() override { return nullptr; }
-    QString appDir() override { return QString(); }
+    QWidget* mainWindow() const override { return nullptr; }
+    QString appDir() const override { return QString(); }
+    const DrawTables& drawTables() const override { return shippedTables(); }
+    bool startingUp() const override { return false; }
+    void openExpressionManager() override {}
+    void openZoneSchemeManager() override {}
+    void openMatrixSchemeManager() override {}
+    void ESG_DetailDblClick(const GridModel&, int, int) override {}
 };
 
 void BM_TabRangeChangeAllGroups(benchmark::State& state)

@@ -8,8 +8,10 @@
 #include "tests/support/draw_tables.h"
 
 #include "filter/BatchFilterFrm.h"
-#include "filter/ConditionCheckFrm.h"
 #include "filter/FilterModel.h"
+#include "filter/FilterRunHost.h"
+#include "platform/BusyGuard.h"
+#include "filter/ConditionCheckFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/TextFile.h"
@@ -31,24 +33,47 @@ void settle()
     QApplication::processEvents();
 }
 
-struct BatchHost : BatchFilterHost {
-    QWidget main;
+// The main window as the batch window and the check window see it.
+struct BenchHost : FilterRunHost {
+    mutable QWidget main;
+    QWidget* owner = &main;
     DrawTables t;
     CastItems items;
     CastHistories history;
+    FilterModel filter;
+    ComAreaFilterList zones{ComAreaFilter{}};
+    HLTFilterList matrices{HLTFilter{}};
+    BusyState busy;
     QTemporaryDir dir;
-    QWidget* mainWindow() override { return &main; }
-    void setMainEnabled(bool) override {}
+    void setStatus(const QString&) override {}
+    QWidget* mainWindow() const override { return owner; }
+    QString appDir() const override { return dir.path() + "/"; }
+    const DrawTables& drawTables() const override { return t; }
+    bool startingUp() const override { return false; }
     CastItems& castItems() override { return items; }
     CastHistories& castHistories() override { return history; }
-    const DrawTables& drawTables() override { return t; }
-    FilterRunHost runHost() override
+    FilterModel& filterModel() override { return filter; }
+    QString conditionText() const override { return QString(); }
+    QStringList issues() const override
     {
-        FilterRunHost h;
-        h.AppDir = dir.path() + "/";
-        return h;
+        QStringList out;
+        for (const BallRow& b : t.Balls)
+            out << QString::number(b[0]);
+        return out;
     }
+    const ComAreaFilterList& zoneSchemes() const override { return zones; }
+    const HLTFilterList& matrixSchemes() const override { return matrices; }
+    QStringList expressions() const override { return {}; }
+    std::array<QString, 3> hotColdTexts() const override { return {"10", "3", "10"}; }
+    QString frequencyPeriodText() const override { return "30"; }
+    BusyState& busyState() override { return busy; }
+    void showCastList() override {}
+    void setMainInputEnabled(bool) override {}
+    void disableFilterButton() override {}
+    void disableListCommands() override {}
+    void enableUndoButton() override {}
 };
+using BatchHost = BenchHost;
 
 std::vector<Bet> combinations(int blues)
 {
@@ -122,31 +147,27 @@ void runBatch(benchmark::State& state, int blues)
 void BM_BatchFilter50_RedCombinations(benchmark::State& state) { runBatch(state, 1); }
 void BM_BatchFilter50_FullCombination(benchmark::State& state) { runBatch(state, 16); }
 
-struct CheckHost : ConditionCheckHost {
-    DrawTables t = shippedTables();
-    QWidget* mainWindow() override { return nullptr; }
-    const DrawTables& drawTables() override { return t; }
-    QStringList issueTexts() override
+// The check window over the shipped history, with a 6 x 6 matrix scheme 方阵 and a zone scheme
+// 方阵 whose zone "1" holds 1 … 7: the scheme conditions of the file find what they name.
+struct CheckHost : BenchHost {
+    CheckHost()
     {
-        QStringList out;
-        for (const BallRow& b : t.Balls)
-            out << QString::number(b[0]);
-        return out;
-    }
-    ConditionCheckSchemes schemes() override
-    {
-        ConditionCheckSchemes s;
-        s.matrix = [](const QString&) {
-            CheckMatrixScheme m;
-            m.RowCount = m.ColCount = 6;
-            for (int n = 1; n <= 33; ++n) {
-                m.Row[size_t(n)] = (n - 1) / 6 + 1;
-                m.Col[size_t(n)] = (n - 1) % 6 + 1;
-            }
-            return std::optional<CheckMatrixScheme>(m);
-        };
-        s.zone = [](const QString&, const QString&) { return CheckZoneLookup{CheckZoneLookup::Zone, "1 2 3 4 5 6 7"}; };
-        return s;
+        t = shippedTables();
+        owner = nullptr;
+        HLTFilter m;
+        m.Name = "方阵";
+        m.RowCount = m.ColCount = 6;
+        for (int n = 1; n <= 33; ++n) {
+            m.Row[size_t(n)] = (n - 1) / 6 + 1;
+            m.Col[size_t(n)] = (n - 1) % 6 + 1;
+        }
+        matrices.push_back(m);
+        ComAreaFilter z;
+        z.Name = "方阵";
+        z.AreaCount = 1;
+        z.AreaName[1] = "1";
+        z.AreaNos[1] = "1 2 3 4 5 6 7";
+        zones.push_back(z);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "bets/CastGen.h"
 #include "bets/ListTools.h"
 #include "bets/PrizeCheck.h"
+#include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
 #include "bets/CastListPanel.h"
@@ -105,8 +106,8 @@ void runListCommand(benchmark::State& state, bool save)
     double savedMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.CastBets = save ? fullList() : CastItems();
-        w.CastPanel->ShowCastList();
+        w.castItems() = save ? fullList() : CastItems();
+        w.bets().castPanel()->ShowCastList();
         QApplication::processEvents();
         dialogs->shown.clear();
         dialogs->fileAnswers.push_back({true, path, 1});
@@ -117,16 +118,16 @@ void runListCommand(benchmark::State& state, bool save)
         state.ResumeTiming();
 
         if (save)
-            w.ListCommands->actSave->trigger();
+            w.bets().listCommands()->actSave->trigger();
         else
-            w.ListCommands->actLoad->trigger();
+            w.bets().listCommands()->actLoad->trigger();
         QApplication::processEvents();   // the list painted, the window taking input
 
         state.PauseTiming();
         WaitForBetListSave();
         savedMs = double(committed.nsecsElapsed()) / 1e6;
         const bool ok = save ? !dialogs->shown.empty() && dialogs->shown.back().text == QStringLiteral("投注列表保存成功!")
-                             : dialogs->shown.empty() && w.CastBets.size() == fullList().size();
+                             : dialogs->shown.empty() && w.castItems().size() == fullList().size();
         if (!ok || QFileInfo(path).size() != bytes || !w.isEnabled())
             state.SkipWithError("the command did not end as expected");
         state.ResumeTiming();
@@ -134,7 +135,7 @@ void runListCommand(benchmark::State& state, bool save)
     if (save)
         state.counters["saved_ms"] = savedMs;
     state.counters["bets"] = double(fullList().size());
-    w.Settings.ExitBoxShow = "1";
+    w.settings().ExitBoxShow = "1";
     w.close();
 }
 

@@ -10,6 +10,8 @@
 //
 // peak_MB is the process's peak resident memory while the benchmark ran (the peak is reset
 // before each benchmark through /proc/self/clear_refs), in MB.
+#include "draws/Settings.h"
+#include "platform/BusyGuard.h"
 #include "bets/BetListHost.h"
 #include "bets/CastGen.h"
 #include "bets/CastHistory.h"
@@ -64,20 +66,30 @@ struct BenchHost : BetListHost {
     PadSelection pads;
     int type = 0;
     QString status;
-    QWidget window;
+    mutable QWidget window;
+    MainSettings mainSettings;
+    BusyState busy;
+    DrawTables tables;
 
+    void setStatus(const QString& t) override { status = t; }
+    QWidget* mainWindow() const override { return &window; }
+    QString appDir() const override { return QString(); }
+    const DrawTables& drawTables() const override { return tables; }
+    bool startingUp() const override { return false; }
     CastItems& castItems() override { return items; }
     CastHistories& castHistories() override { return history; }
-    QString conditionText() override { return QStringLiteral("[允许错误]"); }
-    QWidget* mainWindow() override { return &window; }
-    void setStatus(const QString& t) override { status = t; }
+    QString conditionText() const override { return QStringLiteral("[允许错误]"); }
+    MainSettings& settings() override { return mainSettings; }
+    BusyState& busyState() override { return busy; }
     void setFilterEnabled(bool) override {}
     void setUndoEnabled(bool) override {}
     void setCopyEnabled(bool) override {}
-    PadSelection selection() override { return pads; }
-    int castType() override { return type; }
-    QString appDir() override { return QString(); }
+    PadSelection selection() const override { return pads; }
+    int castType() const override { return type; }
     void openDownloadPage() override {}
+    bool pickDesign(int, QString&, QStringList&) override { return false; }
+    void openMatrixView() override {}
+    void openBatchFilter() override {}
 };
 
 // A shown 1024x768 window holding the panel.

@@ -30,14 +30,25 @@ public:
     const DrawTables& drawTables() const override { return shippedTables(); }
     bool startingUp() const override { return false; }
     void setStatus(const QString&) override {}
-    QWidget* mainWindow() override { return &window; }
+    QWidget* mainWindow() const override { return &window; }
+    QString appDir() const override { return QString(); }
     MainSettings& settings() override { return main; }
+    DrawDatabase& drawDatabase() override { std::abort(); }
+    QStringList issues() const override { return {}; }
+    QStringList selectedIssues() const override { return {}; }
+    QString url(int) const override { return {}; }
+    bool busy() const override { return false; }
+    std::optional<QStringList> zoneSchemeZones(int) const override { return std::nullopt; }
     bool redPicked(int) const override { return false; }
     bool bluePicked(int) const override { return false; }
     void pickRed(int, bool) override {}
     void pickBlue(int, bool) override {}
     void showOmissionDetail(bool, int) override {}
-    QWidget window;
+    void LoadBallsFromDB() override {}
+    void terminateProgram() override {}
+    bool closeProgram() override { return false; }
+    void showPageStrip(bool) override {}
+    mutable QWidget window;
     MainSettings main;
 };
 

@@ -3,7 +3,7 @@
 // area) into an empty table until the reloaded main window has painted with the tabs' default
 // options (with 投注过滤 or 红球分布 in sight); and from 导出 until the export window, filled with
 // every draw, has painted. Also the online draw page reduced to its visible text.
-#include "app/DrawHistoryWiring.h"
+#include "app/DrawsAdapter.h"
 #include "app/MainFrm.h"
 #include "draws/DrawFiles.h"
 #include "draws/InOutFrm.h"
@@ -39,29 +39,29 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
     w.FormCreate();
     w.show();
     w.FormShow();
-    w.Timer2.stop();
+    w.dailyCheckTimer().stop();
     // The page in sight: 0 投注过滤 (as at start), 1 红球分布 (its grids refill with the reload).
-    w.PageCtr_Main->setCurrentIndex(static_cast<int>(state.range(0)));
+    w.pages()->setCurrentIndex(static_cast<int>(state.range(0)));
     QApplication::processEvents();
     const QString text = shippedLines().join('\n');
     for (auto _ : state) {
         state.PauseTiming();
-        w.Db().exec("delete from balls");
-        TInOutFrm* win = OpenDrawImportWindow(*w.DrawHistory);
+        w.drawDatabase().exec("delete from balls");
+        TInOutFrm* win = OpenDrawImportWindow(w.draws());
         win->Memo1->setPlainText(text);
         QApplication::processEvents();
         state.ResumeTiming();
         win->Btn_InportClick();
         QApplication::processEvents();
         state.PauseTiming();
-        if (w.Draws.drawCount() != static_cast<int>(shippedDraws().size()) || !dlg->shown.empty())
+        if (w.drawTables().drawCount() != static_cast<int>(shippedDraws().size()) || !dlg->shown.empty())
             state.SkipWithError("the import did not store the whole history");
         win->close();
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["draws"] = w.Draws.drawCount();
-    w.Settings.ExitBoxShow = "1";
+    state.counters["draws"] = w.drawTables().drawCount();
+    w.settings().ExitBoxShow = "1";
     w.close();
 }
 BENCHMARK(BM_ImportWholeHistoryIntoEmptyTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -74,10 +74,10 @@ void BM_ExportWholeHistory(benchmark::State& state)
     w.FormCreate();
     w.show();
     w.FormShow();
-    w.Timer2.stop();
+    w.dailyCheckTimer().stop();
     QApplication::processEvents();
     for (auto _ : state) {
-        TInOutFrm* win = OpenDrawExportWindow(*w.DrawHistory);
+        TInOutFrm* win = OpenDrawExportWindow(w.draws());
         QApplication::processEvents();
         state.PauseTiming();
         if (win->Memo1->blockCount() != static_cast<int>(shippedDraws().size()))
@@ -86,7 +86,7 @@ void BM_ExportWholeHistory(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    w.Settings.ExitBoxShow = "1";
+    w.settings().ExitBoxShow = "1";
     w.close();
 }
 BENCHMARK(BM_ExportWholeHistory)->Unit(benchmark::kMillisecond);

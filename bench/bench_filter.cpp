@@ -15,6 +15,8 @@
 #include "draws/DrawStore.h"
 #include "draws/DrawTables.h"
 #include "draws/Metrics.h"
+#include "app/BetsAdapter.h"
+#include "app/FilterRunAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/CastItems.h"
 #include "bets/CastListPanel.h"
@@ -435,22 +437,22 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
     w.show();
     w.FormShow();
     QApplication::processEvents();
-    if (schemes) tickSchemeTwenty(w.FilterState, schemes == 2);
-    else tickTwenty(w.FilterState, tolerant);
+    if (schemes) tickSchemeTwenty(w.filterModel(), schemes == 2);
+    else tickTwenty(w.filterModel(), tolerant);
     fullCombination();
     resetPeakMemory();
     double killedMs = 0, cpu = 0;
     size_t kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.CastBets = fullCombination();   // shares the chunks: as after a cast
-        w.Histories.StartCastHistory(w.CastBets);
-        w.CastPanel->ShowCastList();
+        w.castItems() = fullCombination();   // shares the chunks: as after a cast
+        w.castHistories().StartCastHistory(w.castItems());
+        w.bets().showCastList();
         QApplication::processEvents();
         state.ResumeTiming();
 
         const double cpuBefore = processCpuMs();
-        w.Btn_FilterClick();
+        w.filterRun().Btn_FilterClick();
         QApplication::processEvents();   // the list painted, the window taking input
         cpu += processCpuMs() - cpuBefore;   // the writer's first moments included
 
@@ -459,8 +461,8 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
         writer.start();
         WaitForKilledFile();
         killedMs = double(writer.nsecsElapsed()) / 1e6;
-        kept = w.CastBets.size();
-        if (!dialogs->shown.empty() || !w.isEnabled() || w.Histories.stageCount() != 2)
+        kept = w.castItems().size();
+        if (!dialogs->shown.empty() || !w.isEnabled() || w.castHistories().stageCount() != 2)
             state.SkipWithError("the run did not end as expected");
         state.ResumeTiming();
     }
@@ -468,7 +470,7 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
     state.counters["killed_ms"] = killedMs;
     state.counters["cpu_ms"] = cpu / double(state.iterations());
     reportMemory(state);
-    w.Settings.ExitBoxShow = "1";
+    w.settings().ExitBoxShow = "1";
     w.close();
 }
 

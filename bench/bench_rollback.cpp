@@ -9,7 +9,9 @@
 #include "filter/ConditionFile.h"
 #include "filter/FilterModel.h"
 #include "filter/RollBackFrm.h"
-#include "filter/RollBackHost.h"
+#include "filter/FilterRunHost.h"
+#include "draws/Settings.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -23,7 +25,7 @@
 
 namespace {
 
-struct Host : BetListHost, RollBackHost {
+struct Host : BetListHost, FilterRunHost {
     QTemporaryDir dir;
     CastItems items;
     CastHistories history;
@@ -32,20 +34,43 @@ struct Host : BetListHost, RollBackHost {
     QWidget window;
     TCastListPanel* panel = nullptr;
 
+    MainSettings mainSettings;
+    BusyState busy;
+    DrawTables tables;
+
     CastItems& castItems() override { return items; }
     CastHistories& castHistories() override { return history; }
-    QString conditionText() override { return FilterConditionText(filter); }
-    QWidget* mainWindow() override { return &window; }
+    QString conditionText() const override { return FilterConditionText(filter); }
+    QWidget* mainWindow() const override { return const_cast<QWidget*>(&window); }
     void setStatus(const QString&) override {}
+    QString appDir() const override { return dir.path() + "/"; }
+    const DrawTables& drawTables() const override { return tables; }
+    bool startingUp() const override { return false; }
+    MainSettings& settings() override { return mainSettings; }
+    BusyState& busyState() override { return busy; }
     void setFilterEnabled(bool) override {}
     void setUndoEnabled(bool) override {}
     void setCopyEnabled(bool) override {}
-    PadSelection selection() override { return pads; }
-    int castType() override { return 0; }
-    QString appDir() override { return dir.path() + "/"; }
+    PadSelection selection() const override { return pads; }
+    int castType() const override { return 0; }
     void openDownloadPage() override {}
+    bool pickDesign(int, QString&, QStringList&) override { return false; }
+    void openMatrixView() override {}
+    void openBatchFilter() override {}
     FilterModel& filterModel() override { return filter; }
     void showCastList() override { panel->ShowCastList(); }
+    QStringList issues() const override { return {}; }
+    const ComAreaFilterList& zoneSchemes() const override { return zones; }
+    const HLTFilterList& matrixSchemes() const override { return matrices; }
+    QStringList expressions() const override { return {}; }
+    std::array<QString, 3> hotColdTexts() const override { return {"10", "3", "10"}; }
+    QString frequencyPeriodText() const override { return "30"; }
+    void setMainInputEnabled(bool) override {}
+    void disableFilterButton() override {}
+    void disableListCommands() override {}
+    void enableUndoButton() override {}
+    ComAreaFilterList zones{ComAreaFilter{}};
+    HLTFilterList matrices{HLTFilter{}};
 };
 
 void settle()

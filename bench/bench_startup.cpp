@@ -57,7 +57,7 @@ void BM_MainWindowCreateAndShow(benchmark::State& state)
         w.FormShow();
         QApplication::processEvents();
         state.PauseTiming();
-        w.Settings.ExitBoxShow = "1";
+        w.settings().ExitBoxShow = "1";
         w.close();
         state.ResumeTiming();
     }
@@ -145,7 +145,7 @@ int runChild(int argc, char** argv)
     w.show();
     w.FormShow();
     QApplication::processEvents();
-    w.Settings.ExitBoxShow = "1";
+    w.settings().ExitBoxShow = "1";
     w.close();
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "bets/DetailCastListFrm.h"
 #include "bets/MasterFrms.h"
 #include "draws/Settings.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -32,8 +32,8 @@ const QString LoadCaption = QStringLiteral("Corvane－提示");
 
 } // namespace
 
-TBetListCommands::TBetListCommands(BetListHost& host, BetToolsHost& tools, TCastListPanel& panel, QObject* parent)
-    : QObject(parent), host_(host), tools_(tools), panel_(panel)
+TBetListCommands::TBetListCommands(BetListHost& host, TCastListPanel& panel, QObject* parent)
+    : QObject(parent), host_(host), panel_(panel)
 {
     auto make = [this](const QString& text, QKeySequence key, void (TBetListCommands::*handler)()) {
         auto* a = new QAction(text, this);
@@ -64,9 +64,6 @@ TBetListCommands::TBetListCommands(BetListHost& host, BetToolsHost& tools, TCast
     actHLT->setToolTip(QStringLiteral("查看当前投注列表各注号码在行列图中的分布情况"));
     actComArea = make(QStringLiteral("批量过滤"), {}, &TBetListCommands::PopM_ComAreaClick);
     actComArea->setToolTip(QStringLiteral("对当前投注列表进行批量的号码组合过滤"));
-    // The two windows of the filter subsystem are opened only where they exist.
-    actHLT->setEnabled(tools_.canOpenMatrixView());
-    actComArea->setEnabled(tools_.canOpenBatchFilter());
     for (QAction* a : {actSave, actLoad, actAdd, actExport, actCopySpace, actBlueReplace})
         panel_.CastList->addAction(a);
     connect(panel_.CastList, &QListWidget::itemDoubleClicked, this, [this] {
@@ -111,12 +108,7 @@ void TBetListCommands::Btn_listSaveClick()
         return;
     // The list's bytes are written now; the sync and the rename follow off the GUI thread, and
     // the success text only once the file is in place.
-    HourGlass hg;
-    host_.setBusy(true);
-    const struct EndBusy {
-        BetListHost& host;
-        ~EndBusy() { host.setBusy(false); }
-    } endBusy{host_};
+    BusyGuard hg(host_.busyState());
     StartBetListSave(path, items, [](const QString& error) {
         guarded([&] {
             if (!error.isEmpty())
@@ -143,7 +135,7 @@ void TBetListCommands::Btn_listLoadClick()
     if (!chosen.accepted)
         return;
     WaitForBetListSave();   // a file being saved is read as saved
-    HourGlass hg;
+    BusyGuard hg;
     host_.setStatus(QStringLiteral("打开投注列表..."));
     pump();
     BetFileParse parsed = ReadBetFile(chosen.path);
@@ -180,7 +172,7 @@ void TBetListCommands::PopM_ListAddClick()
     const bool dedupe =
         showMessage(QStringLiteral("“加入”过程中是否自动过滤掉重复的投注内容？\n\r\n\r提醒：去掉重复内容速度较慢，需要耐心等待！"),
                     QStringLiteral("请选择"), MsgIcon::Question, BtnYes | BtnNo) == BtnYes;
-    HourGlass hg;
+    BusyGuard hg;
     host_.setStatus(QStringLiteral("正在检查加入的投注列表的格式...请等待"));
     pump();
     CastItems& items = host_.castItems();
@@ -233,7 +225,7 @@ void TBetListCommands::Btn_listChkClick()
 {
     if (host_.castItems().empty())
         return;
-    auto* w = new TchkFrm(host_, tools_.drawTables(), host_.mainWindow());
+    auto* w = new TchkFrm(host_, host_.drawTables(), host_.mainWindow());
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     w->show();
@@ -260,14 +252,14 @@ void TBetListCommands::PopM_BlueReplaceClick()
 
 void TBetListCommands::PopM_HLTClick()
 {
-    if (!host_.castItems().empty() && tools_.canOpenMatrixView())
-        tools_.openMatrixView();
+    if (!host_.castItems().empty())
+        host_.openMatrixView();
 }
 
 void TBetListCommands::PopM_ComAreaClick()
 {
-    if (!host_.castItems().empty() && tools_.canOpenBatchFilter())
-        tools_.openBatchFilter();
+    if (!host_.castItems().empty())
+        host_.openBatchFilter();
 }
 
 // ---- covering designs -----------------------------------------------------------------------
@@ -282,7 +274,7 @@ void TBetListCommands::Btn_MasterClick()
         }
         return;
     }
-    HourGlass hg;
+    BusyGuard hg;
     host_.setStatus(QStringLiteral("正在打开矩阵公式管理界面，请稍候..."));
     pump();
     if (master_)
@@ -306,8 +298,8 @@ void TBetListCommands::detailAnalysisClick()
         host_.setStatus(text);
         return;
     }
-    const MainSettings& s = tools_.settings();
-    TdetailCastListFrm w(items, tools_.drawTables(), {s.hot1, s.hot2, s.hot3}, host_.mainWindow());
+    const MainSettings& s = host_.settings();
+    TdetailCastListFrm w(items, host_.drawTables(), {s.hot1, s.hot2, s.hot3}, host_.mainWindow());
     host_.setStatus(QStringLiteral("完成"));
     w.setWindowTitle(w.windowTitle() + QStringLiteral("(") + QStringLiteral("进行共：") +
                      QString::number(items.size()) + QStringLiteral("注的详细分析)"));

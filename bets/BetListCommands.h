@@ -3,9 +3,7 @@
 // export, prize check, red count, blue replacement, the covering-design manager, the analysis
 // window, and the openers of 矩阵分布 and 批量过滤. Each is a QAction with the caption and shortcut
 // of its menu items, for the main window to place in PM_ListMenu, the 投注管理 menu and buttons.
-//
-// What it needs beyond BetListHost comes through BetToolsHost (the draw tables, the settings
-// that hold the hot/cold texts, and the windows of the filter subsystem).
+// Everything it needs from the main window comes through BetListHost.
 #include "bets/BetListHost.h"
 
 #include <QObject>
@@ -17,26 +15,11 @@ class TExportListFrm;
 class TchkFrm;
 class TRedBallCountFrm;
 class TMasterManFrm;
-struct DrawTables;
-struct MainSettings;
-
-class BetToolsHost {
-public:
-    virtual ~BetToolsHost() = default;
-    virtual const DrawTables& drawTables() const = 0;
-    virtual MainSettings& settings() = 0;          // [HC] hot/cold texts
-    // 矩阵分布 and 批量过滤 open windows of the filter subsystem; false while those do not exist
-    // (the items stay disabled then).
-    virtual bool canOpenMatrixView() { return false; }
-    virtual void openMatrixView() {}
-    virtual bool canOpenBatchFilter() { return false; }
-    virtual void openBatchFilter() {}
-};
 
 class TBetListCommands : public QObject {
     Q_OBJECT
 public:
-    TBetListCommands(BetListHost& host, BetToolsHost& tools, TCastListPanel& panel, QObject* parent = nullptr);
+    TBetListCommands(BetListHost& host, TCastListPanel& panel, QObject* parent = nullptr);
 
     QAction *actSave = nullptr, *actLoad = nullptr, *actAdd = nullptr, *actExport = nullptr,
             *actCopySpace = nullptr, *actCheck = nullptr, *actRBCount = nullptr, *actBlueReplace = nullptr,
@@ -63,7 +46,6 @@ private:
     void afterLoad(bool empty);
     bool refused() const;
     BetListHost& host_;
-    BetToolsHost& tools_;
     TCastListPanel& panel_;
     QPointer<TRedBallCountFrm> redCount_;
     QPointer<TMasterManFrm> master_;

@@ -1,46 +1,43 @@
 #pragma once
-// What the bet-list windows need from the main window, as one small interface the main window
-// implements (the panel and the cast command never see the main window itself).
+// What the bet-list subsystem (the pads' cast, the bet-list panel, the list commands and their
+// windows) needs from the main window, on top of the shared base; the panel and the commands
+// never see the main window itself. The shell implements it (app/BetsAdapter); tests use fakes.
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
 #include "bets/Selection.h"
+#include "draws/ShellHost.h"
 
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class BusyState;
+struct MainSettings;
 
-class BetListHost {
+class BetListHost : public ShellHost {
 public:
-    virtual ~BetListHost() = default;
-
     // ---- state ----
     virtual CastItems& castItems() = 0;                 // CastItems
     virtual CastHistories& castHistories() = 0;         // CastHistory / ConditionHistory
-    virtual QString conditionText() = 0;                // the filter tab's condition-file text now
-    virtual QWidget* mainWindow() = 0;                  // owner of the pickers
+    virtual QString conditionText() const = 0;          // the filter tab's condition-file text now
+    virtual MainSettings& settings() = 0;               // [HC] hot/cold texts of the analysis window
+    // The main window's one busy state: a long list command (cast, reduction) holds it while it
+    // runs; other bet-list commands, the draw imports and closing wait meanwhile.
+    virtual BusyState& busyState() = 0;
 
     // ---- controls outside the bet-list panel ----
-    virtual void setStatus(const QString& text) = 0;    // first panel of StatusBar1
     virtual void setFilterEnabled(bool on) = 0;         // Btn_Filter
     virtual void setUndoEnabled(bool on) = 0;           // Btn_UndoFilter
     virtual void setCopyEnabled(bool on) = 0;           // Menu_CastListCopy (PopM_ListCopy is the panel's)
-    // A long list command (reduction) starts (true) or ends (false): the main window refuses
-    // other bet-list commands and its closing meanwhile.
-    virtual void setBusy(bool busy) { (void)busy; }
 
     // ---- the cast (Btn_CastClick) ----
-    virtual PadSelection selection() = 0;               // the pads
-    virtual int castType() = 0;                         // RG_CastType item index
-    virtual QString appDir() = 0;                       // program folder, with a trailing "/"
+    virtual PadSelection selection() const = 0;         // the pads
+    virtual int castType() const = 0;                   // RG_CastType item index
     virtual void openDownloadPage() = 0;                // web window "转入“Tessmar彩票”网站下载页面"
     // Cast type 4 with "DB/master.mdb" present: the design picker. Returns false when the table has
     // no design for r reds; otherwise fills the chosen key (empty when none was chosen) and its lines.
-    virtual bool pickDesign(int r, QString& masterKey, QStringList& designLines)
-    {
-        (void)r;
-        (void)masterKey;
-        (void)designLines;
-        return false;
-    }
+    virtual bool pickDesign(int r, QString& masterKey, QStringList& designLines) = 0;
+
+    // ---- windows of the filter subsystem ----
+    virtual void openMatrixView() = 0;     // PopM_HLTClick: the matrix distribution view of the bet list
+    virtual void openBatchFilter() = 0;    // PopM_ComAreaClick: the batch number-group filter window
 };

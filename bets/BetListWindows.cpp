@@ -3,7 +3,7 @@
 #include "bets/BetFiles.h"
 #include "bets/ListTools.h"
 #include "draws/GridExport.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -127,7 +127,7 @@ void TExportListFrm::Btn_ExportClick()
     const QString redSep = ExportSeparator(CB_Rmark->currentText());
     const QString blueSep = ExportSeparator(CB_bmark->currentText());
     {
-        HourGlass hg;
+        BusyGuard hg;
         host_.setStatus(QStringLiteral("正在按设置格式化投注列表，请稍候..."));
         pump();
         ExportBetList(path, items, redSep, blueSep, CB_1->currentIndex() + 1, ck_1->isChecked());
@@ -206,7 +206,7 @@ void TchkFrm::BitBtn1Click()
         ComboBox1->setFocus();
         return;
     }
-    HourGlass hg;
+    BusyGuard hg;
     host_.setStatus(QStringLiteral("正在检索..."));
     pump();
     result_ = CheckPrizes(host_.castItems(), reds_, blue_);
@@ -324,7 +324,7 @@ void TRedBallCountFrm::BitBtn2Click()
         showMessage(QStringLiteral("统计目标无效，请重新选择！"), QStringLiteral("提醒"), MsgIcon::Warning);
         return;
     }
-    HourGlass hg;
+    BusyGuard hg;
     host_.setStatus(QStringLiteral("正在进行统计...请等待！"));
     pump();
     const RedCounts counts = file ? CountReds(readTextLines(Edit1->text())) : CountReds(host_.castItems());
@@ -432,7 +432,7 @@ void TBlueReplaceFrm::BitBtn1Click()
 {
     CastItems& items = host_.castItems();
     {
-        HourGlass hg;
+        BusyGuard hg;
         if (RadioButton1->isChecked()) {
             host_.setStatus(QStringLiteral("正在将投注列表中所有蓝球「") + CB_1->currentText() + QStringLiteral("」替换为「") +
                             CB_2->currentText() + QStringLiteral("」...请等待"));

@@ -4,6 +4,7 @@
 #include "bets/CastGen.h"
 #include "bets/Shrink.h"
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 
 #include <QAbstractListModel>
@@ -135,12 +136,6 @@ private:
     }
 };
 
-// Hourglass cursor for the life of the object.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(parent), host_(host)
@@ -236,7 +231,7 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     // While a long list step runs (it lets pending events through), every list command is refused.
     auto wire = [this](auto* sender, auto signal, void (TCastListPanel::*handler)()) {
         connect(sender, signal, this, [this, handler] {
-            if (!busy_)
+            if (!busy())
                 guarded([&] { (this->*handler)(); });
         });
     };
@@ -256,7 +251,7 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     wire(SBT_end, &QToolButton::clicked, &TCastListPanel::SBT_endClick);
     // Only a user's choice runs the handler; choosing an item from code runs nothing.
     connect(CB_ListPageCtrl, &QComboBox::activated, this, [this] {
-        if (!busy_)
+        if (!busy())
             guarded([&] { CB_ListPageCtrlChange(); });
     });
 
@@ -287,11 +282,27 @@ void TCastListPanel::setCommandsEnabled(bool filterAndShrink, bool copy)
     actCopy->setEnabled(copy);
 }
 
-void TCastListPanel::setBusy(bool b)
+// The panel's own long work: the main window's busy state held and the page shown kept
+// (the paging controls disabled) until the block ends.
+class TCastListPanel::ListWork {
+public:
+    explicit ListWork(TCastListPanel& panel)
+        : panel_(panel), busy_(panel.host_.busyState(), BusyGuard::NoCursor)
+    {
+        panel_.PN_ListCtrl->setEnabled(false);
+    }
+    ~ListWork() { panel_.PN_ListCtrl->setEnabled(true); }
+    ListWork(const ListWork&) = delete;
+    ListWork& operator=(const ListWork&) = delete;
+
+private:
+    TCastListPanel& panel_;
+    BusyGuard busy_;
+};
+
+bool TCastListPanel::busy() const
 {
-    busy_ = b;
-    PN_ListCtrl->setEnabled(!b);   // the page shown cannot change meanwhile
-    host_.setBusy(b);
+    return host_.busyState().busy();
 }
 
 void TCastListPanel::showStatusNow(const QString& text)
@@ -379,7 +390,7 @@ void TCastListPanel::SBT_endClick()
 
 void TCastListPanel::Btn_listDelClick()
 {
-    if (busy_ || CastList->count() == 0)
+    if (busy() || CastList->count() == 0)
         return;
     std::vector<Bet> selected;
     for (int row = CastList->count() - 1; row >= 0; --row)
@@ -394,7 +405,7 @@ void TCastListPanel::Btn_listDelClick()
 
 void TCastListPanel::Btn_listClearClick()
 {
-    if (busy_)
+    if (busy())
         return;
     CastItems& items = host_.castItems();
     if (!items.empty())
@@ -431,7 +442,7 @@ void TCastListPanel::Btn_ShrinClick()
 
 void TCastListPanel::shrinkCommand(int K)
 {
-    if (busy_)
+    if (busy())
         return;
     CastItems& items = host_.castItems();
     if (items.empty()) {
@@ -442,24 +453,18 @@ void TCastListPanel::shrinkCommand(int K)
         showMessage(QString::fromUtf16(ListShrinkWarning), QStringLiteral("警告"), MsgIcon::Warning, BtnYes | BtnNo,
                     BtnYes) != BtnYes)
         return;
-    WaitCursor wait;
-    setBusy(true);
-    try {
-        const bool shorter = ShrinkCastItems(items, host_.castHistories(), K, [this] { return host_.conditionText(); },
-                                             [this](const QString& s) { host_.setStatus(s); });
-        ShowCastList();
-        if (shorter)
-            host_.setUndoEnabled(true);
-    } catch (...) {
-        setBusy(false);
-        throw;
-    }
-    setBusy(false);
+    BusyGuard wait;
+    const ListWork work(*this);
+    const bool shorter = ShrinkCastItems(items, host_.castHistories(), K, [this] { return host_.conditionText(); },
+                                         [this](const QString& s) { host_.setStatus(s); });
+    ShowCastList();
+    if (shorter)
+        host_.setUndoEnabled(true);
 }
 
 void TCastListPanel::Btn_CastClick()
 {
-    if (busy_)
+    if (busy())
         return;
     CastItems& items = host_.castItems();
     // 1. Read the pads.
@@ -481,11 +486,7 @@ void TCastListPanel::Btn_CastClick()
     items.clear();
 
     // 3. Generate. The list counts as busy from here on, also while a picker is waited for.
-    struct BusyScope {
-        TCastListPanel* p;
-        explicit BusyScope(TCastListPanel* panel) : p(panel) { p->setBusy(true); }
-        ~BusyScope() { p->setBusy(false); }
-    } busyScope(this);
+    const ListWork work(*this);
     bool generate = true;
     if (in.castType == 1) {
         QStringList captions;
@@ -512,7 +513,7 @@ void TCastListPanel::Btn_CastClick()
         in.injection = TaffusionFrm::Pick(host_.mainWindow(), InjectableNumbers(in.SelectedReds));
     }
     if (generate) {
-        WaitCursor wait;
+        BusyGuard wait;
         try {
             CastResult res = GenerateCast(in, status);
             items = std::move(res.items);

@@ -7,10 +7,11 @@
 //   actSelectAll (Ctrl+A) 全选, actSelectOther (Ctrl+Alt+A) 反选, actSS4 中6保4缩水, actSS5 中6保5缩水
 //   (PM_SS is the popup of Btn_Shrin holding actSS4 and actSS5).
 // Everything it needs from the main window comes through BetListHost. Every change of CastItems
-// is followed by ShowCastList(). The reduction commands wait in a local event loop and call
-// host.setBusy(true/false) around it; the cast does the same from the pickers to its end and
-// paints each status text before the step it announces. While busy the panel's own commands
-// (buttons, actions, paging) do nothing and the paging controls are disabled.
+// is followed by ShowCastList(). The reduction commands wait in a local event loop and hold the
+// main window's busy state (host.busyState()) meanwhile; the cast holds it from the pickers to its
+// end and paints each status text before the step it announces. While that state is busy the
+// panel's own commands (buttons, actions, paging) do nothing; the paging controls are disabled
+// while the panel's own work runs.
 // Also holds Btn_CastClick (the cast), since it ends in this panel's list and history.
 #include "bets/BetListHost.h"
 
@@ -59,7 +60,8 @@ public:
     void Btn_ShrinClick();
     void Btn_CastClick();
 
-    bool busy() const { return busy_; }
+    // The main window's busy state: long work runs (here or elsewhere).
+    bool busy() const;
     // The bets of the shown page, in row order.
     const std::vector<Bet>& shownBets() const { return shown_; }
 
@@ -69,9 +71,8 @@ protected:
 private:
     void shrinkCommand(int K);
     void setCommandsEnabled(bool filterAndShrink, bool copy);
-    void setBusy(bool b);
+    class ListWork;
     void showStatusNow(const QString& text);
     BetListHost& host_;
     std::vector<Bet> shown_;
-    bool busy_ = false;
 };

@@ -1,7 +1,7 @@
 #include "bets/DetailCastListFrm.h"
 
 #include "draws/GridExport.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -267,7 +267,7 @@ void TdetailCastListFrm::groupClick(BetGroupId id)
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     hooks.pages = [this](bool enabled) { PageControl1->setEnabled(enabled); };
-    HourGlass hg;
+    BusyGuard hg;
     BetGroupRun run = ShowBetGroup(ESG_Detail, id, ctx, hooks);
     // The widths the groups give are a floor: a column whose texts are wider grows to fit them.
     if (run.first >= 0)
@@ -301,7 +301,7 @@ void TdetailCastListFrm::UncheckAllAnalyses()
 
 void TdetailCastListFrm::Btn_DeleteClick()
 {
-    HourGlass hg;
+    BusyGuard hg;
     setStatus(QStringLiteral("正在删除选定投注...请等待"));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const int before = ESG_Detail.rowCount();
@@ -341,7 +341,7 @@ void TdetailCastListFrm::ESG_DetailFixedCellClick(int col)
     setStatus(QStringLiteral("正在排序...注数较多时可能会比较慢，请稍候"));
     bool sorted = false;
     {
-        HourGlass hg;
+        BusyGuard hg;
         sorted = RemainingRows(ESG_Detail) == 0 || SortGridRows(ESG_Detail, col, true, SortAscending);
     }
     SortAscending = !SortAscending;

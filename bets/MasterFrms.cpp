@@ -1,6 +1,6 @@
 #include "bets/MasterFrms.h"
 
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
@@ -207,7 +207,7 @@ void TMasterManFrm::Btn_CommitClick()
 
 void TMasterManFrm::Btn_DeleteClick()
 {
-    HourGlass hg;
+    BusyGuard hg;
     for (int i = LST_Master->count() - 1; i >= 0; --i) {
         QListWidgetItem* it = LST_Master->item(i);
         if (!it->isSelected())

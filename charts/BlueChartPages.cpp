@@ -5,6 +5,7 @@
 #include "draws/BlueBallTab.h"
 #include "draws/GridExport.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -22,8 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<TbigBlueFrm> g_bigBlueFrm;
 
 const char kHintK[] = "Tessmar提示：\r\n☆.双击可在大窗口中观察该曲线的趋势。\r\n☆.连续3期以上出现在平均线下，下期号码出现在平均上的可能性增大!\r\n☆.连续3期以上出现在平均线上，下期号码出现在平均下的可能性增大!";
 const char kHintYL[] = "Tessmar提示：\r\n☆.双击可在大窗口中观察该曲线的趋势。\r\n☆.遗漏值分析：\r\n　1.遗漏值在10以下的热号一般只连续出4次；\r\n　2.遗漏值介于10～20之间的号码最多连续出4次；\r\n　3.遗漏值高于20的号码最多连续出3期；\r\n　4.遗漏值为0、1、2的号码最多12期不出现；\r\n　5.开奖蓝球一般是冷热交替，不能一味追逐冷门号码。";
@@ -76,7 +75,7 @@ TbigBlueFrm::TbigBlueFrm(const QString& caption, QWidget* owner) : QWidget(owner
     lay->addWidget(CT_1);
 }
 
-TbigBlueFrm* bigBlueFrm() { return g_bigBlueFrm.data(); }
+TbigBlueFrm* BlueChartPages::bigBlueFrm() const { return bigBlue_; }
 
 BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&tab), host_(host), tab_(tab)
 {
@@ -185,7 +184,7 @@ void BlueChartPages::setPanelHeights(int h)
 
 void BlueChartPages::CB_BlueStartChange()
 {
-    HourGlass busy;
+    BusyGuard busy;
     const DrawTables& t = host_.drawTables();
     const int count = t.drawCount();
     if (tab_.CB_BlueStart->count() == count && count > 0) {
@@ -240,7 +239,7 @@ QWidget* BlueChartPages::openEnlarged(ChartBox* source)
     else if (source == CT_blueYLLine)
         caption = QStringLiteral("蓝球遗漏值K线图");
     auto* w = new TbigBlueFrm(caption, host_.mainWindow());
-    g_bigBlueFrm = w;
+    bigBlue_ = w;
     w->CT_1->setTitleLines({caption});
     const std::vector<SeriesData>& src = source->series();
     const SeriesData* k = CT_BlueKLine->series().empty() ? nullptr : &CT_BlueKLine->series()[0];

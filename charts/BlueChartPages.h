@@ -8,10 +8,12 @@
 #include "platform/GridModel.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
 class BlueBallTab;
+class TbigBlueFrm;
 class ChartBox;
 class ChartsHost;
 class GridView;
@@ -37,12 +39,15 @@ public:
     void CK_BlueValueClick();
     // FormShow / FormResize of the main window: the heights of the chart panels.
     void setPanelHeights(int h);
-    // A double click on a chart: a new enlarged window (the newest one in bigBlueFrm()).
+    // A double click on a chart: a new enlarged window, owned by the main window.
     QWidget* openEnlarged(ChartBox* source);
+    // The newest enlarged window (null when none is open).
+    TbigBlueFrm* bigBlueFrm() const;
 
 private:
     ChartsHost& host_;
     BlueBallTab& tab_;
+    QPointer<TbigBlueFrm> bigBlue_;
 };
 
 // TbigBlueFrm: the enlarged copy of one blue chart; a snapshot, owned by the main window.
@@ -52,4 +57,3 @@ public:
     TbigBlueFrm(const QString& caption, QWidget* owner);
     ChartBox* CT_1 = nullptr;
 };
-TbigBlueFrm* bigBlueFrm();

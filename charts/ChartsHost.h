@@ -1,17 +1,8 @@
 #pragma once
-// What the charts folder's tabs and windows need from the main window, as one small interface
-// the shell implements (app/ChartsWiring.cpp). Tests use a fake host. GUI thread only.
-#include "draws/DrawTables.h"
+// What the charts folder's tabs and windows need from the main window: the shared base alone
+// (the draw tables, the start-up flag, the status text and the owner of the secondary windows).
+// The shell implements it (app/ChartsAdapter); tests use a fake host. GUI thread only.
+#include "draws/ShellHost.h"
 
-#include <QString>
-
-class QWidget;
-
-class ChartsHost {
-public:
-    virtual ~ChartsHost() = default;
-    virtual const DrawTables& drawTables() const = 0;   // Balls, BallYL, EndYL as loaded now
-    virtual bool startingUp() const = 0;                // StartingUp == 1: handlers skip redraws
-    virtual void setStatus(const QString& text) = 0;    // first panel of the main status bar
-    virtual QWidget* mainWindow() = 0;                  // owner of the secondary windows
+class ChartsHost : public ShellHost {
 };

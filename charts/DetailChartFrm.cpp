@@ -3,6 +3,7 @@
 #include "charts/ChartBox.h"
 #include "charts/ChartKinds.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-QPointer<TshowDetailFrm> g_showDetailFrm;
 
 // The key filter of the issue boxes: only digits and backspace get through.
 class DigitsOnly : public QObject {
@@ -190,7 +190,7 @@ void TshowDetailFrm::CB_StarTermChange()
         std::swap(first, last);
 
     StatusBar1->showMessage(QStringLiteral("图表及数据更新中……"));
-    HourGlass busy;
+    BusyGuard busy;
     ChartKindResult r = ComputeChartKind(ChartKind, tables_, first, last, width(), ESG_Detail->viewport()->width(),
                                          ESG_DetailModel);
     CT_Detail->setTitleLines({DetailChartTitle(tables_, first, last, ChartTitle)});
@@ -221,7 +221,6 @@ TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* own
     if (!def)
         return nullptr;
     auto* w = new TshowDetailFrm(tables, kind, owner);
-    g_showDetailFrm = w;
     w->SelectDefaultRange(def->defaultRange);
     if (owner) {
         const QRect o = owner->frameGeometry();
@@ -237,5 +236,3 @@ TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* own
         w->LB_Hint->hide();
     return w;
 }
-
-TshowDetailFrm* showDetailFrm() { return g_showDetailFrm.data(); }

@@ -61,7 +61,5 @@ private:
 };
 
 // The opener of a kind (the 分析菜单 items): creates the window owned by `owner`, picks the
-// kind's default range, shows it and computes. Returns the window (also the newest one in
-// showDetailFrm()).
+// kind's default range, shows it and computes. Returns the window (nullptr for an unknown kind).
 TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* owner);
-TshowDetailFrm* showDetailFrm();

@@ -33,7 +33,6 @@
 
 namespace {
 
-QPointer<TDetailIntegerFrm> g_detailIntegerFrm;
 
 const char* const kItems[] = {"奇偶", "质合", "振幅", "遗漏", "连续", "大小", "余数", "区间", "指定"};
 
@@ -859,8 +858,6 @@ void TDetailIntegerFrm::closeEvent(QCloseEvent* e)
     } catch (...) {
         // A failed write of the options never keeps the window open.
     }
-    if (g_detailIntegerFrm == this)
-        g_detailIntegerFrm = nullptr;
     QWidget::closeEvent(e);
 }
 
@@ -885,7 +882,6 @@ TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int nu
         return nullptr;
     auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
     w->MainWindow = owner;
-    g_detailIntegerFrm = w;
     const QString description = (red ? QStringLiteral("红球") : QStringLiteral("蓝球")) + QString::number(number) +
                                 QStringLiteral("的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)");
     w->Open(s, description, QString::number(s.values.back()));
@@ -906,7 +902,6 @@ TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries
     }
     auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
     w->MainWindow = owner;
-    g_detailIntegerFrm = w;
     QString text = description;
     if (column.type == SeriesType::Decimal)
         text += QStringLiteral("　(注:小数均四舍五入处理)");
@@ -916,5 +911,3 @@ TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries
     w->show();
     return w;
 }
-
-TDetailIntegerFrm* DetailIntegerFrm() { return g_detailIntegerFrm.data(); }

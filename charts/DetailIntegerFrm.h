@@ -163,4 +163,3 @@ TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int nu
 // table. `pattern` is the starting pattern.
 TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries& column, const QString& description,
                                     const QString& pattern, const QString& settingsPath, QWidget* owner);
-TDetailIntegerFrm* DetailIntegerFrm();

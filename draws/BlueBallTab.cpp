@@ -2,6 +2,7 @@
 
 #include "draws/DrawsHost.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -121,7 +122,7 @@ bool BlueBallTab::gridStale() const
 void BlueBallTab::FillBlueGrid()
 {
     const BlueGridOptions options = gridOptions();
-    HourGlass wait;
+    BusyGuard wait;
     ::FillBlueGrid(BlueGridModel, host_.drawTables(), options);
     FitColumnsToText(BlueGridModel, *BlueGrid, 1, 16);
     BlueGrid->scrollToBottom();

@@ -4,6 +4,7 @@
 #include "draws/Companion.h"
 #include "draws/GridExport.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -77,7 +78,7 @@ CompanionTab::CompanionTab(DrawsHost& host, QWidget* parent)
 
 void CompanionTab::CB_FollowStartChange()
 {
-    HourGlass wait;
+    BusyGuard wait;
     QComboBox* s = CB_FollowStart;
     QComboBox* e = CB_FollowEnd;
     const FollowRange r = ResolveFollowRange(s->currentIndex(), e->currentIndex(), s->count());

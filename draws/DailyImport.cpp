@@ -3,7 +3,7 @@
 #include "draws/DrawStore.h"
 #include "draws/DrawFiles.h"
 #include "draws/OnlineImport.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -33,7 +33,7 @@ const QString kFormatError = QStringLiteral("开奖号码列表格式错误，�
 
 } // namespace
 
-TDailyImport::TDailyImport(DrawHistoryHost& host, QTimer& timer2, QObject* parent)
+TDailyImport::TDailyImport(DrawsHost& host, QTimer& timer2, QObject* parent)
     : QObject(parent), host_(host), timer2_(timer2)
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -220,7 +220,7 @@ void TDailyImport::ImportDraws(const QStringList& lines)
     if (showMessage(DrawUpdateQuestion(fresh), QStringLiteral("号码更新"), MsgIcon::Question, BtnYes | BtnNo, BtnYes) != BtnYes)
         return;
     host_.setStatus(QStringLiteral("开始更新号码...请稍候"));
-    HourGlass hourglass;
+    BusyGuard hourglass;
     // Every line is checked before anything is written; a bad line stores nothing.
     std::vector<BallRow> rows;
     rows.reserve(static_cast<size_t>(fresh.size()));

@@ -12,7 +12,7 @@
 //    checked all before any is written, stored in one transaction and the tables reloaded.
 // The fetch runs asynchronously on the GUI thread; 在线更新 while it waits is ignored; the
 // object's destruction (closing the window) abandons it. Also 软件升级 and 问题反馈.
-#include "draws/DrawHistoryHost.h"
+#include "draws/DrawsHost.h"
 
 #include <QObject>
 #include <QNetworkReply>
@@ -27,7 +27,7 @@ class TDailyImport : public QObject {
     Q_OBJECT
 public:
     // timer2: the main window's one-shot Timer2 (100 ms); its timeout runs Timer2Timer.
-    TDailyImport(DrawHistoryHost& host, QTimer& timer2, QObject* parent = nullptr);
+    TDailyImport(DrawsHost& host, QTimer& timer2, QObject* parent = nullptr);
     ~TDailyImport() override;
 
     void Btn_OnLineClick();
@@ -59,7 +59,7 @@ private:
     void handlePage(const QByteArray& body, const QByteArray& contentType);
     void openUpdatePage();
 
-    DrawHistoryHost& host_;
+    DrawsHost& host_;
     QTimer& timer2_;
     QNetworkAccessManager* net_ = nullptr;
     QPointer<QNetworkReply> reply_;

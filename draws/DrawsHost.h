@@ -1,31 +1,49 @@
 #pragma once
-// What the draw tabs (红球分布, 号码概率, 号码伴随, the 蓝球分布 page) need from the main window, as one
-// small interface the main window implements. The tabs read the draw tables and the window's
-// settings through it, and pick numbers on the pads through it; they never see the window itself.
-// GUI thread only.
-#include "draws/DrawTables.h"
+// What the draw subsystem's tab sheets (红球分布, 号码概率, 号码伴随, the 蓝球分布 page) and its
+// windows (draw entry, draw files, the daily online import) need from the main window, on top of
+// the shared base. The tabs read the window's settings and pick numbers on the pads through it;
+// the windows change table balls and have the draws reloaded through it. Nothing here sees the
+// main window itself. GUI thread only.
 #include "draws/Settings.h"
+#include "draws/ShellHost.h"
 
-#include <QString>
+#include <QStringList>
+#include <optional>
 
-class DrawsHost {
+class DrawDatabase;
+
+class DrawsHost : public ShellHost {
 public:
-    virtual ~DrawsHost() = default;
-
     // ---- state ----
-    virtual const DrawTables& drawTables() const = 0;   // Balls, BallYL, EndYL
     virtual MainSettings& settings() = 0;               // the one copy of the window's settings
-    virtual bool startingUp() const = 0;                // StartingUp == 1: handlers skip their redraws
+    virtual DrawDatabase& drawDatabase() = 0;           // DB/ball.mdb, table balls
+    virtual QStringList issues() const = 0;             // TermList items, in draw order
+    virtual QStringList selectedIssues() const = 0;     // TermList's selected items, in list order
+    virtual QString url(int index) const = 0;           // Urls[index], [URLs] U(index+1)
+    // Long work (a filter run, a reduction, the batch window) reads the draw tables: nothing may
+    // change table balls or reload them while this is true.
+    virtual bool busy() const = 0;
 
-    // ---- controls outside the tab ----
-    virtual void setStatus(const QString& text) = 0;    // first panel of StatusBar1
+    // The zone lists of the user's zone scheme at a 0-based position of CB_redfb_Selfarea (the
+    // scheme ComAreaFilters[index + 1]); std::nullopt when there is none.
+    virtual std::optional<QStringList> zoneSchemeZones(int index) const = 0;
+
+    // ---- the pads ----
     virtual bool redPicked(int n) const = 0;            // red pad n (1..33) is selected
     virtual bool bluePicked(int b) const = 0;           // blue pad b (1..16) is selected
     // A pick-row click: selects or unselects the pad number and updates the selection info
     // (which marks the pick rows of both grids again).
     virtual void pickRed(int n, bool selected) = 0;
     virtual void pickBlue(int b, bool selected) = 0;
+
+    // ---- the shell ----
     // A double click on the red or blue distribution grid: the omission history of that ball
-    // (red 1..33, blue 1..16) opens in the integer-series detail window (ShowOmissionDetail).
+    // (red 1..33, blue 1..16) opens in the integer-series detail window.
     virtual void showOmissionDetail(bool red, int number) = 0;
+    virtual void LoadBallsFromDB() = 0;                 // reload the draw tables and every tab
+    virtual void terminateProgram() = 0;                // the program cannot go on (broken install)
+    // The release check asks the program to end through its normal close path (close question
+    // as set, settings written); false when the user kept it open.
+    virtual bool closeProgram() = 0;
+    virtual void showPageStrip(bool shown) = 0;         // PN_Web while the page is fetched
 };

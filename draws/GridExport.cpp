@@ -1,5 +1,7 @@
 #include "draws/GridExport.h"
 
+#include "platform/BusyGuard.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
@@ -30,28 +32,6 @@ void pump(const ExportSettings& s)
     else
         QCoreApplication::processEvents();
 }
-
-// The hourglass for the life of the object, restored however the block ends.
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            on_ = true;
-        }
-    }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (on_)
-            QApplication::restoreOverrideCursor();
-        on_ = false;
-    }
-
-private:
-    bool on_ = false;
-};
 
 } // namespace
 
@@ -174,14 +154,14 @@ void SaveGrid(const GridModel& grid, const ExportSettings& settings)
     if (excel) {
         say(settings, QStringLiteral("初始化...请稍候"));
         pump(settings);
-        WaitCursor wait;
+        BusyGuard wait;
         writeTextLines(name, GridExportHtml(grid, settings));
         wait.restore();
         showMessage(done, QStringLiteral("提示"), MsgIcon::Information);
         say(settings, QStringLiteral("写入成功!"));
         return;
     }
-    WaitCursor wait;
+    BusyGuard wait;
     if (settings.startStep) {
         say(settings, QStringLiteral("开始导出数据..."));
         pump(settings);

@@ -3,7 +3,7 @@
 #include "draws/DrawFiles.h"
 #include "draws/DrawStore.h"
 #include "draws/Metrics.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -32,12 +32,12 @@ const QString kStopped = QStringLiteral("导入过程因错误停止，请检查
 
 } // namespace
 
-bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const std::function<void(const QString&)>& status)
+bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const std::function<void(const QString&)>& status)
 {
     if (host.busy())
         return false;
     status(QStringLiteral("开始导入开奖数据..."));
-    HourGlass hourglass;
+    BusyGuard hourglass;
     // Every line is checked before anything is written: a bad line stores nothing.
     DrawFileCheck check = CheckDrawFileLines(lines);
     int badLine = check.line;
@@ -65,7 +65,7 @@ bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const 
     return false;
 }
 
-TInOutFrm::TInOutFrm(DrawHistoryHost& host, Mode mode, QWidget* owner)
+TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     : QWidget(owner, Qt::Window), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -169,14 +169,14 @@ void TInOutFrm::Btn_ExportClick()
     StatusBar1->setText(QStringLiteral("成功导出至") + r.path);
 }
 
-TInOutFrm* OpenDrawImportWindow(DrawHistoryHost& host)
+TInOutFrm* OpenDrawImportWindow(DrawsHost& host)
 {
     auto* w = new TInOutFrm(host, TInOutFrm::ImportMode, host.mainWindow());
     w->show();
     return w;
 }
 
-TInOutFrm* OpenDrawExportWindow(DrawHistoryHost& host)
+TInOutFrm* OpenDrawExportWindow(DrawsHost& host)
 {
     auto* w = new TInOutFrm(host, TInOutFrm::ExportMode, host.mainWindow());
     w->Memo1->setPlainText(ExportDrawLines(host.drawDatabase()).join(QLatin1Char('\n')));

@@ -5,7 +5,7 @@
 // all lines in one transaction and reloads the tables (a bad line stores nothing). Export
 // mode: Memo1 holds every stored draw; 导出 saves it (GBK, CR LF, replaced atomically).
 // Owned by the main window, shown modeless; each command makes a new one.
-#include "draws/DrawHistoryHost.h"
+#include "draws/DrawsHost.h"
 
 #include <QWidget>
 #include <functional>
@@ -19,7 +19,7 @@ class TInOutFrm : public QWidget {
     Q_OBJECT
 public:
     enum Mode { ImportMode, ExportMode };
-    TInOutFrm(DrawHistoryHost& host, Mode mode, QWidget* owner);
+    TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner);
 
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* LB_Hint = nullptr;
@@ -39,15 +39,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DrawHistoryHost& host_;
+    DrawsHost& host_;
 };
 
 // BitBtn1Click / BitBtn2Click of the main window: a new window in import mode, or in export
 // mode filled with every stored draw; shown and returned.
-TInOutFrm* OpenDrawImportWindow(DrawHistoryHost& host);
-TInOutFrm* OpenDrawExportWindow(DrawHistoryHost& host);
+TInOutFrm* OpenDrawImportWindow(DrawsHost& host);
+TInOutFrm* OpenDrawExportWindow(DrawsHost& host);
 
 // The import of Btn_InportClick on given lines (the window's logic, also used by tests and
 // the benchmark): checks all, stores all, reloads; messages through the dialog layer. True
 // when the draws were stored.
-bool ImportDrawFileLines(DrawHistoryHost& host, const QStringList& lines, const std::function<void(const QString&)>& status);
+bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const std::function<void(const QString&)>& status);

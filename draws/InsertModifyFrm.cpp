@@ -3,7 +3,7 @@
 #include "draws/DrawEntry.h"
 #include "draws/DrawStore.h"
 #include "draws/Metrics.h"
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -32,7 +32,7 @@ QLineEdit* numberEdit(int maxLength, QWidget* parent)
 
 } // namespace
 
-TInsertModifyFrm::TInsertModifyFrm(DrawHistoryHost& host, QWidget* owner)
+TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
     : QWidget(owner, Qt::Window), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -163,7 +163,7 @@ void TInsertModifyFrm::Btn_CommitClick()
     host_.LoadBallsFromDB();
 }
 
-TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawHistoryHost& host)
+TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawsHost& host)
 {
     auto* w = new TInsertModifyFrm(host, host.mainWindow());
     if (!w->ok()) {
@@ -175,7 +175,7 @@ TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawHistoryHost& host)
     return w;
 }
 
-TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawHistoryHost& host)
+TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawsHost& host)
 {
     auto* w = new TInsertModifyFrm(host, host.mainWindow());
     if (!w->ok()) {
@@ -188,12 +188,12 @@ TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawHistoryHost& host)
     return w;
 }
 
-void DeleteSelectedDraws(DrawHistoryHost& host)
+void DeleteSelectedDraws(DrawsHost& host)
 {
     if (host.busy())
         return;
     host.setStatus(QStringLiteral("开始删除选定的记录..."));
-    HourGlass hourglass;
+    BusyGuard hourglass;
     std::vector<int32_t> issues;
     for (const QString& issue : host.selectedIssues()) {
         host.setStatus(QStringLiteral("正在删除第") + issue + QStringLiteral("期的开奖数据..."));

@@ -3,7 +3,7 @@
 // each with the picture of its ball) and stored in table balls, a new row or the stored row
 // overwritten, then the tables reloaded. Also the main window's 添加 / 修改 / 删除 commands.
 // Owned by the main window, shown modeless; every 添加 or 修改 makes a new window.
-#include "draws/DrawHistoryHost.h"
+#include "draws/DrawsHost.h"
 
 #include <QWidget>
 #include <array>
@@ -17,7 +17,7 @@ class TInsertModifyFrm : public QWidget {
 public:
     // Loads the blank ball pictures (FormCreate); when one is missing the program cannot go
     // on: ok() is false and the host was told to end the program.
-    TInsertModifyFrm(DrawHistoryHost& host, QWidget* owner);
+    TInsertModifyFrm(DrawsHost& host, QWidget* owner);
     bool ok() const { return ok_; }
 
     QLineEdit* ED_termNo = nullptr;
@@ -34,16 +34,16 @@ public:
 private:
     QString ballPath(int field, const QString& text) const;
 
-    DrawHistoryHost& host_;
+    DrawsHost& host_;
     bool ok_ = true;
 };
 
 // Btn_InsertClick: a new window on the proposed next issue. Btn_ReClick: a new window on the
 // earliest selected issue ("2003001" when none is selected). Null when the window could not
 // be made (missing pictures).
-TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawHistoryHost& host);
-TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawHistoryHost& host);
+TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawsHost& host);
+TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawsHost& host);
 
 // Btn_DelClick: deletes every selected issue (no question asked) in one transaction, then
 // reloads the tables, also when nothing was selected.
-void DeleteSelectedDraws(DrawHistoryHost& host);
+void DeleteSelectedDraws(DrawsHost& host);

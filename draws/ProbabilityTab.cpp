@@ -3,6 +3,7 @@
 #include "draws/DrawsHost.h"
 #include "draws/GridExport.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
@@ -185,7 +186,7 @@ void ProbabilityTab::selectDefaultRange()
 
 void ProbabilityTab::CB_glStarTermChange()
 {
-    HourGlass wait;
+    BusyGuard wait;
     selectDefaultRange();
     host_.setStatus(QStringLiteral("正在统计中..."));
     RG_zxTypeClick();

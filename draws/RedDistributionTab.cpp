@@ -2,6 +2,7 @@
 
 #include "draws/DrawsHost.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
@@ -101,8 +102,8 @@ RedGridOptions RedDistributionTab::gridOptions() const
     RedGridOptions o;
     o.orderType = orderType();
     o.selfSortText = ed_redfb_SelfSort->text();
-    if (o.orderType == RedOrderScheme && SchemeZones)
-        o.schemeZones = SchemeZones(host_.settings().RedSchemeIndex);
+    if (o.orderType == RedOrderScheme)
+        o.schemeZones = host_.zoneSchemeZones(host_.settings().RedSchemeIndex);
     o.zones = CB_FB_Red->currentIndex() + 2;
     o.showOmission = CK_DisAppear->isChecked();
     o.color1 = tcolor(host_.settings().RedColor1);
@@ -161,7 +162,7 @@ void RedDistributionTab::FillRedGrid()
     // The order first: its messages are answered before the hourglass comes up.
     if (!buildColumnOrder(options))
         return;
-    HourGlass wait;
+    BusyGuard wait;
     FillRedGridInOrder(RedGridModel, host_.drawTables(), options, RedColumnOrder);
     FitColumnsToText(RedGridModel, *RedGrid, 1, 33);
     RedGrid->setEnabled(true);

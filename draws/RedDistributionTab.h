@@ -41,10 +41,6 @@ public:
     // Element c (1..33): the red shown in RedGrid column c.
     RedColumnOrderArray RedColumnOrder{};
 
-    // The zone lists of the scheme at a 0-based position of CB_redfb_Selfarea (the scheme
-    // ComAreaFilters[index + 1]); std::nullopt when there is none. Set by the scheme code.
-    std::function<std::optional<QStringList>(int)> SchemeZones = [](int) { return std::optional<QStringList>(); };
-
     // The column order chosen in RadioG_1 (0..7).
     int orderType() const;
     // The options the fill reads from the controls and the main window.

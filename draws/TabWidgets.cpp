@@ -154,22 +154,6 @@ void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last
     }
 }
 
-HourGlass::HourGlass()
-{
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        on_ = true;
-    }
-}
-
-void HourGlass::restore()
-{
-    if (on_) {
-        QApplication::restoreOverrideCursor();
-        on_ = false;
-    }
-}
-
 QComboBox* NewRangeCombo(QWidget* parent)
 {
     auto* cb = new QComboBox(parent);

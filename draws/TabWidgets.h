@@ -1,7 +1,7 @@
 #pragma once
 // Small widgets shared by the main window's analysis tab sheets: the clickable colour panel,
-// the row of issue-range labels (10, 20, 30, 50, 100, 全年, 全部), the hourglass guard and the
-// range-label handler that sets a pair of issue combos.
+// the row of issue-range labels (10, 20, 30, 50, 100, 全年, 全部) and the range-label handler
+// that sets a pair of issue combos.
 #include <QLabel>
 #include <array>
 #include <functional>
@@ -94,17 +94,4 @@ private:
     QWidget* page_;
     std::function<void()> fill_;
     bool stale_ = false;
-};
-
-// The hourglass for the life of the guard (restore() ends it early).
-class HourGlass {
-public:
-    HourGlass();
-    ~HourGlass() { restore(); }
-    void restore();
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-
-private:
-    bool on_ = false;
 };

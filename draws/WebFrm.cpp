@@ -15,8 +15,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-TwebFrm* webFrm = nullptr;
-
 TwebFrm::TwebFrm(QWidget* owner)
     : QWidget(owner, Qt::Window)
 {
@@ -51,11 +49,7 @@ TwebFrm::TwebFrm(QWidget* owner)
     });
 }
 
-TwebFrm::~TwebFrm()
-{
-    if (webFrm == this)
-        webFrm = nullptr;
-}
+TwebFrm::~TwebFrm() = default;
 
 void TwebFrm::LoadHtml(const QString& text)
 {
@@ -101,7 +95,6 @@ void TwebFrm::showEvent(QShowEvent* e)
 TwebFrm* OpenReportWindow(QWidget* owner, const QString& caption, const QString& html)
 {
     auto* w = new TwebFrm(owner);
-    webFrm = w;
     w->setWindowTitle(caption);
     w->StaB_1->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(w->StaB_1, &QWidget::customContextMenuRequested, w,

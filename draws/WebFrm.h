@@ -1,7 +1,7 @@
 #pragma once
-// The web window (TwebFrm, the last one made in webFrm): shows an HTML page the program built
-// (LoadHtml) in an HtmlView, which runs no script and loads nothing the page names (no image,
-// style sheet or import, local files included); a link clicked in it
+// The web window (TwebFrm): shows an HTML page the program built (LoadHtml) in an HtmlView, which
+// runs no script and loads nothing the page names (no image, style sheet or import, local files
+// included); a link clicked in it
 // opens in the user's browser (http, https and mailto only). Asked to show an outside address
 // (Navigate), it opens that address in the user's browser instead: there is no embedded web
 // browser. 报告另存为... (N1) saves the page's HTML text (GBK) to a file chosen in a save dialog.
@@ -42,9 +42,7 @@ private:
     QString html_;
 };
 
-// The most recently made web window (null before the first).
-extern TwebFrm* webFrm;
-
 // Makes a new web window owned by `owner`, captioned, holding the HTML report (with
-// 报告另存为... on its status bar), stores it in webFrm and shows it.
+// 报告另存为... on its status bar), and shows it. A window made earlier stays open; the shell
+// keeps the newest.
 TwebFrm* OpenReportWindow(QWidget* owner, const QString& caption, const QString& html);

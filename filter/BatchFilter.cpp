@@ -3,6 +3,7 @@
 
 #include "draws/Metrics.h"
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 #include "platform/IniFile.h"
 #include "platform/NumFormat.h"
 #include "platform/TextFile.h"
@@ -22,15 +23,10 @@ namespace {
 
 constexpr uint64_t bit(int n) { return uint64_t(1) << n; }
 
-void status(const FilterRunHost& host, const QString& text)
+// Lets the status text be painted and the window repainted during the long steps.
+void pump()
 {
-    if (host.setStatus)
-        host.setStatus(text);
-}
-void pump(const FilterRunHost& host)
-{
-    if (host.processEvents)
-        host.processEvents();
+    QCoreApplication::processEvents();
 }
 void say(const BatchTell& tell, const Notice& notice)
 {
@@ -42,24 +38,6 @@ Notice unreadable(const AppError& e)
 {
     return Notice{e.message(), QStringLiteral("Corvane"), MsgIcon::Error};
 }
-
-// Cursor and main window come back on every path.
-class BusyGuard {
-public:
-    explicit BusyGuard(const FilterRunHost& host) : host_(host)
-    {
-        if (host_.setBusyCursor)
-            host_.setBusyCursor(true);
-    }
-    ~BusyGuard()
-    {
-        if (host_.setBusyCursor)
-            host_.setBusyCursor(false);
-    }
-
-private:
-    const FilterRunHost& host_;
-};
 
 // The loop of one worker (TComAreaFilter.Execute) over bets FirstRow … LastRow.
 void executeSlice(const BatchPlan& plan, const CastItems& items, size_t FirstRow, size_t LastRow, int32_t* marks,
@@ -207,7 +185,7 @@ BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, i
 
 BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
                                const QString& highText, CastItems& items, CastHistories& history,
-                               const FilterRunHost& host, const BatchTell& tell)
+                               FilterRunHost& host, const BatchTell& tell)
 {
     BatchRunOutcome outcome;
     if (conditions.empty())
@@ -215,8 +193,7 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
     const size_t N = items.size();
     outcome.before = N;
     if (N == 0) {
-        if (host.disableFilterButton)
-            host.disableFilterButton();
+        host.disableFilterButton();
         return outcome;
     }
     // The snapshot first: a text that cannot be read stops here, before any worker, with the
@@ -228,23 +205,23 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
         say(tell, unreadable(e));
         return outcome;
     }
-    BusyGuard busy(host);
-    status(host, QStringLiteral("过滤中..."));
+    const BusyGuard wait;
+    host.setStatus(QStringLiteral("过滤中..."));
     BatchWorkResult work = RunBatchWorkers(
         *plan, items, 0,
         [&](int left) {
-            status(host, QStringLiteral("过滤中...") + QString::number(left) + QStringLiteral("个过滤线程正在工作中...注数越多时间越长"));
+            host.setStatus(QStringLiteral("过滤中...") + QString::number(left) + QStringLiteral("个过滤线程正在工作中...注数越多时间越长"));
         },
         [&](int left) {
             say(tell, Notice{QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
                              QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
-            status(host, QStringLiteral("正在结束超时的线程...请稍候"));
-            pump(host);
+            host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
+            pump();
         });
     outcome.timedOutWorkers = work.timedOutWorkers;
 
-    status(host, QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
-    pump(host);
+    host.setStatus(QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
+    pump();
     const auto [lowest, highest] = ToleranceBounds(lowText, highText);
     KilledBets killed;
     killed.list = items.snapshot();
@@ -268,9 +245,8 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
     items.assignChunks(std::move(kept));
     outcome.after = M;
     outcome.ran = true;
-    status(host, QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
-    if (host.ShowCastList)
-        host.ShowCastList();
+    host.setStatus(QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
+    host.showCastList();
     outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed));
     return outcome;
 }
@@ -291,7 +267,7 @@ QString BatchCheckText(int hits, int failures)
 }
 
 BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
-                                         const QString& highText, const DrawTables& tables, const FilterRunHost& host,
+                                         const QString& highText, const DrawTables& tables, FilterRunHost& host,
                                          const BatchTell& tell)
 {
     BatchCheckOutcome outcome;
@@ -305,7 +281,7 @@ BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions
         say(tell, unreadable(e));
         return outcome;
     }
-    BusyGuard busy(host);
+    const BusyGuard wait;
     std::vector<Bet> draws;
     draws.reserve(tables.Balls.size());
     for (const BallRow& d : tables.Balls) {
@@ -316,7 +292,7 @@ BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions
         draws.push_back(b);
     }
     const CastItems list(draws);
-    status(host, QStringLiteral("检验中..."));
+    host.setStatus(QStringLiteral("检验中..."));
     const int D = int(draws.size());
     for (size_t c = 0; c < conditions.size(); ++c) {
         int hits = 0;
@@ -325,14 +301,14 @@ BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions
         conditions[c].rate = BatchRateText(hits, D);
     }
     const BatchWorkResult work = RunBatchWorkers(
-        *plan, list, 1, [&](int) { status(host, QStringLiteral("校验线程正在工作中...历史数据越多时间越长")); },
+        *plan, list, 1, [&](int) { host.setStatus(QStringLiteral("校验线程正在工作中...历史数据越多时间越长")); },
         [&](int) {
             say(tell, Notice{QStringLiteral("线程超时结束，本次校验结果可能不正确！"), QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
-            status(host, QStringLiteral("正在结束超时的线程...请稍候"));
-            pump(host);
+            host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
+            pump();
         });
     outcome.timedOutWorkers = work.timedOutWorkers;
-    status(host, QStringLiteral("正在统计...请稍候"));
+    host.setStatus(QStringLiteral("正在统计...请稍候"));
     const auto [lo, hi] = ToleranceBounds(lowText, highText);
     for (int32_t m : work.BatchMarks) {
         const bool hit = tolerant ? (m >= lo && m <= hi) : m == 0;

@@ -76,7 +76,7 @@ using BatchTell = std::function<void(const Notice&)>;
 using BatchRunOutcome = FilterRunOutcome;   // the same figures as a filter run
 BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
                                const QString& highText, CastItems& items, CastHistories& history,
-                               const FilterRunHost& host, const BatchTell& tell);
+                               FilterRunHost& host, const BatchTell& tell);
 
 // 校验 (BitBtn1Click): the hit rate of every condition over the stored draws (written into the
 // conditions' `rate`), and the draws that pass the whole list by the user's setting. The draws are
@@ -87,7 +87,7 @@ struct BatchCheckOutcome {
     int timedOutWorkers = 0;
 };
 BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
-                                         const QString& highText, const DrawTables& tables, const FilterRunHost& host,
+                                         const QString& highText, const DrawTables& tables, FilterRunHost& host,
                                          const BatchTell& tell);
 // The rate text of `hits` out of `draws`: "65.00%".
 QString BatchRateText(int hits, int draws);

@@ -29,7 +29,7 @@ const QString kStatusCount = QStringLiteral("当前条件数：");
 
 }  // namespace
 
-TComAreaFilterFrm::TComAreaFilterFrm(BatchFilterHost& host)
+TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     : QWidget(host.mainWindow(), Qt::Window), host_(host)
 {
     setObjectName(QStringLiteral("ComAreaFilterFrm"));
@@ -147,7 +147,7 @@ TComAreaFilterFrm::TComAreaFilterFrm(BatchFilterHost& host)
     connect(ED_Count, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { pmPM_ComNo->popup(ED_Count->mapToGlobal(p)); });
 
-    host_.setMainEnabled(false);   // FormCreate
+    open_.emplace(host_.busyState(), BusyGuard::NoCursor);   // FormCreate
     resize(500, 460);
 }
 
@@ -167,7 +167,7 @@ void TComAreaFilterFrm::closeEvent(QCloseEvent* e)
     for (const QPointer<QWidget>& w : editors_)
         if (w)
             w->close();
-    host_.setMainEnabled(true);   // FormClose
+    open_.reset();   // FormClose
     e->accept();
 }
 
@@ -204,23 +204,27 @@ void TComAreaFilterFrm::buildMenus()
         connect(a, &QAction::triggered, this, [this, numbers] { ED_ComArea->setText(numbers); });   // GroupItemClick
     };
     QMenu* zones = PM_1->addMenu(QStringLiteral("自定义区间"));
-    for (const GroupMenuScheme& s : host_.zoneSchemes()) {
-        QMenu* m = zones->addMenu(s.name);
-        for (const auto& [caption, numbers] : s.items)
-            addItem(m, caption, numbers);
+    const ComAreaFilterList& zoneList = host_.zoneSchemes();
+    for (size_t i = 1; i < zoneList.size(); ++i) {
+        const ComAreaFilter& z = zoneList[i];
+        QMenu* m = zones->addMenu(z.Name);
+        for (int k = 1; k <= std::min(z.AreaCount, 10); ++k)
+            addItem(m, z.AreaName[size_t(k)], z.AreaNos[size_t(k)]);
     }
     QMenu* matrices = PM_1->addMenu(QStringLiteral("行列图(矩阵)"));
-    for (const GroupMenuScheme& s : host_.matrixSchemes()) {
+    const HLTFilterList& matrixList = host_.matrixSchemes();
+    for (size_t i = 1; i < matrixList.size(); ++i) {
+        const HLTFilter& x = matrixList[i];
         // A scheme of more than 17 rows or columns (a hand-edited file) gets no submenu.
-        if (s.rows.size() < 2 || s.rows.size() > 17 || s.columns.size() < 2 || s.columns.size() > 17)
+        if (x.RowCount < 2 || x.RowCount > 17 || x.ColCount < 2 || x.ColCount > 17)
             continue;
-        QMenu* m = matrices->addMenu(s.name);
+        QMenu* m = matrices->addMenu(x.Name);
         QMenu* rows = m->addMenu(QStringLiteral("行"));
-        for (const auto& [caption, numbers] : s.rows)
-            addItem(rows, caption, numbers);
+        for (int r = 1; r <= x.RowCount; ++r)
+            addItem(rows, QStringLiteral("第%1行").arg(r), NumbersWhere([&](int n) { return x.Row[size_t(n)] == r; }));
         QMenu* cols = m->addMenu(QStringLiteral("列"));
-        for (const auto& [caption, numbers] : s.columns)
-            addItem(cols, caption, numbers);
+        for (int c = 1; c <= x.ColCount; ++c)
+            addItem(cols, QStringLiteral("第%1列").arg(c), NumbersWhere([&](int n) { return x.Col[size_t(n)] == c; }));
     }
     QMenu* auto_ = PM_1->addMenu(QStringLiteral("自动分区"));
     for (int k = 2; k <= 11; ++k) {
@@ -388,9 +392,7 @@ void TComAreaFilterFrm::Btn_RushClick()
 
 void TComAreaFilterFrm::Btn_deleteClick()
 {
-    const FilterRunHost h = hostForRun();
-    if (h.setStatus)
-        h.setStatus(QStringLiteral("正在删除..."));
+    host_.setStatus(QStringLiteral("正在删除..."));
     const QRect sel = Grid->selection();
     std::vector<BatchCondition> kept;
     const std::vector<BatchCondition> all = conditions();
@@ -401,8 +403,7 @@ void TComAreaFilterFrm::Btn_deleteClick()
     }
     setConditions(kept);
     Grid->setSelection(QRect());
-    if (h.setStatus)
-        h.setStatus(QString());
+    host_.setStatus(QString());
 }
 
 void TComAreaFilterFrm::Btn_ClearClick()
@@ -420,7 +421,7 @@ void TComAreaFilterFrm::Btn_saveClick()
         return;
     }
     const FileDialogResult r = dialogs().saveFile(QStringLiteral("保存批量号码组合过滤条件"), {QStringLiteral("批量过滤条件 (*.txt)")}, 1,
-                                                  host_.dialogDir(), QString());
+                                                  host_.appDir(), QString());
     if (!r.accepted)
         return;
     QString path = r.path;
@@ -430,34 +431,23 @@ void TComAreaFilterFrm::Btn_saveClick()
         showMessage(QStringLiteral("文件已经存在，继续保存文件将被完全覆盖，是否继续！"), QStringLiteral("提醒"), MsgIcon::Question,
                     BtnYes | BtnNo) != BtnYes)
         return;
-    const FilterRunHost h = hostForRun();
-    if (h.setStatus)
-        h.setStatus(QStringLiteral("保存条件..."));
+    host_.setStatus(QStringLiteral("保存条件..."));
     WriteBatchFile(path, list);   // throws on failure: the catcher shows it, no success text
-    if (h.setStatus)
-        h.setStatus(QString());
+    host_.setStatus(QString());
     showMessage(QStringLiteral("条件已经保存!"), QStringLiteral("恭喜"), MsgIcon::Information);
 }
 
 void TComAreaFilterFrm::Btn_loadClick()
 {
     const FileDialogResult r = dialogs().openFile(QStringLiteral("载入批量号码组合过滤条件"), {QStringLiteral("批量过滤条件 (*.txt)")}, 1,
-                                                  host_.dialogDir());
+                                                  host_.appDir());
     if (!r.accepted)
         return;
     setConditions({});
-    const FilterRunHost h = hostForRun();
-    if (h.setStatus)
-        h.setStatus(QStringLiteral("载入条件..."));
+    host_.setStatus(QStringLiteral("载入条件..."));
     setConditions(ReadBatchFile(r.path));
-    if (h.setStatus)
-        h.setStatus(QString());
+    host_.setStatus(QString());
     showMessage(QStringLiteral("条件成功载入!"), QStringLiteral("恭喜"), MsgIcon::Information);
-}
-
-FilterRunHost TComAreaFilterFrm::hostForRun()
-{
-    return host_.runHost();
 }
 
 void TComAreaFilterFrm::setRunning(bool on)
@@ -491,7 +481,7 @@ void TComAreaFilterFrm::Btn_filterClick()
         TComAreaFilterFrm* w;
         ~Reset() { w->setRunning(false); }
     } reset{this};
-    RunBatchFilter(list, tolerant, lo, hi, host_.castItems(), host_.castHistories(), hostForRun(), showNotice);
+    RunBatchFilter(list, tolerant, lo, hi, host_.castItems(), host_.castHistories(), host_, showNotice);
 }
 
 void TComAreaFilterFrm::BitBtn1Click()
@@ -510,7 +500,7 @@ void TComAreaFilterFrm::BitBtn1Click()
             TComAreaFilterFrm* w;
             ~Reset() { w->setRunning(false); }
         } reset{this};
-        o = CheckBatchAgainstDraws(list, tolerant, lo, hi, host_.drawTables(), hostForRun(), showNotice);
+        o = CheckBatchAgainstDraws(list, tolerant, lo, hi, host_.drawTables(), host_, showNotice);
     }
     if (!o.ran)
         return;
@@ -624,7 +614,7 @@ void TComAreaFilterFrm::applyGenerated(const GeneratedBatch& g)
     ED_MaxCanerror->setText(QString::number(g.high));
 }
 
-TComAreaFilterFrm* PopM_ComAreaClick(BatchFilterHost& host)
+TComAreaFilterFrm* PopM_ComAreaClick(FilterRunHost& host)
 {
     if (host.castItems().empty())
         return nullptr;

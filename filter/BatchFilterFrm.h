@@ -1,14 +1,18 @@
 #pragma once
 // 批量号码组合过滤 (TComAreaFilterFrm): the list of number-group conditions, the run over the bet
 // list, 校验 against every past draw, the batch-filter files, the quick-input menus, and the
-// pickers and the generator of the group editors. The main window is disabled while it is open.
-// During a run or a check the window and its pickers take no input and closing is refused.
+// pickers and the generator of the group editors. Window-modal over the main window; while it is
+// open it holds the main window's busy state (the bet-list commands, the draw imports and closing
+// wait). During a run or a check the window and its pickers take no input and closing is refused.
+// Everything it needs from the main window comes through FilterRunHost.
 #include "filter/BatchFilter.h"
 #include "filter/GroupEditors.h"
+#include "platform/BusyGuard.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 class GridModel;
@@ -20,38 +24,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-// A scheme of the group popup as the menus show it: its name and its items (caption, numbers).
-struct GroupMenuScheme {
-    QString name;
-    std::vector<std::pair<QString, QString>> items;              // zone schemes: one per zone
-    std::vector<std::pair<QString, QString>> rows, columns;      // matrix schemes: 第r行, 第c列
-};
-
-// What the batch window needs from the main window (the shell implements it; tests use a fake).
-class BatchFilterHost {
-public:
-    virtual ~BatchFilterHost() = default;
-    virtual QWidget* mainWindow() = 0;
-    // The window opens (false) and closes (true): the main window's list commands and its closing
-    // wait meanwhile (the window itself is modal over the main window).
-    virtual void setMainEnabled(bool on) = 0;
-    virtual CastItems& castItems() = 0;
-    virtual CastHistories& castHistories() = 0;
-    virtual const DrawTables& drawTables() = 0;
-    // Status, cursor, ShowCastList, the list buttons, the undo button and the condition text.
-    virtual FilterRunHost runHost() = 0;
-    virtual QString dialogDir() { return QString(); }
-    virtual std::vector<GroupMenuScheme> zoneSchemes() { return {}; }     // ComAreaFilters
-    virtual std::vector<GroupMenuScheme> matrixSchemes() { return {}; }   // HLTFilters
-    // ED_analysis_hot1 … hot3 and ed_analysis_frq of the analysis tab, as typed.
-    virtual std::array<QString, 3> hotColdTexts() { return {QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("10")}; }
-    virtual QString frequencyPeriodText() { return QStringLiteral("30"); }
-};
-
 class TComAreaFilterFrm : public QWidget {
     Q_OBJECT
 public:
-    explicit TComAreaFilterFrm(BatchFilterHost& host);
+    explicit TComAreaFilterFrm(FilterRunHost& host);
     ~TComAreaFilterFrm() override;
 
     GridModel* Grid = nullptr;   // ESG_1's cells
@@ -103,12 +79,12 @@ private:
     void setRunning(bool on);
     TComAreaFilterEditFrm* openPicker(int lo, int hi, const QString& current, const QString& caption,
                                       std::function<bool(const QString&)> writeBack);
-    FilterRunHost hostForRun();
 
-    BatchFilterHost& host_;
+    FilterRunHost& host_;
+    std::optional<BusyGuard> open_;   // from FormCreate to FormClose
     bool running_ = false;
     std::vector<QPointer<QWidget>> editors_;
 };
 
 // PopM_ComAreaClick of the bet list: a new batch window when the list is not empty.
-TComAreaFilterFrm* PopM_ComAreaClick(BatchFilterHost& host);
+TComAreaFilterFrm* PopM_ComAreaClick(FilterRunHost& host);

@@ -2,6 +2,8 @@
 #include "filter/ComAreaFrm.h"
 
 #include "draws/Metrics.h"
+#include "filter/FilterHost.h"
+#include "filter/SchemeActions.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -22,12 +24,13 @@ const QString kTip = QStringLiteral("提示");
 const QString kAsk = QStringLiteral("询问");
 }   // namespace
 
-TComAreaFrm::TComAreaFrm(SchemeStore& store, QWidget* parent) : QWidget(parent, Qt::Dialog), store_(store)
+TComAreaFrm::TComAreaFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), store_(store), host_(host)
 {
     setObjectName(QStringLiteral("ComAreaFrm"));
     setWindowTitle(QStringLiteral("Corvane—自定义区间管理(不含蓝球)"));
     setAttribute(Qt::WA_DeleteOnClose);
-    store_.host().setMainWindowEnabled(false);
+    setWindowModality(Qt::WindowModal);   // the main window takes no input while it is open
 
     auto* root = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
@@ -94,10 +97,7 @@ TComAreaFrm::TComAreaFrm(SchemeStore& store, QWidget* parent) : QWidget(parent, 
     ListAreaSchemes();
 }
 
-TComAreaFrm::~TComAreaFrm()
-{
-    if (!closed_) store_.host().setMainWindowEnabled(true);
-}
+TComAreaFrm::~TComAreaFrm() = default;
 
 int TComAreaFrm::currentScheme() const
 {
@@ -246,7 +246,7 @@ void TComAreaFrm::Btn_SaveClick()
     }
     CB_AreaSchemeChange();
     StatB_1->setText(QStringLiteral("方案保存成功"));
-    store_.LoadComAreaSchemes();
+    ReloadZoneSchemes(store_, host_);
 }
 
 void TComAreaFrm::Btn_DeleteClick()
@@ -268,7 +268,7 @@ void TComAreaFrm::Btn_DeleteClick()
     store_.ComAreaFilters = list;
     StatB_1->setText(QStringLiteral("成功从数据库中删除一个方案"));
     ListAreaSchemes();
-    store_.LoadComAreaSchemes();
+    ReloadZoneSchemes(store_, host_);
 }
 
 void TComAreaFrm::Btn_OKClick()
@@ -287,9 +287,9 @@ void TComAreaFrm::Btn_OKClick()
     store_.SaveAreasFile();
     WriteAreasUsed(AreasFilePath(store_.appDir()), s);
     store_.AnalysisComArea = s - 1;
-    store_.host().zoneSchemesChanged();
+    host_.zoneSchemesChanged();
     hide();
-    store_.host().useZoneSchemeForAnalysis();
+    host_.useZoneSchemeForAnalysis();
     close();
 }
 
@@ -298,7 +298,6 @@ void TComAreaFrm::closeEvent(QCloseEvent* event)
     if (!closed_) {
         closed_ = true;
         guarded([&] { store_.SaveAreasFile(); });
-        store_.host().setMainWindowEnabled(true);
     }
     event->accept();
 }

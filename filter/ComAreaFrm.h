@@ -10,13 +10,14 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+class FilterHost;
 class SchemeStore;
 
 class TComAreaFrm : public QWidget {
     Q_OBJECT
 public:
-    // Disables the main window and lists the schemes.
-    TComAreaFrm(SchemeStore& store, QWidget* parent = nullptr);
+    // Window-modal over the main window; lists the schemes.
+    TComAreaFrm(SchemeStore& store, FilterHost& host, QWidget* parent = nullptr);
     ~TComAreaFrm() override;
 
     QComboBox* CB_AreaScheme = nullptr;
@@ -49,6 +50,7 @@ private:
     void fillRows(int scheme, int count);
 
     SchemeStore& store_;
+    FilterHost& host_;
     int shownRows_ = 0;
     bool closed_ = false;
 };

@@ -1,7 +1,8 @@
 #include "filter/ConditionCheckFrm.h"
 
-#include "draws/TabWidgets.h"
+#include "filter/FilterRunHost.h"
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
@@ -26,7 +27,7 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y)
 
 }  // namespace
 
-TFilterchkFrm::TFilterchkFrm(ConditionCheckHost& host)
+TFilterchkFrm::TFilterchkFrm(FilterRunHost& host)
     : QWidget(host.mainWindow(), Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                      Qt::WindowCloseButtonHint),
       host_(host)
@@ -73,7 +74,7 @@ TFilterchkFrm::TFilterchkFrm(ConditionCheckHost& host)
     connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
 
     // FormCreate: the issue list as it stands now.
-    issues_ = host_.issueTexts();
+    issues_ = host_.issues();
     ComboBox1->addItems(issues_);
     if (ComboBox1->count() > 0)
         ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
@@ -101,7 +102,7 @@ void TFilterchkFrm::BitBtn1Click()
 {
     const FileDialogResult r = dialogs().openFile(QStringLiteral("选择过滤条件文件"),
                                                   {QStringLiteral("文本文件 (*.txt *.TXT)"), QStringLiteral("所有文件 (*)")}, 1,
-                                                  host_.dialogDir());
+                                                  host_.appDir());
     if (r.accepted)
         Edit1->setText(r.path);
 }
@@ -160,8 +161,8 @@ void TFilterchkFrm::BitBtn2Click()
     const int h = ComboBox1->currentIndex();
     ConditionCheckResult res;
     {
-        HourGlass busy;
-        res = CheckConditionFile(doc, host_.drawTables(), h, host_.schemes());
+        BusyGuard busy;
+        res = CheckConditionFile(doc, host_.drawTables(), h, CheckSchemesFrom(host_.matrixSchemes(), host_.zoneSchemes()));
     }
     {
         GridModel::UpdateGuard g(*Grid);
@@ -177,7 +178,7 @@ void TFilterchkFrm::BitBtn2Click()
     LB_Result->setText(CheckTotalsText(int(res.rows.size()), res.passes, res.fails));
 }
 
-TFilterchkFrm* Btn_filterChkClick(ConditionCheckHost& host)
+TFilterchkFrm* Btn_filterChkClick(FilterRunHost& host)
 {
     auto* w = new TFilterchkFrm(host);
     if (QWidget* main = host.mainWindow())

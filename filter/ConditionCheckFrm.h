@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class FilterRunHost;
 class GridModel;
 class GridView;
 class QComboBox;
@@ -13,21 +14,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// What the check window needs from the main window (the shell implements it; tests use a fake).
-class ConditionCheckHost {
-public:
-    virtual ~ConditionCheckHost() = default;
-    virtual QWidget* mainWindow() = 0;              // owner; the window opens at its centre
-    virtual const DrawTables& drawTables() = 0;     // Balls, BallYL
-    virtual QStringList issueTexts() = 0;           // the items of TermList, in order
-    virtual ConditionCheckSchemes schemes() = 0;    // HLTFilters, ComAreaFilters by name
-    virtual QString dialogDir() { return QString(); }   // folder of the shared open dialog
-};
-
 class TFilterchkFrm : public QWidget {
     Q_OBJECT
 public:
-    explicit TFilterchkFrm(ConditionCheckHost& host);
+    explicit TFilterchkFrm(FilterRunHost& host);
 
     QLineEdit* Edit1 = nullptr;
     QPushButton* BitBtn1 = nullptr;   // "..."
@@ -47,9 +37,9 @@ public:
 private:
     void clearRows();
     void putRow(int gridRow, int number, const CheckRow& r);
-    ConditionCheckHost& host_;
+    FilterRunHost& host_;
     QStringList issues_;   // copied when the window is made
 };
 
 // Btn_filterChkClick: a new check window over the main window, shown without waiting.
-TFilterchkFrm* Btn_filterChkClick(ConditionCheckHost& host);
+TFilterchkFrm* Btn_filterChkClick(FilterRunHost& host);

@@ -1,6 +1,8 @@
 // The expression manager window.
 #include "filter/ExpressionFrm.h"
 
+#include "filter/FilterHost.h"
+#include "filter/SchemeActions.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -38,12 +40,13 @@ QString TexpressionFrm::helpText()
         "Log2()：以2为低的对数。\nLog10()：以10为低的对数。");
 }
 
-TexpressionFrm::TexpressionFrm(SchemeStore& store, QWidget* parent) : QWidget(parent, Qt::Window), store_(store)
+TexpressionFrm::TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), store_(store), host_(host)
 {
     setObjectName(QStringLiteral("expressionFrm"));
     setWindowTitle(QStringLiteral("Corvane—表达式管理"));
     setAttribute(Qt::WA_DeleteOnClose);
-    store_.host().setMainWindowEnabled(false);
+    setWindowModality(Qt::WindowModal);   // the main window takes no input while it is open
 
     const ExpressionSet e = ReadExpressions(store_.appDir(), store_.settingsPath());
     ManagedNames = e.ExpressionNames;
@@ -166,10 +169,7 @@ TexpressionFrm::TexpressionFrm(SchemeStore& store, QWidget* parent) : QWidget(pa
     resize(640, 480);
 }
 
-TexpressionFrm::~TexpressionFrm()
-{
-    if (!closed_) store_.host().setMainWindowEnabled(true);
-}
+TexpressionFrm::~TexpressionFrm() = default;
 
 void TexpressionFrm::refreshList(int select)
 {
@@ -318,8 +318,8 @@ void TexpressionFrm::Btn_OKClick()
     save();
     WriteExpressionUsed(store_.appDir(), i + 1);
     hide();
-    store_.LoadExpressions();
-    store_.host().useExpressionForAnalysis();
+    ReloadExpressions(store_, host_);
+    host_.useExpressionForAnalysis();
     close();
 }
 
@@ -329,8 +329,7 @@ void TexpressionFrm::closeEvent(QCloseEvent* event)
         closed_ = true;
         ManagedNames.clear();
         ManagedFormulas.clear();
-        guarded([&] { store_.LoadExpressions(); });
-        store_.host().setMainWindowEnabled(true);
+        guarded([&] { ReloadExpressions(store_, host_); });
     }
     event->accept();
 }

@@ -10,13 +10,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QLabel;
+class FilterHost;
 class SchemeStore;
 
 class TexpressionFrm : public QWidget {
     Q_OBJECT
 public:
-    // Disables the main window and reads the expressions into the manager's lists.
-    TexpressionFrm(SchemeStore& store, QWidget* parent = nullptr);
+    // Window-modal over the main window; reads the expressions into the manager's lists.
+    TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* parent = nullptr);
     ~TexpressionFrm() override;
 
     QStringList ManagedNames, ManagedFormulas;
@@ -52,5 +53,6 @@ private:
     void moveTo(int from, int to);
 
     SchemeStore& store_;
+    FilterHost& host_;
     bool closed_ = false;
 };

@@ -3,6 +3,7 @@
 #include "draws/Metrics.h"
 #include "filter/FilterTabDialogs.h"
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/ExParser.h"
 #include "platform/FileIO.h"
@@ -26,45 +27,34 @@
 
 namespace {
 
-std::atomic<int> g_runsInProgress{0};
-
-// Marks the run as in progress and re-enables the main window on every way out.
+// Holds the main window's busy state for the run and shows the wait cursor while the run works;
+// gives the main window its input back on every way out.
 class RunGuard {
 public:
-    explicit RunGuard(const FilterRunHost& host) : host_(host) { ++g_runsInProgress; }
+    explicit RunGuard(FilterRunHost& host) : host_(host), busy_(host.busyState(), BusyGuard::NoCursor) {}
     ~RunGuard()
     {
-        busy(false);
+        busy_.restore();
         mainEnabled(true);
-        --g_runsInProgress;
     }
-    void busy(bool on)
-    {
-        if (on != busy_ && host_.setBusyCursor)
-            host_.setBusyCursor(on);
-        busy_ = on;
-    }
+    void busy(bool on) { busy_.setWaitCursor(on); }
     void mainEnabled(bool on)
     {
-        if (on != enabled_ && host_.setMainEnabled)
-            host_.setMainEnabled(on);
+        if (on != enabled_)
+            host_.setMainInputEnabled(on);
         enabled_ = on;
     }
 
 private:
-    const FilterRunHost& host_;
-    bool busy_ = false, enabled_ = true;
+    FilterRunHost& host_;
+    BusyGuard busy_;
+    bool enabled_ = true;
 };
 
-void status(const FilterRunHost& host, const QString& text)
+// Lets the status text be painted and the window repainted during the long steps.
+void pump()
 {
-    if (host.setStatus)
-        host.setStatus(text);
-}
-void pump(const FilterRunHost& host)
-{
-    if (host.processEvents)
-        host.processEvents();
+    QCoreApplication::processEvents();
 }
 
 // Asks for huge pages on the whole 2 MB pages of a fresh buffer about to be filled: the first
@@ -224,8 +214,6 @@ FilterRunHooks& filterRunHooks()
     static FilterRunHooks hooks;
     return hooks;
 }
-
-bool FilterRunInProgress() { return g_runsInProgress.load() > 0; }
 
 FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items, int32_t lowest, int32_t highest,
                                   const std::function<void(int)>& onWaiting, const std::function<void(int)>& onTimeout)
@@ -608,27 +596,25 @@ void WaitForKilledFile()
 // ---- the run -----------------------------------------------------------------------------
 
 bool FinishShortenedList(size_t kept, size_t before, CastItems& items, CastHistories& history,
-                         const FilterRunHost& host, KilledBets killed)
+                         FilterRunHost& host, KilledBets killed)
 {
     bool pushed = false;
     if (kept == 0) {
-        if (host.disableListCommands)
-            host.disableListCommands();
+        host.disableListCommands();
     } else if (kept < before) {
-        history.PushCastStage(items, host.conditionText);
+        history.PushCastStage(items, [&host] { return host.conditionText(); });
         pushed = true;
-        if (host.enableUndoButton)
-            host.enableUndoButton();
+        host.enableUndoButton();
     }
-    status(host, FilterDoneText(kept, before));
+    host.setStatus(FilterDoneText(kept, before));
     // The removed bets go to their scratch file after the list is shown, off the GUI thread.
-    StartKilledFileWrite(host.AppDir + QStringLiteral("temp/Killed.txt"), std::move(killed));
+    StartKilledFileWrite(host.appDir() + QStringLiteral("temp/Killed.txt"), std::move(killed));
     return pushed;
 }
 
-FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
-                                 CastItems& items, CastHistories& history, const FilterRunHost& host,
-                                 const ComAreaFilterList& ComAreaFilters, const HLTFilterList& HLTFilters)
+FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const QStringList& Expressions, CastItems& items,
+                           CastHistories& history, FilterRunHost& host, const ComAreaFilterList& ComAreaFilters,
+                           const HLTFilterList& HLTFilters)
 {
     // The removed-bet file of the previous run is complete before this run starts.
     WaitForKilledFile();
@@ -637,12 +623,11 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
     const size_t N = items.size();
     outcome.before = N;
     if (N == 0) {
-        if (host.disableFilterButton)
-            host.disableFilterButton();
+        host.disableFilterButton();
         return outcome;
     }
     RunGuard guard(host);
-    status(host, QStringLiteral("过滤中..."));
+    host.setStatus(QStringLiteral("过滤中..."));
     guard.mainEnabled(false);
     guard.busy(true);
 
@@ -654,25 +639,25 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
         plan = std::make_unique<FilterPlan>(settings, tables);
     } catch (const AppError& e) {
         guard.busy(false);
-        status(host, QString());
+        host.setStatus(QString());
         showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Warning);
         return outcome;
     }
 
     const auto [lowest, highest] = ToleranceBounds(settings.CanErrorLowText, settings.CanErrorHighText);
     FilterWorkResult work = RunFilterWorkers(
-        *plan, items, lowest, highest, [&](int left) { status(host, FilterWaitingText(left)); },
+        *plan, items, lowest, highest, [&](int left) { host.setStatus(FilterWaitingText(left)); },
         [&](int left) {
             showMessage(QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
                         QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning);
-            status(host, QStringLiteral("正在结束超时的线程...请稍候"));
-            pump(host);
+            host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
+            pump();
         });
     outcome.timedOutWorkers = work.timedOutWorkers;
 
     // Rebuild: the workers have split the list already.
-    status(host, QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
-    pump(host);
+    host.setStatus(QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
+    pump();
     guard.busy(true);
     KilledBets killed;
     killed.list = items.snapshot();
@@ -682,8 +667,8 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
 
     // The expression pass, from the last bet to the first.
     if (settings.Checks.ck_Filter_Expression) {
-        status(host, QStringLiteral("正在单独进行表达式过滤..."));
-        pump(host);
+        host.setStatus(QStringLiteral("正在单独进行表达式过滤..."));
+        pump();
         const ExpressionFilter expr(settings, tables);
         size_t i = M;
         for (size_t c = kept.size(); c-- > 0;) {
@@ -692,8 +677,8 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
             for (size_t j = chunk.size(); j-- > 0;) {
                 --i;
                 if (i % 65536 == 0) {   // the window stays responsive; the text need not change faster
-                    status(host, QStringLiteral("正在单独进行表达式过滤，剩余") + QString::number(qulonglong(i)) + QStringLiteral("注..."));
-                    pump(host);
+                    host.setStatus(QStringLiteral("正在单独进行表达式过滤，剩余") + QString::number(qulonglong(i)) + QStringLiteral("注..."));
+                    pump();
                 }
                 if (expr.removes(chunk[j])) {
                     killed.extra.push_back(chunk[j]);
@@ -712,10 +697,9 @@ FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, c
     items.assignChunks(std::move(kept));
     outcome.after = M;
     outcome.ran = true;
-    status(host, QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
+    host.setStatus(QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
     guard.busy(false);
-    if (host.ShowCastList)
-        host.ShowCastList();
+    host.showCastList();
     guard.mainEnabled(true);
 
     outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed));

@@ -16,6 +16,7 @@
 #include "bets/CastItems.h"
 #include "filter/FilterModel.h"
 #include "filter/FilterPass.h"
+#include "filter/FilterRunHost.h"
 #include "filter/FilterSettings.h"
 #include "filter/UserSchemes.h"
 
@@ -41,9 +42,6 @@ struct FilterRunHooks {
     std::function<void()> beforeKilledWrite;
 };
 FilterRunHooks& filterRunHooks();
-
-// True while a filter run is in progress (the main window refuses to close, list commands wait).
-bool FilterRunInProgress();
 
 // The tolerance bounds from the two edits: trimmed integers, both 0 when either is not one,
 // swapped when reversed.
@@ -111,26 +109,12 @@ void WriteKilledFile(const QString& path, const KilledBets& bets);
 void StartKilledFileWrite(const QString& path, KilledBets bets);
 void WaitForKilledFile();
 
-// What the run needs from the main window.
-struct FilterRunHost {
-    QString AppDir;                                       // ends with "/"
-    std::function<void(const QString&)> setStatus;        // first panel of the status bar
-    std::function<void(bool)> setMainEnabled;
-    std::function<void(bool)> setBusyCursor;              // hourglass on / normal cursor
-    std::function<void()> processEvents;                  // let repaints through
-    std::function<void()> ShowCastList;
-    std::function<void()> disableFilterButton;            // Btn_Filter (empty list)
-    std::function<void()> disableListCommands;            // Btn_Filter, Btn_Shrin, Menu_CastListCopy, PopM_ListCopy
-    std::function<void()> enableUndoButton;               // Btn_UndoFilter
-    std::function<QString()> conditionText;               // the condition-file text of the tab as it now stands
-};
-
 // The end of a step that shortened the list, once the list is shown (filter run, batch filter):
 // an empty list disables the list commands, a shorter one pushes an undo stage and enables
 // 撤销过滤操作; then the done text, and Killed.txt written off the GUI thread. True when a stage
 // was pushed.
 bool FinishShortenedList(size_t kept, size_t before, CastItems& items, CastHistories& history,
-                         const FilterRunHost& host, KilledBets killed);
+                         FilterRunHost& host, KilledBets killed);
 
 struct FilterRunOutcome {
     bool ran = false;              // false: empty list, or the snapshot stopped the run
@@ -139,8 +123,9 @@ struct FilterRunOutcome {
     int timedOutWorkers = 0;
 };
 
-// The whole run of the button 过滤 over `items`, with the undo history `history`.
-// The scheme conditions read their schemes from ComAreaFilters and HLTFilters.
-FilterRunOutcome Btn_FilterClick(FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
-                                 CastItems& items, CastHistories& history, const FilterRunHost& host,
-                                 const ComAreaFilterList& ComAreaFilters = {}, const HLTFilterList& HLTFilters = {});
+// The whole run of the button 过滤 (Btn_FilterClick) over `items`, with the undo history
+// `history`. The scheme conditions read their schemes from ComAreaFilters and HLTFilters. The run
+// holds the main window's busy state, and the main window takes no input while the workers run.
+FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const QStringList& Expressions, CastItems& items,
+                           CastHistories& history, FilterRunHost& host, const ComAreaFilterList& ComAreaFilters = {},
+                           const HLTFilterList& HLTFilters = {});

@@ -3,9 +3,13 @@
 
 #include "draws/TabWidgets.h"
 
+#include "filter/ConditionFile.h"
+#include "filter/FilterHost.h"
 #include "filter/FilterTabDialogs.h"
+#include "filter/NumberListMenu.h"
 #include "filter/QuickInput.h"
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 #include "platform/FlowLayout.h"
 #include "platform/PhraseWrap.h"
 
@@ -28,6 +32,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -49,7 +54,7 @@ const char* const panelNames[8] = {"PN_1", "PN_2", "PN_8", "PN_9", "PN_7", "PN_1
 
 }   // namespace
 
-FilterTab::FilterTab(FilterModel& model, QWidget* parent) : QWidget(parent), model_(model)
+FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QWidget(parent), model_(model), host_(host)
 {
     model_.advise = showNotice;   // the click handlers' warnings on long bet lists
     setObjectName("PN_Filter");
@@ -178,7 +183,6 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
         if (numberListEdit(name)) {
             edit->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(edit, &QWidget::customContextMenuRequested, this, [this, name, edit](const QPoint& at) {
-                if (!numberListMenu) return;
                 QMenu* menu = numberListMenu(name, edit);
                 menu->exec(edit->mapToGlobal(at));
                 menu->deleteLater();
@@ -625,15 +629,14 @@ void FilterTab::Btn_SaveFilterClick()
 void FilterTab::Btn_LoadFilterClick()
 {
     guarded([&] {
-        bool cursorSet = false;
+        std::optional<BusyGuard> wait;
         const bool loaded = LoadConditionsWithDialogs(
             model_, dialogDir_, [&](const QString& text) { emit statusText(text); },
             [&](bool on) {
-                if (on && !cursorSet) QApplication::setOverrideCursor(Qt::WaitCursor);
-                if (!on && cursorSet) QApplication::restoreOverrideCursor();
-                cursorSet = on;
+                if (on && !wait) wait.emplace();
+                if (!on) wait.reset();
             });
-        if (cursorSet) QApplication::restoreOverrideCursor();
+        wait.reset();
         if (loaded) emit conditionsLoaded();
     });
 }
@@ -686,6 +689,18 @@ bool FilterTab::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QMenu* FilterTab::numberListMenu(const QString& name, QLineEdit* edit)
+{
+    FilterModel* model = &model_;
+    return MakeNumberListMenu(
+        host_.numberLists(), edit, [edit] { edit->copy(); },
+        [edit, model, name] {
+            edit->paste();
+            model->setText(name, edit->text());
+        },
+        [model, name](const QString& list) { model->setText(name, list); }, true);
+}
+
 QMenu* FilterTab::endsMenu(const QString& name, QLineEdit* edit)
 {
     auto* menu = new QMenu(this);
@@ -703,9 +718,8 @@ QMenu* FilterTab::endsMenu(const QString& name, QLineEdit* edit)
     for (const auto& it : items) {
         QAction* a = menu->addAction(QString::fromUtf8(it.caption));
         const int cls = it.cls;
-        a->setEnabled(bool(endsByYL));
         connect(a, &QAction::triggered, this, [this, name, cls] {
-            guarded([&] { model_.setText(name, endsByYL ? endsByYL(cls) : QString()); });
+            guarded([&] { model_.setText(name, EndsByYL(host_.drawTables(), cls)); });
         });
     }
     return menu;

@@ -14,6 +14,7 @@
 #include <functional>
 
 
+class FilterHost;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
@@ -21,7 +22,7 @@ class QVBoxLayout;
 class FilterTab : public QWidget {
     Q_OBJECT
 public:
-    explicit FilterTab(FilterModel& model, QWidget* parent = nullptr);
+    FilterTab(FilterModel& model, FilterHost& host, QWidget* parent = nullptr);
     ~FilterTab() override;
 
     FilterModel& model() { return model_; }
@@ -43,17 +44,16 @@ public:
     // The folder the condition-file dialogs open in.
     void setDialogDir(const QString& dir) { dialogDir_ = dir; }
 
-    // The number-list menu PM_1 of the number-group edits (set by the shell); the menu puts its
-    // lists into the control `name`.
-    std::function<class QMenu*(const QString& name, class QLineEdit* edit)> numberListMenu;
-    // The end digits of an omission class for the menu of 自定义尾数个数 (set by the shell).
-    std::function<QString(int cls)> endsByYL;
+    // The number-list menu PM_1 of a number-group edit (the lists the host gives); the menu puts
+    // its lists into the control `name`.
+    class QMenu* numberListMenu(const QString& name, class QLineEdit* edit);
     // The pop-up menu of the pages 基本过滤, 高级过滤, 红球1-3 and 红球4-6: 全选 (PM_CK_SelectAll) and
     // 全取消 (PM_CK_SelectNone) tick or untick every condition of PM_ck1Page, the page it was
     // last opened on.
     class QMenu* PM_ck1 = nullptr;
     FilterPage PM_ck1Page = FilterPage::Basic;
-    // The pop-up menus of the digit list of 自定义尾数个数 and of the count lists of 号码组合一 … 三.
+    // The pop-up menus of the digit list of 自定义尾数个数 (its lists of end digits by omission
+    // class read from the draw tables) and of the count lists of 号码组合一 … 三.
     class QMenu* endsMenu(const QString& name, class QLineEdit* edit);
     class QMenu* countMenu(const QString& name);
 
@@ -105,6 +105,7 @@ private:
     void refresh(const QString& name);
 
     FilterModel& model_;
+    FilterHost& host_;
     QTabWidget* pageCtrl_ = nullptr;
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QPushButton*> buttons_;

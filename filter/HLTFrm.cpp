@@ -1,6 +1,8 @@
 // The matrix-scheme editor window.
 #include "filter/HLTFrm.h"
 
+#include "filter/FilterHost.h"
+#include "filter/SchemeActions.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -22,13 +24,14 @@ const QColor kPlaced(0xFA, 0xCC, 0xBE);
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 }   // namespace
 
-THLTFrm::THLTFrm(SchemeStore& store, QWidget* parent) : QWidget(parent, Qt::Tool), store_(store)
+THLTFrm::THLTFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Tool), store_(store), host_(host)
 {
     setObjectName(QStringLiteral("HLTFrm"));
     setWindowTitle(QStringLiteral("Corvane—自定义行列图(矩阵)管理(不含蓝球)"));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(369, 235);
-    store_.host().setMainWindowEnabled(false);
+    setWindowModality(Qt::WindowModal);   // the main window takes no input while it is open
 
     auto* root = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
@@ -114,10 +117,7 @@ THLTFrm::THLTFrm(SchemeStore& store, QWidget* parent) : QWidget(parent, Qt::Tool
     resize(420, 360);
 }
 
-THLTFrm::~THLTFrm()
-{
-    if (!closed_) store_.host().setMainWindowEnabled(true);
-}
+THLTFrm::~THLTFrm() = default;
 
 QString THLTFrm::cellText(int row, int col) const
 {
@@ -337,7 +337,7 @@ void THLTFrm::Btn_SaveClick()
     showMessage(ok, QStringLiteral("恭喜"), MsgIcon::Information);
     stat_1->setText(ok);
     ListMatrixSchemes();
-    store_.LoadHLTSchemes();
+    ReloadMatrixSchemes(store_, host_);
 }
 
 void THLTFrm::Btn_UsedClick()
@@ -356,9 +356,9 @@ void THLTFrm::Btn_UsedClick()
     store_.SaveMatrixFile();
     WriteMatrixUsed(MatrixFilePath(store_.appDir()), s);
     store_.AnalysisSelfHLT = s - 1;
-    store_.host().matrixSchemesChanged();
+    host_.matrixSchemesChanged();
     setEnabled(false);
-    store_.host().useMatrixSchemeForAnalysis();
+    host_.useMatrixSchemeForAnalysis();
     close();
 }
 
@@ -381,7 +381,7 @@ void THLTFrm::Btn_DeleteClick()
     store_.HLTFilters = list;
     stat_1->setText(QStringLiteral("成功从数据库中删除一个方案"));
     ListMatrixSchemes();
-    store_.LoadHLTSchemes();
+    ReloadMatrixSchemes(store_, host_);
 }
 
 void THLTFrm::Btn_AnalysisClick()
@@ -398,7 +398,7 @@ void THLTFrm::Btn_AnalysisClick()
         stat_1->setText(QStringLiteral("方案：〖") + name + QStringLiteral("〗的行列数定义可能不正确，请检查。"));
         return;
     }
-    if (store_.openDistribution) store_.openDistribution(s, false);
+    host_.openMatrixView(s, false);
 }
 
 void THLTFrm::closeEvent(QCloseEvent* event)
@@ -406,7 +406,6 @@ void THLTFrm::closeEvent(QCloseEvent* event)
     if (!closed_) {
         closed_ = true;
         guarded([&] { store_.SaveMatrixFile(); });
-        store_.host().setMainWindowEnabled(true);
     }
     event->accept();
 }

@@ -10,12 +10,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class FilterHost;
 class SchemeStore;
 
 class THLTFrm : public QWidget {
     Q_OBJECT
 public:
-    THLTFrm(SchemeStore& store, QWidget* parent = nullptr);
+    THLTFrm(SchemeStore& store, FilterHost& host, QWidget* parent = nullptr);
     ~THLTFrm() override;
 
     QComboBox* CB_HLTScheme = nullptr;
@@ -56,6 +57,7 @@ private:
     void drawScheme(const HLTFilter& s);
 
     SchemeStore& store_;
+    FilterHost& host_;
     int editRow_ = 0, editCol_ = 0;
     bool closed_ = false;
 };

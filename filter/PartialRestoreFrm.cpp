@@ -2,7 +2,7 @@
 
 #include "filter/RollBack.h"
 #include "filter/RollBackFrm.h"
-#include "filter/RollBackHost.h"
+#include "filter/FilterRunHost.h"
 #include "platform/AppError.h"
 
 #include <QCheckBox>
@@ -42,7 +42,7 @@ protected:
 
 } // namespace
 
-TunFilter2Frm::TunFilter2Frm(RollBackHost& host, TunFilterFrm& rollBack, std::vector<Bet> restoreItems)
+TunFilter2Frm::TunFilter2Frm(FilterRunHost& host, TunFilterFrm& rollBack, std::vector<Bet> restoreItems)
     : QDialog(&rollBack, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       RestoreItems(std::move(restoreItems)), host_(host), rollBack_(rollBack)
 {

@@ -14,13 +14,13 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QToolButton;
-class RollBackHost;
+class FilterRunHost;
 class TunFilterFrm;
 
 class TunFilter2Frm : public QDialog {
     Q_OBJECT
 public:
-    TunFilter2Frm(RollBackHost& host, TunFilterFrm& rollBack, std::vector<Bet> restoreItems);
+    TunFilter2Frm(FilterRunHost& host, TunFilterFrm& rollBack, std::vector<Bet> restoreItems);
 
     QLabel* Label1 = nullptr;                 // 可恢复注数：
     QLabel* Label2 = nullptr;                 // 选定要恢复注数：
@@ -56,7 +56,7 @@ protected:
 private:
     int pageCount() const;
     void setPageChecks(int mode);   // 1 set, 0 clear, -1 invert
-    RollBackHost& host_;
+    FilterRunHost& host_;
     TunFilterFrm& rollBack_;
     int page_ = 0;
     bool filling_ = false;

@@ -1,9 +1,9 @@
 #include "filter/RollBackFrm.h"
 
-#include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "filter/PartialRestoreFrm.h"
 #include "filter/RollBack.h"
-#include "filter/RollBackHost.h"
+#include "filter/FilterRunHost.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TunFilterFrm::TunFilterFrm(RollBackHost& host) : QDialog(host.mainWindow()), host_(host)
+TunFilterFrm::TunFilterFrm(FilterRunHost& host) : QDialog(host.mainWindow()), host_(host)
 {
     setObjectName(QStringLiteral("unFilterFrm"));
     setWindowTitle(QStringLiteral("选择投注列表回退点"));
@@ -100,7 +100,7 @@ void TunFilterFrm::BitBtn2Click()
     PartialRestore = 1;
     host_.setStatus(QStringLiteral("正在整理可恢复的投注列表...请稍候..."));
     auto* partial = [&] {
-        HourGlass wait;
+        BusyGuard wait;
         return new TunFilter2Frm(host_, *this, RestorableBets(snap, host_.castItems()));
     }();
     partial->show();
@@ -109,7 +109,7 @@ void TunFilterFrm::BitBtn2Click()
     PartialRestore = 0;
 }
 
-TunFilterFrm* Btn_UndoFilterClick(RollBackHost& host)
+TunFilterFrm* Btn_UndoFilterClick(FilterRunHost& host)
 {
     auto* frm = new TunFilterFrm(host);
     frm->BitBtn2->setEnabled(host.castItems().size() <= kPartialRestoreListLimit);

@@ -8,12 +8,12 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class RollBackHost;
+class FilterRunHost;
 
 class TunFilterFrm : public QDialog {
     Q_OBJECT
 public:
-    explicit TunFilterFrm(RollBackHost& host);
+    explicit TunFilterFrm(FilterRunHost& host);
 
     QCheckBox* ck_LoadCondition = nullptr;   // 同时载入当时使用的过滤条件
     QListWidget* ListB_Unfilter = nullptr;
@@ -32,8 +32,8 @@ protected:
 
 private:
     void FormClose();
-    RollBackHost& host_;
+    FilterRunHost& host_;
 };
 
 // Btn_UndoFilterClick: opens the roll-back window over the main window and returns it.
-TunFilterFrm* Btn_UndoFilterClick(RollBackHost& host);
+TunFilterFrm* Btn_UndoFilterClick(FilterRunHost& host);

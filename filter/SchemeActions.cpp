@@ -6,6 +6,7 @@
 #include "filter/ComAreaFrm.h"
 #include "filter/ExpressionFrm.h"
 #include "filter/FilterControls.h"
+#include "filter/FilterHost.h"
 #include "filter/FilterTab.h"
 #include "filter/GroupEditors.h"
 #include "filter/HLTFrm.h"
@@ -18,51 +19,50 @@ using namespace FilterControls;
 namespace {
 
 template <typename W>
-QWidget* openWindow(SchemeStore& store)
+QWidget* openWindow(SchemeStore& store, FilterHost& host)
 {
-    auto* w = new W(store, store.host().mainWindow());
+    auto* w = new W(store, host, host.mainWindow());
     w->show();
     return w;
 }
 
 }   // namespace
 
-QWidget* LB_Analysis_ComAreaSetClick(SchemeStore& store) { return openWindow<TComAreaFrm>(store); }
-QWidget* LB_Analysis_HLTSetClick(SchemeStore& store) { return openWindow<THLTFrm>(store); }
-QWidget* LB_Analysis_ExpressionSetClick(SchemeStore& store) { return openWindow<TexpressionFrm>(store); }
+QWidget* LB_Analysis_ComAreaSetClick(SchemeStore& store, FilterHost& host) { return openWindow<TComAreaFrm>(store, host); }
+QWidget* LB_Analysis_HLTSetClick(SchemeStore& store, FilterHost& host) { return openWindow<THLTFrm>(store, host); }
+QWidget* LB_Analysis_ExpressionSetClick(SchemeStore& store, FilterHost& host)
+{
+    return openWindow<TexpressionFrm>(store, host);
+}
 
-QWidget* SB_Filter_betterComAreaClick(SchemeStore& store, FilterModel& model)
+QWidget* SB_Filter_betterComAreaClick(FilterHost& host, FilterModel& model)
 {
     const std::vector<int32_t> group = StrToNumbers(model.text(ED_Filter_betterComArea1), 1, 33).Numbers;
     if (group.empty()) {
         showMessage(QStringLiteral("请先在上面的号码组合框里输入一组号码！"), QStringLiteral("Corvane"), MsgIcon::Warning);
         return nullptr;
     }
-    store.host().setMainWindowEnabled(false);
     auto* w = new TbetterComAreaSumEditFrm(
         group, [&model](const QString& list) { model.setText(ED_Filter_betterComArea2, list); },
-        store.host().mainWindow());
-    SchemeStore* s = &store;
-    QObject::connect(w, &QObject::destroyed, [s] { s->host().setMainWindowEnabled(true); });
+        host.mainWindow());
+    w->setWindowModality(Qt::WindowModal);   // the main window takes no input while it is open
     w->show();
     return w;
 }
 
-void ConnectSchemeActions(FilterTab& tab, SchemeStore& store)
+void ConnectSchemeActions(FilterTab& tab, SchemeStore& store, FilterHost& host)
 {
-    SchemeStore* s = &store;
+    FilterHost* h = &host;
     FilterModel* m = &tab.model();
-    QObject::connect(&tab, &FilterTab::zoneManagerRequested, &tab, [s] { guarded([&] { LB_Analysis_ComAreaSetClick(*s); }); });
-    QObject::connect(&tab, &FilterTab::matrixManagerRequested, &tab, [s] { guarded([&] { LB_Analysis_HLTSetClick(*s); }); });
     QObject::connect(&tab, &FilterTab::betterSumEditorRequested, &tab,
-                     [s, m] { guarded([&] { SB_Filter_betterComAreaClick(*s, *m); }); });
-    QObject::connect(&tab, &FilterTab::gapPickerRequested, &tab, [s, m](int gap) {
+                     [h, m] { guarded([&] { SB_Filter_betterComAreaClick(*h, *m); }); });
+    QObject::connect(&tab, &FilterTab::gapPickerRequested, &tab, [h, m](int gap) {
         guarded([&] {
             const char* const edits[6] = {"", ed_filter_dis1, ed_filter_dis2, ed_filter_dis3, ed_filter_dis4, ed_filter_dis5};
             if (gap < 1 || gap > 5)
                 return;
             const QString edit = edits[gap];
-            OpenGapPicker(s->host().mainWindow(), gap, m->text(edit), [m, edit](const QString& list) { m->setText(edit, list); });
+            OpenGapPicker(h->mainWindow(), gap, m->text(edit), [m, edit](const QString& list) { m->setText(edit, list); });
         });
     });
     FilterTab* t = &tab;
@@ -70,12 +70,29 @@ void ConnectSchemeActions(FilterTab& tab, SchemeStore& store)
     tab.setSchemeNotes(store.ComAreaFilters.size() <= 1, store.HLTFilters.size() <= 1);
 }
 
-void LoadUserSchemes(SchemeStore& store)
+void ReloadZoneSchemes(SchemeStore& store, FilterHost& host)
 {
-    guarded([&] { store.LoadExpressions(); });
-    guarded([&] {
-        for (const QString& warning : store.LoadHLTSchemes())
-            showMessage(warning, QStringLiteral("提示"), MsgIcon::Warning);
-    });
-    guarded([&] { store.LoadComAreaSchemes(); });
+    store.LoadComAreaSchemes();
+    host.zoneSchemesChanged();
+}
+
+void ReloadMatrixSchemes(SchemeStore& store, FilterHost& host)
+{
+    // A scheme the reader refused (sizes outside 2…17) is named in a warning box.
+    for (const QString& warning : store.LoadHLTSchemes())
+        showMessage(warning, QStringLiteral("提示"), MsgIcon::Warning);
+    host.matrixSchemesChanged();
+}
+
+void ReloadExpressions(SchemeStore& store, FilterHost& host)
+{
+    store.LoadExpressions();
+    host.expressionsChanged();
+}
+
+void LoadUserSchemes(SchemeStore& store, FilterHost& host)
+{
+    guarded([&] { ReloadExpressions(store, host); });
+    guarded([&] { ReloadMatrixSchemes(store, host); });
+    guarded([&] { ReloadZoneSchemes(store, host); });
 }

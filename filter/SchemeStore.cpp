@@ -11,8 +11,6 @@ SchemeStore::SchemeStore(const QString& appDir, const QString& settingsPath)
 
 SchemeStore::~SchemeStore() { delete selectors_; }
 
-SchemeHost& SchemeStore::host() { return host_ ? *host_ : nullHost_; }
-
 void SchemeStore::attachFilterTab(FilterModel& model)
 {
     model_ = &model;
@@ -41,7 +39,6 @@ void SchemeStore::LoadComAreaSchemes()
     AnalysisComArea = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->zoneSchemesLoaded();
     if (schemeNotes) schemeNotes(ComAreaFilters.size() <= 1, HLTFilters.size() <= 1);
-    host().zoneSchemesChanged();
 }
 
 QStringList SchemeStore::LoadHLTSchemes()
@@ -52,7 +49,6 @@ QStringList SchemeStore::LoadHLTSchemes()
     AnalysisSelfHLT = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->matrixSchemesLoaded();
     if (schemeNotes) schemeNotes(ComAreaFilters.size() <= 1, HLTFilters.size() <= 1);
-    host().matrixSchemesChanged();
     return f.warnings;
 }
 
@@ -63,7 +59,6 @@ void SchemeStore::LoadExpressions()
     Expressions = e.Expressions;
     ExpressionUsed = e.Used;
     if (model_) FillExpressionCombo(*model_, ExpressionNames, ExpressionUsed);
-    host().expressionsChanged();
 }
 
 void SchemeStore::SaveAreasFile() const

@@ -1,7 +1,7 @@
 #pragma once
 // The user's schemes and expressions as the main window holds them (ComAreaFilters, HLTFilters,
-// ExpressionNames/Expressions), their loaders, and the host interface through which the loaders
-// and the manager windows reach the controls of other tabs.
+// ExpressionNames/Expressions) and their loaders. The loaders keep the filter tab's selectors in
+// step; the tabs of other subsystems are told by whoever ran a loader (SchemeActions.h).
 #include "filter/UserSchemes.h"
 
 #include <QString>
@@ -9,30 +9,7 @@
 #include <functional>
 
 class FilterModel;
-class QWidget;
 class SchemeSelectors;
-
-// What the schemes need from the shell and from the tabs 号码分析, 号码关联 and 红球分布. Every
-// call does nothing until the shell wires it.
-class SchemeHost {
-public:
-    virtual ~SchemeHost() = default;
-    // The main window: owner of the managers, disabled while one is open.
-    virtual QWidget* mainWindow() { return nullptr; }
-    virtual void setMainWindowEnabled(bool) {}
-    // The zone schemes changed: CB_Analysis_ComArea and CB_redfb_Selfarea follow the store.
-    virtual void zoneSchemesChanged() {}
-    // The matrix schemes changed: CB_Analysis_SelfHLT follows the store.
-    virtual void matrixSchemesChanged() {}
-    // The expressions changed: CB_Analysis_Expression, CB_link_Expression, cb_link, cb_link2.
-    virtual void expressionsChanged() {}
-    // The managers' 使用 / 用它分析: the analysis tab builds (or rebuilds) its columns for the
-    // scheme or expression in use (ck_Analysis_ComAreaClick, ck_Analysis_HLTClick,
-    // ck_Analysis_ExpressionClick, or ticking the box).
-    virtual void useZoneSchemeForAnalysis() {}
-    virtual void useMatrixSchemeForAnalysis() {}
-    virtual void useExpressionForAnalysis() {}
-};
 
 class SchemeStore {
 public:
@@ -43,16 +20,10 @@ public:
     const QString& appDir() const { return appDir_; }
     const QString& settingsPath() const { return settingsPath_; }
 
-    // The shell's host (null: a host that does nothing).
-    void setHost(SchemeHost* host) { host_ = host; }
-    SchemeHost& host();
     // The filter tab whose selectors follow the schemes and whose expression combo follows the
     // expressions. Installs the selectors' handlers on the model.
     void attachFilterTab(FilterModel& model);
     SchemeSelectors* selectors() const { return selectors_; }
-    // Opens the matrix distribution view on scheme s (1-based) in draw or bet-list mode (set by
-    // the shell; the view needs the draw tables, the bet list and the pads).
-    std::function<QWidget*(int scheme, bool betListMode)> openDistribution;
     // Called with the visibility of the notes "(请先设置)" whenever a loader ran.
     std::function<void(bool noComArea, bool noHLT)> schemeNotes;
 
@@ -82,8 +53,6 @@ public:
 
 private:
     QString appDir_, settingsPath_;
-    SchemeHost* host_ = nullptr;
-    SchemeHost nullHost_;
     FilterModel* model_ = nullptr;
     SchemeSelectors* selectors_ = nullptr;
 };

@@ -1,7 +1,9 @@
 // The matrix distribution view.
 #include "filter/ShowHLTFrm.h"
 
+#include "filter/FilterHost.h"
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 #include "platform/HtmlView.h"
 
 #include <QApplication>
@@ -80,13 +82,13 @@ QString DistributionPage(const QString& heading, const QStringList& tables, int 
     return page;
 }
 
-TShowHLTFrm::TShowHLTFrm(ShowHLTHost host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(std::move(host)), schemes_(schemes), betListMode_(betListMode)
+TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent)
+    : QWidget(parent, Qt::Window), host_(host), schemes_(schemes), betListMode_(betListMode)
 {
     setObjectName(QStringLiteral("ShowHLTFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(349, 471);
-    if (host_.setMainWindowEnabled) host_.setMainWindowEnabled(false);
+    setWindowModality(Qt::WindowModal);   // the main window takes no input while it is open
     if (scheme >= 1 && scheme < int(schemes_.size())) scheme_ = schemes_[size_t(scheme)];
     setWindowTitle(scheme_.Name.trimmed());
 
@@ -94,7 +96,7 @@ TShowHLTFrm::TShowHLTFrm(ShowHLTHost host, const HLTFilterList& schemes, int sch
     auto* bar = new QHBoxLayout;
     CB_1 = new QComboBox;
     CB_2 = new QComboBox;
-    const QStringList issues = host_.issues ? host_.issues() : QStringList();
+    const QStringList issues = host_.issues();
     CB_1->addItems(issues);
     CB_2->addItems(issues);
     CB_1->setCurrentIndex(issues.size() >= 6 ? int(issues.size()) - 6 : 0);
@@ -161,17 +163,11 @@ TShowHLTFrm::TShowHLTFrm(ShowHLTHost host, const HLTFilterList& schemes, int sch
     resize(900, 640);
 }
 
-TShowHLTFrm::~TShowHLTFrm()
-{
-    if (!closed_ && host_.setMainWindowEnabled) host_.setMainWindowEnabled(true);
-}
+TShowHLTFrm::~TShowHLTFrm() = default;
 
 void TShowHLTFrm::Btn_1Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const BusyGuard wait;
     const QString caption = windowTitle();
     if (!MatrixSizesValid(scheme_)) {
         // A scheme of more than 17 rows or columns (a hand-edited file) is not drawn: its tables
@@ -187,9 +183,13 @@ void TShowHLTFrm::Btn_1Click()
         StatB_1->setText(QStringLiteral("正在读取投注内容……"));
         heading = QStringLiteral("<Div align=\"Center\">『<u><B><font Size=\"+1\">") + caption.toHtmlEscaped() +
                   QStringLiteral("</font></B></u>』的投注列表分布图</div>");
-        const int n = host_.betCount ? host_.betCount() : 0;
-        for (int i = 0; i < n; ++i)
-            tables << CreateHLT(seed_, scheme_.ColCount, QStringLiteral("第%1注").arg(i + 1), host_.betReds(i));
+        const CastItems& bets = host_.castItems();
+        for (size_t i = 0; i < bets.size(); ++i) {
+            const Bet b = bets.at(i);
+            std::array<int, 6> reds{};
+            for (size_t k = 0; k < 6; ++k) reds[k] = b.reds[k];
+            tables << CreateHLT(seed_, scheme_.ColCount, QStringLiteral("第%1注").arg(i + 1), reds);
+        }
     } else {
         StatB_1->setText(QStringLiteral("正在读取开奖号码……"));
         int a = CB_1->currentIndex(), b = CB_2->currentIndex();
@@ -198,7 +198,13 @@ void TShowHLTFrm::Btn_1Click()
             heading = QStringLiteral("<Div align=\"Center\">") + CB_1->itemText(a) + QStringLiteral("～") + CB_2->itemText(b) +
                       QStringLiteral("期的『<u><B><font Size=\"+1\">") + caption.toHtmlEscaped() +
                       QStringLiteral("</font></B></u>』分布图</div>");
-            for (int i = a; i <= b; ++i) tables << CreateHLT(seed_, scheme_.ColCount, CB_1->itemText(i), host_.drawReds(i));
+            const DrawTables& draws = host_.drawTables();
+            for (int i = a; i <= b; ++i) {
+                std::array<int, 6> reds{};
+                if (i < draws.drawCount())
+                    for (size_t k = 0; k < 6; ++k) reds[k] = draws.Balls[size_t(i)][k + 1];
+                tables << CreateHLT(seed_, scheme_.ColCount, CB_1->itemText(i), reds);
+            }
         }
     }
     page_ = DistributionPage(heading, tables, CB_3->currentText().toInt());
@@ -244,7 +250,7 @@ void TShowHLTFrm::initESGTable()
         auto* item = new QTableWidgetItem(QString::number(n));
         item->setTextAlignment(Qt::AlignCenter);
         ExtStringGrid1->setItem(r - 1, c - 1, item);
-        chosen_[size_t(n)] = CheckBox1->isChecked() && host_.padRed && host_.padRed(n);
+        chosen_[size_t(n)] = CheckBox1->isChecked() && host_.redPicked(n);
         paintCell(n);
     }
 }
@@ -257,21 +263,11 @@ void TShowHLTFrm::ExtStringGrid1CellClick(int row, int col)
     if (n < 1 || n > 33) return;
     chosen_[size_t(n)] = !chosen_[size_t(n)];
     paintCell(n);
-    if (CheckBox1->isChecked() && host_.setPadReds) host_.setPadReds(chosen_);
+    if (CheckBox1->isChecked()) host_.setRedPicks(chosen_);
 }
 
 void TShowHLTFrm::CheckBox1Click()
 {
-    if (!host_.setPadReds) return;
-    host_.setPadReds(std::array<bool, 34>{});
-    if (CheckBox1->isChecked()) host_.setPadReds(chosen_);
-}
-
-void TShowHLTFrm::closeEvent(QCloseEvent* e)
-{
-    if (!closed_) {
-        closed_ = true;
-        if (host_.setMainWindowEnabled) host_.setMainWindowEnabled(true);
-    }
-    e->accept();
+    host_.setRedPicks(std::array<bool, 34>{});
+    if (CheckBox1->isChecked()) host_.setRedPicks(chosen_);
 }

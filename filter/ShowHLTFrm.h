@@ -1,14 +1,15 @@
 #pragma once
 // The matrix distribution view (TShowHLTFrm): how draws or bets fall on a matrix scheme, one
 // small HTML table per draw or bet with its six reds marked, and a blank clickable matrix for
-// picking reds on the main window's pad.
+// picking reds on the main window's pad. Window-modal over the main window; it reads the draws,
+// the bet list and the pads through the filter subsystem's host.
 #include "filter/UserSchemes.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <functional>
 
+class FilterHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,21 +25,10 @@ QString CreateHLT(const QStringList& seed, int colCount, const QString& title, c
 // The whole page: heading, the tables `perRow` to a row, the rule and the footer.
 QString DistributionPage(const QString& heading, const QStringList& tables, int perRow);
 
-// What the view needs from the main window.
-struct ShowHLTHost {
-    std::function<QStringList()> issues;                               // item i = draw i
-    std::function<std::array<int, 6>(int i)> drawReds;                 // reds of draw i
-    std::function<int()> betCount;                                     // CastItems
-    std::function<std::array<int, 6>(int i)> betReds;                  // reds of bet i
-    std::function<bool(int n)> padRed;                                 // red n selected on the pad
-    std::function<void(const std::array<bool, 34>&)> setPadReds;       // exactly these selected
-    std::function<void(bool)> setMainWindowEnabled;
-};
-
 class TShowHLTFrm : public QWidget {
     Q_OBJECT
 public:
-    TShowHLTFrm(ShowHLTHost host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent = nullptr);
+    TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent = nullptr);
     ~TShowHLTFrm() override;
 
     QComboBox* CB_1 = nullptr;
@@ -61,19 +51,15 @@ public:
     void ExtStringGrid1CellClick(int row, int col);   // data cell, 1-based
     void CheckBox1Click();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void initESGTable();
     void paintCell(int n);
 
-    ShowHLTHost host_;
+    FilterHost& host_;
     HLTFilterList schemes_;
     HLTFilter scheme_;
     bool betListMode_;
     QStringList seed_;
     QString page_;
     std::array<bool, 34> chosen_{};
-    bool closed_ = false;
 };

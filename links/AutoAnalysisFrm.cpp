@@ -4,6 +4,7 @@
 #include "draws/GridExport.h"
 #include "draws/Metrics.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "filter/BatchFilterFile.h"
 #include "links/LinksHost.h"
 #include "platform/AppError.h"
@@ -216,7 +217,7 @@ void TautoAnalysisFrm::ExtStringGrid1FixedCellClick(int col)
     host_.setStatus(QStringLiteral("正在排序...注数较多时可能会比较慢，请稍候"));
     bool sorted = false;
     {
-        HourGlass hourglass;
+        BusyGuard hourglass;
         sorted = SortGridRows(*grid_, col, true, SortAscending);
     }
     // A column that is not a number cannot be sorted: the sort's message; the direction flips all the same.
@@ -265,7 +266,7 @@ void TautoAnalysisFrm::BitBtn1Click()
         TautoAnalysisFrm* f;
         ~Reset() { f->BitBtn1->setEnabled(true); f->BitBtn2->setEnabled(true); }
     } reset{this};
-    HourGlass hourglass;
+    BusyGuard hourglass;
     run_.start(host_.drawTables(), std::move(groups), RadioGroup1->checkedId(), ComboBox1->currentIndex(),
                RadioGroup2->checkedId());
     // The pool: with more than ten groups ten run at once, and each group that ends makes room for

@@ -2,6 +2,7 @@
 
 #include "draws/Metrics.h"
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "links/LinksHost.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -280,7 +281,7 @@ void TautoFrm::CB_TermsChange()
         TautoFrm* f;
         ~Reset() { f->Busy = 0; f->updateEnabled(); }
     } reset{this};
-    HourGlass hourglass;
+    BusyGuard hourglass;
     const int b = countOf(CB_BlueCount, 5);
     const int m = countOf(CB_AutoCount, 25);
     auto snapshot = std::make_shared<const DrawTables>(host_.drawTables());
@@ -409,7 +410,7 @@ void TautoFrm::Btn_1Click()
         TautoFrm* f;
         ~Reset() { f->Busy = 0; f->updateEnabled(); }
     } reset{this};
-    HourGlass hourglass;
+    BusyGuard hourglass;
     const int b = countOf(CB_BlueCount, 5);
     const int m = countOf(CB_AutoCount, 25);
     auto snapshot = std::make_shared<const DrawTables>(host_.drawTables());

@@ -5,11 +5,11 @@
 #include "charts/IntegerSeries.h"
 #include "platform/GridModel.h"
 
-bool OpenLinkColumn(const GridModel& grid, int col, int row, const DrawTables& tables, const QString& settingsPath,
-                    QWidget* owner)
+TDetailIntegerFrm* OpenLinkColumn(const GridModel& grid, int col, int row, const DrawTables& tables,
+                                  const QString& settingsPath, QWidget* owner)
 {
     if (col < 9 || col >= grid.colCount() || grid.rowCount() < 2)
-        return false;
+        return nullptr;
     QStringList cells;
     std::vector<int> issues;
     std::vector<bool> marked;
@@ -22,7 +22,7 @@ bool OpenLinkColumn(const GridModel& grid, int col, int row, const DrawTables& t
     }
     const ColumnSeries column = ReadColumnSeries(cells, issues, true, marked);
     if (column.series.size() == 0)
-        return false;
+        return nullptr;
     const QString clicked = grid.cell(row, col);
     const bool clickedMarked = grid.hasCellBackground(row, col) && grid.cellBackground(row, col) == tcolor(0x0000FF);
     QString pattern;
@@ -32,5 +32,5 @@ bool OpenLinkColumn(const GridModel& grid, int col, int row, const DrawTables& t
         pattern = clickedMarked ? QStringLiteral("0") : clicked.trimmed();
     const QString description =
         DetailColumnDescription(grid.columnTitle(col), column.series.terms.front(), column.series.terms.back());
-    return OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner) != nullptr;
+    return OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner);
 }

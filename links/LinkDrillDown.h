@@ -6,9 +6,10 @@
 #include <QString>
 
 class GridModel;
+class TDetailIntegerFrm;
 class QWidget;
 struct DrawTables;
 
-// False when the column opens nothing (columns 0 .. 8, no point).
-bool OpenLinkColumn(const GridModel& grid, int col, int row, const DrawTables& tables, const QString& settingsPath,
-                    QWidget* owner);
+// The window; nullptr when the column opens nothing (columns 0 .. 8, no point).
+TDetailIntegerFrm* OpenLinkColumn(const GridModel& grid, int col, int row, const DrawTables& tables,
+                                  const QString& settingsPath, QWidget* owner);

@@ -1,6 +1,7 @@
 #include "links/NextTermFrm.h"
 
 #include "draws/TabWidgets.h"
+#include "platform/BusyGuard.h"
 #include "links/LinksHost.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -217,7 +218,7 @@ TshowNextTermFrm* openReport(LinksHost& host, const QString& caption, int32_t st
     frm->setWindowTitle(caption);
     frm->Me_1->clear();
     {
-        HourGlass hourglass;
+        BusyGuard hourglass;
         frm->Me_1->setPlainText(NextTermReport(host.drawTables(), shown, host.shownTerm(), start, frm->NextBallRates));
     }
     if (main)

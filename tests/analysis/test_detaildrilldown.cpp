@@ -39,9 +39,8 @@ TEST(DetailDrillDown, ColumnOpensWithDescriptionPatternAndStatus)
     QStringList statuses;
     GridModel g;
     fillDetailGrid(g, {"90", "101", "87", "112"});
-    OpenDetailColumn(g, 1, 5, DrawTables{}, dir.filePath("DrenloSet.ini"), &owner,
-                     [&](const QString& t) { statuses << t; });
-    TDetailIntegerFrm* w = DetailIntegerFrm();
+    TDetailIntegerFrm* w = OpenDetailColumn(g, 1, 5, DrawTables{}, dir.filePath("DrenloSet.ini"), &owner,
+                                            [&](const QString& t) { statuses << t; });
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->StatusPanel0->text(), QStringLiteral("双击列：红球|和值　　周期：2005001～2005004"));
     EXPECT_EQ(w->edit1->text(), "112");   // the average row takes the newest draw's cell
@@ -58,19 +57,18 @@ TEST(DetailDrillDown, TextColumnTakesTheCodeAndWideColumnsAreRefused)
     auto none = [](const QString&) {};
     GridModel g;
     fillDetailGrid(g, {"大", "小", "大", "小"});
-    OpenDetailColumn(g, 1, 2, DrawTables{}, dir.filePath("s.ini"), &owner, none);
-    TDetailIntegerFrm* w = DetailIntegerFrm();
+    TDetailIntegerFrm* w = OpenDetailColumn(g, 1, 2, DrawTables{}, dir.filePath("s.ini"), &owner, none);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->edit1->text(), "1");   // 小 is the second category
     w->close();
 
     fillDetailGrid(g, {"0", "1001", "5", "6"});
-    OpenDetailColumn(g, 1, 1, DrawTables{}, dir.filePath("s.ini"), &owner, none);
+    EXPECT_EQ(OpenDetailColumn(g, 1, 1, DrawTables{}, dir.filePath("s.ini"), &owner, none), nullptr);
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("数据太多，不支持详细分析！"));
     // Column 0 holds the issue: nothing opens there.
     const size_t before = dlg->shown.size();
     fillDetailGrid(g, {"1", "2", "3", "4"});
-    OpenDetailColumn(g, 0, 1, DrawTables{}, dir.filePath("s.ini"), &owner, none);
+    EXPECT_EQ(OpenDetailColumn(g, 0, 1, DrawTables{}, dir.filePath("s.ini"), &owner, none), nullptr);
     EXPECT_EQ(dlg->shown.size(), before);
 }

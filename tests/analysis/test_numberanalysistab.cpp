@@ -21,11 +21,15 @@ namespace {
 class FakeHost : public AnalysisHost {
 public:
     QStringList status;
-    int zoneManagers = 0, matrixManagers = 0, expressionManagers = 0;
+    int zoneManagers = 0, matrixManagers = 0, expressionManagers = 0, drillDowns = 0;
     QString dir;
+    DrawTables tables;
     void setStatus(const QString& text) override { status << text; }
-    QWidget* mainWindow() override { return nullptr; }
-    QString appDir() override { return dir; }
+    QWidget* mainWindow() const override { return nullptr; }
+    QString appDir() const override { return dir; }
+    const DrawTables& drawTables() const override { return tables; }
+    bool startingUp() const override { return false; }
+    void ESG_DetailDblClick(const GridModel&, int, int) override { ++drillDowns; }
     void openExpressionManager() override { ++expressionManagers; }
     void openZoneSchemeManager() override { ++zoneManagers; }
     void openMatrixSchemeManager() override { ++matrixManagers; }

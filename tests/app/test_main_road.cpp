@@ -1,4 +1,6 @@
 // The main road on the main window: pick numbers, cast, filter, with the undo history.
+#include "app/BetsAdapter.h"
+#include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
@@ -31,26 +33,26 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     w.FormShow();
 
     // 投注 is disabled at start until six reds and one blue are picked.
-    QPushButton* cast = w.FilterPage->button("Btn_Cast");
+    QPushButton* cast = w.filter().tab()->button("Btn_Cast");
     ASSERT_NE(cast, nullptr);
     EXPECT_FALSE(cast->isEnabled());
     for (int n = 1; n <= 8; ++n)
-        emit w.Pads->RedBallPanels[n]->clicked();
-    emit w.Pads->BlueBallPanels[1]->clicked();
+        emit w.pads().RedBallPanels[n]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
     EXPECT_TRUE(cast->isEnabled());
     cast->click();
-    EXPECT_EQ(w.CastBets.size(), 28u);
-    EXPECT_EQ(w.CastPanel->CastList->count(), 28);
-    EXPECT_EQ(w.CastPanel->CastList->item(0)->text(), "01-02-03-04-05-06+01");
-    EXPECT_EQ(w.Histories.stageCount(), 1u);
-    EXPECT_TRUE(w.FilterPage->button("Btn_Filter")->isEnabled());
-    EXPECT_FALSE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
+    EXPECT_EQ(w.castItems().size(), 28u);
+    EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
+    EXPECT_EQ(w.bets().castPanel()->CastList->item(0)->text(), "01-02-03-04-05-06+01");
+    EXPECT_EQ(w.castHistories().stageCount(), 1u);
+    EXPECT_TRUE(w.filter().tab()->button("Btn_Filter")->isEnabled());
+    EXPECT_FALSE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
 
     // 红球和值 between 21 and 25 keeps the bets whose six reds add up to 21..25.
-    w.FilterState.setChecked("ck_Sum", true);
-    w.FilterState.setText("ED_minSum", "21");
-    w.FilterState.setText("ED_MaxSum", "25");
-    w.FilterPage->button("Btn_Filter")->click();
+    w.filterModel().setChecked("ck_Sum", true);
+    w.filterModel().setText("ED_minSum", "21");
+    w.filterModel().setText("ED_MaxSum", "25");
+    w.filter().tab()->button("Btn_Filter")->click();
     size_t expected = 0;
     for (int a = 1; a <= 8; ++a)
         for (int b = a + 1; b <= 8; ++b) {
@@ -58,21 +60,21 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
             if (sum >= 21 && sum <= 25)
                 ++expected;
         }
-    EXPECT_EQ(w.CastBets.size(), expected);
-    EXPECT_EQ(w.Histories.stageCount(), 2u);
-    EXPECT_TRUE(w.Histories.ConditionHistory[1].contains(QString::fromUtf8("[红球和值]")));
-    EXPECT_TRUE(w.FilterPage->button("Btn_UndoFilter")->isEnabled());
+    EXPECT_EQ(w.castItems().size(), expected);
+    EXPECT_EQ(w.castHistories().stageCount(), 2u);
+    EXPECT_TRUE(w.castHistories().ConditionHistory[1].contains(QString::fromUtf8("[红球和值]")));
+    EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
     EXPECT_TRUE(w.isEnabled());
 
     // 撤销过滤操作 back to the cast: every bet returns.
-    w.FilterPage->button("Btn_UndoFilter")->click();
+    w.filter().tab()->button("Btn_UndoFilter")->click();
     auto* rollBack = w.findChild<TunFilterFrm*>();
     ASSERT_NE(rollBack, nullptr);
     rollBack->ListB_Unfilter->setCurrentRow(0);
     rollBack->BitBtn1->click();
-    EXPECT_EQ(w.CastBets.size(), 28u);
-    EXPECT_EQ(w.CastPanel->CastList->count(), 28);
-    EXPECT_EQ(w.Histories.stageCount(), 2u);
+    EXPECT_EQ(w.castItems().size(), 28u);
+    EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
+    EXPECT_EQ(w.castHistories().stageCount(), 2u);
     WaitForKilledFile();   // written after the list is shown, on its own thread
     EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));
 }
@@ -86,20 +88,20 @@ TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
     for (int n = 1; n <= 8; ++n)
-        emit w.Pads->RedBallPanels[n]->clicked();
-    emit w.Pads->BlueBallPanels[1]->clicked();
-    w.FilterPage->button("Btn_Cast")->click();
-    ASSERT_EQ(w.CastBets.size(), 28u);
-    w.FilterState.setChecked("ck_Sum", true);   // 60..140: every bet goes to the file
+        emit w.pads().RedBallPanels[n]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
+    w.filter().tab()->button("Btn_Cast")->click();
+    ASSERT_EQ(w.castItems().size(), 28u);
+    w.filterModel().setChecked("ck_Sum", true);   // 60..140: every bet goes to the file
     std::atomic<bool> written{false};
     filterRunHooks().beforeKilledWrite = [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         written = true;
     };
-    w.FilterPage->button("Btn_Filter")->click();
-    EXPECT_EQ(w.CastBets.size(), 0u);
+    w.filter().tab()->button("Btn_Filter")->click();
+    EXPECT_EQ(w.castItems().size(), 0u);
     EXPECT_TRUE(w.isEnabled());
-    w.Settings.ExitBoxShow = "1";
+    w.settings().ExitBoxShow = "1";
     w.close();
     filterRunHooks() = FilterRunHooks{};
     EXPECT_TRUE(written.load());
@@ -117,15 +119,15 @@ TEST(MainRoad, LoadingConditionsAfterAFilterStepSaysSo)
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
     for (int n = 1; n <= 8; ++n)
-        emit w.Pads->RedBallPanels[n]->clicked();
-    emit w.Pads->BlueBallPanels[1]->clicked();
-    w.FilterPage->button("Btn_Cast")->click();
-    w.FilterState.setChecked("ck_Sum", true);
-    w.FilterState.setText("ED_minSum", "21");
-    w.FilterState.setText("ED_MaxSum", "25");
+        emit w.pads().RedBallPanels[n]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
+    w.filter().tab()->button("Btn_Cast")->click();
+    w.filterModel().setChecked("ck_Sum", true);
+    w.filterModel().setText("ED_minSum", "21");
+    w.filterModel().setText("ED_MaxSum", "25");
     const QString path = folder.path() + "conditions.txt";
     dlg->fileAnswers.push_back({true, path, 1});
-    w.FilterPage->button("Btn_SaveFilter")->click();
+    w.filter().tab()->button("Btn_SaveFilter")->click();
     ASSERT_TRUE(QFile::exists(path));
 
     QAction* menuLoad = nullptr;
@@ -133,14 +135,14 @@ TEST(MainRoad, LoadingConditionsAfterAFilterStepSaysSo)
         if (a->text() == QStringLiteral("载入过滤条件"))
             menuLoad = a;
     ASSERT_NE(menuLoad, nullptr);
-    const std::function<void()> loads[] = {[&] { w.FilterPage->button("Btn_LoadFilter")->click(); },
+    const std::function<void()> loads[] = {[&] { w.filter().tab()->button("Btn_LoadFilter")->click(); },
                                            [&] { menuLoad->trigger(); }};
     for (const auto& load : loads) {
-        w.FilterPage->button("Btn_Filter")->click();
-        ASSERT_TRUE(w.StatusPanel0->text().startsWith(QStringLiteral("过滤完成"))) << w.StatusPanel0->text().toStdString();
+        w.filter().tab()->button("Btn_Filter")->click();
+        ASSERT_TRUE(w.statusText().startsWith(QStringLiteral("过滤完成"))) << w.statusText().toStdString();
         dlg->fileAnswers.push_back({true, path, 1});
         load();
         QCoreApplication::processEvents();
-        EXPECT_EQ(w.StatusPanel0->text().toStdString(), "载入条件完成!");
+        EXPECT_EQ(w.statusText().toStdString(), "载入条件完成!");
     }
 }

@@ -1,6 +1,11 @@
 // Start-up, settings, draw store and close of the main window, on fresh temporary program folders.
-#include "app/AnalysisTabs.h"
+#include "app/AnalysisAdapter.h"
+#include "app/DrawsAdapter.h"
+#include "draws/BlueBallTab.h"
+#include "draws/CompanionTab.h"
+#include "draws/ProbabilityTab.h"
 #include "draws/DrawStore.h"
+#include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
 #include "filter/FilterTab.h"
 #include "links/AutoAnalysisFrm.h"
@@ -128,7 +133,7 @@ TEST(StartUp, VersionFileThatCannotBeWrittenIsPassedOverSilently)
     EXPECT_TRUE(w.FormCreate());
     EXPECT_FALSE(w.terminated());
     EXPECT_TRUE(dlg->shown.empty());
-    EXPECT_EQ(w.Draws.drawCount(), 1);
+    EXPECT_EQ(w.drawTables().drawCount(), 1);
     dlg->messageAnswers.push_back(BtnYes);
     w.close();
 }
@@ -136,30 +141,30 @@ TEST(StartUp, VersionFileThatCannotBeWrittenIsPassedOverSilently)
 TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
 {
     EXPECT_TRUE(dlg->shown.empty());
-    ASSERT_EQ(w->Draws.drawCount(), 3);
-    EXPECT_EQ(w->Draws.Balls[0][0], 2005001);
-    EXPECT_EQ(w->Draws.Balls[2][0], 2005003);
+    ASSERT_EQ(w->drawTables().drawCount(), 3);
+    EXPECT_EQ(w->drawTables().Balls[0][0], 2005001);
+    EXPECT_EQ(w->drawTables().Balls[2][0], 2005003);
     // The reds stay in their stored order.
-    EXPECT_EQ(w->Draws.Balls[1][1], 10);
-    EXPECT_EQ(w->TermList->count(), 3);
-    EXPECT_EQ(w->TermList->item(0)->text(), "2005001");
-    EXPECT_EQ(w->LB_termNo->text(), QString::fromUtf8("第2005003期"));
-    EXPECT_EQ(w->ShownTerm, 2005003);
-    EXPECT_EQ(w->ShownDraw[1], 5);
-    EXPECT_EQ(w->ShownDraw[7], 8);
-    EXPECT_FALSE(w->BBall->pixmap().isNull());
-    EXPECT_EQ(w->CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
-    EXPECT_EQ(w->CB_glEndTerm->currentIndex(), 2);
-    EXPECT_EQ(w->CB_Analysis_Start->count(), 3);
-    EXPECT_EQ(w->SqlText, QString::fromUtf8("select * from balls order by 期号"));
+    EXPECT_EQ(w->drawTables().Balls[1][1], 10);
+    EXPECT_EQ(w->termList()->count(), 3);
+    EXPECT_EQ(w->termList()->item(0)->text(), "2005001");
+    EXPECT_EQ(w->termNoLabel()->text(), QString::fromUtf8("第2005003期"));
+    EXPECT_EQ(w->shownTerm(), 2005003);
+    EXPECT_EQ(w->shownDraw()[1], 5);
+    EXPECT_EQ(w->shownDraw()[7], 8);
+    EXPECT_FALSE(w->ballPicture(7)->pixmap().isNull());
+    EXPECT_EQ(w->draws().blue()->CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
+    EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), 2);
+    EXPECT_EQ(w->analysis().rangeStart()->count(), 3);
+    EXPECT_EQ(w->sqlText(), QString::fromUtf8("select * from balls order by 期号"));
     // 下期统计 names the shown draw's numbers; each opens the statistics of that number, and
     // 智能选号 (menu and filter-tab button) opens the recommendation window.
-    EXPECT_EQ(w->Menu_NextTermRed[1]->text(), "5");
-    ASSERT_TRUE(w->Menu_NextTermRed[1]->isEnabled());
-    EXPECT_TRUE(w->Menu_NextTermBlue->isEnabled());
-    w->Menu_NextTermRed[1]->trigger();
+    EXPECT_EQ(w->nextTermItem(1)->text(), "5");
+    ASSERT_TRUE(w->nextTermItem(1)->isEnabled());
+    EXPECT_TRUE(w->nextTermItem(7)->isEnabled());
+    w->nextTermItem(1)->trigger();
     EXPECT_EQ(w->findChildren<TNextTermFrm*>().size(), 1);
-    w->FilterPage->button("Btn_autoSelectNo")->click();
+    w->filter().tab()->button("Btn_autoSelectNo")->click();
     const auto autos = w->findChildren<TautoFrm*>();
     ASSERT_EQ(autos.size(), 1);
     EXPECT_EQ(autos[0]->CB_Terms->count(), 3);
@@ -173,7 +178,7 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     // 号码关联 lists every draw after the load, once it is in sight.
     EXPECT_LT(w->findChild<TLinkTab*>()->grid().rowCount(), 4);
     w->show();
-    w->PageCtr_Main->setCurrentIndex(6);
+    w->pages()->setCurrentIndex(6);
     EXPECT_EQ(w->findChild<TLinkTab*>()->grid().rowCount(), 4);
     for (QWidget* win : w->findChildren<QWidget*>())
         if (win->isWindow())
@@ -183,7 +188,7 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
 TEST_F(StartedWindow, AReloadClosesTheOpenStatisticsWindows)
 {
     // 智能统计 counts on the history it was opened on: a reload of the draws closes it.
-    w->Menu_NextTermRed[1]->trigger();
+    w->nextTermItem(1)->trigger();
     const auto frms = w->findChildren<TNextTermFrm*>();
     ASSERT_EQ(frms.size(), 1);
     EXPECT_TRUE(frms[0]->isVisible());
@@ -195,17 +200,17 @@ TEST_F(StartedWindow, ScreenLayout)
 {
     const QSize screen = w->screen()->size();
     if (screen.width() < 1000 || screen.height() < 700) {
-        ASSERT_EQ(w->PageCtr_Main->count(), 9);
-        EXPECT_EQ(w->PageCtr_Main->tabText(0), QString::fromUtf8("选号&开奖号码"));
-        EXPECT_EQ(w->PageCtr_Main->tabText(8), QString::fromUtf8("投注&过滤"));
-        EXPECT_EQ(w->Panel16->parentWidget(), w->PageCtr_Main->widget(8));
-        EXPECT_EQ(w->PN_Filter->parentWidget(), w->PageCtr_Main->widget(8));
+        ASSERT_EQ(w->pages()->count(), 9);
+        EXPECT_EQ(w->pages()->tabText(0), QString::fromUtf8("选号&开奖号码"));
+        EXPECT_EQ(w->pages()->tabText(8), QString::fromUtf8("投注&过滤"));
+        EXPECT_EQ(w->listPanel()->parentWidget(), w->pages()->widget(8));
+        EXPECT_EQ(w->filterPanel()->parentWidget(), w->pages()->widget(8));
     } else {
-        EXPECT_EQ(w->PageCtr_Main->count(), 8);
-        EXPECT_EQ(w->PageCtr_Main->tabText(0), QString::fromUtf8("投注过滤"));
+        EXPECT_EQ(w->pages()->count(), 8);
+        EXPECT_EQ(w->pages()->tabText(0), QString::fromUtf8("投注过滤"));
     }
     // The resize step at the end of start-up leaves its hint in the status bar.
-    EXPECT_EQ(w->StatusPanel0->text(), QString::fromUtf8("建议在1024*768的分辨率下最大化使用!"));
+    EXPECT_EQ(w->statusText(), QString::fromUtf8("建议在1024*768的分辨率下最大化使用!"));
 }
 
 TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
@@ -221,20 +226,20 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
         else
             w->ExecMainSQL("delete from balls");
         w->LoadBallsFromDB();
-        EXPECT_EQ(w->Draws.drawCount(), s.draws);
-        EXPECT_EQ(static_cast<int>(w->Draws.BallYL.size()), s.draws + 1);
-        EXPECT_EQ(w->TermList->count(), s.draws);
-        for (QComboBox* cb : {w->CB_glStarTerm, w->CB_glEndTerm, w->CB_BlueStart, w->CB_BlueEnd, w->CB_FollowStart,
-                              w->CB_FollowEnd, w->CB_Analysis_Start, w->CB_Analysis_end})
+        EXPECT_EQ(w->drawTables().drawCount(), s.draws);
+        EXPECT_EQ(static_cast<int>(w->drawTables().BallYL.size()), s.draws + 1);
+        EXPECT_EQ(w->termList()->count(), s.draws);
+        for (QComboBox* cb : {w->draws().rate()->CB_glStarTerm, w->draws().rate()->CB_glEndTerm, w->draws().blue()->CB_BlueStart, w->draws().blue()->CB_BlueEnd, w->draws().follow()->CB_FollowStart,
+                              w->draws().follow()->CB_FollowEnd, w->analysis().rangeStart(), w->analysis().rangeEnd()})
             EXPECT_EQ(cb->count(), s.draws);
-        EXPECT_EQ(w->ShownTerm, s.shownTerm);
-        EXPECT_EQ(w->LB_termNo->text(), QString::fromUtf8(s.header));
-        EXPECT_EQ(w->BBall->pixmap().isNull(), s.draws == 0);
-        EXPECT_EQ(w->ShownDraw[7], s.draws == 0 ? 0 : 7);
+        EXPECT_EQ(w->shownTerm(), s.shownTerm);
+        EXPECT_EQ(w->termNoLabel()->text(), QString::fromUtf8(s.header));
+        EXPECT_EQ(w->ballPicture(7)->pixmap().isNull(), s.draws == 0);
+        EXPECT_EQ(w->shownDraw()[7], s.draws == 0 ? 0 : 7);
     }
     EXPECT_TRUE(dlg->shown.empty());
-    w->Btn_UpdateClick();   // an empty issue list: nothing happens
-    EXPECT_TRUE(w->LB_termNo->text().isEmpty());
+    w->updateButton()->click();   // an empty issue list: nothing happens
+    EXPECT_TRUE(w->termNoLabel()->text().isEmpty());
 }
 
 TEST_F(StartedWindow, SecondStartRequestKeepsTheWindowSize)
@@ -273,7 +278,7 @@ TEST(StartUp, InvalidRowsAreSkippedAndReportedOnce)
     ScriptedDialogsGuard dlg;
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
-    EXPECT_EQ(w.Draws.drawCount(), 3);
+    EXPECT_EQ(w.drawTables().drawCount(), 3);
     ASSERT_EQ(dlg->shown.size(), 1u);
     for (const char* issue : {"2005004", "2005005", "2005006", "12345", "2005008", "2005009", "2005010"})
         EXPECT_TRUE(dlg->shown[0].text.contains(issue)) << issue;
@@ -287,10 +292,10 @@ TEST(StartUp, OnlyInvalidRowsStartWithNoDraw)
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
     EXPECT_EQ(dlg->shown.size(), 1u);
-    EXPECT_EQ(w.Draws.drawCount(), 0);
-    EXPECT_EQ(w.TermList->count(), 0);
-    EXPECT_TRUE(w.LB_termNo->text().isEmpty());
-    EXPECT_EQ(w.ShownTerm, 0);
+    EXPECT_EQ(w.drawTables().drawCount(), 0);
+    EXPECT_EQ(w.termList()->count(), 0);
+    EXPECT_TRUE(w.termNoLabel()->text().isEmpty());
+    EXPECT_EQ(w.shownTerm(), 0);
 }
 
 TEST(StartUp, MissingPictureEndsAfterMessage)
@@ -478,16 +483,16 @@ TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
         ASSERT_TRUE(w.FormCreate());
         w.show();
         w.FormShow();
-        const RedDistributionTab& red = *AnalysisTabsOf(w).red;
+        const RedDistributionTab& red = *w.draws().red();
         EXPECT_EQ(red.orderType(), c.order);
         EXPECT_EQ(red.CB_FB_Red->currentIndex(), c.redBands);
-        EXPECT_EQ(w.Settings.RedSchemeIndex, c.schemeIndex);
-        EXPECT_EQ(w.Settings.linePointCount, c.pointCount);
+        EXPECT_EQ(w.settings().RedSchemeIndex, c.schemeIndex);
+        EXPECT_EQ(w.settings().linePointCount, c.pointCount);
         EXPECT_EQ(!red.CB_redfb_Selfarea->isHidden(), c.schemeBoxShown);
         EXPECT_EQ(red.CB_FB_Red->isEnabled(), !c.schemeBoxShown);
-        EXPECT_EQ(w.Settings.RedColor1, c.redColor1);
-        EXPECT_EQ(w.Settings.frqIssues, c.frq);
-        EXPECT_EQ(w.Settings.ExitBoxShow, c.lines.contains("Show=1") ? "1" : "0");
+        EXPECT_EQ(w.settings().RedColor1, c.redColor1);
+        EXPECT_EQ(w.settings().frqIssues, c.frq);
+        EXPECT_EQ(w.settings().ExitBoxShow, c.lines.contains("Show=1") ? "1" : "0");
         dlg->messageAnswers.push_back(BtnYes);
         EXPECT_TRUE(w.close());
     }
@@ -520,8 +525,8 @@ TEST(StartUp, AColumnOrderThatCannotBeBuiltIsReportedAtStart)
         }
         w.show();
         w.FormShow();
-        w.PageCtr_Main->setCurrentIndex(1);   // 红球分布
-        const RedDistributionTab& red = *AnalysisTabsOf(w).red;
+        w.pages()->setCurrentIndex(1);   // 红球分布
+        const RedDistributionTab& red = *w.draws().red();
         EXPECT_EQ(dlg->shown.size(), c.message ? 1u : 0u);
         EXPECT_EQ(red.RedGrid->isEnabled(), c.message == nullptr);
         EXPECT_EQ(red.RedGridModel.rowCount() > 3, c.message == nullptr);

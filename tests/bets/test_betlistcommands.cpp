@@ -5,6 +5,7 @@
 #include "draws/Settings.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "fake_bet_list_host.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -13,32 +14,14 @@
 
 namespace {
 
-struct Host : BetListHost {
-    CastItems items;
-    CastHistories history;
-    QString dir;
+// The stand-in main window, keeping every status text in order.
+struct Host : FakeBetListHost {
     QStringList statuses;
-    QWidget window;
-
-    CastItems& castItems() override { return items; }
-    CastHistories& castHistories() override { return history; }
-    QString conditionText() override { return QStringLiteral("[允许错误]"); }
-    QWidget* mainWindow() override { return &window; }
-    void setStatus(const QString& t) override { statuses << t; }
-    void setFilterEnabled(bool) override {}
-    void setUndoEnabled(bool) override {}
-    void setCopyEnabled(bool) override {}
-    PadSelection selection() override { return {}; }
-    int castType() override { return 0; }
-    QString appDir() override { return dir; }
-    void openDownloadPage() override {}
-};
-
-struct Tools : BetToolsHost {
-    DrawTables tables;
-    MainSettings settings_;
-    const DrawTables& drawTables() const override { return tables; }
-    MainSettings& settings() override { return settings_; }
+    void setStatus(const QString& t) override
+    {
+        FakeBetListHost::setStatus(t);
+        statuses << t;
+    }
 };
 
 } // namespace
@@ -50,9 +33,8 @@ TEST(BetListCommands, LoadEndsWithADoneStatus)
     QTemporaryDir dir;
     Host host;
     host.dir = dir.path() + "/";
-    Tools tools;
     TCastListPanel panel(host);
-    TBetListCommands commands(host, tools, panel);
+    TBetListCommands commands(host, panel);
     const QString path = host.dir + "list.txt";
     writeTextLines(path, {"01-02-03-04-05-06+07", "03-08-15-21-27-33+09"});
     ScriptedDialogsGuard dlg;

@@ -7,6 +7,7 @@
 #include "draws/DrawTables.h"
 #include "draws/Settings.h"
 #include "platform/Dialogs.h"
+#include "fake_bet_list_host.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,35 +21,7 @@
 
 namespace {
 
-struct Host : BetListHost, BetToolsHost {
-    CastItems items;
-    CastHistories history;
-    QString status, dir;
-    QWidget window;
-    DrawTables draws;
-    MainSettings mainSettings;
-    int busyCalls = 0;
-    bool busy = false;
-    CastItems& castItems() override { return items; }
-    CastHistories& castHistories() override { return history; }
-    QString conditionText() override { return {}; }
-    QWidget* mainWindow() override { return &window; }
-    void setStatus(const QString& t) override { status = t; }
-    void setFilterEnabled(bool) override {}
-    void setUndoEnabled(bool) override {}
-    void setCopyEnabled(bool) override {}
-    void setBusy(bool b) override
-    {
-        busy = b;
-        ++busyCalls;
-    }
-    PadSelection selection() override { return {}; }
-    int castType() override { return 0; }
-    QString appDir() override { return dir; }
-    void openDownloadPage() override {}
-    const DrawTables& drawTables() const override { return draws; }
-    MainSettings& settings() override { return mainSettings; }
-};
+using Host = FakeBetListHost;
 
 std::vector<Bet> someBets(int n)
 {
@@ -94,7 +67,7 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
         host.dir = fs.path() + "/";
         host.items = CastItems(someBets(n));
         TCastListPanel panel(host);
-        TBetListCommands commands(host, host, panel);
+        TBetListCommands commands(host, panel);
         const QString path = fs.filePath("list.txt");
         const QByteArray old = "03-08-15-21-27-33+09\r\n";
         putBytes(path, old);
@@ -112,7 +85,7 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
             EXPECT_EQ(dlg->shown.back().icon, MsgIcon::Error) << n;
             EXPECT_TRUE(dlg->shown.back().text.contains(path)) << n;
             EXPECT_EQ(bytesOf(path), old) << n;
-            EXPECT_FALSE(host.busy) << n;
+            EXPECT_FALSE(host.busy.busy()) << n;
         }
         // 按格式导出 over list.txt
         {

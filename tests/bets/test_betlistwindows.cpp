@@ -1,4 +1,5 @@
 // The small bet-list windows driven through a stand-in main window.
+#include "fake_bet_list_host.h"
 #include "bets/BetFiles.h"
 #include "bets/BetListWindows.h"
 #include "platform/Dialogs.h"
@@ -16,24 +17,7 @@
 
 namespace {
 
-struct Host : BetListHost {
-    CastItems items;
-    CastHistories history;
-    QString status, dir;
-    QWidget window;
-    CastItems& castItems() override { return items; }
-    CastHistories& castHistories() override { return history; }
-    QString conditionText() override { return {}; }
-    QWidget* mainWindow() override { return &window; }
-    void setStatus(const QString& t) override { status = t; }
-    void setFilterEnabled(bool) override {}
-    void setUndoEnabled(bool) override {}
-    void setCopyEnabled(bool) override {}
-    PadSelection selection() override { return {}; }
-    int castType() override { return 0; }
-    QString appDir() override { return dir; }
-    void openDownloadPage() override {}
-};
+using Host = FakeBetListHost;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // The bet-list panel and the cast command, driven through a stand-in main window.
+#include "fake_bet_list_host.h"
 #include "bets/BetPickers.h"
 #include "bets/CastListPanel.h"
 #include "platform/Dialogs.h"
@@ -26,41 +27,19 @@ struct StatusEntry {
     bool eventsRanBeforeNext = false;   // pending events were handled before the next text came
 };
 
-struct FakeHost : BetListHost {
-    CastItems items;
-    CastHistories history;
-    PadSelection pads;
-    int type = 0;
-    QString dir;
-    QString status;
-    bool filterOn = false, undoOn = false, copyOn = false;
-    int downloads = 0;
-    int busyDepth = 0;
-    QWidget window;
+struct FakeHost : FakeBetListHost {
     std::vector<StatusEntry> log;       // every status text, in order
     std::function<void()> onStatus;     // runs as each status text is set
 
-    CastItems& castItems() override { return items; }
-    CastHistories& castHistories() override { return history; }
-    QString conditionText() override { return QStringLiteral("[允许错误]"); }
-    QWidget* mainWindow() override { return &window; }
     void setStatus(const QString& t) override
     {
         status = t;
-        log.push_back({t, busyDepth, false});
+        log.push_back({t, busy.depth(), false});
         const size_t i = log.size() - 1;
         QTimer::singleShot(0, &window, [this, i] { log[i].eventsRanBeforeNext = log.size() == i + 1; });
         if (onStatus)
             onStatus();
     }
-    void setFilterEnabled(bool on) override { filterOn = on; }
-    void setUndoEnabled(bool on) override { undoOn = on; }
-    void setCopyEnabled(bool on) override { copyOn = on; }
-    PadSelection selection() override { return pads; }
-    int castType() override { return type; }
-    QString appDir() override { return dir; }
-    void openDownloadPage() override { ++downloads; }
-    void setBusy(bool b) override { busyDepth += b ? 1 : -1; }
 };
 
 std::vector<Bet> distinct(size_t n)
@@ -225,7 +204,7 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     EXPECT_EQ(h.history.stageCount(), 2u);
     EXPECT_TRUE(h.undoOn);
     EXPECT_TRUE(h.copyOn);
-    EXPECT_EQ(h.busyDepth, 0);
+    EXPECT_EQ(h.busy.depth(), 0);
 
     // Type 4 without DB/master.mdb: the download question; 是 opens the page; one stage.
     h.type = 4;
@@ -245,7 +224,7 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     // While the picker is waited for, the list is busy (no other list command, no closing).
     int busyInPicker = 0;
     QTimer::singleShot(0, [&] {
-        busyInPicker = h.busyDepth;
+        busyInPicker = h.busy.depth();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<TdragFrm*>(w)) {
                 d->RxCkL_drag->items[0]->setChecked(true);
@@ -257,7 +236,7 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     EXPECT_EQ(h.items.size(), 15u);   // C(6,4)
     EXPECT_EQ(h.status, QStringLiteral("胆拖投注列表已经生成，共15注，需30元。"));
     EXPECT_EQ(busyInPicker, 1);
-    EXPECT_EQ(h.busyDepth, 0);
+    EXPECT_EQ(h.busy.depth(), 0);
 
     // Type 5: the injection window; Min 2 with one number checked leaves no bets.
     h.type = 5;
@@ -337,5 +316,5 @@ TEST(CastListPanelTest, CastStatusTextsArePaintedBeforeTheirStep)
         EXPECT_TRUE(h.log[size_t(i)].eventsRanBeforeNext) << i;
         EXPECT_EQ(h.log[size_t(i)].busyDepth, 1) << i;
     }
-    EXPECT_EQ(h.busyDepth, 0);
+    EXPECT_EQ(h.busy.depth(), 0);
 }

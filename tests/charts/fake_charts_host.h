@@ -10,10 +10,11 @@ public:
     const DrawTables& drawTables() const override { return tables; }
     bool startingUp() const override { return starting; }
     void setStatus(const QString& text) override { status = text; }
-    QWidget* mainWindow() override { return &window; }
+    QWidget* mainWindow() const override { return &window; }
+    QString appDir() const override { return QString(); }
 
     DrawTables tables;
     bool starting = false;
     QString status;
-    QWidget window;
+    mutable QWidget window;
 };

@@ -21,7 +21,7 @@ TEST(DetailChartFrm, EveryKindOpensWithItsCaptionAndDefaultRange)
     for (const ChartKindDef& def : ChartKindTable()) {
         TshowDetailFrm* w = OpenDetailChart(t, def.kind, &owner);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(showDetailFrm(), w);
+        EXPECT_EQ(w->parentWidget(), &owner);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Corvane—") + QString::fromUtf8(def.captionTail));
         EXPECT_EQ(w->CB_StarTerm->currentIndex(), 0) << def.kind;   // fewer draws than the default range
         EXPECT_EQ(w->CB_EndTerm->currentIndex(), 9);

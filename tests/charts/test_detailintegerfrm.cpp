@@ -5,10 +5,12 @@
 #include "platform/IniFile.h"
 #include "tests/charts/chart_fixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ TEST_F(DetailIntegerTest, OmissionDrillDownOpensTheSeriesOfThatNumber)
     const DrawTables t = tenDraws();
     TDetailIntegerFrm* w = ShowOmissionDetail(t, true, 1, ini(), &owner);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(DetailIntegerFrm(), w);
+    EXPECT_EQ(w->parentWidget(), &owner);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("详细分析"));
     EXPECT_EQ(w->StatusPanel0->text(), QStringLiteral("红球1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)"));
     EXPECT_EQ(w->series().values, (std::vector<int>{0, 0, 5, 2}));
@@ -53,8 +55,10 @@ TEST_F(DetailIntegerTest, OmissionDrillDownOpensTheSeriesOfThatNumber)
     w->BitBtn1Click();
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("请输入要分析的走势!"));
+    QPointer<TDetailIntegerFrm> open(w);
     w->close();
-    EXPECT_EQ(DetailIntegerFrm(), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(open, nullptr);   // closing frees the window
 }
 
 TEST_F(DetailIntegerTest, SettingsAreWrittenOnCloseAndAppliedOnOpen)

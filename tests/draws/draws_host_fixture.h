@@ -3,7 +3,7 @@
 // (table balls as the build ships it, or unkeyed as older files had it), plain ball pictures, and a
 // host that reloads the draw tables and records what the windows asked of it.
 #include "draws/DrawStore.h"
-#include "draws/DrawHistoryHost.h"
+#include "draws/DrawsHost.h"
 #include "tests/support/balls_db.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-struct FakeDrawsHost : DrawHistoryHost {
+struct FakeDrawsHost : DrawsHost {
     QTemporaryDir dir;
     DrawDatabase db;
     DrawLoad load;
@@ -28,7 +28,7 @@ struct FakeDrawsHost : DrawHistoryHost {
     int closeRequests = 0;
     bool closeAnswer = true;
     int stripShown = 0;
-    QWidget window;
+    mutable QWidget window;
 
     explicit FakeDrawsHost(const std::vector<BallRow>& rows, BallsKey key = BallsKey::Issue)
     {
@@ -50,12 +50,20 @@ struct FakeDrawsHost : DrawHistoryHost {
     std::vector<BallRow> stored() { return db.storedRows(); }
 
     DrawDatabase& drawDatabase() override { return db; }
-    const DrawTables& drawTables() override { return load.tables; }
-    QStringList issues() override { return load.issues; }
-    QStringList selectedIssues() override { return selected; }
-    QWidget* mainWindow() override { return &window; }
-    QString appDir() override { return dir.path() + "/"; }
-    QString url(int index) override { return urls.at(static_cast<size_t>(index)); }
+    const DrawTables& drawTables() const override { return load.tables; }
+    QStringList issues() const override { return load.issues; }
+    QStringList selectedIssues() const override { return selected; }
+    QWidget* mainWindow() const override { return &window; }
+    QString appDir() const override { return dir.path() + "/"; }
+    QString url(int index) const override { return urls.at(static_cast<size_t>(index)); }
+    bool startingUp() const override { return false; }
+    MainSettings& settings() override { return mainSettings; }
+    bool redPicked(int n) const override { return n >= 1 && n <= 33 && reds[size_t(n)]; }
+    bool bluePicked(int b) const override { return b >= 1 && b <= 16 && blues[size_t(b)]; }
+    void pickRed(int n, bool on) override { reds.at(size_t(n)) = on; }
+    void pickBlue(int b, bool on) override { blues.at(size_t(b)) = on; }
+    void showOmissionDetail(bool, int) override {}
+    std::optional<QStringList> zoneSchemeZones(int) const override { return std::nullopt; }
     void LoadBallsFromDB() override
     {
         ++reloads;
@@ -74,5 +82,8 @@ struct FakeDrawsHost : DrawHistoryHost {
     }
     void showPageStrip(bool shown) override { stripShown += shown ? 1 : 0; }
     bool isBusy = false;
-    bool busy() override { return isBusy; }
+    bool busy() const override { return isBusy; }
+    MainSettings mainSettings;
+    std::array<bool, 34> reds{};
+    std::array<bool, 17> blues{};
 };

@@ -37,7 +37,8 @@ TEST(WebFrm, LoadHtmlShowsTheWholeReportAndASecondCallReplacesIt)
     big += "<p>最后一行</p></body></html>";
     ASSERT_GT(big.size(), 400000);
     TwebFrm* w = OpenReportWindow(&owner, "关联报告", big);
-    EXPECT_EQ(webFrm, w);
+    EXPECT_EQ(w->parentWidget(), &owner);
+    EXPECT_TRUE(w->isWindow());
     EXPECT_EQ(w->windowTitle(), "关联报告");
     EXPECT_TRUE(w->WB_1->toPlainText().contains("最后一行"));
     EXPECT_EQ(w->StaB_1->text(), "完成");
@@ -45,7 +46,8 @@ TEST(WebFrm, LoadHtmlShowsTheWholeReportAndASecondCallReplacesIt)
     EXPECT_FALSE(w->WB_1->toPlainText().contains("最后一行"));
     EXPECT_TRUE(w->WB_1->toPlainText().contains("第二份"));
     TwebFrm* second = OpenReportWindow(&owner, "x", "<p>y</p>");
-    EXPECT_EQ(webFrm, second);
+    EXPECT_NE(second, w);   // a new window; the first stays open
+    EXPECT_TRUE(w->isVisible());
     w->close();   // closing hides; the window lives on with its owner
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->WB_1->toPlainText(), "第二份");

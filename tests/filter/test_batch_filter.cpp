@@ -1,6 +1,7 @@
 // The batch number-group filter: strict and tolerant runs on the 28 bets of reds 01–08, the
 // thread slices, an unreadable group that stops before any worker, 校验 over three draws, the
 // file round trip, the quick-input lists and the class generator.
+#include "fake_filter_run_host.h"
 #include "filter/BatchFilter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -9,6 +10,7 @@
 #include "test_filter_fixture.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <chrono>
 #include <thread>
@@ -28,21 +30,14 @@ std::vector<BatchCondition> conds(std::initializer_list<std::pair<const char*, c
 }
 
 struct RunFixture {
-    QTemporaryDir dir;
-    FilterRunHost host;
+    FakeFilterRunHost host;
     CastItems items{bets28()};
     CastHistories history;
-    int undoEnabled = 0, listCommandsOff = 0;
+    int& undoEnabled = host.undoEnabled;
+    int& listCommandsOff = host.listDisabled;
     std::vector<Notice> told;   // what the run told its window, in order
     BatchTell tell = [this](const Notice& n) { told.push_back(n); };
-    RunFixture()
-    {
-        host.AppDir = dir.path() + "/";
-        host.enableUndoButton = [this] { ++undoEnabled; };
-        host.disableListCommands = [this] { ++listCommandsOff; };
-        history.StartCastHistory(items);
-    }
-    ~RunFixture() { WaitForKilledFile(); }   // the writer of Killed.txt ends before the folder goes
+    RunFixture() { history.StartCastHistory(items); }
 };
 
 }  // namespace
@@ -66,7 +61,7 @@ TEST(BatchFilter, StrictAndTolerantRunsKeepTheHandWorkedBets)
         EXPECT_EQ(f.history.stageCount(), 2u);
         EXPECT_EQ(f.undoEnabled, 1);
         WaitForKilledFile();
-        EXPECT_EQ(readTextLines(f.dir.filePath("temp/Killed.txt")).size(), 28 - int(c.kept));
+        EXPECT_EQ(readTextLines(f.host.dir.filePath("temp/Killed.txt")).size(), 28 - int(c.kept));
     }
     // every bet holds some of 1..5: counts "0" removes them all, and no step is pushed
     ScriptedDialogsGuard dlg;
@@ -87,10 +82,7 @@ TEST(BatchFilter, UnreadableGroupStopsBeforeAnyWorker)
     RunFixture f;
     int tested = 0;
     batchRunHooks().beforeBet = [&](size_t) { ++tested; };
-    std::vector<QString> statuses;
-    f.host.setStatus = [&](const QString& s) { statuses.push_back(s); };
-    int cursor = 0;
-    f.host.setBusyCursor = [&](bool on) { cursor += on ? 1 : -1; };
+    const QStringList& statuses = f.host.statuses;
     const auto bad = conds({{"1 2", "1"}, {"3 99999999999", "1"}});
     EXPECT_FALSE(RunBatchFilter(bad, false, "", "", f.items, f.history, f.host, f.tell).ran);
     std::vector<BatchCondition> badCheck = bad;
@@ -99,7 +91,7 @@ TEST(BatchFilter, UnreadableGroupStopsBeforeAnyWorker)
     EXPECT_EQ(tested, 0);
     EXPECT_EQ(f.items.size(), 28u);
     EXPECT_EQ(f.history.stageCount(), 1u);
-    EXPECT_EQ(cursor, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(statuses.empty());
     ASSERT_EQ(f.told.size(), 2u);
     for (const Notice& n : f.told) {
@@ -154,7 +146,7 @@ TEST(BatchFilter, TimedOutWorkersAreToldBeforeTheyAreStopped)
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
     };
     std::vector<QString> events;
-    f.host.setStatus = [&](const QString& s) { events.push_back(s); };
+    f.host.onStatus = [&](const QString& s) { events.push_back(s); };
     f.tell = [&](const Notice& n) { events.push_back(QStringLiteral("told: ") + n.text + QLatin1Char('|') + n.caption); };
     const BatchRunOutcome o = RunBatchFilter(conds({{"1 2", "1"}}), false, "", "", f.items, f.history, f.host, f.tell);
     batchRunHooks() = BatchRunHooks{};
@@ -170,7 +162,7 @@ TEST(BatchFilter, TimedOutWorkersAreToldBeforeTheyAreStopped)
 TEST(BatchFilter, CheckAgainstTheDrawsLeavesTheListAlone)
 {
     ScriptedDialogsGuard dlg;
-    FilterRunHost host;
+    FakeFilterRunHost host;
     const DrawTables t = threeDraws();   // 01-06; 03 09 15 21 27 33; 02 04 07 08 20 30
     auto c = conds({{"1 2 3", "1 2 3"}, {"20 30", "0"}});
     BatchCheckOutcome o = CheckBatchAgainstDraws(c, false, "", "", t, host, {});

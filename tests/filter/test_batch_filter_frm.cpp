@@ -1,6 +1,7 @@
 // The batch window and the group editors: adding and deleting conditions, the picker's
 // write-back (and its guard when the row changed), the quick buttons, no input and no close
 // during a run, the generator, save and load through the dialogs.
+#include "fake_filter_run_host.h"
 #include "filter/BatchFilterFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
@@ -21,30 +22,17 @@ using namespace filterfix;
 
 namespace {
 
-class FakeBatchHost : public BatchFilterHost {
+class FakeBatchHost : public FakeFilterRunHost {
 public:
-    QWidget main;
-    DrawTables t = threeDraws();
-    CastItems items{bets28()};
-    CastHistories history;
-    QTemporaryDir dir;
-    int mainEnabled = 0;
-    std::function<void()> duringRun;
-    ~FakeBatchHost() { WaitForKilledFile(); }
-    QWidget* mainWindow() override { return &main; }
-    void setMainEnabled(bool on) override { mainEnabled += on ? 1 : -1; }
-    CastItems& castItems() override { return items; }
-    CastHistories& castHistories() override { return history; }
-    const DrawTables& drawTables() override { return t; }
-    FilterRunHost runHost() override
+    std::function<void()> duringRun;   // runs as each status text is set
+    FakeBatchHost()
     {
-        FilterRunHost h;
-        h.AppDir = dir.path() + "/";
-        h.setStatus = [this](const QString&) {
+        tables = threeDraws();
+        items = CastItems(bets28());
+        onStatus = [this](const QString&) {
             if (duringRun)
                 duringRun();
         };
-        return h;
     }
 };
 
@@ -63,7 +51,7 @@ TEST(BatchFilterWindow, AddDeleteAndRenumber)
     FakeBatchHost host;
     {
         auto* w = new TComAreaFilterFrm(host);
-        EXPECT_EQ(host.mainEnabled, -1);
+        EXPECT_EQ(host.busy.depth(), 1);
         w->ED_ComArea->setText("1 2");
         w->Btn_addClick();   // no counts
         ASSERT_EQ(dlg->shown.size(), 1u);
@@ -83,7 +71,7 @@ TEST(BatchFilterWindow, AddDeleteAndRenumber)
         EXPECT_EQ(w->StatusBar1->text(), "当前条件数：0");
         w->close();
     }
-    EXPECT_EQ(host.mainEnabled, 0);
+    EXPECT_EQ(host.busy.depth(), 0);
 }
 
 TEST(BatchFilterWindow, PickerWritesBackOnlyToTheRowItWasOpenedFor)
@@ -170,9 +158,9 @@ TEST(BatchFilterWindow, NoInputAndNoCloseDuringARun)
     EXPECT_TRUE(w->Btn_filter->isEnabled());
     EXPECT_TRUE(picker->isEnabled());
     EXPECT_EQ(host.items.size(), 12u);
-    EXPECT_EQ(host.mainEnabled, -1);
+    EXPECT_EQ(host.busy.depth(), 1);
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(host.mainEnabled, 0);
+    EXPECT_EQ(host.busy.depth(), 0);
 }
 
 TEST(BatchFilterWindow, GeneratorReplacesTheConditions)
@@ -240,20 +228,18 @@ TEST(BatchFilterWindow, SaveLoadAndCheckThroughTheWindow)
 
 TEST(BatchFilterWindow, GroupMenuLeavesOutAMatrixSchemeSizedOutsideTwoToSeventeen)
 {
-    class Host : public FakeBatchHost {
-    public:
-        std::vector<GroupMenuScheme> matrixSchemes() override
-        {
-            GroupMenuScheme fits{"六行", {}, {}, {}}, tall{"四十行", {}, {}, {}};
-            for (int r = 1; r <= 6; ++r)
-                fits.rows.push_back({QStringLiteral("第%1行").arg(r), "1 2"});
-            for (int c = 1; c <= 6; ++c)
-                fits.columns.push_back({QStringLiteral("第%1列").arg(c), "1 7"});
-            tall.rows.assign(40, {"第1行", "1"});
-            tall.columns = fits.columns;
-            return {fits, tall};
-        }
-    } host;
+    FakeBatchHost host;
+    HLTFilter fits, tall;
+    fits.Name = "六行";
+    fits.RowCount = fits.ColCount = 6;
+    tall.Name = "四十行";
+    tall.RowCount = 40;
+    tall.ColCount = 6;
+    for (int n = 1; n <= 33; ++n) {
+        fits.Row[size_t(n)] = tall.Row[size_t(n)] = (n - 1) / 6 + 1;
+        fits.Col[size_t(n)] = tall.Col[size_t(n)] = (n - 1) % 6 + 1;
+    }
+    host.matrices = {HLTFilter{}, fits, tall};
     TComAreaFilterFrm w(host);
     QMenu* matrices = nullptr;
     for (QAction* a : w.PM_1->actions())

@@ -1,5 +1,6 @@
 // The check window: the issue list and the chosen draw, a missing file, the totals, a shorter
 // second check, and a stop that keeps the former totals.
+#include "fake_filter_run_host.h"
 #include "filter/ConditionCheckFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
@@ -17,13 +18,14 @@ using namespace filterfix;
 
 namespace {
 
-class FakeCheckHost : public ConditionCheckHost {
+class FakeCheckHost : public FakeFilterRunHost {
 public:
-    DrawTables t = threeDraws();
-    QWidget* mainWindow() override { return nullptr; }
-    const DrawTables& drawTables() override { return t; }
-    QStringList issueTexts() override { return {"2024001", "2024002", "2024003"}; }
-    ConditionCheckSchemes schemes() override { return {}; }
+    FakeCheckHost()
+    {
+        tables = threeDraws();
+        issueList = {"2024001", "2024002", "2024003"};
+        owner = nullptr;
+    }
 };
 
 void writeFile(const QString& path, const QByteArray& text)

@@ -1,6 +1,7 @@
 // The filter run: slices, snapshot reading, the whole run with its texts, undo step and
 // removed-bet file, the time-out path, an unreadable number, and the expression pass.
 #include "filter/ConditionFile.h"
+#include "fake_filter_run_host.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTabDialogs.h"
 #include "filter/SchemeSelectors.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -70,35 +72,10 @@ TEST(FilterRun, TextsAndToleranceBounds)
 namespace {
 
 // A host that records what the run did to the main window.
-struct Recorder {
-    QTemporaryDir dir;
-    QStringList statuses;
-    int enables = 0, disables = 0, shows = 0, listDisabled = 0, filterDisabled = 0, undoEnabled = 0;
-    bool enabled = true;
-    FilterRunHost host()
-    {
-        FilterRunHost h;
-        h.AppDir = dir.path() + QStringLiteral("/");
-        h.setStatus = [this](const QString& s) { statuses << s; };
-        h.setMainEnabled = [this](bool on) {
-            enabled = on;
-            (on ? enables : disables)++;
-        };
-        h.setBusyCursor = [](bool) {};
-        h.processEvents = [] {};
-        h.ShowCastList = [this] { ++shows; };
-        h.disableFilterButton = [this] { ++filterDisabled; };
-        h.disableListCommands = [this] { ++listDisabled; };
-        h.enableUndoButton = [this] { ++undoEnabled; };
-        h.conditionText = [] { return QStringLiteral("[红球和值]\r\n"); };
-        return h;
-    }
-    QByteArray killed() const
-    {
-        WaitForKilledFile();   // the file is written after the run, on its own thread
-        QFile f(dir.path() + QStringLiteral("/temp/Killed.txt"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+struct Recorder : FakeFilterRunHost {
+    Recorder() { condition = [] { return QStringLiteral("[红球和值]\r\n"); }; }
+    bool& enabled = inputEnabled;
+    FilterRunHost& host() { return *this; }
 };
 
 struct RunFixture {
@@ -112,7 +89,7 @@ struct RunFixture {
     ~RunFixture() { WaitForKilledFile(); }
     FilterRunOutcome run(const QStringList& expressions = {})
     {
-        return Btn_FilterClick(model, tables, expressions, items, history, rec.host());
+        return RunFilter(model, tables, expressions, items, history, rec.host());
     }
 };
 
@@ -130,7 +107,27 @@ TEST(FilterRun, NoConditionKeepsEveryBetAndWritesAnEmptyFile)
     EXPECT_EQ(f.rec.killed(), QByteArray());
     EXPECT_EQ(f.rec.statuses.last(), FilterDoneText(28, 28));
     EXPECT_TRUE(f.rec.enabled);
-    EXPECT_FALSE(FilterRunInProgress());
+    EXPECT_FALSE(f.rec.busy.busy());
+}
+
+TEST(FilterRun, HoldsTheBusyStateFromItsFirstTextToItsLastAndGivesTheInputBack)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    f.model.setChecked("ck_Sum", true);
+    f.model.setText("ED_minSum", "30");
+    f.model.setText("ED_MaxSum", "36");
+    std::vector<bool> busyAtText;
+    f.rec.onStatus = [&](const QString&) { busyAtText.push_back(f.rec.busy.busy()); };
+    const auto out = f.run();
+    EXPECT_TRUE(out.ran);
+    ASSERT_GE(busyAtText.size(), 3u);
+    EXPECT_EQ(std::count(busyAtText.begin(), busyAtText.end(), false), 0);
+    EXPECT_FALSE(f.rec.busy.busy());
+    EXPECT_EQ(f.rec.disables, 1);
+    EXPECT_EQ(f.rec.enables, 1);
+    EXPECT_TRUE(f.rec.enabled);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(FilterRun, StrictRunKeepsPassingBetsPushesOneStageAndWritesTheRemoved)
@@ -221,7 +218,7 @@ TEST(FilterRun, UnreadableNumberStopsTheRunBeforeAnyWorker)
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_TRUE(dialogs->shown[0].text.contains(QStringLiteral("AC值")));
     EXPECT_TRUE(f.rec.enabled);
-    EXPECT_FALSE(FilterRunInProgress());
+    EXPECT_FALSE(f.rec.busy.busy());
     EXPECT_EQ(f.rec.killed(), QByteArray("<missing>"));
 }
 
@@ -341,9 +338,8 @@ TEST(FilterRun, SchemeAndListConditionsAreApplied)
     f.model.setChecked("ck_Filter_HLT1", true);   // row 1 of the matrix: 1 … 6
     f.model.setIndex("CB_Filter_minHLT1", 4);
     f.model.setIndex("CB_Filter_MaxHLT1", 5);
-    FilterRunHost host = f.rec.host();
-    host.conditionText = [&] { return FilterConditionText(f.model); };
-    const auto out = Btn_FilterClick(f.model, f.tables, {}, f.items, f.history, host, zones, matrices);
+    f.rec.condition = [&] { return FilterConditionText(f.model); };
+    const auto out = RunFilter(f.model, f.tables, {}, f.items, f.history, f.rec.host(), zones, matrices);
     EXPECT_TRUE(out.ran);
     // of the 28 bets of six reds out of 1 … 8, the 21 holding 7 keep four or five reds of row 1
     EXPECT_EQ(f.items.size(), 21u);

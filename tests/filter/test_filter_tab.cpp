@@ -1,5 +1,6 @@
 // The filter tab's widgets: built from the catalogue, bound to the model, key filters on
 // typed input only.
+#include "fake_filter_host.h"
 #include "filter/FilterTab.h"
 #include "platform/Dialogs.h"
 
@@ -28,7 +29,8 @@ TEST(FilterTab, ShowsTheLongListWarningsOfTheClickHandlers)
     ScriptedDialogsGuard dialogs;
     FilterModel m;
     m.betCount = [] { return qint64(300001); };
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     static_cast<QCheckBox*>(tab.control("ck_maxLike"))->click();
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].text, "最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！");
@@ -42,7 +44,8 @@ TEST(FilterTab, ShowsTheLongListWarningsOfTheClickHandlers)
 TEST(FilterTab, BuildsItsPagesAndBindsTheModel)
 {
     FilterModel m;
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     ASSERT_EQ(tab.pages()->count(), 8);
     EXPECT_EQ(tab.pages()->tabText(0), "基本过滤");
     EXPECT_EQ(tab.pages()->tabText(3), "红球4-6");
@@ -88,7 +91,8 @@ TEST(FilterTab, BuildsItsPagesAndBindsTheModel)
 TEST(FilterTab, ColumnButtonsAskForTheirWindows)
 {
     FilterModel m;
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     int emitted = 0;
     QObject::connect(&tab, &FilterTab::undoFilterRequested, [&] { ++emitted; });
     QObject::connect(&tab, &FilterTab::autoSelectRequested, [&] { ++emitted; });
@@ -112,7 +116,8 @@ TEST(FilterTab, ColumnButtonsAskForTheirWindows)
 TEST(FilterTab, KeyFiltersActOnTypedInputOnly)
 {
     FilterModel m;
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     int enters = 0;
     QObject::connect(&tab, &FilterTab::analysisFrequencyRequested, [&] { ++enters; });
     m.setChecked("ck_Odd", true);
@@ -175,7 +180,8 @@ TEST(FilterTab, KeyFiltersActOnTypedInputOnly)
 TEST(FilterTab, MenuPM_ck1TicksThePageItWasOpenedOn)
 {
     FilterModel m;
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     ASSERT_NE(tab.PM_ck1, nullptr);
     EXPECT_EQ(tab.PM_ck1->objectName(), "PM_ck1");
     QAction* all = tab.PM_ck1->findChild<QAction*>("PM_CK_SelectAll");
@@ -199,7 +205,8 @@ TEST(FilterTab, PagesOutOfSightAreBuiltWhenShownOrAskedFor)
 {
     FilterModel m;
     m.setChecked("ck_Sum", true);
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     tab.resize(900, 600);
     tab.show();
     auto* pages = tab.findChild<QTabWidget*>("PageCtrl_Filter");

@@ -1,5 +1,6 @@
 // The quick-input menus of the filter tab: 全选 / 全取消, the end digits of an omission class and
 // the count lists.
+#include "fake_filter_host.h"
 #include "filter/QuickInput.h"
 #include "filter/FilterTab.h"
 
@@ -45,7 +46,8 @@ TEST(QuickInput, SelectNoneOnRed13DisablesThePanels)
 TEST(QuickInput, CountMenuFillsTheEdit)
 {
     FilterModel m;
-    FilterTab tab(m);
+    FakeFilterHost host;
+    FilterTab tab(m, host);
     QMenu* menu = tab.countMenu("ED_Filter_ComNos2");
     QMenu* zero = nullptr;
     for (QAction* a : menu->actions())

@@ -1,11 +1,11 @@
 // Roll-back of filter steps: the stage list, the full roll-back with and without the conditions of
 // that time, and the partial restore with its pages, checks and limits.
+#include "fake_filter_run_host.h"
 #include "filter/ConditionFile.h"
 #include "filter/FilterModel.h"
 #include "filter/PartialRestoreFrm.h"
 #include "filter/RollBack.h"
 #include "filter/RollBackFrm.h"
-#include "filter/RollBackHost.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -54,24 +54,11 @@ std::vector<Bet> plainRestorable(std::vector<Bet> stage, const std::vector<Bet>&
     return stage;
 }
 
-class FakeHost : public RollBackHost {
+class FakeHost : public FakeFilterRunHost {
 public:
-    QTemporaryDir dir;
-    QWidget main;
-    CastItems items;
-    CastHistories history;
-    FilterModel filter;
-    QStringList statuses;
-    int shown = 0;
+    int& shown = shows;
 
     FakeHost() { QDir().mkpath(dir.path() + "/temp"); }
-    CastItems& castItems() override { return items; }
-    CastHistories& castHistories() override { return history; }
-    FilterModel& filterModel() override { return filter; }
-    QString appDir() override { return dir.path() + "/"; }
-    QWidget* mainWindow() override { return &main; }
-    void setStatus(const QString& t) override { statuses << t; }
-    void showCastList() override { ++shown; }
 
     // A cast of `n` bets with 红球和值 unticked, then two shortening steps, the first with it ticked.
     void castAndFilterTwice(int n, int keep1, int keep2)

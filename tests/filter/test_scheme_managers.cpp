@@ -1,5 +1,6 @@
-// The zone, matrix and expression managers: add, replace, delete, use, and the main window's
-// enabled state while they are open.
+// The zone, matrix and expression managers: add, replace, delete, use; each is window-modal over
+// the main window and usable itself while it is open.
+#include "fake_filter_host.h"
 #include "filter/ComAreaFrm.h"
 #include "filter/ExpressionFrm.h"
 #include "filter/FilterModel.h"
@@ -24,13 +25,7 @@
 
 namespace {
 
-struct FakeHost : SchemeHost {
-    int disabled = 0, enabled = 0, zoneUse = 0, matrixUse = 0, exprUse = 0;
-    void setMainWindowEnabled(bool on) override { (on ? enabled : disabled)++; }
-    void useZoneSchemeForAnalysis() override { ++zoneUse; }
-    void useMatrixSchemeForAnalysis() override { ++matrixUse; }
-    void useExpressionForAnalysis() override { ++exprUse; }
-};
+using FakeHost = FakeFilterHost;
 
 struct Env {
     QTemporaryDir dir;
@@ -39,11 +34,7 @@ struct Env {
     FilterModel model;
     FakeHost host;
     ScriptedDialogsGuard dialogs;
-    Env()
-    {
-        store.setHost(&host);
-        store.attachFilterTab(model);
-    }
+    Env() { store.attachFilterTab(model); }
 };
 
 }   // namespace
@@ -53,8 +44,9 @@ TEST(ComAreaManager, FirstStartShowsTheBuiltInSchemeAndSavesIt)
     Env e;
     e.store.LoadComAreaSchemes();
     EXPECT_EQ(e.store.ComAreaFilters.size(), 1u);
-    auto* w = new TComAreaFrm(e.store);
-    EXPECT_EQ(e.host.disabled, 1);
+    auto* w = new TComAreaFrm(e.store, e.host);
+    EXPECT_EQ(w->windowModality(), Qt::WindowModal);   // the main window takes no input meanwhile
+    EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(w->CB_AreaScheme->currentText(), "五行分析");
     EXPECT_EQ(w->shownRows(), 5);
     EXPECT_FALSE(w->Btn_OK->isEnabled());
@@ -67,14 +59,14 @@ TEST(ComAreaManager, FirstStartShowsTheBuiltInSchemeAndSavesIt)
     EXPECT_EQ(lines.first(), "[Area1]");
     EXPECT_EQ(lines.last(), "idx=-1");   // the analysis tab named no scheme when it was written
     w->close();
-    EXPECT_EQ(e.host.enabled, 1);
+    EXPECT_TRUE(e.host.window.isEnabled());
 }
 
 TEST(ComAreaManager, ValidationReplaceDeleteAndFewerZones)
 {
     Env e;
     e.store.LoadComAreaSchemes();
-    QPointer<TComAreaFrm> w = new TComAreaFrm(e.store);
+    QPointer<TComAreaFrm> w = new TComAreaFrm(e.store, e.host);
     w->Btn_SaveClick();   // 五行分析 stored
     // a number text of zeros only is refused
     w->ZoneNosEdits[1]->setText("0 00");
@@ -125,7 +117,7 @@ TEST(ComAreaManager, PickerButtonsReplaceTheSelection)
 {
     Env e;
     e.store.LoadComAreaSchemes();
-    auto* w = new TComAreaFrm(e.store);
+    auto* w = new TComAreaFrm(e.store, e.host);
     w->ZoneNosEdits[0]->setText("1,5;12 40");
     TNosSelectFrm* p = w->PickZoneNumbers(0);
     EXPECT_EQ(p->checkedText(), "01 05 12");
@@ -145,7 +137,7 @@ TEST(MatrixManager, BuiltInPlacementSaveAndSizeRules)
 {
     Env e;
     e.store.LoadHLTSchemes();
-    auto* w = new THLTFrm(e.store);
+    auto* w = new THLTFrm(e.store, e.host);
     EXPECT_EQ(w->CB_HLTScheme->currentText(), "常规矩阵");
     EXPECT_EQ(w->cellText(2, 1), "07");
     EXPECT_EQ(w->cellText(6, 4), "");
@@ -195,7 +187,7 @@ TEST(MatrixManager, DeleteFallsBackToTheBuiltInGrid)
     e.store.HLTFilters[1].Name = "M";
     e.store.SaveMatrixFile();
     e.store.LoadHLTSchemes();
-    auto* w = new THLTFrm(e.store);
+    auto* w = new THLTFrm(e.store, e.host);
     // idx 0: the editor opens with no scheme chosen
     EXPECT_EQ(w->CB_HLTScheme->currentText(), "");
     EXPECT_EQ(w->stat_1->text(), "方案：〖〗未定义");
@@ -211,7 +203,7 @@ TEST(MatrixManager, DeleteFallsBackToTheBuiltInGrid)
 TEST(ExpressionManager, SaveOverwriteMoveDeleteAndUse)
 {
     Env e;
-    auto* w = new TexpressionFrm(e.store);
+    auto* w = new TexpressionFrm(e.store, e.host);
     w->Btn_SaveClick();
     EXPECT_EQ(e.dialogs->shown.back().text, "表达式未输入，不需要保存！");
     for (const char* name : {"abc", "two", "three"}) {
@@ -239,10 +231,10 @@ TEST(ExpressionManager, SaveOverwriteMoveDeleteAndUse)
     EXPECT_EQ(e.host.exprUse, 1);
     EXPECT_EQ(e.store.ExpressionUsed, 3);
     EXPECT_EQ(e.model.text("CB_Filter_Expression"), "ABC");
-    EXPECT_EQ(e.host.enabled, 1);
+    EXPECT_TRUE(e.host.window.isEnabled());
 
     // 清空 and close: no expression is left anywhere
-    auto* w2 = new TexpressionFrm(e.store);
+    auto* w2 = new TexpressionFrm(e.store, e.host);
     EXPECT_EQ(w2->ManagedNames.size(), 3);
     e.dialogs->messageAnswers = {BtnYes};
     w2->SP_ClearClick();
@@ -254,7 +246,7 @@ TEST(ExpressionManager, SaveOverwriteMoveDeleteAndUse)
 TEST(ExpressionManager, TokenButtonsAppend)
 {
     Env e;
-    auto* w = new TexpressionFrm(e.store);
+    auto* w = new TexpressionFrm(e.store, e.host);
     w->appendToken("①");
     w->appendToken("%");
     w->appendToken("<AC>");
@@ -274,12 +266,13 @@ TEST(ExpressionManager, TokenButtonsAppend)
 TEST(BetterSumEditor, NeedsAGroupAndWritesTheList)
 {
     Env e;
-    EXPECT_EQ(SB_Filter_betterComAreaClick(e.store, e.model), nullptr);
+    EXPECT_EQ(SB_Filter_betterComAreaClick(e.host, e.model), nullptr);
     EXPECT_EQ(e.dialogs->shown.back().text, "请先在上面的号码组合框里输入一组号码！");
     e.model.setText("ED_Filter_betterComArea1", "01 05 12");
-    auto* w = static_cast<TbetterComAreaSumEditFrm*>(SB_Filter_betterComAreaClick(e.store, e.model));
+    auto* w = static_cast<TbetterComAreaSumEditFrm*>(SB_Filter_betterComAreaClick(e.host, e.model));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(e.host.disabled, 1);
+    EXPECT_EQ(w->windowModality(), Qt::WindowModal);   // the main window takes no input meanwhile
+    EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(w->CB_2->currentText(), "18");
     w->CB_1->setCurrentText("10");
     w->CB_2->setCurrentText("0");
@@ -288,30 +281,25 @@ TEST(BetterSumEditor, NeedsAGroupAndWritesTheList)
     w->SB_1Click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(e.model.text("ED_Filter_betterComArea2"), "0 1 3 5 6 7 9");
-    EXPECT_EQ(e.host.enabled, 1);
+    EXPECT_TRUE(e.host.window.isEnabled());
 }
 
 TEST(MatrixManager, DistributionRefusesASchemeSizedOutsideTwoToSeventeen)
 {
     Env e;
-    int opened = 0;
-    e.store.openDistribution = [&](int, bool) -> QWidget* {
-        ++opened;
-        return nullptr;
-    };
     HLTFilter tall = BuiltInMatrixScheme();
     tall.Name = "四十行";
     tall.RowCount = 40;
     e.store.HLTFilters.push_back(BuiltInMatrixScheme());
     e.store.HLTFilters.push_back(tall);   // as a list made by hand: the file's reader refuses it
-    auto* w = new THLTFrm(e.store);
+    auto* w = new THLTFrm(e.store, e.host);
     w->CB_HLTScheme->setEditText("四十行");
     w->Btn_AnalysisClick();
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(e.host.matrixViews.size(), 0u);
     EXPECT_EQ(w->stat_1->text(), "方案：〖四十行〗的行列数定义可能不正确，请检查。");
     w->CB_HLTScheme->setEditText("常规矩阵");
     w->Btn_AnalysisClick();
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(e.host.matrixViews.size(), 1u);
     w->close();
 }
 
@@ -334,7 +322,7 @@ TEST(MatrixManager, ASchemeNameFromTheFileIsShownAsPlainText)
     WriteMatrixUsed(MatrixFilePath(e.app), 1);
     e.store.LoadHLTSchemes();
     OpenWatch watch(other.path());
-    auto* w = new THLTFrm(e.store);
+    auto* w = new THLTFrm(e.store, e.host);
     EXPECT_TRUE(w->stat_1->text().contains(s.Name));
     w->stat_1->grab();
     EXPECT_EQ(watch.opened(), QStringList());
@@ -349,7 +337,7 @@ TEST(MatrixManager, StartUpNamesARefusedSchemeAndLoadsTheOthers)
     tall.RowCount = 40;
     HLTFilterList list{HLTFilter{}, tall, BuiltInMatrixScheme()};
     WriteMatrixFile(MatrixFilePath(e.app), list, 0);
-    LoadUserSchemes(e.store);
+    LoadUserSchemes(e.store, e.host);
     ASSERT_EQ(e.store.HLTFilters.size(), 2u);
     EXPECT_EQ(e.store.HLTFilters[1].Name, "常规矩阵");
     ASSERT_EQ(e.dialogs->shown.size(), 1u);

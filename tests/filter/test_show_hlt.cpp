@@ -1,5 +1,6 @@
 // The matrix distribution view: the seed table, one draw's table, the page's rows of tables and
 // the blank matrix tied to the pad.
+#include "fake_filter_host.h"
 #include "filter/ShowHLTFrm.h"
 
 #include <QCheckBox>
@@ -51,18 +52,16 @@ TEST(ShowHLT, RowsOfTablesAreWellFormed)
 
 TEST(ShowHLT, WindowRangeReversedAndBlankMatrix)
 {
-    std::array<bool, 34> pad{};
+    FakeFilterHost h;
+    std::array<bool, 34>& pad = h.pad;
     pad[5] = true;
-    int enabled = 0;
-    ShowHLTHost h;
-    h.issues = [] { return QStringList{"2024001", "2024002", "2024003"}; };
-    h.drawReds = [](int i) { return std::array<int, 6>{i + 1, 10, 11, 12, 13, 14}; };
-    h.padRed = [&](int n) { return pad[size_t(n)]; };
-    h.setPadReds = [&](const std::array<bool, 34>& r) { pad = r; };
-    h.setMainWindowEnabled = [&](bool on) { enabled += on ? 1 : -1; };
+    h.issueList = {"2024001", "2024002", "2024003"};
+    for (int i = 0; i < 3; ++i)
+        h.tables.Balls.push_back(BallRow{2024001 + i, i + 1, 10, 11, 12, 13, 14, 1});
     HLTFilterList list{HLTFilter{}, wide()};
-    auto* w = new TShowHLTFrm(h, list, 1, false, nullptr);
-    EXPECT_EQ(enabled, -1);
+    auto* w = new TShowHLTFrm(h, list, 1, false, &h.window);
+    EXPECT_EQ(w->windowModality(), Qt::WindowModal);   // the main window takes no input meanwhile
+    EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(w->windowTitle(), "宽");
     EXPECT_TRUE(w->chosen(5));
     const QString inOrder = w->page();
@@ -77,16 +76,16 @@ TEST(ShowHLT, WindowRangeReversedAndBlankMatrix)
     w->CheckBox1Click();
     EXPECT_FALSE(pad[5] || pad[7]);   // unchecking clears the pad's reds
     w->close();
-    EXPECT_EQ(enabled, 0);
+    EXPECT_TRUE(h.window.isEnabled());
 }
 
 TEST(ShowHLT, ASchemeSizedOutsideTwoToSeventeenIsNotDrawn)
 {
-    ShowHLTHost h;
-    h.issues = [] { return QStringList{"2024001", "2024002"}; };
-    h.drawReds = [](int) { return std::array<int, 6>{1, 2, 3, 4, 5, 6}; };
-    h.betCount = [] { return 3; };
-    h.betReds = [](int) { return std::array<int, 6>{1, 2, 3, 4, 5, 6}; };
+    FakeFilterHost h;
+    h.issueList = {"2024001", "2024002"};
+    for (int i = 0; i < 2; ++i)
+        h.tables.Balls.push_back(BallRow{2024001 + i, 1, 2, 3, 4, 5, 6, 1});
+    h.bets = CastItems(std::vector<Bet>(3, Bet::make({1, 2, 3, 4, 5, 6}, 1)));
     HLTFilter tall = wide();
     tall.Name = "四十行";
     tall.RowCount = 40;

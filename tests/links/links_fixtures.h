@@ -28,10 +28,11 @@ public:
     QString dir = QStringLiteral("/nonexistent/");
     QString status;
     QStringList statuses;   // every status text, in order
-    QWidget window;
+    mutable QWidget window;
 
     const DrawTables& drawTables() const override { return tables; }
     QString appDir() const override { return dir; }
+    QString settingsPath() const override { return dir + QStringLiteral("DrenloSet.ini"); }
     std::array<int, 8> shownDraw() const override { return shown; }
     int shownTerm() const override { return term; }
     int selectedTermIndex() const override { return selected; }
@@ -40,7 +41,7 @@ public:
     QStringList expressionNames() const override { return names; }
     QStringList expressions() const override { return formulas; }
     bool startingUp() const override { return starting; }
-    QWidget* mainWindow() override { return &window; }
+    QWidget* mainWindow() const override { return &window; }
     void setStatus(const QString& text) override
     {
         status = text;

@@ -301,7 +301,7 @@ TEST(LinkTab, DoubleClickOnANextDrawColumnOpensTheDetailWindow)
     host.starting = false;
     EXPECT_FALSE(tab.ESG_LinkDblClick(1, 8));   // the next draw's issue opens nothing
     ASSERT_TRUE(tab.ESG_LinkDblClick(1, 9));    // its first red
-    std::unique_ptr<TDetailIntegerFrm> w(DetailIntegerFrm());
+    std::unique_ptr<TDetailIntegerFrm> w(host.window.findChild<TDetailIntegerFrm*>());
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(d->shown.empty());
 }

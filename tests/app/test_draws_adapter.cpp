@@ -1,19 +1,27 @@
-// The analysis tab sheets on a main window over a small draw history: 红球分布, 号码概率,
-// 号码伴随 and the blue distribution grid of 捕蓝特区.
-#include "app/AnalysisTabs.h"
+// The draw subsystem in a main window over a small draw history: the draw-history commands
+// (menu items and buttons, entry, files, the online import, the release check) reach every list;
+// the tab sheets 红球分布, 号码概率, 号码伴随 and the blue distribution grid of 捕蓝特区 fill when in
+// sight, follow their options and ranges, and pick on the pads; the page switches of 分析菜单.
+#include "analysis/NumberAnalysisTab.h"
+#include "app/AnalysisAdapter.h"
+#include "app/DrawsAdapter.h"
+#include "app/MainFrm.h"
+#include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
 #include "draws/CompanionTab.h"
-#include "analysis/NumberAnalysisTab.h"
-#include "app/MainFrm.h"
+#include "draws/DailyImport.h"
+#include "draws/InOutFrm.h"
+#include "draws/InsertModifyFrm.h"
 #include "draws/ProbabilityTab.h"
 #include "draws/RedDistributionTab.h"
 #include "draws/TabWidgets.h"
-#include "bets/PadsPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/IniFile.h"
 #include "program_folder.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QBarSet>
 #include <QButtonGroup>
@@ -21,13 +29,157 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QToolButton>
 #include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Started {
+    ProgramFolder folder;
+    ScriptedDialogsGuard dlg;
+    std::unique_ptr<TMainFrm> w;
+
+    Started()
+    {
+        folder.make({{2026117, 4, 11, 14, 22, 26, 27, 4}, {2026118, 5, 21, 22, 23, 28, 31, 14}});
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        img.save(folder.path() + "balls/red.bmp", "BMP");
+        img.save(folder.path() + "balls/blue.bmp", "BMP");
+        w = std::make_unique<TMainFrm>(folder.path());
+        EXPECT_TRUE(w->FormCreate());
+        w->show();
+        w->FormShow();
+        w->dailyCheckTimer().stop();   // no daily check here
+    }
+    DrawsAdapter& wiring() { return w->draws(); }
+    void expectLastIssue(const QString& issue)
+    {
+        EXPECT_EQ(w->termList()->item(w->termList()->count() - 1)->text(), issue);
+        EXPECT_EQ(w->draws().rate()->CB_glEndTerm->itemText(w->draws().rate()->CB_glEndTerm->count() - 1), issue);
+        EXPECT_EQ(w->drawTables().Balls.back()[0], issue.toInt());
+        EXPECT_EQ(static_cast<int>(w->drawTables().BallYL.size()), w->drawTables().drawCount() + 1);
+    }
+};
+
+// The item texts of the main menu `title`, as a user sees them.
+QStringList actionTexts(TMainFrm& w, const QString& title)
+{
+    QStringList t;
+    for (QAction* top : w.menuBar()->actions())
+        if (top->menu() && top->text() == title)
+            for (QAction* a : top->menu()->actions())
+                if (!a->isSeparator())
+                    t << a->text();
+    return t;
+}
+
+} // namespace
+
+TEST(DrawsAdapter, MenuItemsAndButtons)
+{
+    Started s;
+    EXPECT_EQ(actionTexts(*s.w, "开奖号码(&B)"), QStringList({"添加", "修改", "删除", "导入", "导出", "在线更新"}));
+    EXPECT_TRUE(actionTexts(*s.w, "帮助(&H)").contains("软件升级"));
+    EXPECT_TRUE(actionTexts(*s.w, "帮助(&H)").contains("问题反馈"));
+    EXPECT_EQ(s.wiring().Btn_OnLine->toolTip(), "在线更新开奖号码");
+    EXPECT_EQ(s.wiring().BitBtn1->toolTip(), "导入开奖号码");
+}
+
+TEST(DrawsAdapter, DrawAddedByHandReachesEveryList)
+{
+    Started s;
+    s.wiring().Btn_Insert->click();
+    auto windows = s.w->findChildren<TInsertModifyFrm*>();
+    ASSERT_EQ(windows.size(), 1);
+    TInsertModifyFrm* entry = windows[0];
+    EXPECT_EQ(entry->ED_termNo->text(), "2026119");
+    const char* reds[] = {"3", "8", "15", "21", "27", "33", "9"};
+    for (int f = 1; f <= 7; ++f)
+        entry->ED_Red[f]->setText(reds[f - 1]);
+    entry->Btn_CommitClick();
+    EXPECT_EQ(s.dlg->shown.back().text, "提交成功!");
+    s.expectLastIssue("2026119");
+    EXPECT_EQ(s.w->shownTerm(), 2026119);
+}
+
+TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
+{
+    Started s;
+    s.wiring().BitBtn1->click();
+    auto windows = s.w->findChildren<TInOutFrm*>();
+    ASSERT_EQ(windows.size(), 1);
+    windows[0]->Memo1->setPlainText("2026119:03-08-15-21-27-33-09\n2026120:01-02-03-04-05-06-07");
+    windows[0]->Btn_InportClick();
+    EXPECT_TRUE(s.dlg->shown.empty());
+    s.expectLastIssue("2026120");
+
+    s.w->termList()->selectAll();
+    s.wiring().Btn_Del->click();
+    EXPECT_EQ(s.w->termList()->count(), 0);
+    EXPECT_EQ(s.w->drawTables().drawCount(), 0);
+    EXPECT_EQ(s.w->shownTerm(), 0);
+    EXPECT_EQ(s.w->statusText(), "删除操作完成!");
+}
+
+TEST(DrawsAdapter, ReleaseCheckEndsThroughTheCloseQuestionAndWritesSettings)
+{
+    Started s;
+    s.w->settings().ExitBoxShow = "";   // the close question is asked
+    s.dlg->messageAnswers.push_back(BtnNo);   // "继续使用软件"
+    EXPECT_FALSE(s.wiring().closeProgram());
+    EXPECT_TRUE(s.w->isVisible());
+    s.dlg->messageAnswers.push_back(BtnYes);
+    EXPECT_TRUE(s.wiring().closeProgram());
+    EXPECT_FALSE(s.w->isVisible());
+    EXPECT_TRUE(QFile::exists(s.folder.path() + "DrenloSet.ini"));
+}
+
+TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
+{
+    Started s;
+    // The draw-history page, served once per request from 127.0.0.1.
+    const QByteArray page = "<html><body><p>history</p><p>chck=</p><p>notes</p>"
+                            "2026118:05-21-22-23-28-31-14<br>2026119:03-08-15-21-27-33-09<br></body></html>";
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, page] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request, page] {
+            *request += socket->readAll();
+            if (!request->contains("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                          QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+            socket->disconnectFromHost();
+        });
+    });
+    s.w->settings().Urls[0] = QString("http://127.0.0.1:%1/").arg(server.serverPort());
+    s.dlg->messageAnswers.push_back(BtnYes);
+    QSignalSpy done(s.wiring().dailyImport(), &TDailyImport::checkFinished);
+    s.wiring().Btn_OnLine->click();
+    ASSERT_TRUE(done.wait(5000));
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].text, "检测到以下号码更新：\n\n2026119:03-08-15-21-27-33-09");
+    s.expectLastIssue("2026119");
+    EXPECT_EQ(s.w->statusText(), "开奖号码更新完毕！");
+}
 
 namespace {
 
@@ -47,12 +199,21 @@ std::vector<BallRow> twelveDraws()
     return rows;
 }
 
+// The draw tabs of a main window.
+struct DrawTabs {
+    RedDistributionTab* red = nullptr;
+    ProbabilityTab* rate = nullptr;
+    CompanionTab* follow = nullptr;
+    BlueBallTab* blue = nullptr;
+    static DrawTabs of(TMainFrm& w) { return {w.draws().red(), w.draws().rate(), w.draws().follow(), w.draws().blue()}; }
+};
+
 // The tabs fill when first in sight: show the window and visit their pages.
 void visitGridPages(TMainFrm& w)
 {
     w.show();
     for (int page : {1, 2, 5, 7, 0})
-        w.PageCtr_Main->setCurrentIndex(page);
+        w.pages()->setCurrentIndex(page);
 }
 
 int rowSum(const GridModel& g, int row)
@@ -63,7 +224,7 @@ int rowSum(const GridModel& g, int row)
     return sum;
 }
 
-class AnalysisTabsTest : public ::testing::Test {
+class DrawTabsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -72,7 +233,7 @@ protected:
         ASSERT_TRUE(w->FormCreate());
         w->FormShow();
         visitGridPages(*w);
-        tabs = AnalysisTabsOf(*w);
+        tabs = DrawTabs::of(*w);
         ASSERT_NE(tabs.red, nullptr);
         ASSERT_NE(tabs.rate, nullptr);
         ASSERT_NE(tabs.follow, nullptr);
@@ -82,35 +243,35 @@ protected:
     ProgramFolder folder;
     ScriptedDialogsGuard dlg;
     std::unique_ptr<TMainFrm> w;
-    AnalysisTabSet tabs;
+    DrawTabs tabs;
     static constexpr int kPickRow = 13;   // N + 1 with N = 12
 };
 
 } // namespace
 
-TEST_F(AnalysisTabsTest, GridsHoldEveryDrawAndTheFiveClosingRows)
+TEST_F(DrawTabsTest, GridsHoldEveryDrawAndTheFiveClosingRows)
 {
     EXPECT_TRUE(dlg->shown.empty());
     const GridModel& red = tabs.red->RedGridModel;
     EXPECT_EQ(red.rowCount(), 18);
-    EXPECT_EQ(w->Tabs.red->RedGridModel.rowCount(), 18);
+    EXPECT_EQ(w->draws().red()->RedGridModel.rowCount(), 18);
     EXPECT_EQ(red.cell(1, 0), "2005001");
     EXPECT_EQ(red.cell(kPickRow, 0), QStringLiteral("下一期"));
     EXPECT_EQ(red.cell(1, 1), "1");                // drawn in the first draw
     EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
     EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
-    EXPECT_EQ(w->Tabs.blue->BlueGridModel.rowCount(), 18);
+    EXPECT_EQ(w->draws().blue()->BlueGridModel.rowCount(), 18);
     EXPECT_EQ(tabs.blue->BlueGridModel.cell(kPickRow + 1, 0), QStringLiteral("总次数"));
 }
 
-TEST_F(AnalysisTabsTest, OptionsRefillTheRedGrid)
+TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
 {
     GridModel& red = tabs.red->RedGridModel;
     tabs.red->RadioG_1Items[1]->click();           // 偶奇
     EXPECT_EQ(red.columnTitle(1), "2");
     EXPECT_EQ(red.columnTitle(17), "1");
     EXPECT_EQ(tabs.red->RedColumnOrder[1], 2);
-    EXPECT_EQ(w->Settings.redOrder, 1);
+    EXPECT_EQ(w->settings().redOrder, 1);
 
     // Red 2 (column 1) is not drawn in the first draw: its omission, or nothing without 遗漏值.
     EXPECT_EQ(red.cell(1, 1), "1");
@@ -120,7 +281,7 @@ TEST_F(AnalysisTabsTest, OptionsRefillTheRedGrid)
     // 自定 with no list: the edit shows, the fill reports the incomplete order, the grid greys;
     // the status text follows the box.
     QString statusWhileShown;
-    dlg->onShown = [&](const ShownMessage&) { statusWhileShown = w->StatusPanel0->text(); };
+    dlg->onShown = [&](const ShownMessage&) { statusWhileShown = w->statusText(); };
     tabs.red->RadioG_1Items[4]->click();
     dlg->onShown = nullptr;
     EXPECT_FALSE(tabs.red->ed_redfb_SelfSort->isHidden());
@@ -130,7 +291,7 @@ TEST_F(AnalysisTabsTest, OptionsRefillTheRedGrid)
     EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
     EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Warning);
     EXPECT_NE(statusWhileShown, QStringLiteral("自定义列表中必须完整输入33个红球号码"));
-    EXPECT_EQ(w->StatusPanel0->text(), QStringLiteral("自定义列表中必须完整输入33个红球号码"));
+    EXPECT_EQ(w->statusText(), QStringLiteral("自定义列表中必须完整输入33个红球号码"));
     EXPECT_FALSE(tabs.red->RedGrid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "2");            // the grid as it was
 
@@ -142,7 +303,7 @@ TEST_F(AnalysisTabsTest, OptionsRefillTheRedGrid)
     emit tabs.red->ed_redfb_SelfSort->returnPressed();
     EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "33");
-    EXPECT_EQ(w->Settings.selfSort, list);
+    EXPECT_EQ(w->settings().selfSort, list);
 }
 
 // Records whether the hourglass was up while a message box was shown.
@@ -157,7 +318,7 @@ public:
     }
 };
 
-TEST_F(AnalysisTabsTest, ColumnOrderMessagesComeBeforeTheHourglass)
+TEST_F(DrawTabsTest, ColumnOrderMessagesComeBeforeTheHourglass)
 {
     auto probe = std::make_unique<CursorProbe>();
     CursorProbe* p = probe.get();
@@ -178,7 +339,7 @@ TEST_F(AnalysisTabsTest, ColumnOrderMessagesComeBeforeTheHourglass)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(AnalysisTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
+TEST_F(DrawTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
 {
     GridModel& red = tabs.red->RedGridModel;
     tabs.red->RadioG_1Items[1]->click();           // 偶奇: column 3 shows red 6
@@ -189,33 +350,33 @@ TEST_F(AnalysisTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
     const Click clicks[] = {{0, 3, false}, {kPickRow - 1, 3, false}, {kPickRow, 3, true}, {kPickRow, 3, false}};
     for (const Click& c : clicks) {
         tabs.red->RedGridCellClick(c.row, c.col);
-        EXPECT_EQ(w->Pads->Selection.red[6], c.picked) << c.row;
+        EXPECT_EQ(w->pads().Selection.red[6], c.picked) << c.row;
         EXPECT_EQ(red.cell(kPickRow, 3), c.picked ? "6" : "") << c.row;
         EXPECT_EQ(red.cellBackground(kPickRow, 3) == tcolor(0x8000), c.picked) << c.row;
     }
 
     GridModel& blue = tabs.blue->BlueGridModel;
     tabs.blue->BlueGridCellClick(kPickRow, 3);
-    EXPECT_TRUE(w->Pads->Selection.blue[3]);
+    EXPECT_TRUE(w->pads().Selection.blue[3]);
     EXPECT_EQ(blue.cell(kPickRow, 3), "3");
     tabs.blue->BlueGridCellClick(kPickRow, 3);
-    EXPECT_FALSE(w->Pads->Selection.blue[3]);
-    EXPECT_EQ(blue.cellBackground(kPickRow, 3), tcolor(w->Settings.BlueColor1));
+    EXPECT_FALSE(w->pads().Selection.blue[3]);
+    EXPECT_EQ(blue.cellBackground(kPickRow, 3), tcolor(w->settings().BlueColor1));
 
     // A number picked on the pad shows in the pick row after a refill.
-    w->Pads->SetRed(2, true);
-    w->Pads->UpdateSelectionInfo();
+    w->pads().SetRed(2, true);
+    w->pads().UpdateSelectionInfo();
     EXPECT_EQ(red.cell(kPickRow, 1), "2");
     tabs.red->CK_DisAppear->click();
     EXPECT_EQ(red.cell(kPickRow, 1), "2");
 }
 
-TEST_F(AnalysisTabsTest, ColourPanelsTakeTheChosenColour)
+TEST_F(DrawTabsTest, ColourPanelsTakeTheChosenColour)
 {
     const QColor chosen(10, 20, 30);
     dlg->colourAnswers.push_back(chosen);
     emit tabs.red->PN_RedFB_Color1->clicked();
-    EXPECT_EQ(w->Settings.RedColor1, toTColor(chosen));
+    EXPECT_EQ(w->settings().RedColor1, toTColor(chosen));
     EXPECT_EQ(tabs.red->PN_RedFB_Color1->color(), chosen);
     EXPECT_EQ(tabs.red->RedGridModel.columnColor(1), chosen);           // band 1 of 3
     EXPECT_EQ(tabs.red->RedGridModel.cellBackground(2, 1), chosen);     // red 1 not drawn in draw 2
@@ -223,15 +384,15 @@ TEST_F(AnalysisTabsTest, ColourPanelsTakeTheChosenColour)
     // Cancelled: colour, panel and grid stay.
     dlg->colourAnswers.push_back(QColor());
     emit tabs.red->PN_RedFB_Color2->clicked();
-    EXPECT_EQ(w->Settings.RedColor2, 0x00F2D9FFu);
+    EXPECT_EQ(w->settings().RedColor2, 0x00F2D9FFu);
 
     dlg->colourAnswers.push_back(chosen);
     emit tabs.blue->PN_BlueFB_Color2->clicked();
-    EXPECT_EQ(w->Settings.BlueColor2, toTColor(chosen));
+    EXPECT_EQ(w->settings().BlueColor2, toTColor(chosen));
     EXPECT_EQ(tabs.blue->BlueGridModel.columnColor(16), chosen);       // band 2 of 2
 }
 
-TEST_F(AnalysisTabsTest, ProbabilityRangeLabelsNearBothEnds)
+TEST_F(DrawTabsTest, ProbabilityRangeLabelsNearBothEnds)
 {
     ProbabilityTab& rate = *tabs.rate;
     const GridModel& table = rate.ESG_RateModel;
@@ -252,10 +413,10 @@ TEST_F(AnalysisTabsTest, ProbabilityRangeLabelsNearBothEnds)
         {2, 6, 0, 11, "第2005001—2006004期红球概率柱形图"},   // 全部
     };
     for (const Case& c : cases) {
-        w->CB_glEndTerm->setCurrentIndex(c.end);
+        w->draws().rate()->CB_glEndTerm->setCurrentIndex(c.end);
         emit rate.RangeLabels[static_cast<size_t>(c.label)]->clicked(rate.RangeLabels[static_cast<size_t>(c.label)]->Tag);
-        EXPECT_EQ(w->CB_glStarTerm->currentIndex(), c.start) << c.title;
-        EXPECT_EQ(w->CB_glEndTerm->currentIndex(), c.stop) << c.title;
+        EXPECT_EQ(w->draws().rate()->CB_glStarTerm->currentIndex(), c.start) << c.title;
+        EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), c.stop) << c.title;
         EXPECT_EQ(rowSum(table, 1), 6 * (c.stop - c.start + 1)) << c.title;
         EXPECT_EQ(rate.chartTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(rate.barSet()->count(), 33);
@@ -263,13 +424,13 @@ TEST_F(AnalysisTabsTest, ProbabilityRangeLabelsNearBothEnds)
     EXPECT_TRUE(dlg->shown.empty());
 
     // 全年 without an end issue: an error, nothing moves.
-    w->CB_glStarTerm->setCurrentIndex(3);
-    w->CB_glEndTerm->setCurrentIndex(-1);
+    w->draws().rate()->CB_glStarTerm->setCurrentIndex(3);
+    w->draws().rate()->CB_glEndTerm->setCurrentIndex(-1);
     emit rate.RangeLabels[5]->clicked(1000);
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].caption, "Corvane");
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("'' 不是有效的整数值"));
-    EXPECT_EQ(w->CB_glStarTerm->currentIndex(), 3);
+    EXPECT_EQ(w->draws().rate()->CB_glStarTerm->currentIndex(), 3);
 
     // Blues over 全部: 16 columns of counts adding up to the draws.
     emit rate.RangeLabels[6]->clicked(0);
@@ -279,11 +440,11 @@ TEST_F(AnalysisTabsTest, ProbabilityRangeLabelsNearBothEnds)
     EXPECT_EQ(rate.barSet()->count(), 16);
 }
 
-TEST_F(AnalysisTabsTest, CompanionClickListsTheCompanionsOfARed)
+TEST_F(DrawTabsTest, CompanionClickListsTheCompanionsOfARed)
 {
     CompanionTab& follow = *tabs.follow;
-    EXPECT_EQ(w->CB_FollowStart->currentIndex(), 0);
-    EXPECT_EQ(w->CB_FollowEnd->currentIndex(), 11);
+    EXPECT_EQ(w->draws().follow()->CB_FollowStart->currentIndex(), 0);
+    EXPECT_EQ(w->draws().follow()->CB_FollowEnd->currentIndex(), 11);
     const GridModel& sort = follow.ESG_FollowSortModel;
     for (int row : {1, 2}) {                        // the count row and the share row of red 1
         follow.ESG_FollowCellClick(row);
@@ -297,14 +458,14 @@ TEST_F(AnalysisTabsTest, CompanionClickListsTheCompanionsOfARed)
     EXPECT_EQ(follow.Label13->text(), QStringLiteral("〖1〗的伴随号码"));
 
     // Label 10 with the end at the fifth issue: the start falls at the list's start.
-    w->CB_FollowEnd->setCurrentIndex(4);
+    w->draws().follow()->CB_FollowEnd->setCurrentIndex(4);
     emit follow.RangeLabels[0]->clicked(10);
-    EXPECT_EQ(w->CB_FollowStart->currentIndex(), 0);
-    EXPECT_EQ(w->CB_FollowEnd->currentIndex(), 4);
+    EXPECT_EQ(w->draws().follow()->CB_FollowStart->currentIndex(), 0);
+    EXPECT_EQ(w->draws().follow()->CB_FollowEnd->currentIndex(), 4);
     EXPECT_EQ(follow.ESG_FollowModel.cell(1, 2), "1");   // red 1 once in draws 0..4
 }
 
-TEST_F(AnalysisTabsTest, WindowKeysCopyTheCompanionTable)
+TEST_F(DrawTabsTest, WindowKeysCopyTheCompanionTable)
 {
     GridModel& g = tabs.follow->ESG_FollowModel;
     g.setSelection(QRect(QPoint(2, 1), QPoint(3, 1)));
@@ -314,7 +475,7 @@ TEST_F(AnalysisTabsTest, WindowKeysCopyTheCompanionTable)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), g.cell(1, 2) + '\t' + g.cell(1, 3));
 }
 
-TEST_F(AnalysisTabsTest, PageSwitchesShowTheirTab)
+TEST_F(DrawTabsTest, PageSwitchesShowTheirTab)
 {
     const struct {
         const char* name;
@@ -329,11 +490,11 @@ TEST_F(AnalysisTabsTest, PageSwitchesShowTheirTab)
         ASSERT_NE(a, nullptr) << s.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(s.caption));
         a->trigger();
-        EXPECT_EQ(w->PageCtr_Main->currentIndex(), s.page);
+        EXPECT_EQ(w->pages()->currentIndex(), s.page);
     }
 }
 
-TEST(AnalysisTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
+TEST(DrawTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
 {
     ProgramFolder folder;
     folder.make(twelveDraws());
@@ -342,36 +503,36 @@ TEST(AnalysisTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMar
     ASSERT_TRUE(w.FormCreate());
     w.show();
     w.FormShow();
-    const AnalysisTabSet tabs = AnalysisTabsOf(w);
+    const DrawTabs tabs = DrawTabs::of(w);
     // Start-up shows 投注过滤: neither distribution grid has been built.
     EXPECT_TRUE(tabs.red->gridStale());
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 0);
     EXPECT_TRUE(tabs.blue->gridStale());
     // A pick on the pads meanwhile shows in the pick row once the page is opened.
-    emit w.Pads->RedBallPanels[4]->clicked();
-    w.PageCtr_Main->setCurrentIndex(1);
+    emit w.pads().RedBallPanels[4]->clicked();
+    w.pages()->setCurrentIndex(1);
     EXPECT_FALSE(tabs.red->gridStale());
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 18);
     EXPECT_EQ(tabs.red->RedGridModel.cellBackground(13, 4), tcolor(0x8000));
     // A reload while the page is in sight fills it at once; out of sight, when it is next shown.
     w.LoadBallsFromDB();
     EXPECT_FALSE(tabs.red->gridStale());
-    w.PageCtr_Main->setCurrentIndex(0);
+    w.pages()->setCurrentIndex(0);
     w.LoadBallsFromDB();
     EXPECT_TRUE(tabs.red->gridStale());
-    w.PageCtr_Main->setCurrentIndex(7);
+    w.pages()->setCurrentIndex(7);
     EXPECT_FALSE(tabs.blue->gridStale());
     EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
     // 号码分析 builds its grid when it is first shown, over the range of its combos.
-    ASSERT_NE(w.AnalysisPage, nullptr);
-    const int before = w.AnalysisPage->DetailModel.rowCount();
+    ASSERT_NE(w.analysis().tab(), nullptr);
+    const int before = w.analysis().tab()->DetailModel.rowCount();
     EXPECT_LT(before, 12);   // titles only, no draw rows yet
-    w.PageCtr_Main->setCurrentIndex(4);
-    EXPECT_GE(w.AnalysisPage->DetailModel.rowCount(), before + 12);
+    w.pages()->setCurrentIndex(4);
+    EXPECT_GE(w.analysis().tab()->DetailModel.rowCount(), before + 12);
     EXPECT_TRUE(dlg->shown.empty());
 }
 
-TEST(AnalysisTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
+TEST(DrawTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
 {
     ProgramFolder folder;
     folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}});
@@ -380,22 +541,22 @@ TEST(AnalysisTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
     visitGridPages(w);
-    const AnalysisTabSet tabs = AnalysisTabsOf(w);
+    const DrawTabs tabs = DrawTabs::of(w);
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 7);
     for (size_t k = 0; k < 7; ++k) {
         emit tabs.rate->RangeLabels[k]->clicked(tabs.rate->RangeLabels[k]->Tag);
-        EXPECT_EQ(w.CB_glStarTerm->currentIndex(), 0);
-        EXPECT_EQ(w.CB_glEndTerm->currentIndex(), 0);
+        EXPECT_EQ(w.draws().rate()->CB_glStarTerm->currentIndex(), 0);
+        EXPECT_EQ(w.draws().rate()->CB_glEndTerm->currentIndex(), 0);
         emit tabs.follow->RangeLabels[k]->clicked(tabs.follow->RangeLabels[k]->Tag);
-        EXPECT_EQ(w.CB_FollowStart->currentIndex(), 0);
-        EXPECT_EQ(w.CB_FollowEnd->currentIndex(), 0);
+        EXPECT_EQ(w.draws().follow()->CB_FollowStart->currentIndex(), 0);
+        EXPECT_EQ(w.draws().follow()->CB_FollowEnd->currentIndex(), 0);
         emit tabs.blue->RangeLabels[k]->clicked(tabs.blue->RangeLabels[k]->Tag);
-        EXPECT_EQ(w.CB_BlueStart->currentIndex(), 0);
+        EXPECT_EQ(w.draws().blue()->CB_BlueStart->currentIndex(), 0);
     }
     EXPECT_EQ(tabs.rate->ESG_RateModel.cell(2, 1), "16.7");   // 1 of 6 reds
     EXPECT_TRUE(dlg->shown.empty());
     tabs.red->RedGridCellClick(2, 1);
-    EXPECT_TRUE(w.Pads->Selection.red[1]);
+    EXPECT_TRUE(w.pads().Selection.red[1]);
     tabs.follow->ESG_FollowCellClick(66);
     EXPECT_EQ(tabs.follow->Label13->text(), QStringLiteral("〖33〗的伴随号码"));
     EXPECT_EQ(tabs.follow->ESG_FollowSortModel.cell(2, 2), "0.00");
@@ -428,16 +589,15 @@ TEST(AnalysisTabsKeys, CtrlSInAGridOpensOneSaveDialog)
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
     visitGridPages(w);
-    const AnalysisTabSet tabs = AnalysisTabsOf(w);
     const struct {
         int page;
         GridView* grid;
-    } cases[] = {{4, w.AnalysisPage->ESG_Detail}, {5, tabs.follow->ESG_Follow}};
+    } cases[] = {{4, w.analysis().tab()->ESG_Detail}, {5, w.draws().follow()->ESG_Follow}};
     for (const auto& c : cases) {
         auto owned = std::make_unique<DeactivatingDialogs>();
         DeactivatingDialogs& dlg = *owned;
         setDialogBackend(std::move(owned));
-        w.PageCtr_Main->setCurrentIndex(c.page);
+        w.pages()->setCurrentIndex(c.page);
         QApplication::setActiveWindow(&w);
         const QRect cell = c.grid->cellRect(2, 2);
         ASSERT_FALSE(cell.isEmpty()) << c.page;

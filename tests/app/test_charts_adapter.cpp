@@ -1,7 +1,7 @@
 // The charts subsystem on a main window: the 43 openers of the 分析菜单 and the trend tab,
 // which the reload chain redraws.
-#include "app/AnalysisTabs.h"
-#include "app/ChartsWiring.h"
+#include "app/DrawsAdapter.h"
+#include "app/ChartsAdapter.h"
 #include "charts/DetailIntegerFrm.h"
 #include "draws/BlueBallTab.h"
 #include "draws/RedDistributionTab.h"
@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,7 +43,7 @@ std::vector<BallRow> draws(int n)
     return rows;
 }
 
-class ChartsWiringTest : public ::testing::Test {
+class ChartsAdapterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -57,10 +59,10 @@ protected:
 
 } // namespace
 
-TEST_F(ChartsWiringTest, EveryKindHasItsMenuItem)
+TEST_F(ChartsAdapterTest, EveryKindHasItsMenuItem)
 {
     for (const ChartKindDef& def : ChartKindTable()) {
-        auto* a = w->Menu_Analysis->findChild<QAction*>(QString::fromLatin1(def.menuName));
+        auto* a = w->menuBar()->findChild<QAction*>(QString::fromLatin1(def.menuName));
         if (!a)
             a = w->findChild<QAction*>(QString::fromLatin1(def.menuName));
         ASSERT_NE(a, nullptr) << def.menuName;
@@ -68,7 +70,7 @@ TEST_F(ChartsWiringTest, EveryKindHasItsMenuItem)
     }
     auto* sum = w->findChild<QAction*>(QStringLiteral("Menu_AnalysisSumLine"));
     sum->trigger();
-    TshowDetailFrm* chart = showDetailFrm();
+    TshowDetailFrm* chart = w->charts().detailChart();
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->windowTitle(), QStringLiteral("Corvane—和值K线图"));
     EXPECT_EQ(chart->CB_StarTerm->currentIndex(), 0);   // 40 draws, default range 50
@@ -77,13 +79,13 @@ TEST_F(ChartsWiringTest, EveryKindHasItsMenuItem)
     chart->close();
 }
 
-TEST_F(ChartsWiringTest, TrendTabIsDrawnByTheReload)
+TEST_F(ChartsAdapterTest, TrendTabIsDrawnByTheReload)
 {
-    EXPECT_EQ(TrendTabOf(*w), nullptr);   // made and drawn when the tab is first shown
+    EXPECT_EQ(w->charts().trend(), nullptr);   // made and drawn when the tab is first shown
     w->show();
-    w->PageCtr_Main->setCurrentIndex(3);
+    w->pages()->setCurrentIndex(3);
     QApplication::processEvents();
-    TrendTab* trend = TrendTabOf(*w);
+    TrendTab* trend = w->charts().trend();
     ASSERT_NE(trend, nullptr);
     EXPECT_EQ(trend->CT_Lines->series()[0].points.size(), 40u);
     EXPECT_EQ(trend->visibleLo(), 11);
@@ -91,49 +93,52 @@ TEST_F(ChartsWiringTest, TrendTabIsDrawnByTheReload)
     EXPECT_EQ(trend->ScrollBar1->maximum(), 11);
 }
 
-TEST_F(ChartsWiringTest, DistributionGridsDrillDownIntoTheOmissionSeries)
+TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
 {
-    const AnalysisTabSet tabs = AnalysisTabsOf(*w);
-    ASSERT_NE(tabs.red, nullptr);
-    tabs.red->FillRedGrid();   // a page out of sight is filled when first shown
-    tabs.red->RedGrid->setCurrentCell(3, 5);
-    tabs.red->RedGridDblClick();
-    TDetailIntegerFrm* d = DetailIntegerFrm();
+    DrawsAdapter& tabs = w->draws();
+    ASSERT_NE(tabs.red(), nullptr);
+    tabs.red()->FillRedGrid();   // a page out of sight is filled when first shown
+    tabs.red()->RedGrid->setCurrentCell(3, 5);
+    tabs.red()->RedGridDblClick();
+    QPointer<TDetailIntegerFrm> d = w->charts().integerDetail();
     ASSERT_NE(d, nullptr);
-    const int n = tabs.red->RedColumnOrder[5];
+    const int n = tabs.red()->RedColumnOrder[5];
     EXPECT_EQ(d->StatusPanel0->text(), QStringLiteral("红球%1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)").arg(n));
-    EXPECT_EQ(d->series().values, OmissionSeries(w->Draws, true, n).values);
+    EXPECT_EQ(d->series().values, OmissionSeries(w->drawTables(), true, n).values);
     EXPECT_TRUE(w->isEnabled());
     d->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // closing frees the window
+    EXPECT_EQ(d, nullptr);
 
-    tabs.blue->FillBlueGrid();
-    tabs.blue->BlueGrid->setCurrentCell(2, 7);
-    tabs.blue->BlueGridDblClick();
-    d = DetailIntegerFrm();
+    tabs.blue()->FillBlueGrid();
+    tabs.blue()->BlueGrid->setCurrentCell(2, 7);
+    tabs.blue()->BlueGridDblClick();
+    d = w->charts().integerDetail();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->StatusPanel0->text().startsWith(QStringLiteral("蓝球7的")));
     d->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    tabs.blue->BlueGrid->setCurrentCell(2, 0);   // the issue column opens nothing
-    tabs.blue->BlueGridDblClick();
-    EXPECT_EQ(DetailIntegerFrm(), nullptr);
+    tabs.blue()->BlueGrid->setCurrentCell(2, 0);   // the issue column opens nothing
+    tabs.blue()->BlueGridDblClick();
+    EXPECT_EQ(w->charts().integerDetail(), nullptr);
 }
 
-TEST_F(ChartsWiringTest, BlueTabPagesFollowTheRangeAndEnlarge)
+TEST_F(ChartsAdapterTest, BlueTabPagesFollowTheRangeAndEnlarge)
 {
-    EXPECT_EQ(BlueChartPagesOf(*w), nullptr);   // made when the tab is first in sight
+    EXPECT_EQ(w->charts().bluePages(), nullptr);   // made when the tab is first in sight
     w->show();
-    w->PageCtr_Main->setCurrentIndex(7);
+    w->pages()->setCurrentIndex(7);
     QApplication::processEvents();
-    BlueChartPages* blue = BlueChartPagesOf(*w);
+    BlueChartPages* blue = w->charts().bluePages();
     ASSERT_NE(blue, nullptr);
     // the reload set the newest 16 draws
     EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 16u);
     EXPECT_EQ(blue->ESG_BlueModel.rowCount(), 26);
     EXPECT_EQ(blue->ESG_BlueModel.cell(1, 0), QStringLiteral("2005025"));
 
-    const AnalysisTabSet tabs = AnalysisTabsOf(*w);
-    tabs.blue->Label54Click(0);   // 全部
+    DrawsAdapter& tabs = w->draws();
+    tabs.blue()->Label54Click(0);   // 全部
     EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 40u);
 
     blue->CB_BlueR->setCurrentIndex(5);   // 7
@@ -144,13 +149,13 @@ TEST_F(ChartsWiringTest, BlueTabPagesFollowTheRangeAndEnlarge)
     QWidget* a = blue->openEnlarged(blue->CT_BlueKLine);
     QWidget* b = blue->openEnlarged(blue->CT_BlueKLine);
     EXPECT_NE(a, b);
-    EXPECT_EQ(bigBlueFrm(), b);
+    EXPECT_EQ(blue->bigBlueFrm(), b);
     EXPECT_EQ(b->windowTitle(), QStringLiteral("蓝球K线图"));
-    EXPECT_EQ(bigBlueFrm()->CT_1->series().size(), 2u);
-    EXPECT_EQ(bigBlueFrm()->CT_1->series()[0].points.size(), 40u);
+    EXPECT_EQ(blue->bigBlueFrm()->CT_1->series().size(), 2u);
+    EXPECT_EQ(blue->bigBlueFrm()->CT_1->series()[0].points.size(), 40u);
     QWidget* c = blue->openEnlarged(blue->CT_BlueOELine);
     EXPECT_EQ(c->windowTitle(), QStringLiteral("蓝球奇偶图"));
-    EXPECT_EQ(bigBlueFrm()->CT_1->series().size(), 1u);
+    EXPECT_EQ(blue->bigBlueFrm()->CT_1->series().size(), 1u);
     a->close();
     b->close();
     c->close();

@@ -1,11 +1,14 @@
 // 矩阵分布 of the bet list: the size limits before the matrix distribution view opens.
+#include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
+#include "bets/BetListCommands.h"
 #include "bets/CastItems.h"
 #include "filter/SchemeStore.h"
 #include "filter/ShowHLTFrm.h"
 #include "platform/Dialogs.h"
 #include "program_folder.h"
 
+#include <QAction>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +23,7 @@ std::vector<Bet> bets(int n)
 
 } // namespace
 
-TEST(BetTools, MatrixDistributionOpensWithinItsLimits)
+TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
 {
     ProgramFolder folder;
     folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
@@ -28,10 +31,9 @@ TEST(BetTools, MatrixDistributionOpensWithinItsLimits)
     TMainFrm w(folder.path());
     ASSERT_TRUE(w.FormCreate());
     w.FormShow();
-    ASSERT_NE(w.Schemes, nullptr);
-    // No scheme yet: the view cannot open.
-    w.CastBets.assign(bets(10));
-    w.openMatrixView();
+        // No scheme yet: the view cannot open.
+    w.castItems().assign(bets(10));
+    w.bets().listCommands()->actHLT->trigger();
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8("无可用行列图(矩阵)方案可供调用，请先设置！"));
     // A 6 x 6 matrix scheme, the reds row by row.
@@ -42,7 +44,7 @@ TEST(BetTools, MatrixDistributionOpensWithinItsLimits)
         m.Col[size_t(n)] = (n - 1) % 6 + 1;
         m.Row[size_t(n)] = (n - 1) / 6 + 1;
     }
-    w.Schemes->HLTFilters.push_back(m);
+    w.schemes().HLTFilters.push_back(m);
     struct Case {
         int bets;
         int answer;          // to the question, when one is asked
@@ -60,8 +62,8 @@ TEST(BetTools, MatrixDistributionOpensWithinItsLimits)
         dlg->shown.clear();
         if (c.answer)
             dlg->messageAnswers.push_back(c.answer);
-        w.CastBets.assign(bets(c.bets));
-        w.openMatrixView();
+        w.castItems().assign(bets(c.bets));
+        w.bets().listCommands()->actHLT->trigger();
         EXPECT_EQ(dlg->shown.size(), c.messages) << c.bets;
         EXPECT_EQ(!w.findChildren<TShowHLTFrm*>().isEmpty(), c.opens) << c.bets;
     }

@@ -1,0 +1,173 @@
+#include "app/AnalysisAdapter.h"
+
+#include "analysis/DetailDrillDown.h"
+#include "analysis/NumberAnalysisTab.h"
+#include "app/FilterAdapter.h"
+#include "draws/Settings.h"
+#include "draws/TabWidgets.h"
+#include "filter/FilterTab.h"
+#include "platform/AppError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// The tab's edits whose texts live once, in the window's settings.
+struct EditKey {
+    QLineEdit* NumberAnalysisTab::*edit;
+    QString MainSettings::*field;
+};
+const EditKey kEdits[] = {{&NumberAnalysisTab::ED_analysis_hot1, &MainSettings::hot1},
+                          {&NumberAnalysisTab::ED_analysis_hot2, &MainSettings::hot2},
+                          {&NumberAnalysisTab::ED_analysis_hot3, &MainSettings::hot3},
+                          {&NumberAnalysisTab::ed_analysis_frq, &MainSettings::frqIssues}};
+
+}   // namespace
+
+AnalysisAdapter::AnalysisAdapter(MainShell& shell, QWidget* sheet, FilterTab& filterTab, QObject* parent)
+    : QObject(parent), ShellForward<AnalysisHost>(shell)
+{
+    QVBoxLayout* lay = buildRangeBar(sheet);
+    m_tab = new NumberAnalysisTab(shell_.drawTables(), *this, sheet);
+    lay->addWidget(m_tab, 1);
+    keepEditsInSettings();
+    // The grid is built when the tab is in sight: a range change or reload while it is not waits
+    // until the tab is next shown (start-up builds nothing the user does not see).
+    m_fill = new FillWhenShown(m_tab, [this] { m_tab->CB_Analysis_StartChange(m_start->currentIndex(), m_end->currentIndex()); });
+    connect(&filterTab, &FilterTab::analysisFrequencyRequested, m_tab, [this] {
+        if (!m_fill->stale())   // a grid still to be built computes its ticked groups then
+            guarded([this] { m_tab->ck_Analysis_frqClick(); });
+    });
+}
+
+QVBoxLayout* AnalysisAdapter::buildRangeBar(QWidget* sheet)
+{
+    auto* lay = new QVBoxLayout(sheet);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QWidget(sheet);
+    bar->setObjectName(QStringLiteral("PN_AnalysisRange"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 2, 4, 2);
+    m_start = NewRangeCombo(bar);
+    m_end = NewRangeCombo(bar);
+    row->addWidget(new QLabel(QStringLiteral("起始"), bar));
+    row->addWidget(m_start);
+    row->addWidget(new QLabel(QStringLiteral("结束"), bar));
+    row->addWidget(m_end);
+    row->addSpacing(6);
+    AddRangeLabels(bar, row, {"Label38", "Label37", "Label34", "Label35", "Label36", "Label39", "Label40"},
+                   [this](int tag) { Label40Click(tag); });
+    row->addStretch(1);
+    lay->addWidget(bar);
+    for (QComboBox* cb : {m_start, m_end})
+        connect(cb, &QComboBox::activated, bar, [this](int) { guarded([this] { CB_Analysis_StartChange(); }); });
+    return lay;
+}
+
+void AnalysisAdapter::keepEditsInSettings()
+{
+    // Shown when the draws are first loaded (after the settings file was read), kept in the
+    // settings as the user edits them.
+    for (const EditKey& e : kEdits) {
+        auto field = e.field;
+        connect(m_tab->*(e.edit), &QLineEdit::textEdited, m_tab,
+                [this, field](const QString& t) { shell_.settings().*field = t; });
+    }
+}
+
+void AnalysisAdapter::resetRange()
+{
+    if (m_start->count() > 0) {
+        m_start->setCurrentIndex(0);
+        m_end->setCurrentIndex(m_end->count() - 1);
+    }
+    CB_Analysis_StartChange();
+}
+
+void AnalysisAdapter::CB_Analysis_StartChange()
+{
+    if (!m_editsShown) {
+        m_editsShown = true;
+        for (const EditKey& e : kEdits)
+            (m_tab->*(e.edit))->setText(shell_.settings().*(e.field));
+    }
+    m_fill->refresh();
+}
+
+void AnalysisAdapter::Label40Click(int tag)
+{
+    RangeLabelClick(drawTables(), m_start, m_end, tag, [this] { CB_Analysis_StartChange(); }, true);
+}
+
+std::array<QString, 3> AnalysisAdapter::hotColdTexts() const
+{
+    return {m_tab->ED_analysis_hot1->text(), m_tab->ED_analysis_hot2->text(), m_tab->ED_analysis_hot3->text()};
+}
+
+QString AnalysisAdapter::frequencyPeriodText() const { return m_tab->ed_analysis_frq->text(); }
+
+// ---- the user's schemes ----------------------------------------------------------------------
+
+void AnalysisAdapter::zoneSchemesChanged(const ComAreaFilterList& schemes, int selected)
+{
+    std::vector<ZoneSchemeData> list;
+    for (size_t i = 1; i < schemes.size(); ++i) {
+        const ComAreaFilter& s = schemes[i];
+        ZoneSchemeData z;
+        z.name = s.Name;
+        z.areaCount = std::clamp(s.AreaCount, 0, 10);
+        for (size_t k = 1; k <= size_t(z.areaCount); ++k) {
+            z.areaName[k] = s.AreaName[k];
+            z.areaNos[k] = s.AreaNos[k];
+        }
+        list.push_back(z);
+    }
+    m_tab->setZoneSchemes(list, selected);
+}
+
+void AnalysisAdapter::matrixSchemesChanged(const HLTFilterList& schemes, int selected)
+{
+    std::vector<MatrixSchemeData> list;
+    for (size_t i = 1; i < schemes.size(); ++i) {
+        const HLTFilter& s = schemes[i];
+        MatrixSchemeData m;
+        m.name = s.Name;
+        m.colCount = s.ColCount;
+        m.rowCount = s.RowCount;
+        m.col = s.Col;
+        m.row = s.Row;
+        list.push_back(m);
+    }
+    m_tab->setMatrixSchemes(list, selected);
+}
+
+void AnalysisAdapter::expressionsChanged(const QStringList& names, const QStringList& formulas, int selected)
+{
+    m_tab->setExpressions(names, formulas, selected);
+}
+
+void AnalysisAdapter::useSchemeGroup(GroupId id)
+{
+    m_tab->box(id)->setChecked(true);
+    if (!m_fill->stale())   // a grid still to be built builds its ticked groups then
+        m_tab->groupClick(id);
+}
+
+// ---- AnalysisHost ----------------------------------------------------------------------------
+
+void AnalysisAdapter::openExpressionManager() { shell_.filter().openExpressionManager(); }
+void AnalysisAdapter::openZoneSchemeManager() { shell_.filter().openZoneSchemeManager(); }
+void AnalysisAdapter::openMatrixSchemeManager() { shell_.filter().openMatrixSchemeManager(); }
+
+void AnalysisAdapter::ESG_DetailDblClick(const GridModel& grid, int col, int row)
+{
+    TDetailIntegerFrm* w = OpenDetailColumn(grid, col, row, drawTables(), appDir() + QStringLiteral("DrenloSet.ini"),
+                                            mainWindow(), [this](const QString& t) { setStatus(t); });
+    if (w)
+        m_detail = w;
+}

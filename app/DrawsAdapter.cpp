@@ -1,0 +1,269 @@
+#include "app/DrawsAdapter.h"
+
+#include "app/ChartsAdapter.h"
+#include "bets/PadsPanel.h"
+#include "draws/BlueBallTab.h"
+#include "draws/CompanionTab.h"
+#include "draws/DailyImport.h"
+#include "draws/InOutFrm.h"
+#include "draws/InsertModifyFrm.h"
+#include "draws/ProbabilityTab.h"
+#include "draws/RedDistributionTab.h"
+#include "draws/TabWidgets.h"
+#include "draws/WebFrm.h"
+#include "filter/SchemeStore.h"
+#include "platform/AppError.h"
+#include "platform/BusyGuard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void fillSheet(QWidget* sheet, QWidget* content)
+{
+    auto* lay = new QVBoxLayout(sheet);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(content);
+}
+
+}   // namespace
+
+DrawsAdapter::DrawsAdapter(MainShell& shell, const Frame& frame, QObject* parent)
+    : QObject(parent), ShellForward<DrawsHost>(shell)
+{
+    buildTabs(frame);
+    buildHistoryCommands(frame);
+}
+
+void DrawsAdapter::buildTabs(const Frame& frame)
+{
+    m_red = new RedDistributionTab(*this, frame.redSheet);
+    fillSheet(frame.redSheet, m_red);
+    m_rate = new ProbabilityTab(*this, frame.rateSheet);
+    fillSheet(frame.rateSheet, m_rate);
+    m_follow = new CompanionTab(*this, frame.followSheet);
+    fillSheet(frame.followSheet, m_follow);
+    m_blue = new BlueBallTab(*this, frame.blueSheet);
+    fillSheet(frame.blueSheet, m_blue);
+    m_rateFill = new FillWhenShown(m_rate, [rate = m_rate] { rate->CB_glStarTermChange(); });
+    m_followFill = new FillWhenShown(m_follow, [follow = m_follow] { follow->CB_FollowStartChange(); });
+    if (QWidget* main = shell_.mainWindow())
+        main->installEventFilter(this);
+}
+
+void DrawsAdapter::buildHistoryCommands(const Frame& frame)
+{
+    m_daily = new TDailyImport(*this, *frame.timer2, this);
+    // Closing the window abandons a fetch still waiting.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_daily, &TDailyImport::abandon);
+    PN_Web = new QLabel(QStringLiteral("正在读取开奖号码..."), frame.statusBar);
+    PN_Web->setObjectName(QStringLiteral("PN_Web"));
+    frame.statusBar->addPermanentWidget(PN_Web);
+    PN_Web->hide();
+
+    auto* grid = new QGridLayout(frame.ballButtons);
+    grid->setContentsMargins(0, 2, 0, 0);
+    grid->setSpacing(2);
+    auto make = [&](const QString& caption, const QString& hint, int row, int column) {
+        auto* b = new QToolButton(frame.ballButtons);
+        b->setText(caption);
+        b->setToolTip(hint);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        grid->addWidget(b, row, column);
+        return b;
+    };
+    Btn_Insert = make(QStringLiteral("添加"), QStringLiteral("添加开奖号码"), 0, 0);
+    Btn_Re = make(QStringLiteral("修改"), QStringLiteral("修改选定期开奖号码"), 0, 1);
+    Btn_Del = make(QStringLiteral("删除"), QStringLiteral("删除选定期"), 1, 0);
+    Btn_OnLine = make(QStringLiteral("在线"), QStringLiteral("在线更新开奖号码"), 1, 1);
+    BitBtn1 = make(QStringLiteral("导入"), QStringLiteral("导入开奖号码"), 2, 0);
+    BitBtn2 = make(QStringLiteral("导出"), QStringLiteral("导出开奖号码"), 2, 1);
+
+    QMenu* m = frame.ballsMenu;
+    Menu_BallsInsert = m->addAction(QStringLiteral("添加"));
+    Menu_BallsModify = m->addAction(QStringLiteral("修改"));
+    Menu_BallsDelete = m->addAction(QStringLiteral("删除"));
+    m->addSeparator();
+    Menu_BallsImport = m->addAction(QStringLiteral("导入"));
+    Menu_BallsExport = m->addAction(QStringLiteral("导出"));
+    m->addSeparator();
+    Menu_BallsOnline = m->addAction(QStringLiteral("在线更新"));
+    frame.helpMenu->addSeparator();
+    Menu_SoftUpdate = frame.helpMenu->addAction(QStringLiteral("软件升级"));
+    Menu_GuestBook = frame.helpMenu->addAction(QStringLiteral("问题反馈"));
+
+    // Each command from its button and its menu item, inside the error catcher; the draw
+    // commands wait while long list work runs (the tables must not change under it).
+    auto bind = [this](QToolButton* button, QAction* item, std::function<void()> run, bool changesDraws) {
+        auto handler = [this, run, changesDraws] {
+            if (changesDraws && busy())
+                return;
+            guarded(run);
+        };
+        if (button)
+            connect(button, &QToolButton::clicked, this, handler);
+        connect(item, &QAction::triggered, this, handler);
+    };
+    bind(Btn_Insert, Menu_BallsInsert, [this] { OpenDrawEntryForNewIssue(*this); }, true);
+    bind(Btn_Re, Menu_BallsModify, [this] { OpenDrawEntryForSelectedIssue(*this); }, true);
+    bind(Btn_Del, Menu_BallsDelete, [this] { DeleteSelectedDraws(*this); }, true);
+    bind(BitBtn1, Menu_BallsImport, [this] { OpenDrawImportWindow(*this); }, true);
+    bind(BitBtn2, Menu_BallsExport, [this] { OpenDrawExportWindow(*this); }, false);
+    bind(Btn_OnLine, Menu_BallsOnline, [this] { m_daily->Btn_OnLineClick(); }, true);
+    bind(nullptr, Menu_SoftUpdate, [this] { m_daily->Menu_SoftUpdateClick(); }, false);
+    bind(nullptr, Menu_GuestBook, [this] { m_daily->Menu_GuestBookClick(); }, false);
+}
+
+bool DrawsAdapter::eventFilter(QObject* watched, QEvent* e)
+{
+    // FormKeyDown: when the window itself has the keyboard focus, Ctrl+C / Ctrl+S act on ESG_Follow
+    // (not while long work runs: the main window's tabs take no input then). A key a control passed
+    // on to its parents reaches the window too; the control the window keeps as its focus decides,
+    // not the application's focus, which is null for a moment after a dialog closed on a real
+    // display (the window is not active again yet).
+    if (watched == shell_.mainWindow() && e->type() == QEvent::KeyPress && !busy()) {
+        QWidget* focus = shell_.mainWindow()->focusWidget();
+        if (focus == nullptr || focus == shell_.mainWindow() || !focus->isVisible()) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            m_follow->ESG_FollowKeyDown(k->key(), k->modifiers());
+        }
+    }
+    return false;
+}
+
+// ---- the reload sequence ---------------------------------------------------------------------
+
+void DrawsAdapter::reloadGrids()
+{
+    m_red->Reload();
+    m_blue->Reload();
+    markPickRows();
+}
+
+void DrawsAdapter::markPickRows()
+{
+    // A grid still waiting to be shown takes the pads' selection when it is filled.
+    const PadSelection& picked = shell_.pads().Selection;
+    if (!m_red->gridStale()) {
+        const int redRow = m_red->RedGridModel.rowCount() - 5;
+        for (int n = 1; n <= 33; ++n)
+            m_red->MarkRedBall(picked.red[size_t(n)] ? 1 : 0, n, redRow);
+    }
+    if (!m_blue->gridStale()) {
+        const int blueRow = m_blue->BlueGridModel.rowCount() - 5;
+        for (int b = 1; b <= 16; ++b)
+            m_blue->MarkBlueBall(picked.blue[size_t(b)] ? 1 : 0, b, blueRow);
+    }
+}
+
+std::array<QComboBox*, 6> DrawsAdapter::rangeCombos() const
+{
+    return {m_rate->CB_glStarTerm, m_rate->CB_glEndTerm, m_blue->CB_BlueStart,
+            m_blue->CB_BlueEnd,    m_follow->CB_FollowStart, m_follow->CB_FollowEnd};
+}
+
+void DrawsAdapter::resetFollowRange()
+{
+    if (m_follow->CB_FollowStart->count() > 0) {
+        m_follow->CB_FollowStart->setCurrentIndex(0);
+        m_follow->CB_FollowEnd->setCurrentIndex(m_follow->CB_FollowEnd->count() - 1);
+    }
+    m_followFill->refresh();
+}
+
+void DrawsAdapter::resetBlueRange()
+{
+    QComboBox* start = m_blue->CB_BlueStart;
+    if (start->count() > 0) {
+        start->setCurrentIndex(start->count() < 16 ? 0 : start->count() - 16);
+        m_blue->CB_BlueEnd->setCurrentIndex(m_blue->CB_BlueEnd->count() - 1);
+    }
+}
+
+void DrawsAdapter::resetRateRange()
+{
+    if (m_rate->CB_glEndTerm->count() > 0) {
+        m_rate->CB_glEndTerm->setCurrentIndex(m_rate->CB_glEndTerm->count() - 1);
+        m_rate->CB_glStarTerm->setCurrentIndex(0);
+    }
+    m_rateFill->refresh();
+}
+
+void DrawsAdapter::zoneSchemesChanged(const QStringList& names)
+{
+    QComboBox* box = m_red->CB_redfb_Selfarea;
+    box->clear();
+    box->addItems(names);
+    const int i = shell_.settings().RedSchemeIndex;
+    if (box->isVisible() && i >= 0 && i < box->count())
+        box->setCurrentIndex(i);
+}
+
+TwebFrm* DrawsAdapter::showReport(const QString& caption, const QString& html)
+{
+    m_report = OpenReportWindow(shell_.mainWindow(), caption, html);
+    return m_report;
+}
+
+// ---- DrawsHost -------------------------------------------------------------------------------
+
+MainSettings& DrawsAdapter::settings() { return shell_.settings(); }
+DrawDatabase& DrawsAdapter::drawDatabase() { return shell_.drawDatabase(); }
+QStringList DrawsAdapter::issues() const { return shell_.issues(); }
+QStringList DrawsAdapter::selectedIssues() const { return shell_.selectedIssues(); }
+QString DrawsAdapter::url(int index) const { return shell_.settings().Urls.at(static_cast<size_t>(index)); }
+bool DrawsAdapter::busy() const { return shell_.busyState().busy(); }
+
+std::optional<QStringList> DrawsAdapter::zoneSchemeZones(int index) const
+{
+    const ComAreaFilterList& list = shell_.schemes().ComAreaFilters;
+    const size_t n = size_t(index) + 1;
+    if (index < 0 || n >= list.size())
+        return std::nullopt;
+    const ComAreaFilter& z = list[n];
+    QStringList zones;
+    for (int k = 1; k <= std::min(z.AreaCount, 10); ++k)
+        zones << z.AreaNos[size_t(k)];
+    return zones;
+}
+
+bool DrawsAdapter::redPicked(int n) const { return n >= 1 && n <= 33 && shell_.pads().Selection.red[size_t(n)]; }
+bool DrawsAdapter::bluePicked(int b) const { return b >= 1 && b <= 16 && shell_.pads().Selection.blue[size_t(b)]; }
+
+void DrawsAdapter::pickRed(int n, bool selected)
+{
+    shell_.pads().SetRed(n, selected);
+    shell_.pads().UpdateSelectionInfo();
+}
+
+void DrawsAdapter::pickBlue(int b, bool selected)
+{
+    shell_.pads().SetBlue(b, selected);
+    shell_.pads().UpdateSelectionInfo();
+}
+
+void DrawsAdapter::showOmissionDetail(bool red, int number)
+{
+    shell_.charts().showOmissionDetail(red, number);
+}
+
+void DrawsAdapter::LoadBallsFromDB() { shell_.LoadBallsFromDB(); }
+
+void DrawsAdapter::terminateProgram() { QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection); }
+
+bool DrawsAdapter::closeProgram()
+{
+    m_daily->abandon();
+    return mainWindow()->close();
+}
+
+void DrawsAdapter::showPageStrip(bool shown) { PN_Web->setVisible(shown); }

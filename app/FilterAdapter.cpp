@@ -1,0 +1,162 @@
+#include "app/FilterAdapter.h"
+
+#include "app/AnalysisAdapter.h"
+#include "app/DrawsAdapter.h"
+#include "app/LinksAdapter.h"
+#include "bets/PadsPanel.h"
+#include "draws/Settings.h"
+#include "filter/ConditionFile.h"
+#include "filter/FilterModel.h"
+#include "filter/FilterTab.h"
+#include "filter/SchemeActions.h"
+#include "filter/SchemeStore.h"
+#include "filter/ShowHLTFrm.h"
+#include "platform/AppError.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FilterAdapter::FilterAdapter(MainShell& shell, const Frame& frame, QObject* parent)
+    : QObject(parent), ShellForward<FilterHost>(shell)
+{
+    buildNumberLists();
+    auto* lay = new QVBoxLayout(frame.filterPanel);
+    lay->setContentsMargins(0, 0, 0, 0);
+    m_tab = new FilterTab(shell_.filterModel(), *this, frame.filterPanel);
+    lay->addWidget(m_tab);
+    connect(m_tab, &FilterTab::statusText, this, [this](const QString& t) { setStatus(t); });
+    shell_.filterModel().betCount = [&shell = shell_] { return static_cast<qint64>(shell.castItems().size()); };
+    m_tab->setDialogDir(appDir());
+    for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
+        if (QPushButton* b = m_tab->button(QString::fromLatin1(name)))
+            b->setEnabled(false);
+
+    SchemeStore& store = shell_.schemes();
+    store.attachFilterTab(shell_.filterModel());
+    ConnectSchemeActions(*m_tab, store, *this);
+    // The 增强过滤 links open the managers.
+    connect(m_tab, &FilterTab::zoneManagerRequested, this, [this] { guarded([this] { openZoneSchemeManager(); }); });
+    connect(m_tab, &FilterTab::matrixManagerRequested, this, [this] { guarded([this] { openMatrixSchemeManager(); }); });
+    buildManagerItems(frame.systemMenu);
+}
+
+void FilterAdapter::buildNumberLists()
+{
+    // PM_1 reads the draw tables and the settings at each click; the group submenus are built once
+    // the schemes are loaded (loadSchemes).
+    MainShell* shell = &shell_;
+    m_numberLists.tables = [shell]() -> const DrawTables& { return shell->drawTables(); };
+    m_numberLists.hot1 = [shell] { return shell->settings().hot1; };
+    m_numberLists.hot2 = [shell] { return shell->settings().hot2; };
+    m_numberLists.hot3 = [shell] { return shell->settings().hot3; };
+    m_numberLists.frequencyIssues = [shell] { return shell->settings().frqIssues; };
+    m_numberLists.status = [shell](const QString& t) { shell->setStatus(t); };
+    // The same menu on the pads' red memo.
+    if (QPlainTextEdit* memo = shell_.pads().Memo_SelectRed) {
+        memo->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(memo, &QWidget::customContextMenuRequested, memo, [this, memo](const QPoint& at) {
+            QMenu* menu = MakeNumberListMenu(
+                m_numberLists, memo, [memo] { memo->copy(); }, [memo] { memo->paste(); },
+                [memo](const QString& list) { memo->setPlainText(list); }, false);
+            menu->exec(memo->mapToGlobal(at));
+            menu->deleteLater();
+        });
+    }
+}
+
+void FilterAdapter::buildManagerItems(QMenu* menu)
+{
+    // 增强功能(&M): the three managers, above 退出软件.
+    QAction* before = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+    struct Item {
+        const char* caption;
+        QWidget* (FilterAdapter::*open)();
+    };
+    const Item items[] = {{"自定义区间管理", &FilterAdapter::openZoneSchemeManager},
+                          {"行列图(矩阵)管理", &FilterAdapter::openMatrixSchemeManager},
+                          {"自定义表达式管理", &FilterAdapter::openExpressionManager}};
+    for (const Item& it : items) {
+        auto* a = new QAction(QString::fromUtf8(it.caption), menu);
+        auto open = it.open;
+        connect(a, &QAction::triggered, this, [this, open] { guarded([&] { (this->*open)(); }); });
+        menu->insertAction(before, a);
+    }
+    if (before)
+        menu->insertSeparator(before);
+}
+
+void FilterAdapter::loadSchemes()
+{
+    SchemeStore& store = shell_.schemes();
+    LoadUserSchemes(store, *this);
+    m_numberLists.groups = BuildGroupMenus(store.ComAreaFilters, store.HLTFilters);
+}
+
+QWidget* FilterAdapter::openZoneSchemeManager()
+{
+    m_manager = LB_Analysis_ComAreaSetClick(shell_.schemes(), *this);
+    return m_manager;
+}
+
+QWidget* FilterAdapter::openMatrixSchemeManager()
+{
+    m_manager = LB_Analysis_HLTSetClick(shell_.schemes(), *this);
+    return m_manager;
+}
+
+QWidget* FilterAdapter::openExpressionManager()
+{
+    m_manager = LB_Analysis_ExpressionSetClick(shell_.schemes(), *this);
+    return m_manager;
+}
+
+// ---- FilterHost ------------------------------------------------------------------------------
+
+void FilterAdapter::zoneSchemesChanged()
+{
+    const SchemeStore& store = shell_.schemes();
+    QStringList names;
+    for (size_t n = 1; n < store.ComAreaFilters.size(); ++n)
+        names << store.ComAreaFilters[n].Name;
+    shell_.draws().zoneSchemesChanged(names);
+    shell_.analysis().zoneSchemesChanged(store.ComAreaFilters, store.AnalysisComArea);
+}
+
+void FilterAdapter::matrixSchemesChanged()
+{
+    const SchemeStore& store = shell_.schemes();
+    shell_.analysis().matrixSchemesChanged(store.HLTFilters, store.AnalysisSelfHLT);
+}
+
+void FilterAdapter::expressionsChanged()
+{
+    const SchemeStore& store = shell_.schemes();
+    shell_.analysis().expressionsChanged(store.ExpressionNames, store.Expressions, store.ExpressionUsed - 1);
+    shell_.links().expressionsChanged();
+}
+
+void FilterAdapter::useZoneSchemeForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::ComArea); }
+void FilterAdapter::useMatrixSchemeForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::Hlt); }
+void FilterAdapter::useExpressionForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::Expression); }
+
+void FilterAdapter::openMatrixView(int scheme, bool betListMode)
+{
+    auto* w = new TShowHLTFrm(*this, shell_.schemes().HLTFilters, scheme, betListMode, mainWindow());
+    w->showMaximized();
+    m_matrixView = w;
+}
+
+QStringList FilterAdapter::issues() const { return shell_.issues(); }
+const CastItems& FilterAdapter::castItems() const { return shell_.castItems(); }
+bool FilterAdapter::redPicked(int n) const { return shell_.draws().redPicked(n); }
+
+void FilterAdapter::setRedPicks(const std::array<bool, 34>& picked)
+{
+    TPadsPanel& pads = shell_.pads();
+    for (int n = 1; n <= 33; ++n)
+        pads.SetRed(n, picked[size_t(n)]);
+    pads.UpdateSelectionInfo();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The filter conditions and the user's schemes in the main window (subsystem 3); implements
+// FilterHost. Owns the filter tab (FilterTab in PN_Filter) bound to the main window's FilterModel,
+// the lists of the number-list menu PM_1 (the filter tab's number-group edits and the pads' red
+// memo), the items of 增强功能(&M) that open the three managers, and the manager windows and the
+// matrix distribution view (each the newest one, as a QPointer; all window-modal). Tells the tabs
+// of other subsystems when the schemes change.
+#include "app/MainShell.h"
+#include "filter/FilterHost.h"
+#include "filter/NumberListMenu.h"
+
+#include <QObject>
+#include <QPointer>
+
+class FilterTab;
+class QMenu;
+
+class FilterAdapter : public QObject, public ShellForward<FilterHost> {
+public:
+    // The main window's controls the subsystem fills.
+    struct Frame {
+        QWidget* filterPanel = nullptr;   // PN_Filter
+        QMenu* systemMenu = nullptr;      // 增强功能(&M): the managers go above its first item
+    };
+    FilterAdapter(MainShell& shell, const Frame& frame, QObject* parent);
+
+    FilterTab* tab() const { return m_tab; }
+    // Start-up: the expressions, the matrix schemes and the zone schemes, then the group submenus
+    // of PM_1 built from them.
+    void loadSchemes();
+
+    // The managers (LB_Analysis_ComAreaSetClick, LB_Analysis_HLTSetClick,
+    // LB_Analysis_ExpressionSetClick): each opens a new one over the main window.
+    QWidget* openZoneSchemeManager();
+    QWidget* openMatrixSchemeManager();
+    QWidget* openExpressionManager();
+    QWidget* manager() const { return m_manager; }        // the newest manager window
+    QWidget* matrixView() const { return m_matrixView; }  // the newest matrix distribution view
+
+    // ---- FilterHost ----
+    void zoneSchemesChanged() override;
+    void matrixSchemesChanged() override;
+    void expressionsChanged() override;
+    void useZoneSchemeForAnalysis() override;
+    void useMatrixSchemeForAnalysis() override;
+    void useExpressionForAnalysis() override;
+    void openMatrixView(int scheme, bool betListMode) override;
+    QStringList issues() const override;
+    const CastItems& castItems() const override;
+    bool redPicked(int n) const override;
+    void setRedPicks(const std::array<bool, 34>& picked) override;
+    const NumberListSource& numberLists() const override { return m_numberLists; }
+
+private:
+    void buildNumberLists();
+    void buildManagerItems(QMenu* systemMenu);
+
+    FilterTab* m_tab = nullptr;
+    NumberListSource m_numberLists;
+    QPointer<QWidget> m_manager;
+    QPointer<QWidget> m_matrixView;
+};

@@ -1,0 +1,122 @@
+// The filter conditions and schemes in the real main window: the three scheme managers open from
+// 增强功能 and from the 增强过滤 links window-modal over the main window and fully usable (a name
+// typed and saved).
+#include "main_window_fixture.h"
+#include "app/FilterAdapter.h"
+#include "app/MainFrm.h"
+#include "filter/ComAreaFrm.h"
+#include "filter/HLTFrm.h"
+#include "filter/FilterTab.h"
+#include "filter/SchemeStore.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A manager: the name box a user types in, what else a new scheme needs, and what was saved.
+struct ManagerCase {
+    const char* item;                                   // 增强功能 item
+    QLineEdit* (*nameEdit)(QWidget* manager);
+    void (*fill)(QWidget* manager);                     // the rest of a new scheme, after its name
+    QStringList (*savedNames)(SchemeStore& store);
+};
+
+QLineEdit* comboEdit(QWidget* m, const char* combo)
+{
+    auto* c = m->findChild<QComboBox*>(QString::fromLatin1(combo));
+    return c ? c->lineEdit() : nullptr;
+}
+
+const ManagerCase kManagers[] = {
+    {"自定义区间管理", [](QWidget* m) { return comboEdit(m, "CB_AreaScheme"); },
+     [](QWidget* m) {
+         // every shown zone gets a name and numbers
+         auto* z = qobject_cast<TComAreaFrm*>(m);
+         for (size_t r = 0; r < z->ZoneNameEdits.size(); ++r)
+             if (z->ZoneNameEdits[r]->isVisibleTo(z)) {
+                 z->ZoneNameEdits[r]->clear();
+                 QTest::keyClicks(z->ZoneNameEdits[r], QStringLiteral("z%1").arg(r + 1));
+                 z->ZoneNosEdits[r]->clear();
+                 QTest::keyClicks(z->ZoneNosEdits[r], QStringLiteral("%1 %2").arg(2 * r + 1).arg(2 * r + 2));
+             }
+     },
+     [](SchemeStore& s) {
+         QStringList names;
+         for (size_t i = 1; i < s.ComAreaFilters.size(); ++i)
+             names << s.ComAreaFilters[i].Name;
+         return names;
+     }},
+    {"行列图(矩阵)管理", [](QWidget* m) { return comboEdit(m, "CB_HLTScheme"); },
+     [](QWidget* m) {
+         // a new name starts an empty 6 x 6 grid: each cell takes the first number left
+         auto* x = qobject_cast<THLTFrm*>(m);
+         for (int r = 1; r <= 6; ++r)
+             for (int c = 1; c <= 6 && !x->pickerNumbers().isEmpty(); ++c) {
+                 x->ESG_1Click(r, c);
+                 x->CB_NosChange(1);
+             }
+     },
+     [](SchemeStore& s) {
+         QStringList names;
+         for (size_t i = 1; i < s.HLTFilters.size(); ++i)
+             names << s.HLTFilters[i].Name;
+         return names;
+     }},
+    {"自定义表达式管理", [](QWidget* m) { return m->findChild<QLineEdit*>(QStringLiteral("Ed_Name")); },
+     [](QWidget* m) { QTest::keyClicks(m->findChild<QLineEdit*>(QStringLiteral("Ed_Expression")), QStringLiteral("1+2")); },
+     [](SchemeStore& s) { return s.ExpressionNames; }},
+};
+
+}   // namespace
+
+TEST(FilterAdapter, EveryManagerOpensFromItsMenuItemUsableAndSavesATypedName)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    int n = 0;
+    for (const ManagerCase& c : kManagers) {
+        QAction* item = menuItem(w, QStringLiteral("增强功能(&M)"), QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        item->trigger();
+        QWidget* m = w.filter().manager();
+        expectUsableOverMainWindow(m, c.item);
+        EXPECT_TRUE(w.isEnabled());
+        if (!m)
+            continue;
+        const QString name = QStringLiteral("scheme%1").arg(++n);
+        QLineEdit* edit = c.nameEdit(m);
+        ASSERT_NE(edit, nullptr) << c.item;
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        c.fill(m);
+        QTest::mouseClick(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")), Qt::LeftButton);
+        m->close();
+        EXPECT_TRUE(c.savedNames(w.schemes()).contains(name)) << c.item;
+    }
+    EXPECT_TRUE(w.close());
+}
+
+TEST(FilterAdapter, EnhancedFilterLinksOpenUsableManagers)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    for (const char* link : {"LB_Filter_ComArea", "LB_Filter_HLT"}) {
+        FilterTab* tab = w.filter().tab();
+        tab->control(QStringLiteral("ck_Filter_HLT1"));   // the page of the links is built
+        auto* label = tab->findChild<QLabel*>(QString::fromLatin1(link));
+        ASSERT_NE(label, nullptr) << link;
+        emit label->linkActivated(QString());
+        expectUsableOverMainWindow(w.filter().manager(), link);
+        w.filter().manager()->close();
+    }
+    EXPECT_TRUE(w.close());
+}

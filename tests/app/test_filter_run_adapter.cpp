@@ -1,0 +1,144 @@
+// The filter run and its windows in the real main window: 过滤条件验证 of the filter tab opens a
+// check window on the main window's draws (another each press); the batch window opens over a
+// non-empty list, filters it with an undo step, and gives the main window back when it closes; a
+// box shown while the run works comes over an enabled main window whose tabs and menus take no
+// input.
+#include "main_window_fixture.h"
+#include "app/FilterRunAdapter.h"
+#include "app/BetsAdapter.h"
+#include "app/FilterAdapter.h"
+#include "app/MainFrm.h"
+#include "bets/BetListCommands.h"
+#include "bets/PadsPanel.h"
+#include "filter/BatchFilterFrm.h"
+#include "filter/ConditionCheckFrm.h"
+#include "filter/FilterRun.h"
+#include "filter/FilterTab.h"
+#include "filter/SchemeStore.h"
+#include "platform/GridModel.h"
+#include "platform/TextFile.h"
+#include "platform/Dialogs.h"
+#include "program_folder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+    QPushButton* check = w.filter().tab()->button("Btn_filterChk");
+    ASSERT_TRUE(check->isEnabled());
+    check->click();
+    check->click();
+    const auto windows = w.findChildren<TFilterchkFrm*>();
+    ASSERT_EQ(windows.size(), 2);
+    TFilterchkFrm* c = windows.back();
+    EXPECT_EQ(c->ComboBox1->currentText(), "2005002");
+    EXPECT_EQ(c->LB_Red->text(), "08 09 10 11 12 13 ");
+    EXPECT_TRUE(w.isEnabled());   // the main window stays usable
+
+    // the user's matrix schemes, looked up by name when the check runs
+    HLTFilter m = BuiltInMatrixScheme();
+    m.Name = "方阵";
+    w.schemes().HLTFilters.push_back(m);
+    const QString path = folder.path() + "c.txt";
+    writeTextLines(path, {"[行列图一]", "启用=Yes", "方案=方阵", "行=--", "列=1", "最小=0", "最大=6"});
+    c->Edit1->setText(path);
+    c->BitBtn2Click();
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_EQ(c->Grid->cell(1, 1), "行列图：方阵");
+    EXPECT_EQ(c->Grid->cell(1, 6), "√");
+}
+
+TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.FormShow();
+    EXPECT_EQ(w.filterRun().openBatchFilter(), nullptr);   // an empty list opens nothing
+    for (int n = 1; n <= 8; ++n)
+        emit w.pads().RedBallPanels[n]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
+    w.filter().tab()->button("Btn_Cast")->click();
+    ASSERT_EQ(w.castItems().size(), 28u);
+    // 批量过滤 of the bet list's popup
+    ASSERT_TRUE(w.bets().listCommands()->actComArea->isEnabled());
+    w.bets().listCommands()->actComArea->trigger();
+    TComAreaFilterFrm* b = w.filterRun().batchWindow();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(w.busyState().busy());
+    b->ED_ComArea->setText("1 2");
+    b->ED_Count->setText("1");
+    b->Btn_addClick();
+    b->Btn_filterClick();
+    EXPECT_EQ(w.castItems().size(), 12u);
+    EXPECT_EQ(w.castHistories().stageCount(), 2u);
+    EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
+    b->close();
+    EXPECT_FALSE(w.busyState().busy());
+    WaitForKilledFile();
+}
+
+namespace {
+
+// Scripted answers that also note, at each box, whether the main window, its tabs and its menus
+// were enabled.
+struct WindowAtBox : ScriptedDialogs {
+    TMainFrm* w = nullptr;
+    struct State {
+        bool window, tabs, menus;
+    };
+    std::vector<State> states;
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
+    {
+        states.push_back({w->isEnabled(), w->centralWidget()->isEnabled(), w->menuBar()->isEnabled()});
+        return ScriptedDialogs::messageBox(text, caption, icon, buttons, defaultButton);
+    }
+};
+
+}   // namespace
+
+TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    for (int n = 1; n <= 8; ++n)
+        emit w.pads().RedBallPanels[size_t(n)]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
+    w.filter().tab()->button(QStringLiteral("Btn_Cast"))->click();
+    ASSERT_EQ(w.castItems().size(), 28u);
+
+    auto boxes = std::make_unique<WindowAtBox>();
+    WindowAtBox* record = boxes.get();
+    record->w = &w;
+    setDialogBackend(std::move(boxes));
+    // An unreadable number stops the run with a box while the run holds the main window.
+    w.filterModel().setChecked(QStringLiteral("ck_AC"), true);
+    w.filterModel().setText(QStringLiteral("ED_MinAC"), QStringLiteral("4"));
+    w.filterModel().setText(QStringLiteral("ED_MaxAC"), QStringLiteral("99999999999"));
+    w.filter().tab()->button(QStringLiteral("Btn_Filter"))->click();
+    ASSERT_EQ(record->states.size(), 1u);
+    EXPECT_TRUE(record->states[0].window);    // a box over the window is not disabled with it
+    EXPECT_FALSE(record->states[0].tabs);
+    EXPECT_FALSE(record->states[0].menus);
+    EXPECT_EQ(w.castItems().size(), 28u);
+    EXPECT_TRUE(w.centralWidget()->isEnabled());
+    EXPECT_TRUE(w.menuBar()->isEnabled());
+    EXPECT_FALSE(w.busyState().busy());
+    setDialogBackend(std::make_unique<ScriptedDialogs>());
+    EXPECT_TRUE(w.close());
+    WaitForKilledFile();
+}
