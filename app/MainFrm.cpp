@@ -174,6 +174,9 @@ void TMainFrm::buildControls()
     connect(m_btnUpdate, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
 
     m_status = new QLabel(this);
+    // Plain text: a status often names a scheme or expression read from the user's files, and as
+    // rich text such a name could make the label read the files it names.
+    m_status->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(m_status, 1);
 }
 

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -101,4 +102,23 @@ TEST(MainFrm, FilterPagesFitTheScreenWithoutSidewaysScrolling)
             }
         }
     }
+}
+
+// A status naming a scheme read from a file shows the name as it is written, never as markup.
+TEST(MainFrm, StatusTextIsShownAsPlainText)
+{
+    ProgramFolder folder;
+    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    const QString text = QStringLiteral("『<img src=\"/dev/zero\">』分析中……");
+    w.setStatus(text);
+    EXPECT_EQ(w.statusText(), text);
+    const QLabel* shown = nullptr;
+    for (const QLabel* l : w.statusBar()->findChildren<QLabel*>())
+        if (l->text() == text)
+            shown = l;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
 }
