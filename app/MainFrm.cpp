@@ -314,6 +314,7 @@ bool TMainFrm::FormCreate()
 bool TMainFrm::CreateSteps()
 {
     StartingUp = 1;
+    drawsAhead_.start(AppDir + QStringLiteral("DB/ball.mdb"));
     QToolTip::setPalette(QToolTip::palette());
     layoutForScreen();
     ExpressionNames.clear();
@@ -380,7 +381,8 @@ QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
 void TMainFrm::LoadBallsFromDB()
 {
     SqlText = QString::fromUtf8("select * from balls order by 期号");
-    DrawLoad load = LoadDraws(db_);
+    std::optional<DrawLoad> ahead = drawsAhead_.take(db_.path());
+    DrawLoad load = ahead ? std::move(*ahead) : LoadDraws(db_);
     Draws = std::move(load.tables);
     Issues = std::move(load.issues);
     TermList->clear();

@@ -200,6 +200,7 @@ private:
     void ClearShownDraw();
 
     DrawDatabase db_;
+    DrawLoadAhead drawsAhead_;   // the history read while the window is set up, for the first load
     bool Terminated = false;
     bool ClosedOnce = false;
 };
