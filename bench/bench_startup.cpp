@@ -4,6 +4,7 @@
 #include "draws/DrawStore.h"
 #include "app/MainFrm.h"
 #include "platform/Dialogs.h"
+#include "platform/FontConfigLoad.h"
 #include "platform/Translations.h"
 #include "shipped_folder.h"
 
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -313,6 +315,10 @@ bool waitUntilExposed(QWidget& w)
 int runChild(int argc, char** argv)
 {
     const bool minimal = std::strcmp(argv[1], "--child-minimal") == 0;
+    // The program's entry begins fontconfig's load before its application object.
+    std::optional<EarlyFontConfigLoad> fonts;
+    if (!minimal)
+        fonts.emplace();
     QApplication app(argc, argv);
     const int readyFd = argc > 3 ? std::atoi(argv[3]) : -1;
     auto reportMapped = [readyFd] {
