@@ -275,6 +275,7 @@ bool TMainFrm::FormCreate()
 bool TMainFrm::CreateSteps()
 {
     m_startingUp = 1;
+    m_drawsAhead.start(m_appDir + QStringLiteral("DB/ball.mdb"));
     QToolTip::setPalette(QToolTip::palette());
     layoutForScreen();
     // The settings file is read only when it exists; the design values stand otherwise.
@@ -337,7 +338,8 @@ QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
 void TMainFrm::LoadBallsFromDB()
 {
     m_sqlText = QString::fromUtf8("select * from balls order by 期号");
-    DrawLoad load = LoadDraws(m_db);
+    std::optional<DrawLoad> ahead = m_drawsAhead.take(m_db.path());
+    DrawLoad load = ahead ? std::move(*ahead) : LoadDraws(m_db);
     m_tables = std::move(load.tables);
     m_issues = std::move(load.issues);
     m_termList->clear();

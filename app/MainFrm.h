@@ -142,6 +142,7 @@ private:
     QString m_appDir;                          // AppDir, ends with "/"
     int m_startingUp = 0;                      // StartingUp
     DrawDatabase m_db;                         // DB/ball.mdb
+    DrawLoadAhead m_drawsAhead;                // the history read while the window is set up, for the first load
     DrawTables m_tables;                       // Balls, BallYL, EndYL
     QStringList m_issues;                      // the issue texts of TermList and the range combos
     QStringListModel* m_issueModel = nullptr;  // the items of every issue-range combo (one list for all)

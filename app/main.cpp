@@ -1,5 +1,6 @@
 // Corvane: entry. One instance per user; a second start only brings the first to the front.
 #include "app/MainFrm.h"
+#include "platform/FontConfigLoad.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
 
@@ -24,6 +25,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    EarlyFontConfigLoad fonts;   // beside the connection to the display
     QApplication app(argc, argv);
     SingleInstance instance(TMainFrm::MainCaption());
     if (!instance.tryBecomePrimary()) {

@@ -231,3 +231,35 @@ DrawLoad LoadDraws(DrawDatabase& db)
 {
     return BuildDrawLoad(db.storedRows());
 }
+
+DrawLoadAhead::~DrawLoadAhead()
+{
+    if (read_.valid())
+        read_.wait();
+}
+
+void DrawLoadAhead::start(const QString& dbPath)
+{
+    if (read_.valid())
+        read_.wait();
+    path_ = dbPath;
+    read_ = std::async(std::launch::async, [dbPath]() -> std::optional<DrawLoad> {
+        try {
+            DrawDatabase db;
+            db.open(dbPath);
+            return LoadDraws(db);
+        } catch (...) {
+            return std::nullopt;
+        }
+    });
+}
+
+std::optional<DrawLoad> DrawLoadAhead::take(const QString& dbPath)
+{
+    if (!read_.valid())
+        return std::nullopt;
+    std::optional<DrawLoad> load = read_.get();
+    if (dbPath != path_)
+        return std::nullopt;
+    return load;
+}

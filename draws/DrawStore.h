@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <future>
+#include <optional>
 
 class DrawDatabase {
 public:
@@ -64,3 +66,25 @@ DrawLoad LoadDraws(DrawDatabase& db);
 
 // Builds the draw tables from rows already read in issue order (used by the loader and by tests).
 DrawLoad BuildDrawLoad(const std::vector<BallRow>& rows);
+
+// The draw history read ahead on a worker thread, through a connection of its own, while the
+// main window is still being set up; the first load of the tables takes it instead of reading
+// the file again. One use: start, then take within the same set-up (nothing writes the file in
+// between; a read ahead taken much later would be out of date).
+class DrawLoadAhead {
+public:
+    DrawLoadAhead() = default;
+    ~DrawLoadAhead();   // waits for a read still running
+    DrawLoadAhead(const DrawLoadAhead&) = delete;
+    DrawLoadAhead& operator=(const DrawLoadAhead&) = delete;
+
+    void start(const QString& dbPath);
+    // What LoadDraws on dbPath gives, read ahead (waiting for the read if it still runs);
+    // nothing when no read was started for that file or the read failed: the caller reads the
+    // file itself then and meets the failure in its own place.
+    std::optional<DrawLoad> take(const QString& dbPath);
+
+private:
+    QString path_;
+    std::future<std::optional<DrawLoad>> read_;
+};
