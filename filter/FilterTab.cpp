@@ -81,7 +81,6 @@ const char* const panelNames[8] = {"PN_1", "PN_2", "PN_8", "PN_9", "PN_7", "PN_1
 
 FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QWidget(parent), model_(model), host_(host)
 {
-    model_.advise = showNotice;   // the click handlers' warnings on long bet lists
     setObjectName("PN_Filter");
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);

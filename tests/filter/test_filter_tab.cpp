@@ -28,8 +28,7 @@ void type(QWidget* w, int key, const QString& text)
 TEST(FilterTab, ShowsTheLongListWarningsOfTheClickHandlers)
 {
     ScriptedDialogsGuard dialogs;
-    FilterModel m;
-    m.betCount = [] { return qint64(300001); };
+    FilterModel m([] { return qint64(300001); }, showNotice);   // as the main window makes it
     FakeFilterHost host;
     FilterTab tab(m, host);
     static_cast<QCheckBox*>(tab.control("ck_maxLike"))->click();
