@@ -28,15 +28,15 @@ FilterAdapter::FilterAdapter(MainShell& shell, const Frame& frame, QObject* pare
     m_tab = new FilterTab(shell_.filterModel(), *this, frame.filterPanel);
     lay->addWidget(m_tab);
     connect(m_tab, &FilterTab::statusText, this, [this](const QString& t) { setStatus(t); });
-    shell_.filterModel().betCount = [&shell = shell_] { return static_cast<qint64>(shell.castItems().size()); };
     m_tab->setDialogDir(appDir());
     for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
         if (QPushButton* b = m_tab->button(QString::fromLatin1(name)))
             b->setEnabled(false);
 
     SchemeStore& store = shell_.schemes();
-    store.attachFilterTab(shell_.filterModel());
-    ConnectSchemeActions(*m_tab, store, *this);
+    store.attachFilterTab(shell_.filterModel(),
+                          [tab = m_tab](bool noComArea, bool noHLT) { tab->setSchemeNotes(noComArea, noHLT); });
+    ConnectSchemeActions(*m_tab, *this);
     // The 增强过滤 links open the managers.
     connect(m_tab, &FilterTab::zoneManagerRequested, this, [this] { guarded([this] { openZoneSchemeManager(); }); });
     connect(m_tab, &FilterTab::matrixManagerRequested, this, [this] { guarded([this] { openMatrixSchemeManager(); }); });

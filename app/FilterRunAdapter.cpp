@@ -12,6 +12,7 @@
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
+#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -33,8 +34,8 @@ FilterRunAdapter::FilterRunAdapter(MainShell& shell, FilterTab& tab, QObject* pa
 void FilterRunAdapter::Btn_FilterClick()
 {
     SchemeStore& schemes = shell_.schemes();
-    RunFilter(filterModel(), drawTables(), schemes.Expressions, castItems(), castHistories(), *this, schemes.ComAreaFilters,
-              schemes.HLTFilters);
+    RunFilter(filterModel(), drawTables(), schemes.Expressions, castItems(), castHistories(), *this, showNotice,
+              schemes.ComAreaFilters, schemes.HLTFilters);
 }
 
 TComAreaFilterFrm* FilterRunAdapter::openBatchFilter()

@@ -52,7 +52,9 @@ QString TMainFrm::MainCaption()
 }
 
 TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent),
+      // the filter tab's click handlers warn on a long bet list, in a box
+      m_filterModel([this] { return static_cast<qint64>(m_castItems.size()); }, showNotice)
 {
     m_appDir = QDir::fromNativeSeparators(appDir);
     if (!m_appDir.endsWith('/'))

@@ -247,7 +247,7 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
     outcome.ran = true;
     host.setStatus(QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
     host.showCastList();
-    outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed));
+    outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed), tell);
     return outcome;
 }
 

@@ -37,6 +37,7 @@ struct CheckZoneLookup {
     enum Found { NoScheme, NoArea, Zone } found = NoScheme;
     QString AreaNos;   // the zone's number text when found == Zone
 };
+// An empty lookup knows no scheme: a condition that names one stops the check with its message.
 struct ConditionCheckSchemes {
     // The first matrix scheme of that name; nullopt when there is none.
     std::function<std::optional<CheckMatrixScheme>(const QString& scheme)> matrix;

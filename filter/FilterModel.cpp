@@ -60,6 +60,12 @@ QStringList SubBoxesUntickedWith(const QString& box)
 
 FilterModel::FilterModel() { reset(); }
 
+FilterModel::FilterModel(std::function<qint64()> betCount, std::function<void(const Notice&)> advise)
+    : betCount_(std::move(betCount)), advise_(std::move(advise))
+{
+    reset();
+}
+
 void FilterModel::reset()
 {
     states_.clear();
@@ -229,12 +235,9 @@ void FilterModel::applyEnabling(const QString& box, bool value)
 void FilterModel::runClick(const QString& box)
 {
     const bool value = st(box).checked;
-    const qint64 bets = betCount ? betCount() : 0;
+    const qint64 bets = betCount_ ? betCount_() : 0;
 
-    auto tell = [this](const QString& text) {
-        if (advise)
-            advise(Notice{text, QStringLiteral("提示"), MsgIcon::Information});
-    };
+    auto tell = [this](const QString& text) { advise_(Notice{text, QStringLiteral("提示"), MsgIcon::Information}); };
     if (box == QLatin1String(ck_maxLike) && value && bets > 300000)
         tell(QStringLiteral("最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！"));
     if (box == QLatin1String(ck_Filter_Expression) && value && bets > 50000)

@@ -111,7 +111,13 @@ QStringList SubBoxesUntickedWith(const QString& box);
 
 class FilterModel {
 public:
-    FilterModel();   // the state at start-up
+    // The state at start-up. The click handlers warn on long bet lists (ticking 最多重号 over
+    // 300000 bets, 表达式过滤 over 50000) at the moment they run; a model made without a bet list
+    // (a scratch copy, a file's conditions, a test's) counts no bets, so it never warns.
+    FilterModel();
+    // The main window's model: `betCount` gives the number of bets in the bet list (CastItems),
+    // and `advise` receives the warnings, which the window shows. Both must be set.
+    FilterModel(std::function<qint64()> betCount, std::function<void(const Notice&)> advise);
 
     // --- reading ----------------------------------------------------------------------
     bool on(const QString& section) const;
@@ -141,13 +147,6 @@ public:
     void choose(const QString& control, int index);
     // Sets the enabled flag (used by handlers of later pages).
     void setEnabled(const QString& control, bool value);
-
-    // --- context ----------------------------------------------------------------------------
-    // Number of bets in the bet list (CastItems), asked by the handlers that warn on long lists.
-    std::function<qint64()> betCount;
-    // Receives those warnings (ticking 最多重号 over 300000 bets, 表达式过滤 over 50000) at the
-    // moment the handler gives them; the tab shows them. Without it they are not shown.
-    std::function<void(const Notice&)> advise;
 
     // Extra behaviour of later pages, run inside a box's click handler after the enabling
     // rule, or inside a combo's change handler after the built-in steps.
@@ -181,4 +180,6 @@ private:
     QHash<QString, std::function<void(FilterModel&, bool)>> clickHooks_;
     QHash<QString, std::function<void(FilterModel&)>> changeHooks_;
     std::function<void(const QString&)> listener_;
+    std::function<qint64()> betCount_;           // none: no bet list
+    std::function<void(const Notice&)> advise_;
 };

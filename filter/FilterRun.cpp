@@ -1,10 +1,9 @@
 #include "filter/FilterRun.h"
 
 #include "draws/Metrics.h"
-#include "filter/FilterTabDialogs.h"
+#include "filter/FilterSnapshot.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
-#include "platform/Dialogs.h"
 #include "platform/ExParser.h"
 #include "platform/FileIO.h"
 
@@ -511,12 +510,13 @@ void WriteKilledFile(const QString& path, const KilledBets& bets)
 
 namespace {
 
-// The writer thread (started and joined on the GUI thread only) and the message of a failed
-// write not yet reported.
+// The writer thread (started and joined on the GUI thread only), the message of a failed write
+// not yet reported, and where it goes (set and read on the GUI thread only).
 struct KilledWriter {
     std::thread thread;
     std::mutex mutex;
     QString failure;   // guarded by mutex
+    FilterRunTell tell;
     bool postRoutineAdded = false;
     ~KilledWriter()
     {
@@ -548,16 +548,17 @@ void reportKilledFailure()
         std::lock_guard<std::mutex> lock(w.mutex);
         message.swap(w.failure);
     }
-    if (!message.isEmpty())
-        showMessage(message, QStringLiteral("Corvane"), MsgIcon::Error);
+    if (!message.isEmpty() && w.tell)   // runs from a queued call too: nothing may throw here
+        w.tell(Notice{message, QStringLiteral("Corvane"), MsgIcon::Error});
 }
 
 }  // namespace
 
-void StartKilledFileWrite(const QString& path, KilledBets bets)
+void StartKilledFileWrite(const QString& path, KilledBets bets, FilterRunTell tell)
 {
     WaitForKilledFile();
     KilledWriter& w = killedWriter();
+    w.tell = std::move(tell);
     if (!w.postRoutineAdded && QCoreApplication::instance()) {
         qAddPostRoutine(joinKilledWriter);
         w.postRoutineAdded = true;
@@ -596,7 +597,7 @@ void WaitForKilledFile()
 // ---- the run -----------------------------------------------------------------------------
 
 bool FinishShortenedList(size_t kept, size_t before, CastItems& items, CastHistories& history,
-                         FilterRunHost& host, KilledBets killed)
+                         FilterRunHost& host, KilledBets killed, const FilterRunTell& tell)
 {
     bool pushed = false;
     if (kept == 0) {
@@ -608,13 +609,13 @@ bool FinishShortenedList(size_t kept, size_t before, CastItems& items, CastHisto
     }
     host.setStatus(FilterDoneText(kept, before));
     // The removed bets go to their scratch file after the list is shown, off the GUI thread.
-    StartKilledFileWrite(host.appDir() + QStringLiteral("temp/Killed.txt"), std::move(killed));
+    StartKilledFileWrite(host.appDir() + QStringLiteral("temp/Killed.txt"), std::move(killed), tell);
     return pushed;
 }
 
 FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const QStringList& Expressions, CastItems& items,
-                           CastHistories& history, FilterRunHost& host, const ComAreaFilterList& ComAreaFilters,
-                           const HLTFilterList& HLTFilters)
+                           CastHistories& history, FilterRunHost& host, const FilterRunTell& tell,
+                           const ComAreaFilterList& ComAreaFilters, const HLTFilterList& HLTFilters)
 {
     // The removed-bet file of the previous run is complete before this run starts.
     WaitForKilledFile();
@@ -635,12 +636,13 @@ FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const Q
     std::unique_ptr<FilterPlan> plan;
     FilterSettings settings;
     try {
-        settings = ApplyFilterSettingsReading(model, ReadFilterSettings(model, tables, Expressions, ComAreaFilters, HLTFilters));
+        settings = ApplyFilterSettingsReading(model, ReadFilterSettings(model, tables, Expressions, ComAreaFilters, HLTFilters),
+                                              tell);
         plan = std::make_unique<FilterPlan>(settings, tables);
     } catch (const AppError& e) {
         guard.busy(false);
         host.setStatus(QString());
-        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Warning);
+        tell(Notice{e.message(), QStringLiteral("Corvane"), MsgIcon::Warning});
         return outcome;
     }
 
@@ -648,8 +650,8 @@ FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const Q
     FilterWorkResult work = RunFilterWorkers(
         *plan, items, lowest, highest, [&](int left) { host.setStatus(FilterWaitingText(left)); },
         [&](int left) {
-            showMessage(QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
-                        QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning);
+            tell(Notice{QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
+                        QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
             host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
             pump();
         });
@@ -702,6 +704,6 @@ FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const Q
     host.showCastList();
     guard.mainEnabled(true);
 
-    outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed));
+    outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed), tell);
     return outcome;
 }

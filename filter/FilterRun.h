@@ -11,6 +11,9 @@
 // time-out the workers are asked to stop (a flag checked per bet) and the run waits for them.
 // The list is shown and the window usable before "temp/Killed.txt" is written: a thread of its
 // own writes it from the list as it stood before the run (shared, not copied) and the flags.
+//
+// The run shows no box itself: each message goes to the `tell` of the window that started the
+// run at the moment it is due, and the window shows it.
 #include "draws/DrawTables.h"
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
@@ -19,6 +22,7 @@
 #include "filter/FilterRunHost.h"
 #include "filter/FilterSettings.h"
 #include "filter/UserSchemes.h"
+#include "platform/Notice.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +32,10 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+// Receives the messages of a run (and of the writer of "temp/Killed.txt") for the window to
+// show; must be set.
+using FilterRunTell = std::function<void(const Notice&)>;
 
 // Number of workers for N bets: 1 up to 1000, 5 up to 30000, 8 up to 60000, 10 above.
 int FilterWorkerCount(size_t n);
@@ -103,18 +111,19 @@ struct KilledBets {
 void WriteKilledFile(const QString& path, const KilledBets& bets);
 
 // "temp/Killed.txt" is written after the list is shown, on a thread of its own. A later run and
-// the closing of the main window wait for that writer (GUI thread). A failed write is reported
-// through the dialog layer on the GUI thread: by a call queued when the writer ends, or by the
-// wait, whichever comes first (once).
-void StartKilledFileWrite(const QString& path, KilledBets bets);
+// the closing of the main window wait for that writer (GUI thread). A failed write is told to
+// `tell` on the GUI thread (text of the error, caption "Corvane", error icon): by a call queued
+// when the writer ends, or by the wait, whichever comes first (once). `tell` is kept until then,
+// so it must not depend on an object that may go first.
+void StartKilledFileWrite(const QString& path, KilledBets bets, FilterRunTell tell);
 void WaitForKilledFile();
 
 // The end of a step that shortened the list, once the list is shown (filter run, batch filter):
 // an empty list disables the list commands, a shorter one pushes an undo stage and enables
-// 撤销过滤操作; then the done text, and Killed.txt written off the GUI thread. True when a stage
-// was pushed.
+// 撤销过滤操作; then the done text, and Killed.txt written off the GUI thread (its failure told
+// to `tell`). True when a stage was pushed.
 bool FinishShortenedList(size_t kept, size_t before, CastItems& items, CastHistories& history,
-                         FilterRunHost& host, KilledBets killed);
+                         FilterRunHost& host, KilledBets killed, const FilterRunTell& tell);
 
 struct FilterRunOutcome {
     bool ran = false;              // false: empty list, or the snapshot stopped the run
@@ -126,6 +135,11 @@ struct FilterRunOutcome {
 // The whole run of the button 过滤 (Btn_FilterClick) over `items`, with the undo history
 // `history`. The scheme conditions read their schemes from ComAreaFilters and HLTFilters. The run
 // holds the main window's busy state, and the main window takes no input while the workers run.
+// `tell` receives, in this order and each when it is due: the messages of the conditions that
+// reading the tab unticks (each while its box is still ticked); a number that cannot be read
+// (caption "Corvane", warning icon; the run stops before any worker); workers that did not end
+// in time (caption "Corvane - 抱歉", warning icon; before they are stopped); and later a failed
+// write of "temp/Killed.txt".
 FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const QStringList& Expressions, CastItems& items,
-                           CastHistories& history, FilterRunHost& host, const ComAreaFilterList& ComAreaFilters = {},
-                           const HLTFilterList& HLTFilters = {});
+                           CastHistories& history, FilterRunHost& host, const FilterRunTell& tell,
+                           const ComAreaFilterList& ComAreaFilters = {}, const HLTFilterList& HLTFilters = {});

@@ -2,8 +2,9 @@
 // What the filter run and its windows (subsystem 4: the run of 过滤, the roll-back windows, the
 // batch number-group filter, the condition check) need from the main window, on top of the shared
 // base. The shell implements it once (app/FilterRunAdapter); tests use a fake host. The run's logic
-// (RunFilter, RunBatchFilter, CheckBatchAgainstDraws) takes its data as arguments and reports to
-// the main window through this host only. GUI thread only; worker threads never see it.
+// (RunFilter, RunBatchFilter, CheckBatchAgainstDraws) takes its data as arguments, changes the
+// main window through this host only, and shows no box: its messages go to the `tell` its window
+// passes in. GUI thread only; worker threads never see it.
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
 #include "draws/ShellHost.h"

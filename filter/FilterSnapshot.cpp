@@ -554,3 +554,20 @@ FilterSettingsReading ReadFilterSettings(const FilterModel& model, const DrawTab
     reading.changes = tab.takeChanges();
     return reading;
 }
+
+FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsReading reading,
+                                          const std::function<void(const Notice&)>& tell)
+{
+    for (const FilterTabChange& change : reading.changes) {
+        if (change.kind == FilterTabChange::Fill) {
+            model.setText(change.control, change.text);
+            continue;
+        }
+        if (change.notice)
+            tell(*change.notice);
+        model.setChecked(change.control, false);
+    }
+    if (!reading.error.isEmpty())
+        throw FilterSettingsError(reading.error);
+    return std::move(reading.settings);
+}

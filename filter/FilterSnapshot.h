@@ -4,8 +4,8 @@
 // zones and the state after the latest draw. It reads the tab without changing it and reports
 // what the tab is to change, in reading order (FilterTabView.h): the default bounds written into
 // empty bound edits, and the conditions whose lists hold no usable number, unticked after the
-// tab's message where it has one. ApplyFilterSettingsReading (FilterTabDialogs.h) makes those
-// changes and shows the messages.
+// tab's message where it has one. ApplyFilterSettingsReading makes those changes and hands each
+// message to the window that shows it (FilterTabDialogs.h: through the dialog layer).
 //
 // A number that cannot be read (a pasted or loaded text that is not an integer, a digit run too
 // long for 32 bits, a divisor or zone count below 2) stops the reading: `error` names the
@@ -17,6 +17,7 @@
 #include "filter/UserSchemes.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // The conditions whose tests the filter pass does not have yet, by section name, in file order.
@@ -39,3 +40,10 @@ struct FilterSettingsReading {
 FilterSettingsReading ReadFilterSettings(const FilterModel& model, const DrawTables& tables, const QStringList& Expressions,
                                          const ComAreaFilterList& ComAreaFilters = {},
                                          const HLTFilterList& HLTFilters = {});
+
+// Makes the changes that reading the tab asked for, in their order: a default into its edit, a
+// condition unticked after its message (when it has one) went to `tell`, which shows it while the
+// box is still ticked. Then throws FilterSettingsError when the reading stopped at an unreadable
+// number, else returns the settings.
+FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsReading reading,
+                                          const std::function<void(const Notice&)>& tell);

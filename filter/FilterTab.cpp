@@ -4,6 +4,7 @@
 #include "draws/TabWidgets.h"
 
 #include "filter/ConditionFile.h"
+#include "filter/FilterControls.h"
 #include "filter/FilterHost.h"
 #include "filter/FilterTabDialogs.h"
 #include "filter/NumberListMenu.h"
@@ -34,6 +35,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
+using namespace FilterControls;
+
 namespace {
 
 const char* const kControlName = "filterControl";
@@ -41,9 +44,31 @@ const char* const kControlName = "filterControl";
 // The edits that carry the number-list menu PM_1.
 bool numberListEdit(const QString& name)
 {
-    static const QStringList names = {"ED_R1F_Comster", "ED_R2F_Comster", "ED_R3F_Comster", "ed_R4F_Comster",
-                                      "ed_R5F_Comster", "ed_R6F_Comster", "ED_Cfilter2",    "ED_Cfilter3",
-                                      "ED_Cfilter4",    "ed_List1",       "ed_list2",       "ED_Filter_betterComArea1"};
+    static const QStringList names = {ED_R1F_Comster, ED_R2F_Comster, ED_R3F_Comster, ed_R4F_Comster,
+                                      ed_R5F_Comster, ed_R6F_Comster, ED_Cfilter2,    ED_Cfilter3,
+                                      ED_Cfilter4,    ed_List1,       ed_list2,       ED_Filter_betterComArea1};
+    return names.contains(name);
+}
+
+// The count edits of 号码组合一 … 三, which carry the count menu.
+bool groupCountEdit(const QString& name)
+{
+    static const QStringList names = {ED_Filter_ComNos1, ED_Filter_ComNos2, ED_Filter_ComNos3};
+    return names.contains(name);
+}
+
+// The gap (1 … 5) whose picker the button opens; 0 for any other control.
+int gapOfPickerButton(const QString& name)
+{
+    static const QStringList buttons = {SB_filter_dis1, SB_filter_dis2, SB_filter_dis3, SB_filter_dis4, SB_filter_dis5};
+    return int(buttons.indexOf(name)) + 1;
+}
+
+// The row and column combos of 行列图一 … 三, a few characters wide.
+bool matrixLineCombo(const QString& name)
+{
+    static const QStringList names = {CB_Filter_HLT1_H, CB_Filter_HLT1_L, CB_Filter_HLT2_H,
+                                      CB_Filter_HLT2_L, CB_Filter_HLT3_H, CB_Filter_HLT3_L};
     return names.contains(name);
 }
 
@@ -56,7 +81,6 @@ const char* const panelNames[8] = {"PN_1", "PN_2", "PN_8", "PN_9", "PN_7", "PN_1
 
 FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QWidget(parent), model_(model), host_(host)
 {
-    model_.advise = showNotice;   // the click handlers' warnings on long bet lists
     setObjectName("PN_Filter");
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -188,10 +212,10 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
                 menu->deleteLater();
             });
         }
-        if (name == QLatin1String("ED_filter_Comends") || name.startsWith(QLatin1String("ED_Filter_ComNos"))) {
+        if (name == QLatin1String(ED_filter_Comends) || groupCountEdit(name)) {
             edit->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(edit, &QWidget::customContextMenuRequested, this, [this, name, edit](const QPoint& at) {
-                QMenu* menu = name == QLatin1String("ED_filter_Comends") ? endsMenu(name, edit) : countMenu(name);
+                QMenu* menu = name == QLatin1String(ED_filter_Comends) ? endsMenu(name, edit) : countMenu(name);
                 menu->exec(edit->mapToGlobal(at));
                 menu->deleteLater();
             });
@@ -230,12 +254,10 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
     case ControlKind::Button: {
         auto* b = new QToolButton(parent);
         b->setText(def->caption);
-        if (name == QLatin1String("SB_Filter_betterComArea"))
+        if (name == QLatin1String(SB_Filter_betterComArea))
             connect(b, &QToolButton::clicked, this, [this] { emit betterSumEditorRequested(); });
-        else if (name.startsWith(QLatin1String("SB_filter_dis"))) {
-            const int t = name.right(1).toInt();
+        else if (const int t = gapOfPickerButton(name); t > 0)
             connect(b, &QToolButton::clicked, this, [this, t] { emit gapPickerRequested(t); });
-        }
         w = b;
         break;
     }
@@ -376,7 +398,7 @@ QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
         const ControlDef* c = controls[i];
         const bool first = i == 0;
         // The zone count of 自定义区间 belongs to no box: it stands on a line of its own above.
-        if (c->name == QLatin1String("LB_ComArea") || c->name == QLatin1String("CB_ComArea")) {
+        if (c->name == QLatin1String(LB_ComArea) || c->name == QLatin1String(CB_ComArea)) {
             QWidget* w = makeControl(c->name, row);
             if (!lead) {
                 lead = new FlowLayout;
@@ -395,7 +417,7 @@ QWidget* FilterTab::sectionRow(const QString& section, QWidget* parent)
         if (c->kind == ControlKind::Combo && c->dynamicItems) {
             auto* combo = static_cast<QComboBox*>(w);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            combo->setMinimumContentsLength(c->name.endsWith(QLatin1String("_H")) || c->name.endsWith(QLatin1String("_L")) ? 2 : 6);
+            combo->setMinimumContentsLength(matrixLineCombo(c->name) ? 2 : 6);
         }
         const ControlDef* next = i + 1 < controls.size() ? controls[i + 1] : nullptr;
         const ControlDef* afterNext = i + 2 < controls.size() ? controls[i + 2] : nullptr;

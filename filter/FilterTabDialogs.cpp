@@ -8,18 +8,7 @@
 
 FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsReading reading)
 {
-    for (const FilterTabChange& change : reading.changes) {
-        if (change.kind == FilterTabChange::Fill) {
-            model.setText(change.control, change.text);
-            continue;
-        }
-        if (change.notice)
-            showNotice(*change.notice);
-        model.setChecked(change.control, false);
-    }
-    if (!reading.error.isEmpty())
-        throw FilterSettingsError(reading.error);
-    return std::move(reading.settings);
+    return ApplyFilterSettingsReading(model, std::move(reading), showNotice);
 }
 
 bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir)

@@ -12,10 +12,8 @@
 
 class FilterModel;
 
-// Makes the changes that reading the tab asked for, in their order: a default into its edit, a
-// condition unticked after its message (when it has one) is shown. Then throws
-// FilterSettingsError when the reading stopped at an unreadable number, else returns the
-// settings. The run calls it as ApplyFilterSettingsReading(model, ReadFilterSettings(model, …)).
+// The reading's changes made with their messages shown through the dialog layer (see
+// FilterSnapshot.h): ApplyFilterSettingsReading(model, ReadFilterSettings(model, …)).
 FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsReading reading);
 
 // 保存过滤条件 (the tab's Btn_SaveFilterClick): the save dialog (opening in `dir`), ".txt"

@@ -36,7 +36,9 @@ struct GroupMenuItem {
 // The four group submenus 自定区间, 行列图, 自动区间, 自动余数, in that order.
 std::vector<GroupMenuItem> BuildGroupMenus(const ComAreaFilterList& ComAreaFilters, const HLTFilterList& HLTFilters);
 
-// What the menu reads when an item is clicked.
+// What the menu reads when an item is clicked. The shell fills every member (app/FilterAdapter);
+// `tables` must be set. A source without the others (a test's) reads the hot/cold settings as 0,
+// answers the frequency items with the warning on an unreadable issue count, and shows no hint.
 struct NumberListSource {
     std::function<const DrawTables&()> tables;
     std::function<QString()> hot1, hot2, hot3;    // the hot/cold settings

@@ -50,7 +50,7 @@ QWidget* SB_Filter_betterComAreaClick(FilterHost& host, FilterModel& model)
     return w;
 }
 
-void ConnectSchemeActions(FilterTab& tab, SchemeStore& store, FilterHost& host)
+void ConnectSchemeActions(FilterTab& tab, FilterHost& host)
 {
     FilterHost* h = &host;
     FilterModel* m = &tab.model();
@@ -65,9 +65,6 @@ void ConnectSchemeActions(FilterTab& tab, SchemeStore& store, FilterHost& host)
             OpenGapPicker(h->mainWindow(), gap, m->text(edit), [m, edit](const QString& list) { m->setText(edit, list); });
         });
     });
-    FilterTab* t = &tab;
-    store.schemeNotes = [t](bool noComArea, bool noHLT) { t->setSchemeNotes(noComArea, noHLT); };
-    tab.setSchemeNotes(store.ComAreaFilters.size() <= 1, store.HLTFilters.size() <= 1);
 }
 
 void ReloadZoneSchemes(SchemeStore& store, FilterHost& host)

@@ -17,10 +17,10 @@ QWidget* LB_Analysis_ExpressionSetClick(SchemeStore& store, FilterHost& host);
 // window; with no number in the group a warning and no window (nullptr).
 QWidget* SB_Filter_betterComAreaClick(FilterHost& host, FilterModel& model);
 
-// Connects the filter tab's "..." buttons (出号和值, the gap pickers) to their windows, and the
-// tab's notes "(请先设置)" to the loaders. Its scheme labels ask the shell, which opens the
-// managers.
-void ConnectSchemeActions(FilterTab& tab, SchemeStore& store, FilterHost& host);
+// Connects the filter tab's "..." buttons (出号和值, the gap pickers) to their windows. Its notes
+// "(请先设置)" follow the loaders from SchemeStore::attachFilterTab on; its scheme labels ask the
+// shell, which opens the managers.
+void ConnectSchemeActions(FilterTab& tab, FilterHost& host);
 
 // A loader run, then the host told: the zone schemes, the matrix schemes, the expressions.
 void ReloadZoneSchemes(SchemeStore& store, FilterHost& host);

@@ -11,11 +11,19 @@ SchemeStore::SchemeStore(const QString& appDir, const QString& settingsPath)
 
 SchemeStore::~SchemeStore() { delete selectors_; }
 
-void SchemeStore::attachFilterTab(FilterModel& model)
+void SchemeStore::attachFilterTab(FilterModel& model, std::function<void(bool, bool)> schemeNotes)
 {
     model_ = &model;
     delete selectors_;
     selectors_ = new SchemeSelectors(model, ComAreaFilters, HLTFilters);
+    schemeNotes_ = std::move(schemeNotes);
+    tellSchemeNotes();
+}
+
+void SchemeStore::tellSchemeNotes() const
+{
+    if (model_)   // a tab is attached
+        schemeNotes_(ComAreaFilters.size() <= 1, HLTFilters.size() <= 1);
 }
 
 QString SchemeStore::analysisComAreaText() const
@@ -38,7 +46,7 @@ void SchemeStore::LoadComAreaSchemes()
     const int n = int(ComAreaFilters.size()) - 1;
     AnalysisComArea = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->zoneSchemesLoaded();
-    if (schemeNotes) schemeNotes(ComAreaFilters.size() <= 1, HLTFilters.size() <= 1);
+    tellSchemeNotes();
 }
 
 QStringList SchemeStore::LoadHLTSchemes()
@@ -48,7 +56,7 @@ QStringList SchemeStore::LoadHLTSchemes()
     const int n = int(HLTFilters.size()) - 1;
     AnalysisSelfHLT = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->matrixSchemesLoaded();
-    if (schemeNotes) schemeNotes(ComAreaFilters.size() <= 1, HLTFilters.size() <= 1);
+    tellSchemeNotes();
     return f.warnings;
 }
 

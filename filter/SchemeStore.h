@@ -21,11 +21,11 @@ public:
     const QString& settingsPath() const { return settingsPath_; }
 
     // The filter tab whose selectors follow the schemes and whose expression combo follows the
-    // expressions. Installs the selectors' handlers on the model.
-    void attachFilterTab(FilterModel& model);
+    // expressions (installs the selectors' handlers on the model), and the tab's notes "(请先设置)":
+    // `schemeNotes` gets their visibility at once and again whenever a loader ran. Before a tab
+    // is attached, the loaders fill the lists alone.
+    void attachFilterTab(FilterModel& model, std::function<void(bool noComArea, bool noHLT)> schemeNotes);
     SchemeSelectors* selectors() const { return selectors_; }
-    // Called with the visibility of the notes "(请先设置)" whenever a loader ran.
-    std::function<void(bool noComArea, bool noHLT)> schemeNotes;
 
     // ---- the lists ([0] unused) ----------------------------------------------------------------
     ComAreaFilterList ComAreaFilters{ComAreaFilter{}};
@@ -52,7 +52,10 @@ public:
     void SaveMatrixFile() const;
 
 private:
+    void tellSchemeNotes() const;
+
     QString appDir_, settingsPath_;
     FilterModel* model_ = nullptr;
     SchemeSelectors* selectors_ = nullptr;
+    std::function<void(bool, bool)> schemeNotes_;
 };

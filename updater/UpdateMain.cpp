@@ -1,6 +1,7 @@
 #include "updater/UpdateMain.h"
 
 #include "platform/AppError.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/HtmlView.h"
 #include "platform/IniFile.h"
@@ -326,18 +327,17 @@ void TUpdateMain::Btn_CheckClick()
     struct CheckScope {
         TUpdateMain* w;
         bool runMain;
+        BusyGuard wait;   // the wait cursor
         explicit CheckScope(TUpdateMain* window) : w(window), runMain(window->Btn_RunMain->isEnabled())
         {
             w->checking_ = true;
             w->closeRequested_ = false;
             w->Btn_Check->setEnabled(false);
             w->Btn_RunMain->setEnabled(false);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
         }
         ~CheckScope()
         {
-            while (QApplication::overrideCursor())
-                QApplication::restoreOverrideCursor();
+            wait.restore();
             w->Btn_Check->setEnabled(true);
             w->Btn_RunMain->setEnabled(runMain);
             w->checking_ = false;

@@ -6,11 +6,13 @@
 #include "app/MainFrm.h"
 #include "filter/ComAreaFrm.h"
 #include "filter/HLTFrm.h"
+#include "filter/SchemeActions.h"
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,5 +120,51 @@ TEST(FilterAdapter, EnhancedFilterLinksOpenUsableManagers)
         expectUsableOverMainWindow(w.filter().manager(), link);
         w.filter().manager()->close();
     }
+    EXPECT_TRUE(w.close());
+}
+
+// The main window's conditions count its bet list: over 300000 bets, ticking 最多重号 shows the
+// click handler's warning in a box; at 300000 it shows none.
+TEST(FilterAdapter, TheFilterTabWarnsInABoxOverALongBetList)
+{
+    for (const size_t n : {size_t(300000), size_t(300001)}) {
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        w.castItems().assign(std::vector<Bet>(n, Bet::make({1, 2, 3, 4, 5, 6}, 1)));
+        s.dlg->shown.clear();
+        auto* box = qobject_cast<QCheckBox*>(w.filter().tab()->control(QStringLiteral("ck_maxLike")));
+        ASSERT_NE(box, nullptr);
+        box->click();
+        EXPECT_TRUE(box->isChecked());
+        if (n == 300000) {
+            EXPECT_TRUE(s.dlg->shown.empty());
+        } else {
+            ASSERT_EQ(s.dlg->shown.size(), 1u);
+            EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！"));
+            EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("提示"));
+            EXPECT_EQ(s.dlg->shown[0].icon, MsgIcon::Information);
+        }
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// The filter tab's notes "(请先设置)" follow the user's schemes as the loaders read them.
+TEST(FilterAdapter, TheFilterTabsNotesFollowTheSchemes)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    FilterTab* tab = w.filter().tab();
+    tab->control(QStringLiteral("ck_Filter_HLT1"));   // the page of the notes is built
+    auto* noHLT = tab->findChild<QLabel*>(QStringLiteral("LB_Filter_NoHLT"));
+    auto* noZone = tab->findChild<QLabel*>(QStringLiteral("LB_Filter_NoComArea"));
+    ASSERT_NE(noHLT, nullptr);
+    ASSERT_NE(noZone, nullptr);
+    ASSERT_EQ(w.schemes().HLTFilters.size(), 1u);   // a fresh program folder: no matrix scheme
+    EXPECT_FALSE(noHLT->isHidden());
+    w.schemes().HLTFilters.push_back(BuiltInMatrixScheme());
+    w.schemes().SaveMatrixFile();
+    ReloadMatrixSchemes(w.schemes(), w.filter());
+    EXPECT_TRUE(noHLT->isHidden());
+    EXPECT_EQ(noZone->isHidden(), w.schemes().ComAreaFilters.size() > 1);
     EXPECT_TRUE(w.close());
 }

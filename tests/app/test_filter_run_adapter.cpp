@@ -22,11 +22,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
+#include <tuple>
 
 TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
 {
@@ -141,4 +146,45 @@ TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
     setDialogBackend(std::make_unique<ScriptedDialogs>());
     EXPECT_TRUE(w.close());
     WaitForKilledFile();
+}
+
+// The run tells; the main window shows each message through the dialog layer, with its caption
+// and icon, in the order the run tells them: the unticked conditions, the time-out, and the
+// failed write of temp/Killed.txt (at the latest when the next run or the closing waits for it).
+TEST(FilterRunAdapter, ShowsWhatTheRunTellsInItsOrder)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    for (int n = 1; n <= 8; ++n)
+        emit w.pads().RedBallPanels[size_t(n)]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
+    w.filter().tab()->button(QStringLiteral("Btn_Cast"))->click();
+    ASSERT_EQ(w.castItems().size(), 28u);
+    const QString temp = w.appDir() + QStringLiteral("temp");
+    ASSERT_TRUE(QDir(temp).removeRecursively());
+    QFile blocker(temp);   // the folder of Killed.txt cannot be made
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    s.dlg->shown.clear();
+
+    w.filterModel().setChecked(QStringLiteral("ck_ListMutex"), true);   // both lists empty
+    w.filterModel().setChecked(QStringLiteral("ck_Sum"), true);         // 60..140: every tested bet goes
+    filterRunHooks().timeoutMs = 50;
+    filterRunHooks().beforeBet = [](int, size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
+    w.filter().tab()->button(QStringLiteral("Btn_Filter"))->click();
+    filterRunHooks() = FilterRunHooks{};
+    WaitForKilledFile();
+
+    const std::vector<std::tuple<QString, QString, MsgIcon>> expected = {
+        {QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"), QStringLiteral("Tessmar提示"), MsgIcon::Information},
+        {QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！"), QStringLiteral("Tessmar提示"), MsgIcon::Information},
+        {QStringLiteral("1个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"), QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning},
+        {QStringLiteral("无法写入文件：") + temp + QStringLiteral("/Killed.txt"), QStringLiteral("Corvane"), MsgIcon::Error},
+    };
+    std::vector<std::tuple<QString, QString, MsgIcon>> shown;
+    for (const ShownMessage& m : s.dlg->shown)
+        shown.emplace_back(m.text, m.caption, m.icon);
+    EXPECT_EQ(shown, expected);
+    EXPECT_GT(w.castItems().size(), 0u);   // the bets the slow worker never reached stay
+    EXPECT_TRUE(w.close());
 }

@@ -116,7 +116,7 @@ TEST(ConditionCheckAgreement, SchemeGroupAndListConditionsJudgeLikeTheFilter)
         ASSERT_NE(sec, nullptr) << name;
         for (int trial = 0; trial < 12; ++trial) {
             FilterModel m;
-            store.attachFilterTab(m);
+            store.attachFilterTab(m, [](bool, bool) {});
             m.setChecked(sec->box, true);
             for (const ControlDef* c : FilterCatalogue::controlsOf(sec->name))
                 setRandomly(m, *c, rng);

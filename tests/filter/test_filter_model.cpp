@@ -204,10 +204,8 @@ TEST(FilterModel, LongListWarnings)
     };
     for (const Case& c : cases) {
         ScriptedDialogsGuard guard;
-        FilterModel m;
         std::vector<Notice> advice;
-        m.advise = [&](const Notice& n) { advice.push_back(n); };
-        m.betCount = [&] { return c.bets; };
+        FilterModel m([&] { return c.bets; }, [&](const Notice& n) { advice.push_back(n); });
         m.setChecked(c.box, true);
         ASSERT_EQ(advice.size(), c.warned ? 1u : 0u) << c.box << " " << c.bets;
         if (c.warned) {
@@ -217,20 +215,29 @@ TEST(FilterModel, LongListWarnings)
         EXPECT_TRUE(m.checked(c.box));
         EXPECT_TRUE(guard->shown.empty());   // the model tells; the tab shows
     }
-    FilterModel m;
     std::vector<Notice> advice;
     bool enabledWhenAdvised = true;
-    m.advise = [&](const Notice& n) {
-        advice.push_back(n);
-        enabledWhenAdvised = m.enabled("ED_MinMaxLike");
-    };
-    m.betCount = [] { return qint64(300001); };
+    const FilterModel* self = nullptr;
+    FilterModel m([] { return qint64(300001); },
+                  [&](const Notice& n) {
+                      advice.push_back(n);
+                      enabledWhenAdvised = self->enabled("ED_MinMaxLike");
+                  });
+    self = &m;
     m.setChecked("ck_maxLike", true);
     ASSERT_EQ(advice.size(), 1u);
     EXPECT_EQ(advice[0].text, "最多重号过滤比较慢，建议先使用其它条件过滤，等投注列表减少后再单独使用！");
     EXPECT_FALSE(enabledWhenAdvised);   // told before the enabling rule runs
     EXPECT_TRUE(m.enabled("ED_MinMaxLike"));
     EXPECT_TRUE(m.enabled("ed_maxMaxLike"));
+
+    // A model made without a bet list counts no bets: it never warns.
+    ScriptedDialogsGuard guard;
+    FilterModel scratch;
+    scratch.setChecked("ck_maxLike", true);
+    scratch.setChecked("ck_Filter_Expression", true);
+    EXPECT_TRUE(scratch.checked("ck_maxLike"));
+    EXPECT_TRUE(guard->shown.empty());
 }
 
 TEST(FilterModel, KeyFilters)

@@ -89,7 +89,7 @@ struct RunFixture {
     ~RunFixture() { WaitForKilledFile(); }
     FilterRunOutcome run(const QStringList& expressions = {})
     {
-        return RunFilter(model, tables, expressions, items, history, rec.host());
+        return RunFilter(model, tables, expressions, items, history, rec.host(), showNotice);
     }
 };
 
@@ -264,6 +264,64 @@ TEST(FilterRun, TimeOutStopsTheSlowWorkerAndKeepsItsUnreachedBets)
     EXPECT_EQ(f.items.size(), 0u);
 }
 
+// The run shows no box: each message goes to the window's `tell` when it is due, between the
+// status texts as before - the unticked conditions' messages before any worker (each while its
+// box is still ticked), the time-out before the stopping text, the failed Killed.txt last.
+TEST(FilterRun, TellsItsMessagesToTheWindowInTheOrderTheyAreDue)
+{
+    ScriptedDialogsGuard dialogs;
+    RunFixture f;
+    std::vector<Bet> many;
+    for (int i = 0; i < 1001; ++i)
+        many.push_back(bets28()[size_t(i % 28)]);
+    f.items.assign(many);
+    f.model.setChecked("ck_Sum", true);         // 60..140 written, then every tested bet removed
+    f.model.setChecked("ck_ListMutex", true);   // both lists empty: two messages, then unticked
+    QFile blocker(f.rec.dir.path() + QStringLiteral("/temp"));   // Killed.txt cannot be written
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QStringList events;
+    std::vector<Notice> told;
+    std::vector<bool> tickedWhenTold;
+    f.rec.onStatus = [&](const QString& t) { events << QStringLiteral("status ") + t; };
+    const FilterRunTell tell = [&](const Notice& n) {
+        told.push_back(n);
+        events << QStringLiteral("told ") + n.text;
+        tickedWhenTold.push_back(f.model.checked("ck_ListMutex"));
+    };
+    filterRunHooks().timeoutMs = 150;
+    filterRunHooks().beforeBet = [](int thread, size_t) {
+        if (thread == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    const auto out = RunFilter(f.model, f.tables, {}, f.items, f.history, f.rec.host(), tell);
+    filterRunHooks() = FilterRunHooks{};
+    WaitForKilledFile();
+    ASSERT_GE(out.timedOutWorkers, 1);
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_FALSE(f.model.checked("ck_ListMutex"));
+
+    const QString late = QString::number(out.timedOutWorkers) +
+                         QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！");
+    const std::vector<Notice> expected = {
+        {QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"), QStringLiteral("Tessmar提示"), MsgIcon::Information},
+        {QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！"), QStringLiteral("Tessmar提示"), MsgIcon::Information},
+        {late, QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning},
+        {QStringLiteral("无法写入文件：") + f.rec.dir.path() + QStringLiteral("/temp/Killed.txt"), QStringLiteral("Corvane"), MsgIcon::Error},
+    };
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(tickedWhenTold, (std::vector<bool>{true, false, false, false}));   // unticked after the first
+    // Where they fall among the status texts.
+    const auto at = [&](const QString& e) { return events.indexOf(e); };
+    EXPECT_EQ(at(QStringLiteral("status 过滤中...")), 0);
+    EXPECT_EQ(at(QStringLiteral("told ") + expected[0].text), 1);
+    EXPECT_EQ(at(QStringLiteral("told ") + expected[1].text), 2);
+    EXPECT_TRUE(events[3].startsWith(QStringLiteral("status 过滤中..."))) << events[3].toStdString();
+    EXPECT_EQ(at(QStringLiteral("status 正在结束超时的线程...请稍候")), at(QStringLiteral("told ") + late) + 1);
+    EXPECT_EQ(at(QStringLiteral("told ") + expected[3].text), events.size() - 1);
+    EXPECT_TRUE(events.contains(QStringLiteral("status ") + FilterDoneText(f.items.size(), 1001)));
+}
+
 TEST(FilterRun, ExpressionPassRemovesByParityAlsoInTolerantMode)
 {
     for (bool tolerant : {false, true}) {
@@ -339,7 +397,7 @@ TEST(FilterRun, SchemeAndListConditionsAreApplied)
     f.model.setIndex("CB_Filter_minHLT1", 4);
     f.model.setIndex("CB_Filter_MaxHLT1", 5);
     f.rec.condition = [&] { return FilterConditionText(f.model); };
-    const auto out = RunFilter(f.model, f.tables, {}, f.items, f.history, f.rec.host(), zones, matrices);
+    const auto out = RunFilter(f.model, f.tables, {}, f.items, f.history, f.rec.host(), showNotice, zones, matrices);
     EXPECT_TRUE(out.ran);
     // of the 28 bets of six reds out of 1 … 8, the 21 holding 7 keep four or five reds of row 1
     EXPECT_EQ(f.items.size(), 21u);

@@ -4,6 +4,7 @@
 #include "filter/FilterTab.h"
 #include "platform/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +28,7 @@ void type(QWidget* w, int key, const QString& text)
 TEST(FilterTab, ShowsTheLongListWarningsOfTheClickHandlers)
 {
     ScriptedDialogsGuard dialogs;
-    FilterModel m;
-    m.betCount = [] { return qint64(300001); };
+    FilterModel m([] { return qint64(300001); }, showNotice);   // as the main window makes it
     FakeFilterHost host;
     FilterTab tab(m, host);
     static_cast<QCheckBox*>(tab.control("ck_maxLike"))->click();
@@ -224,4 +224,46 @@ TEST(FilterTab, PagesOutOfSightAreBuiltWhenShownOrAskedFor)
     for (const ControlDef& c : FilterCatalogue::controls())
         EXPECT_NE(tab.control(c.name), nullptr) << c.name.toStdString();
     EXPECT_FALSE(static_cast<QCheckBox*>(tab.control("ck_Sum"))->isChecked());
+}
+
+// The controls the tab treats by name: the gap buttons ask for the picker of their gap, the
+// 出号和值 button for its editor; the number-group edits carry the number-list menu, the count
+// edits and the ends edit their own menus; the matrix row and column boxes are narrow.
+TEST(FilterTab, ControlsTreatedByNameKeepTheirWiring)
+{
+    FilterModel m;
+    for (const char* box : {"ck_filter_dis1", "ck_filter_dis3", "ck_filter_dis5", "ck_Filter_betterComArea",
+                             "ck_Filter_betterComArea1"})
+        m.setChecked(box, true);   // the buttons are enabled by their boxes
+    FakeFilterHost host;
+    FilterTab tab(m, host);
+    std::vector<int> gaps;
+    int editors = 0;
+    QObject::connect(&tab, &FilterTab::gapPickerRequested, [&](int g) { gaps.push_back(g); });
+    QObject::connect(&tab, &FilterTab::betterSumEditorRequested, [&] { ++editors; });
+    for (const char* b : {"SB_filter_dis3", "SB_filter_dis1", "SB_filter_dis5", "SB_Filter_betterComArea"}) {
+        auto* button = qobject_cast<QAbstractButton*>(tab.control(b));
+        ASSERT_NE(button, nullptr) << b;
+        button->click();
+    }
+    EXPECT_EQ(gaps, (std::vector<int>{3, 1, 5}));
+    EXPECT_EQ(editors, 1);
+
+    struct Menu {
+        const char* edit;
+        bool ownMenu;
+    };
+    const Menu menus[] = {{"ED_R1F_Comster", true},  {"ed_R6F_Comster", true},   {"ED_Cfilter4", true},
+                          {"ed_list2", true},        {"ED_Filter_betterComArea1", true},
+                          {"ED_Filter_ComNos1", true}, {"ED_Filter_ComNos3", true}, {"ED_filter_Comends", true},
+                          {"ED_minSum", false},      {"ed_filter_ExpressionList", false}, {"ed_filter_dis1", false}};
+    for (const Menu& c : menus) {
+        QWidget* edit = tab.control(c.edit);
+        ASSERT_NE(edit, nullptr) << c.edit;
+        EXPECT_EQ(edit->contextMenuPolicy() == Qt::CustomContextMenu, c.ownMenu) << c.edit;
+    }
+    for (const char* narrow : {"CB_Filter_HLT1_H", "CB_Filter_HLT2_L", "CB_Filter_HLT3_H"})
+        EXPECT_EQ(static_cast<QComboBox*>(tab.control(narrow))->minimumContentsLength(), 2) << narrow;
+    for (const char* wide : {"CB_Filter_HLT1_Name", "CB_Filter_HLT_emptyH", "CB_Filter_ComArea2_Area"})
+        EXPECT_EQ(static_cast<QComboBox*>(tab.control(wide))->minimumContentsLength(), 6) << wide;
 }

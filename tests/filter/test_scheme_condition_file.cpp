@@ -84,7 +84,7 @@ TEST(SchemeConditionFile, EverySectionWithSchemesRoundTrips)
     SchemeStore sa(dir.path() + "/", dir.path() + "/x.ini");
     addSchemes(sa);
     FilterModel a;
-    sa.attachFilterTab(a);
+    sa.attachFilterTab(a, [](bool, bool) {});
     FillExpressionCombo(a, sa.ExpressionNames, 2);
     setAll(a);
     ASSERT_TRUE(a.checked("ck_Filter_HLT2"));
@@ -96,7 +96,7 @@ TEST(SchemeConditionFile, EverySectionWithSchemesRoundTrips)
     SchemeStore sb(dir.path() + "/", dir.path() + "/x.ini");
     addSchemes(sb);
     FilterModel b;
-    sb.attachFilterTab(b);
+    sb.attachFilterTab(b, [](bool, bool) {});
     FillExpressionCombo(b, sb.ExpressionNames, 1);
     LoadFilterConditions(b, first);
     for (const SectionDef& s : FilterCatalogue::sections()) EXPECT_TRUE(b.checked(s.box)) << s.name.toStdString();
@@ -119,13 +119,13 @@ TEST(SchemeConditionFile, MissingSchemeLeavesTheConditionUnticked)
     SchemeStore sa(dir.path() + "/", dir.path() + "/x.ini");
     addSchemes(sa);
     FilterModel a;
-    sa.attachFilterTab(a);
+    sa.attachFilterTab(a, [](bool, bool) {});
     a.setChecked("ck_Filter_HLT1", true);
     SaveFilterConditions(a, dir.filePath("one.txt"));
 
     SchemeStore none(dir.path() + "/", dir.path() + "/x.ini");   // a friend without matrix schemes
     FilterModel b;
-    none.attachFilterTab(b);
+    none.attachFilterTab(b, [](bool, bool) {});
     LoadFilterConditions(b, dir.filePath("one.txt"));
     EXPECT_FALSE(b.checked("ck_Filter_HLT1"));   // never ticked without being applied
 }

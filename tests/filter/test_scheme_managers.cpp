@@ -34,10 +34,37 @@ struct Env {
     FilterModel model;
     FakeHost host;
     ScriptedDialogsGuard dialogs;
-    Env() { store.attachFilterTab(model); }
+    std::vector<std::pair<bool, bool>> notes;   // what the tab's notes "(请先设置)" were told
+    Env()
+    {
+        store.attachFilterTab(model, [this](bool noComArea, bool noHLT) { notes.emplace_back(noComArea, noHLT); });
+    }
 };
 
 }   // namespace
+
+// The notes "(请先设置)" of the attached tab are told at once and after every load.
+TEST(SchemeStore, TheAttachedTabsNotesFollowTheLoaders)
+{
+    Env e;
+    using Notes = std::vector<std::pair<bool, bool>>;
+    EXPECT_EQ(e.notes, (Notes{{true, true}}));
+    e.store.LoadComAreaSchemes();
+    e.store.LoadHLTSchemes();
+    EXPECT_EQ(e.notes, (Notes{{true, true}, {true, true}, {true, true}}));
+    auto* w = new TComAreaFrm(e.store, e.host);
+    w->Btn_SaveClick();   // 五行分析 stored in Areas.txt
+    w->close();
+    e.store.HLTFilters.push_back(BuiltInMatrixScheme());
+    e.store.SaveMatrixFile();
+    e.notes.clear();
+    e.store.LoadComAreaSchemes();
+    EXPECT_EQ(e.notes, (Notes{{false, false}}));
+    e.store.HLTFilters.resize(1);
+    e.store.SaveMatrixFile();
+    e.store.LoadHLTSchemes();
+    EXPECT_EQ(e.notes, (Notes{{false, false}, {false, true}}));
+}
 
 TEST(ComAreaManager, FirstStartShowsTheBuiltInSchemeAndSavesIt)
 {

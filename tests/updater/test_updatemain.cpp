@@ -3,6 +3,7 @@
 #include "../platform/FullDisk.h"
 #include "fifo_trap.h"
 #include "local_http_server.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
@@ -13,8 +14,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -170,6 +173,31 @@ TEST_F(UpdaterWindow, UpdatesFrom308To3010AndThenReportsTheLatestVersion)
     EXPECT_EQ(get(root + QStringLiteral("update.ini")), versionFile("3.0.10"));
     EXPECT_EQ(w.statusText(), u8("更新完成！"));
     EXPECT_TRUE(w.runMainEnabled());
+}
+
+// The check shows the wait cursor while it runs and lifts its own when it ends, leaving any
+// other wait cursor as it was.
+TEST_F(UpdaterWindow, TheCheckHoldsTheWaitCursorAndLiftsOnlyItsOwn)
+{
+    TUpdateMain w(config);
+    int requests = 0, waiting = 0;
+    server.onRequest = [&](const QString&) {
+        ++requests;
+        const QCursor* c = QGuiApplication::overrideCursor();
+        waiting += c && c->shape() == Qt::WaitCursor;
+    };
+    w.Btn_CheckClick();
+    EXPECT_GT(requests, 0);
+    EXPECT_EQ(waiting, requests);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        BusyGuard before;   // a wait cursor already up when the check starts
+        w.Btn_CheckClick();
+        const QCursor* c = QGuiApplication::overrideCursor();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(UpdaterWindow, NothingNewerLeavesTheFolderAndNamesTheInstalledVersion)
