@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "platform/WindowPlace.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -113,10 +114,8 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     Btn_Inport->setEnabled(false);
     Btn_Export->setEnabled(!importing);
 
-    if (owner) {
-        adjustSize();
-        move(owner->geometry().center() - rect().center());
-    }
+    adjustSize();
+    CentreOnOwner(this, owner);
     connect(Btn_SelectFile, &QPushButton::clicked, this, [this] { guarded([this] { Btn_SelectFileClick(); }); });
     connect(Btn_Inport, &QPushButton::clicked, this, [this] { guarded([this] { Btn_InportClick(); }); });
     connect(Btn_Export, &QPushButton::clicked, this, [this] { guarded([this] { Btn_ExportClick(); }); });

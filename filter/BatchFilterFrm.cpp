@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "platform/WindowPlace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -600,6 +601,7 @@ void TComAreaFilterFrm::BitBtn2Click()
         if (self && !self->running())
             self->applyGenerated(g);
     });
+    CentreOnOwner(w, host_.mainWindow());
     editors_.push_back(w);
     w->show();
 }
@@ -619,6 +621,7 @@ TComAreaFilterFrm* PopM_ComAreaClick(FilterRunHost& host)
     if (host.castItems().empty())
         return nullptr;
     auto* w = new TComAreaFilterFrm(host);
+    CentreOnOwner(w, host.mainWindow());
     w->show();
     return w;
 }
