@@ -116,7 +116,7 @@ void TExportListFrm::Btn_ExportClick()
                     QStringLiteral("询问"), MsgIcon::Question, BtnYes | BtnNo) != BtnYes)
         return;
     const FileDialogResult chosen =
-        dialogs().saveFile(QStringLiteral("导出投注列表"), {QStringLiteral("文本文件 (*.txt *.TXT)")}, 1, host_.appDir(), {});
+        dialogs().saveFile(QStringLiteral("导出投注列表"), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")}, 1, host_.appDir(), {});
     if (!chosen.accepted)
         return;
     const QString path = WithTxtExtension(chosen.path);
