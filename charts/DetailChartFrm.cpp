@@ -232,5 +232,6 @@ TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* own
     }
     if (def->hideHint)
         w->LB_Hint->hide();
+    CentreOnOwner(w, owner);   // the chart and its data may have widened it
     return w;
 }

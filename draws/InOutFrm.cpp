@@ -96,6 +96,9 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     Btn_SelectFile = new QPushButton(QStringLiteral("选择文件"), this);
     Btn_Inport = new QPushButton(QStringLiteral("导入"), this);
     Btn_Export = new QPushButton(QStringLiteral("导出"), this);
+    Btn_SelectFile->setObjectName(QStringLiteral("Btn_SelectFile"));
+    Btn_Inport->setObjectName(QStringLiteral("Btn_Inport"));
+    Btn_Export->setObjectName(QStringLiteral("Btn_Export"));
     for (QPushButton* b : {Btn_SelectFile, Btn_Inport, Btn_Export}) {
         b->installEventFilter(this);
         side->addWidget(b);

@@ -95,8 +95,10 @@ TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     auto* bottom = new QHBoxLayout;
     ck_canerror = new QCheckBox(QStringLiteral("容错设置"), this);
     ed_minCanError = new QLineEdit(QStringLiteral("0"), this);
+    ed_minCanError->setObjectName(QStringLiteral("ed_minCanError"));
     LB_Canerror = new QLabel(QStringLiteral("→"), this);
     ED_MaxCanerror = new QLineEdit(QStringLiteral("0"), this);
+    ED_MaxCanerror->setObjectName(QStringLiteral("ED_MaxCanerror"));
     for (QLineEdit* e : {ed_minCanError, ED_MaxCanerror}) {
         e->setFixedWidth(32);
         e->setEnabled(false);

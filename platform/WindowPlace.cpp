@@ -1,9 +1,45 @@
 #include "platform/WindowPlace.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+// A window that grows as it fills (a chart and its data pages laid out once shown) is centred
+// again while it settles: on each change of size during its first second on the screen.
+class KeepCentred : public QObject {
+public:
+    KeepCentred(QWidget* w, const QWidget* owner) : QObject(w), owner_(const_cast<QWidget*>(owner)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* w = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::Show && !started_) {
+            started_ = true;
+            QTimer::singleShot(1000, this, [this] { deleteLater(); });
+        } else if (e->type() == QEvent::Resize && started_ && w->isVisible() && !w->isMaximized() && !w->isFullScreen()) {
+            const QSize frame = w->frameGeometry().size();
+            const QRect around = owner_ && owner_->isVisible() ? owner_->frameGeometry() : AvailableArea(w);
+            w->move(PositionInside(AvailableArea(w),
+                                   QPoint(around.left() + (around.width() - frame.width()) / 2,
+                                          around.top() + (around.height() - frame.height()) / 2),
+                                   frame));
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> owner_;
+    bool started_ = false;
+};
+
+}   // namespace
 
 QPoint PositionInside(const QRect& area, const QPoint& wanted, const QSize& frameSize)
 {
@@ -59,11 +95,19 @@ void CentreOnOwner(QWidget* w, const QWidget* owner)
 {
     if (!w)
         return;
+    // The size show() will give it: its size hint when none was set, and never less than its
+    // layout's minimum.
     if (!w->testAttribute(Qt::WA_Resized))
-        w->adjustSize();   // the size show() would give it
+        w->adjustSize();
+    else if (w->layout())
+        w->resize(w->size().expandedTo(w->minimumSizeHint()));
     const QMargins m = FrameMargins(w);
     const QSize frame = w->size().grownBy(m);
     const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : AvailableArea(w);
     PlaceOnScreen(w, QPoint(around.left() + (around.width() - frame.width()) / 2,
                             around.top() + (around.height() - frame.height()) / 2));
+    if (!w->isVisible() && !w->property("keepCentred").toBool()) {
+        w->setProperty("keepCentred", true);
+        new KeepCentred(w, owner);
+    }
 }
