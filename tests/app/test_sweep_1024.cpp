@@ -118,7 +118,6 @@ int neededTextWidth(QWidget* w)
             doc.setHtml(l->text());
             textWidth = int(std::ceil(doc.idealWidth()));
         } else {
-            textWidth = fm.horizontalAdvance(l->text().split(QLatin1Char('\n')).first());
             textWidth = lineWidth(l->text());
         }
         return textWidth + 2 * l->margin() + (l->width() - l->contentsRect().width());
