@@ -13,6 +13,9 @@ public:
     virtual void openExpressionManager() = 0;
     virtual void openZoneSchemeManager() = 0;
     virtual void openMatrixSchemeManager() = 0;
+    // The matrix distribution view over the draws for matrix scheme `scheme` (1-based, in the
+    // order of CB_Analysis_SelfHLT, whose items its scheme box lists).
+    virtual void openMatrixView(int scheme) = 0;
 
     // ESG_DetailDblClick: a double click on a cell of the number-analysis grid (column col,
     // row row of `grid`) asks for the drill-down into the integer-series detail window.

@@ -206,25 +206,50 @@ void NumberAnalysisTab::buildControls()
         CB_Analysis_Expression->setObjectName(QStringLiteral("CB_Analysis_Expression"));
         box(GroupId::ComArea)->setToolTip(QStringLiteral("选择定义好的区间方案进行分析"));
         box(GroupId::Hlt)->setToolTip(QStringLiteral("选择定义好的行列图方案进行分析"));
+        // Each scheme box with its links: 使用 (the zone manager) or 分布 (the matrix scheme's
+        // distribution view), and 设置... (its manager); its picker on the line below.
         struct SchemeRow {
             GroupId id;
             QComboBox* combo;
             const char* setName;
+            const char* setHint;
             void (AnalysisHost::*open)();
+            const char* extraName;      // the second link, if any
+            const char* extraCaption;
+            const char* extraHint;
+            void (NumberAnalysisTab::*extra)();
         };
         const SchemeRow rows[] = {
-            {GroupId::ComArea, CB_Analysis_ComArea, "LB_Analysis_ComAreaSet", &AnalysisHost::openZoneSchemeManager},
-            {GroupId::Hlt, CB_Analysis_SelfHLT, "LB_Analysis_HLTSet", &AnalysisHost::openMatrixSchemeManager},
-            {GroupId::Expression, CB_Analysis_Expression, "LB_Analysis_ExpressionSet", &AnalysisHost::openExpressionManager},
+            {GroupId::ComArea, CB_Analysis_ComArea, "LB_Analysis_ComAreaSet", "打开自定义区间管理窗口并进行选择",
+             &AnalysisHost::openZoneSchemeManager, "LB_Analysis_ComArea", "使用", nullptr,
+             &NumberAnalysisTab::LB_Analysis_ComAreaSetClick},
+            {GroupId::Hlt, CB_Analysis_SelfHLT, "LB_Analysis_HLTSet", "打开行列图管理窗口并进行选择",
+             &AnalysisHost::openMatrixSchemeManager, "LB_Analysis_HLT", "分布", "查看此方案的历史分布情况",
+             &NumberAnalysisTab::LB_Analysis_HLTClick},
+            {GroupId::Expression, CB_Analysis_Expression, "LB_Analysis_ExpressionSet", "打开表达式管理窗口并进行选择",
+             &AnalysisHost::openExpressionManager, nullptr, nullptr, nullptr, nullptr},
         };
         for (const SchemeRow& s : rows) {
             s.combo->setEnabled(false);
             s.combo->setMinimumWidth(90);
             g->addWidget(box(s.id), r, 0);
+            auto* links = new QHBoxLayout;
+            links->setSpacing(6);
+            links->addStretch(1);
+            if (s.extraName) {
+                QLabel* extra = link(p, s.extraName, QString::fromUtf8(s.extraCaption));
+                if (s.extraHint)
+                    extra->setToolTip(QString::fromUtf8(s.extraHint));
+                auto handler = s.extra;
+                connect(extra, &QLabel::linkActivated, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+                links->addWidget(extra);
+            }
             QLabel* set = link(p, s.setName, QStringLiteral("设置..."));
+            set->setToolTip(QString::fromUtf8(s.setHint));
             auto open = s.open;
             connect(set, &QLabel::linkActivated, this, [this, open] { guarded([this, open] { (host_.*open)(); }); });
-            g->addWidget(set, r++, 1, 1, 2, Qt::AlignRight);
+            links->addWidget(set);
+            g->addLayout(links, r++, 1, 1, 2);
             g->addWidget(s.combo, r++, 0, 1, 3);
         }
         connect(CB_Analysis_ComArea, &QComboBox::activated, this, [this](int i) {
@@ -576,6 +601,21 @@ void NumberAnalysisTab::runGroup(GroupId id)
     default: break;
     }
     showGroup(id, o);
+}
+
+void NumberAnalysisTab::LB_Analysis_ComAreaSetClick()
+{
+    host_.openZoneSchemeManager();
+}
+
+void NumberAnalysisTab::LB_Analysis_HLTClick()
+{
+    const int n = CB_Analysis_SelfHLT->currentIndex() + 1;
+    if (n < 1 || n > static_cast<int>(matrixSchemes_.size())) {
+        showMessage(QStringLiteral("未能检查到可用行列图方案"), kHint, MsgIcon::Information);
+        return;
+    }
+    host_.openMatrixView(n);
 }
 
 void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)

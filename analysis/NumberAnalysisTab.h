@@ -37,6 +37,10 @@ public:
     void groupClick(GroupId id);
     void ck_Analysis_frqClick() { groupClick(GroupId::Frq); }
     void SB_Analysis_CustomClick();
+    // The links of the 高级 sheet: 使用 opens the zone-scheme manager; 分布 the distribution view of
+    // the matrix scheme chosen in CB_Analysis_SelfHLT (a box when none is chosen).
+    void LB_Analysis_ComAreaSetClick();
+    void LB_Analysis_HLTClick();
     bool busy() const { return busy_; }
 
     // ---- scheme and expression pickers (filled by the scheme and expression loaders) ----

@@ -163,6 +163,7 @@ void AnalysisAdapter::useSchemeGroup(GroupId id)
 void AnalysisAdapter::openExpressionManager() { shell_.filter().openExpressionManager(); }
 void AnalysisAdapter::openZoneSchemeManager() { shell_.filter().openZoneSchemeManager(); }
 void AnalysisAdapter::openMatrixSchemeManager() { shell_.filter().openMatrixSchemeManager(); }
+void AnalysisAdapter::openMatrixView(int scheme) { shell_.filter().openMatrixView(scheme, false); }
 
 void AnalysisAdapter::ESG_DetailDblClick(const GridModel& grid, int col, int row)
 {

@@ -57,6 +57,7 @@ public:
     void openExpressionManager() override;
     void openZoneSchemeManager() override;
     void openMatrixSchemeManager() override;
+    void openMatrixView(int scheme) override;
     void ESG_DetailDblClick(const GridModel& grid, int col, int row) override;
 
 private:

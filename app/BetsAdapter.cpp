@@ -7,6 +7,7 @@
 #include "bets/CastListPanel.h"
 #include "bets/MasterFrms.h"
 #include "bets/PadsPanel.h"
+#include "draws/WebFrm.h"
 #include "filter/FilterModel.h"
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
@@ -151,7 +152,7 @@ void BetsAdapter::setUndoEnabled(bool on) { m_filterTab->setUndoFilterEnabled(on
 void BetsAdapter::setCopyEnabled(bool on) { m_copyItem->setEnabled(on); }
 PadSelection BetsAdapter::selection() const { return shell_.pads().Selection; }
 int BetsAdapter::castType() const { return shell_.pads().castType(); }
-void BetsAdapter::openDownloadPage() { shellOpenUrl(QStringLiteral(CORVANE_URL_HOME)); }
+void BetsAdapter::openDownloadPage() { OpenMakerPage(QStringLiteral(CORVANE_URL_HOME), QStringLiteral("未设置网站地址。")); }
 
 bool BetsAdapter::pickDesign(int r, QString& masterKey, QStringList& designLines)
 {

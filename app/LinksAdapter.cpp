@@ -1,12 +1,14 @@
 #include "app/LinksAdapter.h"
 
 #include "app/DrawsAdapter.h"
+#include "app/FilterAdapter.h"
 #include "bets/PadsPanel.h"
 #include "draws/TabWidgets.h"
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "links/LinkTab.h"
 #include "platform/AppError.h"
+#include "platform/WindowPlace.h"
 
 #include <QAction>
 #include <QEvent>
@@ -97,8 +99,7 @@ void LinksAdapter::openAutoAnalysis()
 {
     if (!m_autoAnalysis) {
         m_autoAnalysis = new TautoAnalysisFrm(*this, mainWindow());
-        if (QWidget* m = mainWindow())
-            m_autoAnalysis->move(m->frameGeometry().center() - m_autoAnalysis->rect().center());
+        CentreOnOwner(m_autoAnalysis, mainWindow());
     }
     m_autoAnalysis->show();
     m_autoAnalysis->raise();
@@ -130,6 +131,9 @@ void LinksAdapter::setRedPicks(const std::array<bool, 34>& picked)
         pads.SetRed(n, picked[size_t(n)]);
     pads.UpdateSelectionInfo();
 }
+
+void LinksAdapter::openExpressionManager() { shell_.filter().openExpressionManager(); }
+const NumberListSource& LinksAdapter::numberLists() const { return shell_.filter().numberLists(); }
 
 void LinksAdapter::setBluePicks(const std::array<bool, 17>& picked)
 {

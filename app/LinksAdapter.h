@@ -60,6 +60,8 @@ public:
     bool bluePicked(int b) const override;
     void setRedPicks(const std::array<bool, 34>& picked) override;
     void setBluePicks(const std::array<bool, 17>& picked) override;
+    void openExpressionManager() override;
+    const NumberListSource& numberLists() const override;
 
 protected:
     // A click on a ball picture of the shown draw opens its statistics window.

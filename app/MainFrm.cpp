@@ -10,6 +10,7 @@
 #include "bets/PadsPanel.h"
 #include "draws/AboutFrm.h"
 #include "draws/BlueBallTab.h"
+#include "draws/WebFrm.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
@@ -521,22 +522,22 @@ void TMainFrm::N30Click()
 
 void TMainFrm::Menu_HelpHomeClick()
 {
-    shellOpenUrl(QStringLiteral(CORVANE_URL_HOME));
+    OpenMakerPage(QStringLiteral(CORVANE_URL_HOME), QStringLiteral("未设置网站地址。"));
 }
 
 void TMainFrm::Menu_HelpHelpClick()
 {
-    shellOpenUrl(QStringLiteral(CORVANE_URL_HELP));
+    OpenMakerPage(QStringLiteral(CORVANE_URL_HELP), QStringLiteral("未设置帮助文档的网址。"));
 }
 
 void TMainFrm::Menu_OnlineClick()
 {
-    shellOpenUrl(QStringLiteral(CORVANE_URL_ONLINE));
+    OpenMakerPage(QStringLiteral(CORVANE_URL_ONLINE), QStringLiteral("未设置投注合买的网址。"));
 }
 
 void TMainFrm::N12Click()
 {
-    shellOpenUrl(QStringLiteral(CORVANE_URL_FORECAST));
+    OpenMakerPage(QStringLiteral(CORVANE_URL_FORECAST), QStringLiteral("未设置下期推荐的网址。"));
 }
 
 void TMainFrm::Menu_HelpAboutClick()

@@ -114,6 +114,7 @@ public:
     void openExpressionManager() override {}
     void openZoneSchemeManager() override {}
     void openMatrixSchemeManager() override {}
+    void openMatrixView(int) override {}
     void ESG_DetailDblClick(const GridModel&, int, int) override {}
 };
 

@@ -66,6 +66,14 @@ TBetListCommands::TBetListCommands(BetListHost& host, TCastListPanel& panel, QOb
     actComArea->setToolTip(QStringLiteral("对当前投注列表进行批量的号码组合过滤"));
     for (QAction* a : {actSave, actLoad, actAdd, actExport, actCopySpace, actBlueReplace})
         panel_.CastList->addAction(a);
+    // The list buttons run the same commands as their menu items.
+    const std::pair<QPushButton*, QAction*> buttons[] = {{panel_.Btn_listSave, actSave},
+                                                         {panel_.Btn_listLoad, actLoad},
+                                                         {panel_.Btn_ListAdd, actAdd},
+                                                         {panel_.Btn_ListExport, actExport},
+                                                         {panel_.Btn_listChk, actCheck}};
+    for (const auto& [button, action] : buttons)
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
     connect(panel_.CastList, &QListWidget::itemDoubleClicked, this, [this] {
         if (!refused())
             guarded([this] { detailAnalysisClick(); });

@@ -116,7 +116,7 @@ void TExportListFrm::Btn_ExportClick()
                     QStringLiteral("询问"), MsgIcon::Question, BtnYes | BtnNo) != BtnYes)
         return;
     const FileDialogResult chosen =
-        dialogs().saveFile(QStringLiteral("导出投注列表"), {QStringLiteral("文本文件 (*.txt *.TXT)")}, 1, host_.appDir(), {});
+        dialogs().saveFile(QStringLiteral("导出投注列表"), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")}, 1, host_.appDir(), {});
     if (!chosen.accepted)
         return;
     const QString path = WithTxtExtension(chosen.path);
@@ -257,6 +257,9 @@ TRedBallCountFrm::TRedBallCountFrm(BetListHost& host, QWidget* parent) : QDialog
     RadioButton2 = new QRadioButton(QStringLiteral("列表文件"), box);
     Edit1 = new QLineEdit(box);
     BitBtn1 = new QPushButton(QStringLiteral("..."), box);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("选择投注列表文件"));
     BitBtn1->setFixedWidth(30);
     bl->addWidget(RadioButton1, 0, 0);
@@ -365,9 +368,13 @@ TBlueReplaceFrm::TBlueReplaceFrm(BetListHost& host, std::function<void()> change
     CB_1 = new QComboBox(this);
     CB_2 = new QComboBox(this);
     CB_3 = new QComboBox(this);
+    CB_1->setObjectName(QStringLiteral("CB_1"));
+    CB_2->setObjectName(QStringLiteral("CB_2"));
+    CB_3->setObjectName(QStringLiteral("CB_3"));
     for (QComboBox* cb : {CB_1, CB_2, CB_3})
         cb->addItems(blues);
     CheckListBox1 = new QListWidget(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setViewMode(QListView::IconMode);
     CheckListBox1->setFlow(QListView::LeftToRight);
     CheckListBox1->setWrapping(true);

@@ -1,4 +1,5 @@
 #include "bets/BetPickers.h"
+#include "platform/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,8 +18,7 @@ namespace {
 void centreOn(QWidget* w, QWidget* owner)
 {
     w->adjustSize();
-    if (owner)
-        w->move(owner->geometry().center() - w->rect().center());
+    CentreOnOwner(w, owner);
 }
 
 // Shows a picker window-modal over its owner and waits until it has closed.

@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -143,18 +144,38 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
 
-    auto* buttons = new QHBoxLayout;
-    Btn_listDel = new QPushButton(QStringLiteral("删除选定"), this);
-    Btn_listClear = new QPushButton(QStringLiteral("清空列表"), this);
+    // The list buttons above the list, two to a row so that every caption shows in the narrow
+    // list column: 删除选定 清空列表 / 保存列表 载入列表 / 加入 导出列表 / 对奖.
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(2);
+    auto button = [this](const char* name, const QString& caption, const QString& hint) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        if (!hint.isEmpty())
+            b->setToolTip(hint);
+        return b;
+    };
+    Btn_listDel = button("Btn_listDel", QStringLiteral("删除选定"), {});
+    Btn_listClear = button("Btn_listClear", QStringLiteral("清空列表"), {});
+    Btn_listSave = button("Btn_listSave", QStringLiteral("保存列表"), {});
+    Btn_listLoad = button("Btn_listLoad", QStringLiteral("载入列表"), {});
+    Btn_ListAdd = button("Btn_ListAdd", QStringLiteral("加入"), QStringLiteral("加入投注列表，与当前投注列表合并"));
+    Btn_ListExport = button("Btn_ListExport", QStringLiteral("导出列表"), {});
+    Btn_listChk = button("Btn_listChk", QStringLiteral("对奖"), QStringLiteral("检索投注列表的中奖情况，以『开奖号码』区中显示的号码为基准"));
+    buttons->addWidget(Btn_listDel, 0, 0);
+    buttons->addWidget(Btn_listClear, 0, 1);
+    buttons->addWidget(Btn_listSave, 1, 0);
+    buttons->addWidget(Btn_listLoad, 1, 1);
+    buttons->addWidget(Btn_ListAdd, 2, 0);
+    buttons->addWidget(Btn_ListExport, 2, 1);
+    buttons->addWidget(Btn_listChk, 3, 0, 1, 2);
+    lay->addLayout(buttons);
+    // 投注列表缩水 stands in the filter tab's button column (the main window puts it there).
     Btn_Shrin = new QPushButton(QStringLiteral("投注列表缩水"), this);
+    Btn_Shrin->setObjectName(QStringLiteral("Btn_Shrin"));
     Btn_Shrin->setToolTip(QStringLiteral("对投注列表进行保五缩水"));
     Btn_Shrin->setEnabled(false);
     Btn_Shrin->installEventFilter(this);
-    buttons->addWidget(Btn_listDel);
-    buttons->addWidget(Btn_listClear);
-    buttons->addWidget(Btn_Shrin);
-    buttons->addStretch();
-    lay->addLayout(buttons);
 
     CastList = new QListWidget(this);
     CastList->setSelectionMode(QAbstractItemView::ExtendedSelection);

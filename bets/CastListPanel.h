@@ -1,7 +1,8 @@
 #pragma once
 // The bet-list panel of the first tab: `CastList` (one page of 100 bets, multi-select), the
 // paging controls `PN_ListCtrl` (CB_ListPageCtrl, SBT_Home, SBT_Pre, SBT_Next, SBT_end), the
-// status line `StatusBar2`, the buttons 删除选定/清空列表/投注列表缩水 and the list commands as
+// status line `StatusBar2`, the buttons 删除选定/清空列表/投注列表缩水 (and the places of 保存列表,
+// 载入列表, 加入, 导出列表 and 对奖, which TBetListCommands runs) and the list commands as
 // actions with their shortcuts, for the main window to place in its menus:
 //   actDelete (Del) 删除, actClear (Ctrl+D) 清空, actCopy (Ctrl+C) 复制 = PopM_ListCopy,
 //   actSelectAll (Ctrl+A) 全选, actSelectOther (Ctrl+Alt+A) 反选, actSS4 中6保4缩水, actSS5 中6保5缩水
@@ -38,6 +39,9 @@ public:
     QLabel* StatusBar2 = nullptr;   // its first panel
     QPushButton* Btn_listDel = nullptr;
     QPushButton* Btn_listClear = nullptr;
+    // 保存列表, 载入列表, 加入, 导出列表 and 对奖: the bet-list commands (TBetListCommands) run them.
+    QPushButton *Btn_listSave = nullptr, *Btn_listLoad = nullptr, *Btn_ListAdd = nullptr, *Btn_ListExport = nullptr,
+                *Btn_listChk = nullptr;
     QPushButton* Btn_Shrin = nullptr;
     QMenu* PM_SS = nullptr;
     QAction *actDelete = nullptr, *actClear = nullptr, *actCopy = nullptr, *actSelectAll = nullptr,

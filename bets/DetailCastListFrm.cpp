@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,14 +80,17 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
     View->widenColumnsToText(0, BaseColumns);
     lay->addWidget(View, 1);
     auto* side = new QWidget(this);
-    side->setFixedWidth(151);
     auto* sl = new QVBoxLayout(side);
     sl->setContentsMargins(2, 2, 2, 2);
     Btn_Delete = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                  QStringLiteral("从投注列表中删除选定"), side);
     Btn_undo = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("撤销本次所有删除操作"),
                                side);
+    Btn_Delete->setObjectName(QStringLiteral("Btn_Delete"));
+    Btn_undo->setObjectName(QStringLiteral("Btn_undo"));
     Btn_undo->setEnabled(false);
+    // 151 pixels wide, or as wide as the buttons' captions need with the font in use.
+    side->setFixedWidth(std::max({151, Btn_Delete->sizeHint().width() + 4, Btn_undo->sizeHint().width() + 4}));
     sl->addWidget(Btn_Delete);
     sl->addWidget(Btn_undo);
     PageControl1 = new QTabWidget(side);

@@ -8,6 +8,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
+#include "platform/WindowPlace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -262,10 +263,7 @@ QWidget* BlueChartPages::openEnlarged(ChartBox* source)
     if (src.size() > 1)
         copy.push_back(std::move(s2));
     w->CT_1->setSeries(std::move(copy));
-    if (QWidget* owner = host_.mainWindow()) {
-        const QRect o = owner->frameGeometry();
-        w->move(o.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    CentreOnOwner(w, host_.mainWindow());
     w->show();
     return w;
 }

@@ -6,6 +6,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
+#include "platform/WindowPlace.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -222,10 +223,7 @@ TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* own
         return nullptr;
     auto* w = new TshowDetailFrm(tables, kind, owner);
     w->SelectDefaultRange(def->defaultRange);
-    if (owner) {
-        const QRect o = owner->frameGeometry();
-        w->move(o.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    CentreOnOwner(w, owner);
     w->show();
     w->CB_StarTermChange();
     if (def->hideData) {
@@ -234,5 +232,6 @@ TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* own
     }
     if (def->hideHint)
         w->LB_Hint->hide();
+    CentreOnOwner(w, owner);   // the chart and its data may have widened it
     return w;
 }

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
+#include "platform/WindowPlace.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -725,6 +726,7 @@ QWidget* TDetailIntegerFrm::Btn_EditClick()
             self->edit1->setText(text);
         self->BitBtn1Click();
     });
+    CentreOnOwner(editor, this);
     editor->show();
     return editor;
 }
@@ -842,13 +844,12 @@ void TDetailIntegerFrm::SaveDetailSettings()
 void TDetailIntegerFrm::RestoreWindowPos()
 {
     if (saved_.top > 0 && saved_.left > 0 && saved_.width > 100 && saved_.height > 100) {
+        // Where the user left it, as far as it stays on the screen (a smaller one than then).
         setGeometry(saved_.left, saved_.top, saved_.width, saved_.height);
+        PlaceOnScreen(this, pos());
         return;
     }
-    if (QWidget* owner = parentWidget()) {
-        const QRect o = owner->frameGeometry();
-        move(o.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreOnOwner(this, parentWidget());
 }
 
 void TDetailIntegerFrm::closeEvent(QCloseEvent* e)

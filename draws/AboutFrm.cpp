@@ -1,9 +1,11 @@
 #include "draws/AboutFrm.h"
 
 #include "draws/Settings.h"
+#include "draws/WebFrm.h"
 
 #include "platform/AppError.h"
 #include "platform/Shell.h"
+#include "platform/WindowPlace.h"
 
 #include "corvane_config.h"
 
@@ -46,8 +48,14 @@ QLabel* linkLabel(const QString& text, const QString& hint, QWidget* parent)
 
 } // namespace
 
-TaboutFrm::TaboutFrm(QWidget* owner)
-    : QDialog(owner, Qt::Tool)
+MakerContacts MakerContacts::built()
+{
+    return {QStringLiteral(CORVANE_URL_HISTORY).trimmed(), QStringLiteral(CORVANE_SUPPORT_MAIL).trimmed(),
+            QStringLiteral(CORVANE_SUPPORT_QQ).trimmed(), QStringLiteral(CORVANE_URL_QQ_CONTACT).trimmed()};
+}
+
+TaboutFrm::TaboutFrm(QWidget* owner, const MakerContacts& contacts)
+    : QDialog(owner, Qt::Tool), contacts_(contacts)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("关于《Corvane》"));
@@ -59,20 +67,23 @@ TaboutFrm::TaboutFrm(QWidget* owner)
     lay->addWidget(img1);
     LB_Name = new QLabel(QStringLiteral("软件名称：《Corvane》"), this);
     LB_Ver = linkLabel(QStringLiteral("软件版本：") + GetVersionText(), QStringLiteral("点击查看软件更新历史"), this);
-    LB_Support = new QLabel(QStringLiteral("技术支持："), this);
-    LB_Mail = linkLabel(QStringLiteral(CORVANE_SUPPORT_MAIL), QStringLiteral("通过E-mail联系作者寻求技术支持！"), this);
-    LB_QQ = linkLabel(QStringLiteral("QQ") + QStringLiteral(CORVANE_SUPPORT_QQ),
+    const bool noContact = contacts_.mail.isEmpty() && contacts_.qq.isEmpty();
+    LB_Support = new QLabel(noContact ? QStringLiteral("技术支持：未设置") : QStringLiteral("技术支持："), this);
+    LB_Mail = linkLabel(contacts_.mail, QStringLiteral("通过E-mail联系作者寻求技术支持！"), this);
+    LB_QQ = linkLabel(QStringLiteral("QQ") + contacts_.qq,
                       QStringLiteral("通过QQ联系软件作者寻求技术支持！\n\n前提是你必须已经安装了QQ或TM软件并登陆。"), this);
     for (QLabel* l : {LB_Name, LB_Ver, LB_Support, LB_Mail, LB_QQ})
         lay->addWidget(l);
+    // A contact that is not set is not shown.
+    LB_Mail->setVisible(!contacts_.mail.isEmpty());
+    LB_QQ->setVisible(!contacts_.qq.isEmpty());
     for (QLabel* l : {LB_Ver, LB_Mail, LB_QQ})
         l->installEventFilter(this);
     Btn_OK = new QPushButton(QStringLiteral("确定"), this);
     lay->addWidget(Btn_OK, 0, Qt::AlignHCenter);
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::close);
     setFixedSize(std::max(228, sizeHint().width()), std::max(245, sizeHint().height()));
-    if (owner)
-        move(owner->geometry().center() - rect().center());
+    CentreOnOwner(this, owner);
 }
 
 bool TaboutFrm::eventFilter(QObject* watched, QEvent* event)
@@ -90,17 +101,19 @@ bool TaboutFrm::eventFilter(QObject* watched, QEvent* event)
 
 void TaboutFrm::LB_VerClick()
 {
-    shellOpenUrl(QStringLiteral(CORVANE_URL_HISTORY));
+    OpenMakerPage(contacts_.historyUrl, QStringLiteral("未设置软件更新历史的网址。"));
 }
 
 void TaboutFrm::LB_MailClick()
 {
-    shellOpenUrl(QStringLiteral("mailto:") + QStringLiteral(CORVANE_SUPPORT_MAIL));
+    if (!contacts_.mail.isEmpty())
+        shellOpenUrl(QStringLiteral("mailto:") + contacts_.mail);
 }
 
 void TaboutFrm::LB_QQClick()
 {
-    shellOpenUrl(QStringLiteral(CORVANE_URL_QQ_CONTACT).arg(QStringLiteral(CORVANE_SUPPORT_QQ)));
+    if (!contacts_.qq.isEmpty())
+        OpenMakerPage(contacts_.qqContact.arg(contacts_.qq), QStringLiteral("未设置QQ联系的网址。"));
 }
 
 TaboutFrm* OpenAboutWindow(QWidget* owner)

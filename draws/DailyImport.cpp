@@ -3,6 +3,7 @@
 #include "draws/DrawStore.h"
 #include "draws/DrawFiles.h"
 #include "draws/OnlineImport.h"
+#include "draws/WebFrm.h"
 #include "platform/BusyGuard.h"
 
 #include "platform/AppError.h"
@@ -100,9 +101,15 @@ void TDailyImport::Timer2Timer()
     const QString scheme = url.scheme().toLower();
     if (base.isEmpty() || !url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        // No update site to ask: the daily check does nothing; 在线更新 says so.
-        if (manual)
-            serverUnreachable();
+        // No update site to ask: the daily check does nothing; 在线更新 says so (that none is set,
+        // or, for an address it cannot use, that the server does not answer).
+        if (manual) {
+            if (base.isEmpty())
+                showMessage(QStringLiteral("未设置在线更新的网址，无法在线更新开奖号码。"), QStringLiteral("提示"),
+                            MsgIcon::Information);
+            else
+                serverUnreachable();
+        }
         emit checkFinished();
         return;
     }
@@ -269,5 +276,5 @@ void TDailyImport::Menu_SoftUpdateClick()
 
 void TDailyImport::Menu_GuestBookClick()
 {
-    shellOpenUrl(QStringLiteral(CORVANE_URL_GUESTBOOK));
+    OpenMakerPage(QStringLiteral(CORVANE_URL_GUESTBOOK), QStringLiteral("未设置问题反馈的网址。"));
 }

@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "platform/WindowPlace.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -95,6 +96,9 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     Btn_SelectFile = new QPushButton(QStringLiteral("选择文件"), this);
     Btn_Inport = new QPushButton(QStringLiteral("导入"), this);
     Btn_Export = new QPushButton(QStringLiteral("导出"), this);
+    Btn_SelectFile->setObjectName(QStringLiteral("Btn_SelectFile"));
+    Btn_Inport->setObjectName(QStringLiteral("Btn_Inport"));
+    Btn_Export->setObjectName(QStringLiteral("Btn_Export"));
     for (QPushButton* b : {Btn_SelectFile, Btn_Inport, Btn_Export}) {
         b->installEventFilter(this);
         side->addWidget(b);
@@ -113,10 +117,8 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     Btn_Inport->setEnabled(false);
     Btn_Export->setEnabled(!importing);
 
-    if (owner) {
-        adjustSize();
-        move(owner->geometry().center() - rect().center());
-    }
+    adjustSize();
+    CentreOnOwner(this, owner);
     connect(Btn_SelectFile, &QPushButton::clicked, this, [this] { guarded([this] { Btn_SelectFileClick(); }); });
     connect(Btn_Inport, &QPushButton::clicked, this, [this] { guarded([this] { Btn_InportClick(); }); });
     connect(Btn_Export, &QPushButton::clicked, this, [this] { guarded([this] { Btn_ExportClick(); }); });

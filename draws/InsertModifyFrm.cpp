@@ -7,6 +7,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowPlace.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -72,10 +73,8 @@ TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
     buttons->addWidget(Btn_Commit);
     outer->addLayout(buttons);
 
-    if (owner) {
-        adjustSize();
-        move(owner->geometry().center() - rect().center());
-    }
+    adjustSize();
+    CentreOnOwner(this, owner);
     // FormCreate: the blank balls.
     for (int f = 1; f <= 7 && ok_; ++f) {
         QPixmap pm;

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "platform/WindowPlace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,8 +95,10 @@ TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     auto* bottom = new QHBoxLayout;
     ck_canerror = new QCheckBox(QStringLiteral("容错设置"), this);
     ed_minCanError = new QLineEdit(QStringLiteral("0"), this);
+    ed_minCanError->setObjectName(QStringLiteral("ed_minCanError"));
     LB_Canerror = new QLabel(QStringLiteral("→"), this);
     ED_MaxCanerror = new QLineEdit(QStringLiteral("0"), this);
+    ED_MaxCanerror->setObjectName(QStringLiteral("ED_MaxCanerror"));
     for (QLineEdit* e : {ed_minCanError, ED_MaxCanerror}) {
         e->setFixedWidth(32);
         e->setEnabled(false);
@@ -600,6 +603,7 @@ void TComAreaFilterFrm::BitBtn2Click()
         if (self && !self->running())
             self->applyGenerated(g);
     });
+    CentreOnOwner(w, host_.mainWindow());
     editors_.push_back(w);
     w->show();
 }
@@ -619,6 +623,7 @@ TComAreaFilterFrm* PopM_ComAreaClick(FilterRunHost& host)
     if (host.castItems().empty())
         return nullptr;
     auto* w = new TComAreaFilterFrm(host);
+    CentreOnOwner(w, host.mainWindow());
     w->show();
     return w;
 }

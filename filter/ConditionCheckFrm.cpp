@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "platform/WindowPlace.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -101,7 +102,7 @@ void TFilterchkFrm::ComboBox1Change()
 void TFilterchkFrm::BitBtn1Click()
 {
     const FileDialogResult r = dialogs().openFile(QStringLiteral("选择过滤条件文件"),
-                                                  {QStringLiteral("文本文件 (*.txt *.TXT)"), QStringLiteral("所有文件 (*)")}, 1,
+                                                  {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1,
                                                   host_.appDir());
     if (r.accepted)
         Edit1->setText(r.path);
@@ -181,8 +182,7 @@ void TFilterchkFrm::BitBtn2Click()
 TFilterchkFrm* Btn_filterChkClick(FilterRunHost& host)
 {
     auto* w = new TFilterchkFrm(host);
-    if (QWidget* main = host.mainWindow())
-        w->move(main->geometry().center() - QPoint(w->width() / 2, w->height() / 2));
+    CentreOnOwner(w, host.mainWindow());
     w->show();
     return w;
 }

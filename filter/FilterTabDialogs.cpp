@@ -14,7 +14,7 @@ FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsRead
 bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir)
 {
     const FileDialogResult r =
-        dialogs().saveFile(QStringLiteral("保存过滤条件"), {QStringLiteral("文本文件 (*.txt *.TXT)")}, 1, dir, QString());
+        dialogs().saveFile(QStringLiteral("保存过滤条件"), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")}, 1, dir, QString());
     if (!r.accepted || r.path.isEmpty())
         return false;
     const QString name = ConditionFileName(r.path);
@@ -34,7 +34,7 @@ bool LoadConditionsWithDialogs(FilterModel& model, const QString& dir, const std
                                const std::function<void(bool)>& busy)
 {
     const FileDialogResult r =
-        dialogs().openFile(QStringLiteral("载入过滤条件"), {QStringLiteral("投注列表 (*.txt *.TXT)")}, 1, dir);
+        dialogs().openFile(QStringLiteral("载入过滤条件"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, dir);
     if (!r.accepted || r.path.isEmpty())
         return false;
     if (status)

@@ -3,6 +3,7 @@
 #include "draws/Metrics.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowPlace.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -121,8 +122,7 @@ void TComAreaFilterEditFrm::SpeedButton1Click()
 
 void TComAreaFilterEditFrm::showCentredOn(QWidget* main)
 {
-    if (main)
-        move(main->geometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    CentreOnOwner(this, main);
     show();
 }
 

@@ -13,6 +13,7 @@
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowPlace.h"
 
 using namespace FilterControls;
 
@@ -22,6 +23,7 @@ template <typename W>
 QWidget* openWindow(SchemeStore& store, FilterHost& host)
 {
     auto* w = new W(store, host, host.mainWindow());
+    CentreOnOwner(w, host.mainWindow());
     w->show();
     return w;
 }
@@ -46,6 +48,7 @@ QWidget* SB_Filter_betterComAreaClick(FilterHost& host, FilterModel& model)
         group, [&model](const QString& list) { model.setText(ED_Filter_betterComArea2, list); },
         host.mainWindow());
     w->setWindowModality(Qt::WindowModal);   // the main window takes no input while it is open
+    CentreOnOwner(w, host.mainWindow());
     w->show();
     return w;
 }

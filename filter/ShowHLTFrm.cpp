@@ -96,6 +96,8 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
     auto* bar = new QHBoxLayout;
     CB_1 = new QComboBox;
     CB_2 = new QComboBox;
+    CB_1->setObjectName(QStringLiteral("CB_1"));
+    CB_2->setObjectName(QStringLiteral("CB_2"));
     const QStringList issues = host_.issues();
     CB_1->addItems(issues);
     CB_2->addItems(issues);

@@ -91,6 +91,7 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     auto* nRow = new QHBoxLayout;
     nRow->addWidget(new QLabel(QStringLiteral("上面分析参数中的“N”是指"), panel1));
     ComboBox1 = new QComboBox(panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (int i = 0; i <= 6; ++i)
         ComboBox1->addItem(QString::number(i));
     ComboBox1->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "platform/WindowPlace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,8 +64,7 @@ TautoFrm::~TautoFrm() = default;
 TautoFrm* Btn_autoSelectNoClick(LinksHost& host)
 {
     auto* frm = new TautoFrm(host, host.mainWindow());
-    if (QScreen* s = frm->screen())
-        frm->move(s->availableGeometry().center() - frm->rect().center());
+    CentreOnOwner(frm, nullptr);   // on the screen
     frm->show();
     frm->FormShow();
     return frm;

@@ -7,6 +7,7 @@
 #include "links/LinkGroups.h"
 #include "links/LinkReport.h"
 #include "links/LinkSearch.h"
+#include "filter/NumberListMenu.h"
 #include "links/LinksHost.h"
 #include "platform/AppError.h"
 #include "platform/IniFile.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -254,7 +256,17 @@ QWidget* TLinkTab::buildGroupPage()
             CB_link_Expression->setObjectName(QStringLiteral("CB_link_Expression"));
             CB_link_Expression->setMaxVisibleItems(20);
             CB_link_Expression->setEnabled(false);
-            lay->addWidget(ck_link_Expression);
+            // 设置... beside the box opens the expression manager.
+            Label28 = new QLabel(QStringLiteral("<a href=\"#\">设置...</a>"), page);
+            Label28->setObjectName(QStringLiteral("Label28"));
+            Label28->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+            Label28->setToolTip(QStringLiteral("打开表达式管理窗口并进行选择"));
+            connect(Label28, &QLabel::linkActivated, this, [this] { guarded([this] { host_.openExpressionManager(); }); });
+            auto* expressionRow = new QHBoxLayout;
+            expressionRow->addWidget(ck_link_Expression);
+            expressionRow->addStretch(1);
+            expressionRow->addWidget(Label28);
+            lay->addLayout(expressionRow);
             lay->addWidget(CB_link_Expression);
             lay->addWidget(box);
             connect(ck_link_Expression, &QCheckBox::clicked, this, [this] { guarded([this] { ck_link_ExpressionClick(); }); });
@@ -263,6 +275,17 @@ QWidget* TLinkTab::buildGroupPage()
             ED_Link_List->setObjectName(QStringLiteral("ED_Link_List"));
             ED_Link_List->setToolTip(QStringLiteral("输入完成后按【回车】键进行分析"));
             ED_Link_List->setEnabled(false);
+            // The number-list menu PM_1: copy, paste and ready-made lists of reds.
+            ED_Link_List->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(ED_Link_List, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+                QLineEdit* edit = ED_Link_List;
+                QMenu* menu = MakeNumberListMenu(
+                    host_.numberLists(), edit, [edit] { edit->copy(); }, [edit] { edit->paste(); },
+                    [edit](const QString& list) { edit->setText(list); }, true);
+                menu->setObjectName(QStringLiteral("PM_1"));
+                menu->popup(edit->mapToGlobal(at));
+                connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater, Qt::QueuedConnection);
+            });
             lay->addWidget(ED_Link_List);
             connect(ED_Link_List, &QLineEdit::returnPressed, this, [this] {
                 guarded([this] { GroupBoxClick(static_cast<int>(LinkGroupKind::List)); });
@@ -291,6 +314,7 @@ void TLinkTab::ck_link_ExpressionClick()
     const QStringList formulas = host_.expressions();
     if (CB_link_Expression->count() == 0 || formulas.isEmpty()) {
         showMessage(QStringLiteral("没有任何可用的“表达式”！请先设置"), QStringLiteral("提示"), MsgIcon::Warning);
+        host_.openExpressionManager();
         ck_link_Expression->setChecked(false);
         ck_link_ExpressionClick();
         return;

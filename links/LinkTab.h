@@ -43,6 +43,7 @@ public:
     QComboBox *CB_link_Area = nullptr, *CB_Link_div = nullptr, *CB_link_Area_B = nullptr, *CB_Link_Div_B = nullptr;
     QLineEdit* ED_Link_List = nullptr;
     QCheckBox* ck_link_Expression = nullptr;
+    QLabel* Label28 = nullptr;   // 设置...: the expression manager
     QComboBox* CB_link_Expression = nullptr;
     void ck_link_ExpressionClick();
     void CB_link_ExpressionChange();

@@ -3,6 +3,7 @@
 // main window, on top of the shared base; the shell implements it (app/LinksAdapter). GUI thread
 // only; worker threads never see it.
 #include "draws/ShellHost.h"
+#include "filter/NumberListMenu.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,11 @@ public:
     // The settings file the detail window keeps its options in.
     virtual QString settingsPath() const = 0;
 
-    // ---- controls outside the folder ----
+    // ---- windows and controls outside the folder ----
+    // The expression manager (Label28 设置..., and 表达式 ticked while there is no expression).
+    virtual void openExpressionManager() = 0;
+    // What the number-list menu PM_1 of ED_Link_List reads.
+    virtual const NumberListSource& numberLists() const = 0;
     // Opens a new browser window owned by the main window showing the page (a page opened
     // earlier stays open).
     virtual void showHtml(const QString& caption, const QString& html) = 0;

@@ -5,6 +5,7 @@
 #include "links/LinksHost.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowPlace.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -27,6 +28,10 @@ const char* const kRangeHints[7] = {"统计范围：10期（已选定的结束�
                                     "统计范围：30期（已选定的结束期不变）", "统计范围：50期（已选定的结束期不变）",
                                     "统计范围：100期（已选定的结束期不变）", "统计范围：全年（结束期所在的年份）",
                                     "统计范围：全部"};
+
+// The statistics window's size with its frame.
+constexpr int kOuterWidth = 400;
+constexpr int kOuterHeight = 520;
 
 void warnNoDraw()
 {
@@ -187,18 +192,25 @@ TNextTermFrm* ShowNextTermStat(LinksHost& host, int k)
     frm->Tally.Kind = k == 7 ? 16 : 33;
     frm->Tally.EndTerm = host.shownTerm();
     frm->LB_Title->setText(NextDrawTitle(frm->Tally.Number, frm->Tally.Kind));
+    // 400 x 520 with its frame, its bottom on the main window's bottom edge.
+    const QMargins m = FrameMargins(frm);
+    frm->resize(kOuterWidth - m.left() - m.right(), kOuterHeight - m.top() - m.bottom());
     if (main) {
         const QRect g = main->frameGeometry();
-        frm->move(g.right() + 1, g.bottom() + 1 - 520);
+        frm->move(g.right() + 1, g.bottom() + 1 - kOuterHeight);
     }
     frm->show();
     frm->FormShow();
     if (main) {
-        // Slides in from the main window's right edge until it lies inside it.
+        // Slides in from the main window's right edge until it lies inside it, and wholly on the
+        // screen (the text may have made it wider; a main window lower than the screen's bottom
+        // would take it off the screen).
         const QRect g = main->frameGeometry();
+        const QSize outer = frm->size().grownBy(FrameMargins(frm));
+        const QPoint end = PositionInside(AvailableArea(frm), QPoint(g.right() + 1 - outer.width(), g.bottom() + 1 - kOuterHeight), outer);
         auto* slide = new QPropertyAnimation(frm, "pos", frm);
         slide->setDuration(250);
-        slide->setEndValue(QPoint(g.right() + 1 - frm->frameGeometry().width(), g.bottom() + 1 - 520));
+        slide->setEndValue(end);
         slide->start(QAbstractAnimation::DeleteWhenStopped);
     }
     return frm;
@@ -221,8 +233,7 @@ TshowNextTermFrm* openReport(LinksHost& host, const QString& caption, int32_t st
         BusyGuard hourglass;
         frm->Me_1->setPlainText(NextTermReport(host.drawTables(), shown, host.shownTerm(), start, frm->NextBallRates));
     }
-    if (main)
-        frm->move(main->frameGeometry().center() - frm->rect().center());
+    CentreOnOwner(frm, main);
     frm->show();
     return frm;
 }

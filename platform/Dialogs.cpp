@@ -270,9 +270,13 @@ int ScriptedDialogs::messageBox(const QString& text, const QString& caption, Msg
     return BtnOk;
 }
 
-FileDialogResult ScriptedDialogs::openFile(const QString&, const QStringList&, int, const QString&)
+FileDialogResult ScriptedDialogs::openFile(const QString& title, const QStringList& filters, int, const QString&)
 {
     ++fileDialogsShown;
+    QStringList shownFilters;
+    for (const QString& entry : filters)
+        shownFilters << splitNameFilter(entry).text;
+    fileDialogs.push_back({title, shownFilters});
     if (fileAnswers.empty())
         return {};
     FileDialogResult r = fileAnswers.front();

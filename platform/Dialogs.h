@@ -82,6 +82,12 @@ public:
     std::deque<QColor> colourAnswers;     // an invalid colour means "cancelled"
     std::vector<ShownMessage> shown;      // every message box shown
     int fileDialogsShown = 0;
+    // Every file dialog shown: its title and its filter texts as the user reads them.
+    struct FileDialogShown {
+        QString title;
+        QStringList filters;
+    };
+    std::vector<FileDialogShown> fileDialogs;
     // Runs as each message box is shown (after it is recorded, before it is answered): a test
     // reads there what the user sees while the box is up.
     std::function<void(const ShownMessage&)> onShown;

@@ -11,11 +11,13 @@
 #include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
@@ -48,11 +50,57 @@ bool shellOpenUrl(const QString& url)
     return QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::TolerantMode));
 }
 
-bool startDetached(const QString& program, const QString& workDir)
+bool startDetached(const QString& program, const QString& workDir, qint64* pid)
 {
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, QStringList(), workDir);
+    // Everything the child needs is made before fork(): after it, in a program with threads, the
+    // child may only call what is safe in a signal handler until exec.
+    const QByteArray path = QFile::encodeName(program);
+    const QByteArray dir = QFile::encodeName(workDir);
+    char* const argv[] = {const_cast<char*>(path.constData()), nullptr};
+    int report[2];   // the child writes its errno here when it cannot start; exec closes it
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        return false;
+    }
+    if (child == 0) {
+        ::close(report[0]);
+        ::setsid();   // its own session: it outlives us and takes no signal meant for our group
+        int error = 0;
+        if (!dir.isEmpty() && ::chdir(dir.constData()) != 0)
+            error = errno;
+        else {
+            ::execv(path.constData(), argv);
+            error = errno;
+        }
+        [[maybe_unused]] const ssize_t n = ::write(report[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    int error = 0;
+    ssize_t n;
+    do
+        n = ::read(report[0], &error, sizeof error);
+    while (n < 0 && errno == EINTR);
+    ::close(report[0]);
+    // The child is ours: it is reaped when it ends, so it never lingers as a defunct process
+    // while we run (a double fork would leave that to whatever adopts it). Should we end first,
+    // it is adopted as any orphan.
+    std::thread([child] {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    if (n > 0)
+        return false;   // it could not start (and has ended)
+    if (pid)
+        *pid = child;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -17,8 +17,10 @@ bool isOpenableUrl(const QString& url);
 // nothing) every address isOpenableUrl refuses; false also when the desktop cannot open it.
 bool shellOpenUrl(const QString& url);
 
-// Starts the program on its own, without arguments, in workDir. False when it cannot start.
-bool startDetached(const QString& program, const QString& workDir);
+// Starts the program on its own, without arguments, in workDir, in a session of its own, so it
+// outlives us. False when it cannot start. While we run, it is reaped as soon as it ends (it never
+// stays behind as a defunct process). `pid`, when given, receives its process id.
+bool startDetached(const QString& program, const QString& workDir, qint64* pid = nullptr);
 
 // The current local date and time; tests may replace the clock (an empty function restores
 // the real one).

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QTextDocumentFragment>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,6 +35,8 @@ public:
     void openExpressionManager() override { ++expressionManagers; }
     void openZoneSchemeManager() override { ++zoneManagers; }
     void openMatrixSchemeManager() override { ++matrixManagers; }
+    std::vector<int> matrixViews;
+    void openMatrixView(int scheme) override { matrixViews.push_back(scheme); }
 };
 
 struct TabFixture : ::testing::Test {
@@ -162,6 +166,56 @@ TEST_F(TabFixture, SchemesWithNoneSelectedUseTheFirst)
     EXPECT_EQ(find("统计数据|红球分析|自定义分析|两区||开出号码"), 8);
     EXPECT_EQ(IniFile(host.dir + "UserSet/Areas.txt").readInteger("Used", "idx", 0), 1);
     EXPECT_EQ(host.zoneManagers, 0);
+}
+
+// The links of the 高级 sheet: the three 设置... open their managers and carry their hints; 使用
+// opens the zone manager; 分布 opens the distribution view of the chosen matrix scheme, or says
+// that there is none.
+TEST_F(TabFixture, SchemeLinksOpenTheirWindows)
+{
+    struct Case {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        int FakeHost::*count;
+    } cases[] = {
+        {"LB_Analysis_ComAreaSet", "设置...", "打开自定义区间管理窗口并进行选择", &FakeHost::zoneManagers},
+        {"LB_Analysis_HLTSet", "设置...", "打开行列图管理窗口并进行选择", &FakeHost::matrixManagers},
+        {"LB_Analysis_ExpressionSet", "设置...", "打开表达式管理窗口并进行选择", &FakeHost::expressionManagers},
+        {"LB_Analysis_ComArea", "使用", "", &FakeHost::zoneManagers},
+    };
+    for (const Case& c : cases) {
+        auto* link = tab->findChild<QLabel*>(c.name);
+        ASSERT_NE(link, nullptr) << c.name;
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(link->text()).toPlainText(), QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(link->toolTip(), QString::fromUtf8(c.hint)) << c.name;
+        const int before = host.*c.count;
+        emit link->linkActivated("#");
+        EXPECT_EQ(host.*c.count, before + 1) << c.name;
+    }
+    auto* spread = tab->findChild<QLabel*>("LB_Analysis_HLT");
+    ASSERT_NE(spread, nullptr);
+    EXPECT_EQ(spread->toolTip(), "查看此方案的历史分布情况");
+    emit spread->linkActivated("#");   // no matrix scheme
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, "未能检查到可用行列图方案");
+    EXPECT_EQ(dialogs->shown[0].caption, "提示");
+    EXPECT_EQ(dialogs->shown[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(host.matrixViews.empty());
+    MatrixSchemeData a, b;
+    a.name = "甲";
+    b.name = "乙";
+    for (MatrixSchemeData* m : {&a, &b}) {
+        m->colCount = m->rowCount = 6;
+        for (int n = 1; n <= 33; ++n) {
+            m->row[size_t(n)] = (n - 1) / 6 + 1;
+            m->col[size_t(n)] = (n - 1) % 6 + 1;
+        }
+    }
+    tab->setMatrixSchemes({a, b}, 1);
+    emit spread->linkActivated("#");
+    EXPECT_EQ(host.matrixViews, std::vector<int>{2});
+    EXPECT_EQ(dialogs->shown.size(), 1u);
 }
 
 TEST_F(TabFixture, EmptyNumberGroupBuildsNothing)

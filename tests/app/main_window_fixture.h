@@ -10,12 +10,54 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Takes the addresses the program hands to the user's browser or mail program, so no test opens
+// one for real.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+    UrlCatcher()
+    {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~UrlCatcher() override
+    {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+// A click of the mouse on the link of a link label (on the middle of its text).
+inline void clickLink(QLabel* label)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(label->text());
+    const int textWidth = int(doc.idealWidth());
+    const QRect r = label->contentsRect();
+    int x = r.left() + textWidth / 2;
+    if (label->alignment() & Qt::AlignRight)
+        x = r.right() - textWidth / 2;
+    else if (label->alignment() & Qt::AlignHCenter)
+        x = r.center().x();
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, r.center().y()));
+}
 
 struct OpenMainWindow {
     ProgramFolder folder;

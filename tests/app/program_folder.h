@@ -30,6 +30,9 @@ struct ProgramFolder {
             img.save(path() + QString("balls/r%1.bmp").arg(n), "BMP");
         for (int n = 1; n <= 16; ++n)
             img.save(path() + QString("balls/b%1.bmp").arg(n), "BMP");
+        // The blank balls of the draw entry and the recommendation windows.
+        img.save(path() + "balls/red.bmp", "BMP");
+        img.save(path() + "balls/blue.bmp", "BMP");
     }
 
     // Database and pictures together.

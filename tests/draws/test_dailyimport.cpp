@@ -2,6 +2,8 @@
 // rule and 在线更新, the release digest, the question, replaced draws, the all-or-nothing store,
 // the time-out, and the page's visible text.
 #include "draws/DailyImport.h"
+
+#include "corvane_config.h"
 #include "draws/OnlineImport.h"
 #include "draws_host_fixture.h"
 #include "page_server.h"
@@ -189,8 +191,13 @@ TEST(DailyImport, OnlineUpdateWhileWaitingIsIgnored)
     rig.daily.abandon();
 }
 
-TEST(DailyImport, NoAddressDoesNothingDailyAndOnlineUpdateSaysUnreachable)
+// With no address set (here or by the build) the daily check does nothing, and 在线更新 says that
+// none is set rather than that the server does not answer; an address it cannot use (not http or
+// https) is never fetched, and 在线更新 then says the server does not answer.
+TEST(DailyImport, NoAddressDoesNothingDailyAndOnlineUpdateSaysNoneIsSet)
 {
+    if (!QStringLiteral(CORVANE_URL_DRAWS).trimmed().isEmpty())
+        GTEST_SKIP() << "the build set an address";
     Rig rig;
     rig.host.urls[0] = "  ";
     rig.daily.Timer2Timer();
@@ -198,10 +205,13 @@ TEST(DailyImport, NoAddressDoesNothingDailyAndOnlineUpdateSaysUnreachable)
     EXPECT_TRUE(rig.server.requests.isEmpty());
     ASSERT_TRUE(rig.runCheck(/*manual=*/true));
     ASSERT_EQ(rig.dlg->shown.size(), 1u);
-    EXPECT_EQ(rig.dlg->shown[0].text, "服务器暂时无法响应你的更新请求，请稍后再试！");
+    EXPECT_EQ(rig.dlg->shown[0].text, "未设置在线更新的网址，无法在线更新开奖号码。");
+    EXPECT_EQ(rig.dlg->shown[0].caption, "提示");
     rig.host.urls[0] = "file:///etc/";   // not http or https: never fetched
     ASSERT_TRUE(rig.runCheck(/*manual=*/true));
     EXPECT_TRUE(rig.server.requests.isEmpty());
+    ASSERT_EQ(rig.dlg->shown.size(), 2u);
+    EXPECT_EQ(rig.dlg->shown[1].text, "服务器暂时无法响应你的更新请求，请稍后再试！");
 }
 
 TEST(DailyImport, NewReleaseOpensTheUpdatePageAndClosesNormally)

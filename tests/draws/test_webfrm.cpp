@@ -118,19 +118,78 @@ TEST(WebFrm, SaveAsWritesThePagesHtmlTextInGbk)
 TEST(AboutFrm, ShowsVersionAndContactsAndBlocksItsOwner)
 {
     UrlRecorder urls;
+    ScriptedDialogsGuard dlg;
     QMainWindow main;
     main.show();
-    TaboutFrm* a = OpenAboutWindow(&main);
-    EXPECT_EQ(a->windowTitle(), "关于《Corvane》");
-    EXPECT_EQ(a->windowModality(), Qt::WindowModal);
+    TaboutFrm* opened = OpenAboutWindow(&main);
+    EXPECT_EQ(opened->windowTitle(), "关于《Corvane》");
+    EXPECT_EQ(opened->windowModality(), Qt::WindowModal);
+    opened->close();
+    // Contacts the build set are shown and open.
+    auto* a = new TaboutFrm(&main, {"https://example.com/history.html", "help@example.org", "12345",
+                                     "https://im.example.com/chat?uin=%1"});
+    a->show();
     EXPECT_EQ(a->LB_Ver->text(), "软件版本：" CORVANE_VERSION);
     EXPECT_EQ(a->LB_Name->text(), "软件名称：《Corvane》");
+    EXPECT_EQ(a->LB_Support->text(), "技术支持：");
+    EXPECT_TRUE(a->LB_Mail->isVisible());
+    EXPECT_EQ(a->LB_Mail->text(), "help@example.org");
+    EXPECT_EQ(a->LB_QQ->text(), "QQ12345");
     a->LB_MailClick();
-    EXPECT_EQ(urls.opened.last(), "mailto:" CORVANE_SUPPORT_MAIL);
+    EXPECT_EQ(urls.opened.last(), "mailto:help@example.org");
     a->LB_VerClick();
-    EXPECT_EQ(urls.opened.last(), CORVANE_URL_HISTORY);
+    EXPECT_EQ(urls.opened.last(), "https://example.com/history.html");
+    a->LB_QQClick();
+    EXPECT_EQ(urls.opened.last(), "https://im.example.com/chat?uin=12345");
+    EXPECT_TRUE(dlg->shown.empty());
     a->Btn_OK->click();
     EXPECT_FALSE(a->isVisible());
+}
+
+// No contact or address is invented: with none set, 技术支持 says so, no e-mail or messenger line is
+// shown, and the version link says that no history page is set.
+TEST(AboutFrm, ShowsNoContactTheBuildDidNotSet)
+{
+    UrlRecorder urls;
+    ScriptedDialogsGuard dlg;
+    QMainWindow main;
+    main.show();
+    auto* a = new TaboutFrm(&main, {"", "", "", "https://im.example.com/chat?uin=%1"});
+    a->show();
+    EXPECT_EQ(a->LB_Support->text(), "技术支持：未设置");
+    EXPECT_FALSE(a->LB_Mail->isVisible());
+    EXPECT_FALSE(a->LB_QQ->isVisible());
+    a->LB_VerClick();
+    a->LB_MailClick();
+    a->LB_QQClick();
+    EXPECT_TRUE(urls.opened.isEmpty());
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, "未设置软件更新历史的网址。");
+    EXPECT_EQ(dlg->shown[0].caption, "提示");
+    // Only a messenger number set: that line alone.
+    auto* b = new TaboutFrm(&main, {"", "", "12345", "https://im.example.com/chat?uin=%1"});
+    b->show();
+    EXPECT_EQ(b->LB_Support->text(), "技术支持：");
+    EXPECT_FALSE(b->LB_Mail->isVisible());
+    EXPECT_TRUE(b->LB_QQ->isVisible());
+    a->close();
+    b->close();
+}
+
+// A maker's page the build set opens in the browser; one not set opens nothing and says so.
+TEST(WebFrm, AMakersPageOpensOnlyWhenSet)
+{
+    UrlRecorder urls;
+    ScriptedDialogsGuard dlg;
+    EXPECT_TRUE(OpenMakerPage("https://example.com/help.html", "未设置帮助文档的网址。"));
+    EXPECT_EQ(urls.opened, QStringList({"https://example.com/help.html"}));
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_FALSE(OpenMakerPage(" ", "未设置帮助文档的网址。"));
+    EXPECT_EQ(urls.opened.size(), 1);
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, "未设置帮助文档的网址。");
+    EXPECT_EQ(dlg->shown[0].caption, "提示");
+    EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Information);
 }
 
 TEST(WebFrm, APageNeverMakesTheProgramOpenALocalFile)

@@ -57,6 +57,10 @@ public:
     bool bluePicked(int b) const override { return b >= 1 && b <= 16 && blues[b]; }
     void setRedPicks(const std::array<bool, 34>& p) override { reds = p; ++selectionUpdates; }
     void setBluePicks(const std::array<bool, 17>& p) override { blues = p; ++selectionUpdates; }
+    int expressionManagers = 0;
+    void openExpressionManager() override { ++expressionManagers; }
+    NumberListSource lists;
+    const NumberListSource& numberLists() const override { return lists; }
     // Shows draw i as the main window does after a double click on the issue list.
     void show(int i)
     {

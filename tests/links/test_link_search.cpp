@@ -9,7 +9,9 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QCheckBox>
 #include <QApplication>
 #include "platform/IniFile.h"
@@ -317,11 +319,12 @@ TEST(LinkTab, ExpressionGroupEvaluatesEveryNextDraw)
     TLinkTab tab(host);
     tab.InitLinkGrid();
     host.starting = false;
-    // No expression: the message, and the box is unticked again.
+    // No expression: the message, the expression manager opens, and the box is unticked again.
     tab.ck_link_Expression->setChecked(true);
     tab.ck_link_ExpressionClick();
     ASSERT_EQ(d->shown.size(), 1u);
     EXPECT_EQ(d->shown[0].text, "没有任何可用的“表达式”！请先设置");
+    EXPECT_EQ(host.expressionManagers, 1);
     EXPECT_FALSE(tab.ck_link_Expression->isChecked());
     EXPECT_EQ(tab.grid().colCount(), 16);
 
@@ -371,4 +374,35 @@ TEST(LinkTab, AnExpressionFromTheUsersFileIsShownAsTextInItsTooltip)
     const QString tip = tab.CB_link_Expression->toolTip();
     EXPECT_TRUE(tip.contains("&lt;img src=/some/file&gt;")) << tip.toStdString();
     EXPECT_FALSE(tip.contains("<img"));
+}
+
+// The 红球 sheet's 设置... (Label28) opens the expression manager; ED_Link_List's popup is the
+// number-list menu PM_1, whose lists fill the edit.
+TEST(LinkTab, ExpressionLinkAndNumberListMenu)
+{
+    ScriptedDialogsGuard d;
+    FakeLinksHost host;
+    host.tables = linkFixture();
+    host.lists.tables = [&host]() -> const DrawTables& { return host.tables; };
+    host.lists.groups = {{QStringLiteral("自定区间"), QString(), {{QStringLiteral("一区"), QStringLiteral("1 2 3"), {}}}}};
+    TLinkTab tab(host);
+    ASSERT_NE(tab.Label28, nullptr);
+    EXPECT_EQ(tab.Label28->toolTip(), "打开表达式管理窗口并进行选择");
+    EXPECT_TRUE(tab.Label28->text().contains("设置..."));
+    emit tab.Label28->linkActivated("#");
+    EXPECT_EQ(host.expressionManagers, 1);
+
+    tab.ED_Link_List->setEnabled(true);
+    EXPECT_EQ(tab.ED_Link_List->contextMenuPolicy(), Qt::CustomContextMenu);
+    emit tab.ED_Link_List->customContextMenuRequested(QPoint(2, 2));
+    auto* menu = tab.ED_Link_List->findChild<QMenu*>("PM_1");
+    ASSERT_NE(menu, nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : menu->findChildren<QAction*>())
+        if (a->text() == "一区")
+            item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(tab.ED_Link_List->text(), "1 2 3");
+    menu->close();
 }

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -43,6 +45,50 @@ TEST(Shell, OnlyWebAndMailAddressesAreOpened)
     }
     EXPECT_FALSE(startDetached(QString(), QDir::tempPath()));
     EXPECT_FALSE(startDetached(QDir::temp().filePath("no-such-program-here"), QDir::tempPath()));
+}
+
+namespace {
+
+// The state letter of /proc/<pid>/stat ('Z' for a defunct process), or 0 when it is gone.
+char processState(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    const qsizetype close = stat.lastIndexOf(')');
+    return close >= 0 && close + 2 < stat.size() ? stat.at(close + 2) : 0;
+}
+
+}   // namespace
+
+// A started program that has ended does not stay behind as a defunct process while we run. The
+// test makes itself the reaper of its orphaned descendants (as a session manager may be), so a
+// program left to whoever adopts it would stay defunct here until the test ends.
+TEST(Shell, AStartedProgramThatEndsLeavesNoDefunctProcess)
+{
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("ends-at-once"));
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\npwd > started-here\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qint64 pid = 0;
+    ASSERT_TRUE(startDetached(program, dir.path(), &pid));
+    ASSERT_GT(pid, 0);
+    char state = processState(pid);
+    for (int i = 0; i < 200 && state != 0; ++i) {
+        QThread::msleep(10);
+        state = processState(pid);
+    }
+    EXPECT_EQ(state, 0) << "the program's process is still there, state " << state;
+    QFile started(dir.filePath(QStringLiteral("started-here")));
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));   // it ran, in the folder given
+    EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(started.readAll().trimmed())).canonicalFilePath(),
+              QFileInfo(dir.path()).canonicalFilePath());
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 TEST(Shell, ClockCanBeReplacedAndRestored)

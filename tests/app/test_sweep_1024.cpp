@@ -1,0 +1,494 @@
+// The sweep: the real main window on the program's recommended screen, 1024 x 768, and every window
+// a user can open from it. Every item of the main menu is chosen, and every button and link of
+// every tab sheet (and of every page of a tab) is clicked, as a user does; for each window that
+// opens: it is enabled and so are its input controls (but for the controls a Part keeps disabled,
+// named below with the reason), it lies wholly on the screen, it is centred on the main window
+// (but for the windows a Part places elsewhere), and no label, button or check box shows a text
+// wider than itself. The tab sheets themselves are held to the last rule too. Every finding is
+// collected, and the test fails once, listing them all.
+//
+// The screen size must be set before the application starts, so the sweep runs in a child
+// process of this test program (Sweep1024.Run, skipped unless started by the parent test).
+#include "main_window_fixture.h"
+#include "app/BetsAdapter.h"
+#include "app/FilterAdapter.h"
+#include "app/MainFrm.h"
+#include "bets/CastListPanel.h"
+#include "bets/PadsPanel.h"
+#include "filter/FilterTab.h"
+#include "filter/UserSchemes.h"
+#include "tests/support/draw_tables.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+#include <functional>
+#include <iostream>
+
+namespace {
+
+const char* const kChildVariable = "CORVANE_SWEEP_CHILD";
+
+// Controls a Part keeps disabled when their window opens: "window class/object name" and why.
+struct KeptDisabled {
+    const char* control;
+    const char* reason;
+};
+const KeptDisabled kKeptDisabled[] = {
+    {"TInOutFrm/Btn_Inport", "Part 1.111: 导入 is disabled until a file has been loaded, and in the export window"},
+    {"TInOutFrm/Btn_Export", "Part 1.111: 导出 is disabled in the import window"},
+    {"TInOutFrm/Btn_SelectFile", "Part 1.111: 选择文件 is disabled in the export window"},
+    {"TBlueReplaceFrm/CB_3", "Part 2.111: the blue to add is chosen only while 增加 is checked (替换 is the default)"},
+    {"TBlueReplaceFrm/CheckListBox1", "Part 2.111: the blues to add are chosen only while 增加 is checked"},
+    {"TautoAnalysisFrm/ComboBox1", "Part 7.108: the count N is enabled only for the criteria 2, 3 and 4 that take one"},
+    {"TShowHLTFrm/CB_1", "Part 3.112: the issue range (起始) serves the draw mode only; bet-list mode shows every bet"},
+    {"TShowHLTFrm/CB_2", "Part 3.112: the issue range (结束) serves the draw mode only"},
+    {"TComAreaFilterFrm/ed_minCanError", "Part 4.108: the tolerance edits are enabled only while 容错设置 is ticked"},
+    {"TComAreaFilterFrm/ED_MaxCanerror", "Part 4.108: the tolerance edits are enabled only while 容错设置 is ticked"},
+    {"TRedBallCountFrm/RadioButton2", "Part 2.111: with a bet list the count is of the list; 列表文件 is offered only when it is empty"},
+    {"TRedBallCountFrm/Edit1", "Part 2.111: the file name serves 列表文件 only"},
+    {"TRedBallCountFrm/BitBtn1", "Part 2.111: the file button serves 列表文件 only"},
+    {"TdetailCastListFrm/Btn_undo", "Part 2.115: 撤销本次所有删除操作 is disabled until a bet was deleted"},
+};
+
+// Windows a Part places elsewhere than the middle of the main window.
+struct OwnPlace {
+    const char* windowClass;
+    const char* reason;
+};
+const OwnPlace kOwnPlaces[] = {
+    {"TNextTermFrm", "Part 7.105: at the main window's bottom right edge"},
+    {"TwebFrm", "Part 1.106: the default position"},
+    {"TShowHLTFrm", "Part 3.112: opens maximised"},
+};
+
+QString windowKey(QWidget* window)
+{
+    return QString::fromLatin1(window->metaObject()->className());
+}
+
+QString describe(QWidget* w)
+{
+    QString text;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        text = b->text();
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        text = l->text();
+    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text);
+}
+
+// The width the text of a label or button needs (-1: nothing to measure).
+int neededTextWidth(QWidget* w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    auto lineWidth = [&fm](const QString& text) {
+        int width = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            width = std::max(width, fm.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+        return width;
+    };
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
+            return -1;
+        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        int textWidth = 0;
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(l->text());
+            textWidth = int(std::ceil(doc.idealWidth()));
+        } else {
+            textWidth = lineWidth(l->text());
+        }
+        return textWidth + 2 * l->margin() + (l->width() - l->contentsRect().width());
+    }
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        return c->text().isEmpty() ? -1 : c->sizeHint().width();
+    if (auto* r = qobject_cast<QRadioButton*>(w))
+        return r->text().isEmpty() ? -1 : r->sizeHint().width();
+    if (auto* p = qobject_cast<QPushButton*>(w)) {
+        if (p->text().isEmpty())
+            return -1;
+        // The caption (and icon) must fit the part of the button the style draws them in.
+        QStyleOptionButton opt;
+        opt.initFrom(p);
+        opt.text = p->text();
+        opt.icon = p->icon();
+        opt.iconSize = p->iconSize();
+        if (p->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        const QRect contents = p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p);
+        const int icon = p->icon().isNull() ? 0 : p->iconSize().width() + 4;
+        return lineWidth(p->text()) + icon + (p->width() - contents.width());
+    }
+    if (auto* t = qobject_cast<QToolButton*>(w)) {
+        if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly || t->arrowType() != Qt::NoArrow)
+            return -1;
+        return lineWidth(t->text()) + 4;
+    }
+    return -1;
+}
+
+bool isInputControl(QWidget* w)
+{
+    if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))
+        return false;   // a combo's own edit: the combo counts
+    if (auto* t = qobject_cast<QTextEdit*>(w))
+        return !t->isReadOnly();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return !t->isReadOnly();
+    if (qobject_cast<QAbstractButton*>(w))
+        return !qobject_cast<QTabBar*>(w->parentWidget()) && !qobject_cast<QAbstractItemView*>(w->parentWidget());
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+}
+
+class Sweep {
+public:
+    Sweep(TMainFrm& main, ScriptedDialogs& dlg) : main_(main), dlg_(dlg)
+    {
+        screen_ = QGuiApplication::primaryScreen()->geometry();
+        // A window opened inside a local event loop (a picker that waits until it is closed) is
+        // checked and closed from here.
+        watch_.setInterval(150);
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            if (acting_ && started_.elapsed() > 3000)   // the action waits for a window to close
+                takeNewWindows(acting_);
+        });
+        watch_.start();
+    }
+
+    QStringList findings;
+    QStringList opened;   // every window checked, with what opened it
+
+    // Checks the windows that opened, then closes them.
+    void act(const QString& what, const std::function<void()>& action)
+    {
+        before_ = shownWindows();
+        checked_.clear();   // a window closed earlier may have left its address to a new one
+        QString label = what;
+        started_.start();
+        acting_ = &label;
+        action();
+        acting_ = nullptr;
+        QCoreApplication::processEvents();
+        if (!shownWindows().isEmpty() && shownWindows() != before_)
+            QTest::qWait(400);   // slides and first paints end
+        takeNewWindows(&label);
+        if (qEnvironmentVariableIsSet("CORVANE_SWEEP_LOG"))
+            std::cout << "acted: " << what.toStdString() << "\n";
+        for (QWidget* w : shownWindows())
+            if (!before_.contains(w))
+                closeWindow(w);
+        QCoreApplication::processEvents();
+    }
+
+    // The main window's own texts, on the page now in sight.
+    void checkTexts(QWidget* root, const QString& where)
+    {
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->window() != root->window())
+                continue;
+            checkText(w, where);
+        }
+    }
+
+    QList<QWidget*> shownWindows() const
+    {
+        QList<QWidget*> list;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == &main_ || !w->isVisible() || qobject_cast<QMenu*>(w))
+                continue;
+            const Qt::WindowType type = w->windowType();
+            if (type == Qt::ToolTip || type == Qt::Popup || type == Qt::Desktop)
+                continue;
+            list << w;
+        }
+        return list;
+    }
+
+private:
+    void takeNewWindows(QString* what)
+    {
+        for (QWidget* w : shownWindows()) {
+            if (before_.contains(w) || checked_.contains(w))
+                continue;
+            checked_.insert(w);
+            check(w, *what);
+            if (acting_)   // inside the action's own loop: closing lets it go on
+                QTimer::singleShot(0, w, [this, w] { closeWindow(w); });
+        }
+    }
+
+    static void closeWindow(QWidget* w)
+    {
+        w->close();
+        if (w->isVisible())
+            w->hide();
+    }
+
+    void check(QWidget* w, const QString& what)
+    {
+        const QString name = windowKey(w);
+        const QString where = what + QStringLiteral(" › ") + name + QStringLiteral(" \"") + w->windowTitle() + QStringLiteral("\"");
+        opened << where;
+        if (!w->isEnabled())
+            findings << where + QStringLiteral(": the window is disabled");
+        const QRect frame = w->frameGeometry();
+        if (!screen_.contains(frame))
+            findings << where + QStringLiteral(": not wholly on the screen (%1,%2 %3x%4)")
+                                    .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        bool ownPlace = w->isMaximized() || w->parentWidget() != &main_;
+        for (const OwnPlace& p : kOwnPlaces)
+            ownPlace = ownPlace || name == QLatin1String(p.windowClass);
+        const QPoint offset = frame.center() - main_.frameGeometry().center();
+        if (!ownPlace && offset.manhattanLength() > 4)
+            findings << where + QStringLiteral(": not centred on the main window (off by %1,%2; %3,%4 %5x%6)")
+                                    .arg(offset.x()).arg(offset.y()).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        // A window that starts work when it opens (智能选号 computes its picks) disables its
+        // controls until the work ends: it is judged once the work has ended.
+        auto keptDisabled = [&name](QWidget* c) {
+            for (const KeptDisabled& k : kKeptDisabled)
+                if (name + QLatin1Char('/') + c->objectName() == QLatin1String(k.control))
+                    return true;
+            return false;
+        };
+        auto disabledInput = [&] {
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->isVisible() && isInputControl(c) && !c->isEnabled() && c->parentWidget() && c->parentWidget()->isEnabled() &&
+                    !keptDisabled(c))
+                    return true;
+            return false;
+        };
+        QElapsedTimer settling;
+        settling.start();
+        while (disabledInput() && settling.elapsed() < 10000)
+            QTest::qWait(100);
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible())
+                continue;
+            if (isInputControl(c) && !c->isEnabled() && c->parentWidget() && c->parentWidget()->isEnabled()) {
+                if (!keptDisabled(c))
+                    findings << where + QStringLiteral(": disabled control ") + describe(c);
+            }
+            checkText(c, where);
+        }
+    }
+
+    void checkText(QWidget* c, const QString& where)
+    {
+        if (!qobject_cast<QLabel*>(c) && !qobject_cast<QAbstractButton*>(c))
+            return;
+        if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap())
+            return;
+        if (c->hasHeightForWidth()) {   // a text that breaks between its phrases
+            if (c->heightForWidth(c->width()) > c->height())
+                findings << where + QStringLiteral(": text cut (%1 high, needs %2) ").arg(c->height()).arg(c->heightForWidth(c->width())) +
+                                describe(c);
+            return;
+        }
+        const int need = neededTextWidth(c);
+        if (need > c->width())
+            findings << where + QStringLiteral(": text cut (%1 wide, needs %2) ").arg(c->width()).arg(need) + describe(c);
+    }
+
+    TMainFrm& main_;
+    ScriptedDialogs& dlg_;
+    QRect screen_;
+    QTimer watch_;
+    QString* acting_ = nullptr;
+    QElapsedTimer started_;
+    QList<QWidget*> before_;
+    QSet<QWidget*> checked_;
+};
+
+// Every leaf item of a menu and its submenus, with its path.
+void menuItems(QMenu* menu, const QString& path, std::vector<std::pair<QString, QAction*>>& out)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QString here = path + QStringLiteral(" › ") + a->text();
+        if (a->menu())
+            menuItems(a->menu(), here, out);
+        else
+            out.push_back({here, a});
+    }
+}
+
+// The pages of every tab control in `root`, each made current in turn: `visit` runs on each.
+void everyPage(QWidget* root, const std::function<void(const QString&)>& visit, const QString& path = QString())
+{
+    QList<QTabWidget*> tabs;
+    for (QTabWidget* t : root->findChildren<QTabWidget*>())
+        if (t->isVisible())
+            tabs << t;
+    // The outermost visible tab control first; the ones inside are reached through its pages.
+    for (QTabWidget* t : tabs) {
+        bool nested = false;
+        for (QWidget* p = t->parentWidget(); p && p != root; p = p->parentWidget())
+            nested = nested || qobject_cast<QTabWidget*>(p);
+        if (nested)
+            continue;
+        for (int i = 0; i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            const QString here = path + QStringLiteral(" › ") + t->tabText(i);
+            visit(here);
+            everyPage(t->widget(i), visit, here);
+        }
+    }
+}
+
+// A bet list of 28 bets (reds 1 … 8, blue 1), cast as a user does.
+void castList(TMainFrm& w)
+{
+    if (!w.castItems().empty())
+        return;
+    TPadsPanel& pads = w.pads();
+    for (int n = 1; n <= 33; ++n)
+        if (pads.Selection.red[size_t(n)] != (n <= 8))
+            QTest::mouseClick(pads.RedBallPanels[size_t(n)], Qt::LeftButton);
+    for (int b = 1; b <= 16; ++b)
+        if (pads.Selection.blue[size_t(b)] != (b == 1))
+            QTest::mouseClick(pads.BlueBallPanels[size_t(b)], Qt::LeftButton);
+    if (QPushButton* cast = w.filter().tab()->button(QStringLiteral("Btn_Cast")); cast && cast->isEnabled())
+        cast->click();
+}
+
+}   // namespace
+
+TEST(Sweep1024, EveryWindowOpensUsableAndWhollyOnTheScreen)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        GTEST_SKIP() << "the child runs the sweep itself";
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens": [{"name": "s1", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+            R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Sweep1024.Run")});
+    ASSERT_TRUE(child.waitForFinished(600000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+TEST(Sweep1024, Run)
+{
+    if (!qEnvironmentVariableIsSet(kChildVariable))
+        GTEST_SKIP() << "run by Sweep1024.EveryWindowOpensUsableAndWhollyOnTheScreen on a 1024 x 768 screen";
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
+    UrlCatcher urls;
+    ProgramFolder folder;
+    folder.make(shippedDraws());
+    // The covering designs as shipped (DB/master.mdb of the built program folder).
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(CORVANE_EXE)).absolutePath() + QStringLiteral("/DB/master.mdb"),
+                            folder.path() + QStringLiteral("DB/master.mdb")));
+    // A zone scheme, a matrix scheme and an expression, as the managers store them.
+    QDir().mkpath(folder.path() + "UserSet");
+    WriteAreasFile(AreasFilePath(folder.path()), {ComAreaFilter{}, BuiltInZoneScheme()}, 1);
+    WriteMatrixFile(MatrixFilePath(folder.path()), {HLTFilter{}, BuiltInMatrixScheme()}, 1);
+    SaveExpressionFile(folder.path(), folder.path() + "DrenloSet.ini", {QStringLiteral("首尾和")},
+                       {QStringLiteral("①+⑥")});
+    ScriptedDialogsGuard dlg;
+    TMainFrm w(folder.path());
+    ASSERT_TRUE(w.FormCreate());
+    w.show();
+    w.FormShow();
+    w.settings().ExitBoxShow = QStringLiteral("1");
+    QTest::qWait(200);
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.frameGeometry(), QRect(0, 0, 1024, 768));
+    castList(w);
+    ASSERT_FALSE(w.castItems().empty());
+
+    Sweep sweep(w, *dlg);
+    // Every item of the main menu.
+    std::vector<std::pair<QString, QAction*>> items;
+    for (QAction* top : w.menuBar()->actions()) {
+        if (top->menu())
+            menuItems(top->menu(), top->text(), items);
+        else
+            items.push_back({top->text(), top});
+    }
+    // The popup menu of the bet list (PM_ListMenu).
+    menuItems(w.bets().listMenu(), QStringLiteral("投注列表右键菜单"), items);
+    for (const auto& [path, action] : items) {
+        if (action->text() == QStringLiteral("退出软件"))
+            continue;   // ends the program
+        castList(w);
+        if (action->isEnabled())
+            sweep.act(path, [action] { action->trigger(); });
+    }
+
+    // Every button and link of every page of every tab sheet.
+    QSet<QWidget*> clicked;
+    everyPage(&w, [&](const QString& page) {
+        sweep.checkTexts(w.pages()->currentWidget(), page);
+        bool more = true;
+        while (more) {
+            more = false;
+            for (QWidget* c : w.pages()->currentWidget()->findChildren<QWidget*>()) {
+                if (clicked.contains(c) || !c->isVisible() || !c->isEnabled())
+                    continue;
+                const char* cls = c->metaObject()->className();
+                const bool button = (qobject_cast<QPushButton*>(c) || (qobject_cast<QToolButton*>(c) && !qobject_cast<QTabBar*>(c->parentWidget()))) &&
+                                    !qobject_cast<QAbstractItemView*>(c->parentWidget()) && !qobject_cast<QComboBox*>(c->parentWidget());
+                auto* label = qobject_cast<QLabel*>(c);
+                const bool link = label && strcmp(cls, "BallPanel") != 0 && strcmp(cls, "RangeLabel") != 0 &&
+                                  (label->text().contains(QStringLiteral("<a ")) || label->cursor().shape() == Qt::PointingHandCursor);
+                if (!button && !link)
+                    continue;
+                clicked.insert(c);
+                castList(w);
+                if (!c->isVisible() || !c->isEnabled())
+                    continue;
+                sweep.act(page + QStringLiteral(" › ") + describe(c), [c, label] {
+                    if (label && label->text().contains(QStringLiteral("<a ")))
+                        clickLink(label);
+                    else
+                        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+                });
+                more = true;   // the page may have changed: look again
+                break;
+            }
+        }
+    });
+
+    for (const QString& o : sweep.opened)
+        std::cout << "opened: " << o.toStdString() << "\n";
+    EXPECT_GT(sweep.opened.size(), 90);
+    EXPECT_FALSE(w.terminated());
+    EXPECT_TRUE(sweep.findings.isEmpty()) << sweep.findings.size() << " findings:\n"
+                                          << sweep.findings.join(QLatin1Char('\n')).toStdString();
+    w.close();
+}
