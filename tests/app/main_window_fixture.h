@@ -86,7 +86,7 @@ inline QAction* menuItem(TMainFrm& w, const QString& menu, const QString& text)
 }
 
 // Everything a user types in or presses in the window is enabled, and the window is window-modal
-// over the main window (which takes no input meanwhile). The Parts keep a manager's 使用, 删除 and
+// over the main window (which takes no input meanwhile). The program keeps a manager's 使用, 删除 and
 // 分布 disabled while no stored scheme of the shown name exists.
 inline void expectUsableOverMainWindow(QWidget* m, const char* what)
 {

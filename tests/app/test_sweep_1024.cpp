@@ -1,9 +1,9 @@
 // The sweep: the real main window on the program's recommended screen, 1024 x 768, and every window
 // a user can open from it. Every item of the main menu is chosen, and every button and link of
 // every tab sheet (and of every page of a tab) is clicked, as a user does; for each window that
-// opens: it is enabled and so are its input controls (but for the controls a Part keeps disabled,
-// named below with the reason), it lies wholly on the screen, it is centred on the main window
-// (but for the windows a Part places elsewhere), and no label, button or check box shows a text
+// opens: it is enabled and so are its input controls (but for the controls kept disabled on
+// purpose, named below with the reason), it lies wholly on the screen, it is centred on the main window
+// (but for the windows placed elsewhere on purpose), and no label, button or check box shows a text
 // wider than itself. The tab sheets themselves are held to the last rule too. Every finding is
 // collected, and the test fails once, listing them all.
 //
@@ -48,37 +48,37 @@ namespace {
 
 const char* const kChildVariable = "CORVANE_SWEEP_CHILD";
 
-// Controls a Part keeps disabled when their window opens: "window class/object name" and why.
+// Controls kept disabled on purpose when their window opens: "window class/object name" and why.
 struct KeptDisabled {
     const char* control;
     const char* reason;
 };
 const KeptDisabled kKeptDisabled[] = {
-    {"TInOutFrm/Btn_Inport", "Part 1.111: 导入 is disabled until a file has been loaded, and in the export window"},
-    {"TInOutFrm/Btn_Export", "Part 1.111: 导出 is disabled in the import window"},
-    {"TInOutFrm/Btn_SelectFile", "Part 1.111: 选择文件 is disabled in the export window"},
-    {"TBlueReplaceFrm/CB_3", "Part 2.111: the blue to add is chosen only while 增加 is checked (替换 is the default)"},
-    {"TBlueReplaceFrm/CheckListBox1", "Part 2.111: the blues to add are chosen only while 增加 is checked"},
-    {"TautoAnalysisFrm/ComboBox1", "Part 7.108: the count N is enabled only for the criteria 2, 3 and 4 that take one"},
-    {"TShowHLTFrm/CB_1", "Part 3.112: the issue range (起始) serves the draw mode only; bet-list mode shows every bet"},
-    {"TShowHLTFrm/CB_2", "Part 3.112: the issue range (结束) serves the draw mode only"},
-    {"TComAreaFilterFrm/ed_minCanError", "Part 4.108: the tolerance edits are enabled only while 容错设置 is ticked"},
-    {"TComAreaFilterFrm/ED_MaxCanerror", "Part 4.108: the tolerance edits are enabled only while 容错设置 is ticked"},
-    {"TRedBallCountFrm/RadioButton2", "Part 2.111: with a bet list the count is of the list; 列表文件 is offered only when it is empty"},
-    {"TRedBallCountFrm/Edit1", "Part 2.111: the file name serves 列表文件 only"},
-    {"TRedBallCountFrm/BitBtn1", "Part 2.111: the file button serves 列表文件 only"},
-    {"TdetailCastListFrm/Btn_undo", "Part 2.115: 撤销本次所有删除操作 is disabled until a bet was deleted"},
+    {"TInOutFrm/Btn_Inport", "导入 is disabled until a file has been loaded, and in the export window"},
+    {"TInOutFrm/Btn_Export", "导出 is disabled in the import window"},
+    {"TInOutFrm/Btn_SelectFile", "选择文件 is disabled in the export window"},
+    {"TBlueReplaceFrm/CB_3", "the blue to add is chosen only while 增加 is checked (替换 is the default)"},
+    {"TBlueReplaceFrm/CheckListBox1", "the blues to add are chosen only while 增加 is checked"},
+    {"TautoAnalysisFrm/ComboBox1", "the count N is enabled only for the criteria 2, 3 and 4 that take one"},
+    {"TShowHLTFrm/CB_1", "the issue range (起始) serves the draw mode only; bet-list mode shows every bet"},
+    {"TShowHLTFrm/CB_2", "the issue range (结束) serves the draw mode only"},
+    {"TComAreaFilterFrm/ed_minCanError", "the tolerance edits are enabled only while 容错设置 is ticked"},
+    {"TComAreaFilterFrm/ED_MaxCanerror", "the tolerance edits are enabled only while 容错设置 is ticked"},
+    {"TRedBallCountFrm/RadioButton2", "with a bet list the count is of the list; 列表文件 is offered only when it is empty"},
+    {"TRedBallCountFrm/Edit1", "the file name serves 列表文件 only"},
+    {"TRedBallCountFrm/BitBtn1", "the file button serves 列表文件 only"},
+    {"TdetailCastListFrm/Btn_undo", "撤销本次所有删除操作 is disabled until a bet was deleted"},
 };
 
-// Windows a Part places elsewhere than the middle of the main window.
+// Windows placed on purpose elsewhere than the middle of the main window.
 struct OwnPlace {
     const char* windowClass;
     const char* reason;
 };
 const OwnPlace kOwnPlaces[] = {
-    {"TNextTermFrm", "Part 7.105: at the main window's bottom right edge"},
-    {"TwebFrm", "Part 1.106: the default position"},
-    {"TShowHLTFrm", "Part 3.112: opens maximised"},
+    {"TNextTermFrm", "at the main window's bottom right edge"},
+    {"TwebFrm", "the default position"},
+    {"TShowHLTFrm", "opens maximised"},
 };
 
 QString windowKey(QWidget* window)
