@@ -2,18 +2,16 @@
 
 #include "bets/ParallelRun.h"
 #include "platform/AppError.h"
+#include "platform/BackgroundJob.h"
 #include "platform/FileIO.h"
 #include "platform/TextFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <climits>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -170,53 +168,11 @@ void writeList(SaveFile& file, const CastSnapshot& list)
     }
 }
 
-// The save whose file is being synced and put in place on its own thread, and its result.
-struct PendingSave {
-    std::thread thread;
-    std::mutex mutex;
-    bool ended = false;                                // guarded by mutex
-    QString error;                                     // guarded by mutex
-    std::function<void(const QString&)> done;          // GUI thread only
-    bool postRoutineAdded = false;
-    ~PendingSave()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-PendingSave& pendingSave()
+// The save whose file is being synced and put in place on its own thread.
+BackgroundJob& pendingSave()
 {
-    static PendingSave p;
-    return p;
-}
-
-// Runs when the application object goes away: the file is in place before the program ends.
-void joinPendingSave()
-{
-    PendingSave& p = pendingSave();
-    if (p.thread.joinable())
-        p.thread.join();
-}
-
-// On the GUI thread: hands an ended save's result to its caller (once).
-void reportPendingSave()
-{
-    PendingSave& p = pendingSave();
-    QString error;
-    {
-        std::lock_guard<std::mutex> lock(p.mutex);
-        if (!p.ended)
-            return;
-        p.ended = false;
-        error.swap(p.error);
-    }
-    if (p.thread.joinable())
-        p.thread.join();
-    std::function<void(const QString&)> done = std::move(p.done);
-    p.done = nullptr;
-    if (done)
-        done(error);
+    static BackgroundJob job;
+    return job;
 }
 
 } // namespace
@@ -231,41 +187,27 @@ void SaveBetList(const QString& path, const CastItems& items)
 void StartBetListSave(const QString& path, const CastItems& items, std::function<void(const QString& error)> done)
 {
     WaitForBetListSave();
-    auto file = std::make_unique<SaveFile>(path);
+    auto file = std::make_shared<SaveFile>(path);
     writeList(*file, items.snapshot());
-    PendingSave& p = pendingSave();
-    if (!p.postRoutineAdded && QCoreApplication::instance()) {
-        qAddPostRoutine(joinPendingSave);
-        p.postRoutineAdded = true;
-    }
-    p.done = std::move(done);
-    p.thread = std::thread([file = std::move(file)]() mutable {
-        QString error;
-        try {
-            file->commit();
-        } catch (const AppError& e) {
-            error = e.message();
-        } catch (...) {
-            error = QStringLiteral("无法写入文件：") + file->path();
-        }
-        file.reset();
-        PendingSave& saving = pendingSave();
-        {
-            std::lock_guard<std::mutex> lock(saving.mutex);
-            saving.ended = true;
-            saving.error = error;
-        }
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, &reportPendingSave, Qt::QueuedConnection);
-    });
+    pendingSave().start(
+        [file = std::move(file)]() mutable {
+            QString error;
+            try {
+                file->commit();
+            } catch (const AppError& e) {
+                error = e.message();
+            } catch (...) {
+                error = QStringLiteral("无法写入文件：") + file->path();
+            }
+            file.reset();
+            return error;
+        },
+        std::move(done));
 }
 
 void WaitForBetListSave()
 {
-    PendingSave& p = pendingSave();
-    if (p.thread.joinable())
-        p.thread.join();
-    reportPendingSave();
+    pendingSave().wait();
 }
 
 size_t BetFileParse::count() const
