@@ -3,6 +3,7 @@
 #include "draws/Metrics.h"
 #include "filter/FilterSnapshot.h"
 #include "platform/AppError.h"
+#include "platform/BackgroundJob.h"
 #include "platform/BusyGuard.h"
 #include "platform/ExParser.h"
 #include "platform/FileIO.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <thread>
 #ifdef __linux__
 #include <sys/mman.h>
@@ -510,46 +510,11 @@ void WriteKilledFile(const QString& path, const KilledBets& bets)
 
 namespace {
 
-// The writer thread (started and joined on the GUI thread only), the message of a failed write
-// not yet reported, and where it goes (set and read on the GUI thread only).
-struct KilledWriter {
-    std::thread thread;
-    std::mutex mutex;
-    QString failure;   // guarded by mutex
-    FilterRunTell tell;
-    bool postRoutineAdded = false;
-    ~KilledWriter()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-KilledWriter& killedWriter()
+// The writer of the file (started and waited for on the GUI thread only).
+BackgroundJob& killedWriter()
 {
-    static KilledWriter w;
-    return w;
-}
-
-// Runs when the application object goes away: the writer ends before it, so the writer's
-// queued report never reaches a destroyed application object.
-void joinKilledWriter()
-{
-    KilledWriter& w = killedWriter();
-    if (w.thread.joinable())
-        w.thread.join();
-}
-
-void reportKilledFailure()
-{
-    KilledWriter& w = killedWriter();
-    QString message;
-    {
-        std::lock_guard<std::mutex> lock(w.mutex);
-        message.swap(w.failure);
-    }
-    if (!message.isEmpty() && w.tell)   // runs from a queued call too: nothing may throw here
-        w.tell(Notice{message, QStringLiteral("Corvane"), MsgIcon::Error});
+    static BackgroundJob job;
+    return job;
 }
 
 }  // namespace
@@ -557,41 +522,32 @@ void reportKilledFailure()
 void StartKilledFileWrite(const QString& path, KilledBets bets, FilterRunTell tell)
 {
     WaitForKilledFile();
-    KilledWriter& w = killedWriter();
-    w.tell = std::move(tell);
-    if (!w.postRoutineAdded && QCoreApplication::instance()) {
-        qAddPostRoutine(joinKilledWriter);
-        w.postRoutineAdded = true;
-    }
     std::function<void()> hook = filterRunHooks().beforeKilledWrite;
-    w.thread = std::thread([path, bets = std::move(bets), hook = std::move(hook)]() mutable {
-        if (hook)
-            hook();
-        QString error;
-        try {
-            WriteKilledFile(path, bets);
-        } catch (const AppError& e) {
-            error = e.message();
-        } catch (...) {
-            error = QStringLiteral("无法写入文件：") + path;
-        }
-        bets = KilledBets{};   // the old list's chunks and the flags go as soon as the file is written
-        if (error.isEmpty())
-            return;
-        KilledWriter& writer = killedWriter();
-        {
-            std::lock_guard<std::mutex> lock(writer.mutex);
-            writer.failure = error;
-        }
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, &reportKilledFailure, Qt::QueuedConnection);
-    });
+    auto held = std::make_shared<KilledBets>(std::move(bets));
+    killedWriter().start(
+        [path, held = std::move(held), hook = std::move(hook)]() mutable {
+            if (hook)
+                hook();
+            QString error;
+            try {
+                WriteKilledFile(path, *held);
+            } catch (const AppError& e) {
+                error = e.message();
+            } catch (...) {
+                error = QStringLiteral("无法写入文件：") + path;
+            }
+            held.reset();   // the old list's chunks and the flags go as soon as the file is written
+            return error;
+        },
+        [tell = std::move(tell)](const QString& error) {
+            if (!error.isEmpty() && tell)
+                tell(Notice{error, QStringLiteral("Corvane"), MsgIcon::Error});
+        });
 }
 
 void WaitForKilledFile()
 {
-    joinKilledWriter();
-    reportKilledFailure();
+    killedWriter().wait();
 }
 
 // ---- the run -----------------------------------------------------------------------------
