@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "shipped_folder.h"
 #include "tests/support/draw_tables.h"
+#include "bench_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,9 +230,5 @@ BENCHMARK(BM_AnalysisSort5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "draws/OnlineImport.h"
 #include "platform/Dialogs.h"
 #include "shipped_folder.h"
+#include "bench_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,9 +122,5 @@ BENCHMARK(BM_PageVisibleTextDrawHistory)->Unit(benchmark::kMillisecond)->UseReal
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }
