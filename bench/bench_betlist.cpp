@@ -97,9 +97,7 @@ void runListCommand(benchmark::State& state, bool save)
     ScriptedDialogsGuard dialogs;
     ShippedFolder folder;
     TMainFrm w(folder.path());
-    w.FormCreate();
-    w.show();
-    w.FormShow();
+    startMainWindow(w);
     QApplication::processEvents();
     const QString path = folder.path() + "full.txt";
     SaveBetList(path, fullList());

@@ -37,9 +37,7 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
     ScriptedDialogsGuard dlg;
     ShippedFolder folder;
     TMainFrm w(folder.path());
-    w.FormCreate();
-    w.show();
-    w.FormShow();
+    startMainWindow(w);
     w.dailyCheckTimer().stop();
     // The page in sight: 0 投注过滤 (as at start), 1 红球分布 (its grids refill with the reload).
     w.pages()->setCurrentIndex(static_cast<int>(state.range(0)));
@@ -72,9 +70,7 @@ void BM_ExportWholeHistory(benchmark::State& state)
     ScriptedDialogsGuard dlg;
     ShippedFolder folder;
     TMainFrm w(folder.path());
-    w.FormCreate();
-    w.show();
-    w.FormShow();
+    startMainWindow(w);
     w.dailyCheckTimer().stop();
     QApplication::processEvents();
     for (auto _ : state) {
