@@ -2,6 +2,8 @@
 // group on its own (from the tick to the grid holding its cells), a range change that rebuilds
 // all thirty groups, and a page step over the full grid as the view repaints it (offscreen).
 // Peak memory (max resident set) is reported as a counter.
+#include "bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include "analysis/AnalysisGrid.h"
@@ -174,9 +176,5 @@ BENCHMARK(BM_PageStep)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

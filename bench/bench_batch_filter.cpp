@@ -5,16 +5,16 @@
 //    between runs. The conditions keep most bets, so every bet meets most of the 50 tests.
 //  - 校验 of the condition-check window: a file with all 86 conditions switched on (scheme
 //    conditions included) against one draw of the shipped history, click → grid filled.
+#include "tests/filter/fake_filter_run_host.h"
 #include "tests/support/draw_tables.h"
 
 #include "filter/BatchFilterFrm.h"
 #include "filter/FilterModel.h"
-#include "filter/FilterRunHost.h"
-#include "platform/BusyGuard.h"
 #include "filter/ConditionCheckFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/TextFile.h"
+#include "bench_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,47 +33,14 @@ void settle()
     QApplication::processEvents();
 }
 
-// The main window as the batch window and the check window see it.
-struct BenchHost : FilterRunHost {
-    mutable QWidget main;
-    QWidget* owner = &main;
-    DrawTables t;
-    CastItems items;
-    CastHistories history;
-    FilterModel filter;
-    ComAreaFilterList zones{ComAreaFilter{}};
-    HLTFilterList matrices{HLTFilter{}};
-    BusyState busy;
-    QTemporaryDir dir;
-    void setStatus(const QString&) override {}
-    QWidget* mainWindow() const override { return owner; }
-    QString appDir() const override { return dir.path() + "/"; }
-    const DrawTables& drawTables() const override { return t; }
-    bool startingUp() const override { return false; }
-    CastItems& castItems() override { return items; }
-    CastHistories& castHistories() override { return history; }
-    FilterModel& filterModel() override { return filter; }
-    QString conditionText() const override { return QString(); }
-    QStringList issues() const override
-    {
-        QStringList out;
-        for (const BallRow& b : t.Balls)
-            out << QString::number(b[0]);
-        return out;
-    }
-    const ComAreaFilterList& zoneSchemes() const override { return zones; }
-    const HLTFilterList& matrixSchemes() const override { return matrices; }
-    QStringList expressions() const override { return {}; }
-    std::array<QString, 3> hotColdTexts() const override { return {"10", "3", "10"}; }
-    QString frequencyPeriodText() const override { return "30"; }
-    BusyState& busyState() override { return busy; }
-    void showCastList() override {}
-    void setMainInputEnabled(bool) override {}
-    void disableFilterButton() override {}
-    void disableListCommands() override {}
-    void enableUndoButton() override {}
-};
-using BatchHost = BenchHost;
+// The main window as the batch window and the check window see it, over the shipped history.
+void useShippedHistory(FakeFilterRunHost& h)
+{
+    h.tables = shippedTables();
+    h.issueList.clear();
+    for (const BallRow& b : h.tables.Balls)
+        h.issueList << QString::number(b[0]);
+}
 
 std::vector<Bet> combinations(int blues)
 {
@@ -117,9 +84,9 @@ std::vector<BatchCondition> fiftyConditions()
 void runBatch(benchmark::State& state, int blues)
 {
     ScriptedDialogsGuard dlg;
-    BatchHost h;
+    FakeFilterRunHost h;
     QDir().mkpath(h.dir.path() + "/temp");
-    h.t = shippedTables();
+    useShippedHistory(h);
     const CastItems full(combinations(blues));
     h.items = full;
     h.history.StartCastHistory(h.items);
@@ -149,10 +116,10 @@ void BM_BatchFilter50_FullCombination(benchmark::State& state) { runBatch(state,
 
 // The check window over the shipped history, with a 6 x 6 matrix scheme 方阵 and a zone scheme
 // 方阵 whose zone "1" holds 1 … 7: the scheme conditions of the file find what they name.
-struct CheckHost : BenchHost {
+struct CheckHost : FakeFilterRunHost {
     CheckHost()
     {
-        t = shippedTables();
+        useShippedHistory(*this);
         owner = nullptr;
         HLTFilter m;
         m.Name = "方阵";
@@ -219,9 +186,5 @@ BENCHMARK(BM_CheckAllConditionsOneDraw)->Unit(benchmark::kMillisecond)->UseRealT
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "shipped_folder.h"
 #include "tests/support/draw_tables.h"
+#include "bench_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,9 +97,7 @@ void runListCommand(benchmark::State& state, bool save)
     ScriptedDialogsGuard dialogs;
     ShippedFolder folder;
     TMainFrm w(folder.path());
-    w.FormCreate();
-    w.show();
-    w.FormShow();
+    startMainWindow(w);
     QApplication::processEvents();
     const QString path = folder.path() + "full.txt";
     SaveBetList(path, fullList());
@@ -229,9 +228,5 @@ BENCHMARK(BM_AnalysisSort5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

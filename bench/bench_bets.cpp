@@ -10,14 +10,14 @@
 //
 // peak_MB is the process's peak resident memory while the benchmark ran (the peak is reset
 // before each benchmark through /proc/self/clear_refs), in MB.
-#include "draws/Settings.h"
-#include "platform/BusyGuard.h"
-#include "bets/BetListHost.h"
+#include "tests/bets/fake_bet_list_host.h"
+
 #include "bets/CastGen.h"
 #include "bets/CastHistory.h"
 #include "bets/CastListPanel.h"
 #include "bets/Shrink.h"
 #include "platform/Dialogs.h"
+#include "bench_main.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -59,42 +59,9 @@ void resetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// The main window as the bet-list panel sees it.
-struct BenchHost : BetListHost {
-    CastItems items;
-    CastHistories history;
-    PadSelection pads;
-    int type = 0;
-    QString status;
-    mutable QWidget window;
-    MainSettings mainSettings;
-    BusyState busy;
-    DrawTables tables;
-
-    void setStatus(const QString& t) override { status = t; }
-    QWidget* mainWindow() const override { return &window; }
-    QString appDir() const override { return QString(); }
-    const DrawTables& drawTables() const override { return tables; }
-    bool startingUp() const override { return false; }
-    CastItems& castItems() override { return items; }
-    CastHistories& castHistories() override { return history; }
-    QString conditionText() const override { return QStringLiteral("[允许错误]"); }
-    MainSettings& settings() override { return mainSettings; }
-    BusyState& busyState() override { return busy; }
-    void setFilterEnabled(bool) override {}
-    void setUndoEnabled(bool) override {}
-    void setCopyEnabled(bool) override {}
-    PadSelection selection() const override { return pads; }
-    int castType() const override { return type; }
-    void openDownloadPage() override {}
-    bool pickDesign(int, QString&, QStringList&) override { return false; }
-    void openMatrixView() override {}
-    void openBatchFilter() override {}
-};
-
 // A shown 1024x768 window holding the panel.
 struct PanelWindow {
-    BenchHost host;
+    FakeBetListHost host;   // the main window as the bet-list panel sees it
     QWidget top;
     TCastListPanel* panel;
     PanelWindow()
@@ -291,9 +258,5 @@ BENCHMARK(BM_Shrink)->Args({25, 5})->Args({30, 4})->Args({33, 5})->Unit(benchmar
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,8 @@
 // user waits for them: a detail chart window opening on 全部, the trend tab after a reload and
 // per page step, the blue-ball pages on 全部, and the integer-series window opening with its
 // stored options applied.
+#include "bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include "charts/BlueChartPages.h"
@@ -163,9 +165,5 @@ BENCHMARK(BM_IntegerWindowOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "draws/OnlineImport.h"
 #include "platform/Dialogs.h"
 #include "shipped_folder.h"
+#include "bench_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,9 +37,7 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
     ScriptedDialogsGuard dlg;
     ShippedFolder folder;
     TMainFrm w(folder.path());
-    w.FormCreate();
-    w.show();
-    w.FormShow();
+    startMainWindow(w);
     w.dailyCheckTimer().stop();
     // The page in sight: 0 投注过滤 (as at start), 1 红球分布 (its grids refill with the reload).
     w.pages()->setCurrentIndex(static_cast<int>(state.range(0)));
@@ -71,9 +70,7 @@ void BM_ExportWholeHistory(benchmark::State& state)
     ScriptedDialogsGuard dlg;
     ShippedFolder folder;
     TMainFrm w(folder.path());
-    w.FormCreate();
-    w.show();
-    w.FormShow();
+    startMainWindow(w);
     w.dailyCheckTimer().stop();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -121,9 +118,5 @@ BENCHMARK(BM_PageVisibleTextDrawHistory)->Unit(benchmark::kMillisecond)->UseReal
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

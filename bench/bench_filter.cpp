@@ -433,9 +433,7 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
     ShippedFolder folder;
     if (schemes) writeSchemes(folder.path());
     TMainFrm w(folder.path());
-    w.FormCreate();
-    w.show();
-    w.FormShow();
+    startMainWindow(w);
     QApplication::processEvents();
     if (schemes) tickSchemeTwenty(w.filterModel(), schemes == 2);
     else tickTwenty(w.filterModel(), tolerant);

@@ -7,6 +7,7 @@
 #include "links/ScoringRun.h"
 #include "links/StreakAnalysis.h"
 #include "platform/GridModel.h"
+#include "bench_main.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -114,9 +115,5 @@ BENCHMARK(BM_StreakAnalysis)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

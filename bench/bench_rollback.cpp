@@ -13,6 +13,7 @@
 #include "draws/Settings.h"
 #include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
+#include "bench_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,9 +131,5 @@ BENCHMARK(BM_ClickRollBackOneStage)->Unit(benchmark::kMillisecond)->Iterations(5
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

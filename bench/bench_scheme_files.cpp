@@ -7,6 +7,7 @@
 #include "filter/BatchFilter.h"
 #include "filter/BatchFilterFile.h"
 #include "filter/UserSchemes.h"
+#include "bench_main.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -90,9 +91,5 @@ BENCHMARK(BM_ReadBatchFilterFile10000)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

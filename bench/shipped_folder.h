@@ -2,6 +2,7 @@
 // A program folder for the benchmarks that start the main window: the shipped draw history in
 // DB/ball.mdb (as the build makes it, 期号 the primary key) and plain ball pictures, in a
 // temporary folder removed at the end.
+#include "app/MainFrm.h"
 #include "tests/support/balls_db.h"
 #include "tests/support/draw_tables.h"
 
@@ -33,3 +34,11 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The main window over such a folder, started and shown as the program starts it.
+inline void startMainWindow(TMainFrm& w)
+{
+    w.FormCreate();
+    w.show();
+    w.FormShow();
+}

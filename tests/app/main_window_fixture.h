@@ -2,8 +2,11 @@
 // A main window started over a small program folder, as the program starts it, and what tests of
 // the shell look for in it as a user does: a menu item by its caption, a window that must be
 // usable (enabled, window-modal over the main window, its edits and its 保存 enabled).
+#include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
+#include "bets/PadsPanel.h"
 #include "draws/Settings.h"
+#include "filter/FilterTab.h"
 #include "platform/Dialogs.h"
 #include "program_folder.h"
 
@@ -21,6 +24,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // Takes the addresses the program hands to the user's browser or mail program, so no test opens
 // one for real.
@@ -59,20 +63,60 @@ inline void clickLink(QLabel* label)
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, r.center().y()));
 }
 
-struct OpenMainWindow {
+// The two draws most main-window tests start over.
+inline std::vector<BallRow> twoDraws()
+{
+    return {{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}};
+}
+
+// A program folder holding the given draws and the ball pictures, the dialogs answered by script,
+// and the main window over the folder once create() has made it. The start is the test's to
+// check: ASSERT_TRUE(s.create()) where it must succeed.
+struct MainWindowOverFolder {
     ProgramFolder folder;
     ScriptedDialogsGuard dlg;
     std::unique_ptr<TMainFrm> w;
-    OpenMainWindow()
+
+    explicit MainWindowOverFolder(const std::vector<BallRow>& rows = twoDraws()) { folder.make(rows); }
+
+    // The window over the folder and its FormCreate: false where the start ends the program.
+    bool create()
     {
-        folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
         w = std::make_unique<TMainFrm>(folder.path());
-        EXPECT_TRUE(w->FormCreate());
+        return w->FormCreate();
+    }
+    // The rest of the start as the program runs it: the window on the screen, then its FormShow.
+    void show()
+    {
         w->show();
         w->FormShow();
+    }
+};
+
+// The main window over twoDraws(), started, on the screen, and closing without the question.
+struct OpenMainWindow : MainWindowOverFolder {
+    OpenMainWindow()
+    {
+        EXPECT_TRUE(create());
+        show();
         w->settings().ExitBoxShow = QStringLiteral("1");
     }
 };
+
+// Reds 1 to 8 and blue 1 picked on the pads, each by its panel's click.
+inline void pickRedsOneToEightBlueOne(TMainFrm& w)
+{
+    for (size_t n = 1; n <= 8; ++n)
+        emit w.pads().RedBallPanels[n]->clicked();
+    emit w.pads().BlueBallPanels[1]->clicked();
+}
+
+// The same picks cast by 投注 of the filter tab: 28 bets.
+inline void castRedsOneToEightBlueOne(TMainFrm& w)
+{
+    pickRedsOneToEightBlueOne(w);
+    w.filter().tab()->button(QStringLiteral("Btn_Cast"))->click();
+}
 
 // The item `text` of the main menu `menu`, as a user finds it.
 inline QAction* menuItem(TMainFrm& w, const QString& menu, const QString& text)

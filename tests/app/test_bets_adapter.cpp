@@ -1,4 +1,5 @@
 // 矩阵分布 of the bet list: the size limits before the matrix distribution view opens.
+#include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
@@ -6,7 +7,6 @@
 #include "filter/SchemeStore.h"
 #include "filter/ShowHLTFrm.h"
 #include "platform/Dialogs.h"
-#include "program_folder.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -25,17 +25,15 @@ std::vector<Bet> bets(int n)
 
 TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
 {
-    ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s;
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     w.FormShow();
-        // No scheme yet: the view cannot open.
+    // No scheme yet: the view cannot open.
     w.castItems().assign(bets(10));
     w.bets().listCommands()->actHLT->trigger();
-    ASSERT_EQ(dlg->shown.size(), 1u);
-    EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8("无可用行列图(矩阵)方案可供调用，请先设置！"));
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].text, QString::fromUtf8("无可用行列图(矩阵)方案可供调用，请先设置！"));
     // A 6 x 6 matrix scheme, the reds row by row.
     HLTFilter m;
     m.Name = QString::fromUtf8("六行六列");
@@ -59,15 +57,15 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
     for (const Case& c : cases) {
         for (TShowHLTFrm* old : w.findChildren<TShowHLTFrm*>())
             delete old;
-        dlg->shown.clear();
+        s.dlg->shown.clear();
         if (c.answer)
-            dlg->messageAnswers.push_back(c.answer);
+            s.dlg->messageAnswers.push_back(c.answer);
         w.castItems().assign(bets(c.bets));
         w.bets().listCommands()->actHLT->trigger();
-        EXPECT_EQ(dlg->shown.size(), c.messages) << c.bets;
+        EXPECT_EQ(s.dlg->shown.size(), c.messages) << c.bets;
         EXPECT_EQ(!w.findChildren<TShowHLTFrm*>().isEmpty(), c.opens) << c.bets;
     }
-    EXPECT_EQ(dlg->shown.back().text, QString::fromUtf8("投注列表太大，不要使用矩阵分布功能，否则占用大量资源容易产生无法响应！"));
-    dlg->messageAnswers.push_back(BtnYes);
+    EXPECT_EQ(s.dlg->shown.back().text, QString::fromUtf8("投注列表太大，不要使用矩阵分布功能，否则占用大量资源容易产生无法响应！"));
+    s.dlg->messageAnswers.push_back(BtnYes);
     w.close();
 }

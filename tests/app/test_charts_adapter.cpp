@@ -14,7 +14,7 @@
 #include "charts/DetailChartFrm.h"
 #include "charts/TrendTab.h"
 #include "platform/Dialogs.h"
-#include "program_folder.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,18 +43,14 @@ std::vector<BallRow> draws(int n)
     return rows;
 }
 
-class ChartsAdapterTest : public ::testing::Test {
+class ChartsAdapterTest : public ::testing::Test, protected MainWindowOverFolder {
 protected:
+    ChartsAdapterTest() : MainWindowOverFolder(draws(40)) {}
     void SetUp() override
     {
-        folder.make(draws(40));
-        w = std::make_unique<TMainFrm>(folder.path());
-        ASSERT_TRUE(w->FormCreate());
+        ASSERT_TRUE(create());
         w->FormShow();
     }
-    ProgramFolder folder;
-    ScriptedDialogsGuard dlg;
-    std::unique_ptr<TMainFrm> w;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // (menu items and buttons, entry, files, the online import, the release check) reach every list;
 // the tab sheets 红球分布, 号码概率, 号码伴随 and the blue distribution grid of 捕蓝特区 fill when in
 // sight, follow their options and ranges, and pick on the pads; the page switches of 分析菜单.
+#include "main_window_fixture.h"
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisAdapter.h"
 #include "app/DrawsAdapter.h"
@@ -18,7 +19,6 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
-#include "program_folder.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,22 +49,15 @@
 
 namespace {
 
-struct Started {
-    ProgramFolder folder;
-    ScriptedDialogsGuard dlg;
-    std::unique_ptr<TMainFrm> w;
-
-    Started()
+struct Started : MainWindowOverFolder {
+    Started() : MainWindowOverFolder({{2026117, 4, 11, 14, 22, 26, 27, 4}, {2026118, 5, 21, 22, 23, 28, 31, 14}})
     {
-        folder.make({{2026117, 4, 11, 14, 22, 26, 27, 4}, {2026118, 5, 21, 22, 23, 28, 31, 14}});
         QImage img(8, 8, QImage::Format_RGB32);
         img.fill(Qt::white);
         img.save(folder.path() + "balls/red.bmp", "BMP");
         img.save(folder.path() + "balls/blue.bmp", "BMP");
-        w = std::make_unique<TMainFrm>(folder.path());
-        EXPECT_TRUE(w->FormCreate());
-        w->show();
-        w->FormShow();
+        EXPECT_TRUE(create());
+        show();
         w->dailyCheckTimer().stop();   // no daily check here
     }
     DrawsAdapter& wiring() { return w->draws(); }
@@ -224,13 +217,12 @@ int rowSum(const GridModel& g, int row)
     return sum;
 }
 
-class DrawTabsTest : public ::testing::Test {
+class DrawTabsTest : public ::testing::Test, protected MainWindowOverFolder {
 protected:
+    DrawTabsTest() : MainWindowOverFolder(twelveDraws()) {}
     void SetUp() override
     {
-        folder.make(twelveDraws());
-        w = std::make_unique<TMainFrm>(folder.path());
-        ASSERT_TRUE(w->FormCreate());
+        ASSERT_TRUE(create());
         w->FormShow();
         visitGridPages(*w);
         tabs = DrawTabs::of(*w);
@@ -240,9 +232,6 @@ protected:
         ASSERT_NE(tabs.blue, nullptr);
     }
 
-    ProgramFolder folder;
-    ScriptedDialogsGuard dlg;
-    std::unique_ptr<TMainFrm> w;
     DrawTabs tabs;
     static constexpr int kPickRow = 13;   // N + 1 with N = 12
 };
@@ -496,13 +485,10 @@ TEST_F(DrawTabsTest, PageSwitchesShowTheirTab)
 
 TEST(DrawTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
 {
-    ProgramFolder folder;
-    folder.make(twelveDraws());
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
-    w.show();
-    w.FormShow();
+    MainWindowOverFolder s(twelveDraws());
+    ASSERT_TRUE(s.create());
+    s.show();
+    TMainFrm& w = *s.w;
     const DrawTabs tabs = DrawTabs::of(w);
     // Start-up shows 投注过滤: neither distribution grid has been built.
     EXPECT_TRUE(tabs.red->gridStale());
@@ -529,16 +515,14 @@ TEST(DrawTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
     EXPECT_LT(before, 12);   // titles only, no draw rows yet
     w.pages()->setCurrentIndex(4);
     EXPECT_GE(w.analysis().tab()->DetailModel.rowCount(), before + 12);
-    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_TRUE(s.dlg->shown.empty());
 }
 
 TEST(DrawTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
 {
-    ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s({{2005001, 1, 2, 3, 4, 5, 6, 7}});
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     w.FormShow();
     visitGridPages(w);
     const DrawTabs tabs = DrawTabs::of(w);
@@ -554,7 +538,7 @@ TEST(DrawTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
         EXPECT_EQ(w.draws().blue()->CB_BlueStart->currentIndex(), 0);
     }
     EXPECT_EQ(tabs.rate->ESG_RateModel.cell(2, 1), "16.7");   // 1 of 6 reds
-    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_TRUE(s.dlg->shown.empty());
     tabs.red->RedGridCellClick(2, 1);
     EXPECT_TRUE(w.pads().Selection.red[1]);
     tabs.follow->ESG_FollowCellClick(66);
@@ -582,11 +566,9 @@ public:
 // not make the main window save the companion grid as well.
 TEST(AnalysisTabsKeys, CtrlSInAGridOpensOneSaveDialog)
 {
-    ProgramFolder folder;
-    folder.make(twelveDraws());
-    ScriptedDialogsGuard guard;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s(twelveDraws());
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     w.FormShow();
     visitGridPages(w);
     const struct {
@@ -603,7 +585,7 @@ TEST(AnalysisTabsKeys, CtrlSInAGridOpensOneSaveDialog)
         ASSERT_FALSE(cell.isEmpty()) << c.page;
         QTest::mouseClick(c.grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         ASSERT_EQ(QApplication::focusWidget(), c.grid) << c.page;
-        const QString path = folder.path() + QStringLiteral("grid%1.txt").arg(c.page);
+        const QString path = s.folder.path() + QStringLiteral("grid%1.txt").arg(c.page);
         dlg.fileAnswers.push_back({true, path, 1});
         QTest::keyClick(c.grid, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(dlg.fileDialogsShown, 1) << c.page;

@@ -18,7 +18,6 @@
 #include "platform/GridModel.h"
 #include "platform/TextFile.h"
 #include "platform/Dialogs.h"
-#include "program_folder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,11 +34,9 @@
 
 TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
 {
-    ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s;
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     w.FormShow();
     QPushButton* check = w.filter().tab()->button("Btn_filterChk");
     ASSERT_TRUE(check->isEnabled());
@@ -56,28 +53,23 @@ TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
     HLTFilter m = BuiltInMatrixScheme();
     m.Name = "方阵";
     w.schemes().HLTFilters.push_back(m);
-    const QString path = folder.path() + "c.txt";
+    const QString path = s.folder.path() + "c.txt";
     writeTextLines(path, {"[行列图一]", "启用=Yes", "方案=方阵", "行=--", "列=1", "最小=0", "最大=6"});
     c->Edit1->setText(path);
     c->BitBtn2Click();
-    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_TRUE(s.dlg->shown.empty());
     EXPECT_EQ(c->Grid->cell(1, 1), "行列图：方阵");
     EXPECT_EQ(c->Grid->cell(1, 6), "√");
 }
 
 TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
 {
-    ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s;
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     w.FormShow();
     EXPECT_EQ(w.filterRun().openBatchFilter(), nullptr);   // an empty list opens nothing
-    for (int n = 1; n <= 8; ++n)
-        emit w.pads().RedBallPanels[n]->clicked();
-    emit w.pads().BlueBallPanels[1]->clicked();
-    w.filter().tab()->button("Btn_Cast")->click();
+    castRedsOneToEightBlueOne(w);
     ASSERT_EQ(w.castItems().size(), 28u);
     // 批量过滤 of the bet list's popup
     ASSERT_TRUE(w.bets().listCommands()->actComArea->isEnabled());
@@ -120,10 +112,7 @@ TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
 {
     OpenMainWindow s;
     TMainFrm& w = *s.w;
-    for (int n = 1; n <= 8; ++n)
-        emit w.pads().RedBallPanels[size_t(n)]->clicked();
-    emit w.pads().BlueBallPanels[1]->clicked();
-    w.filter().tab()->button(QStringLiteral("Btn_Cast"))->click();
+    castRedsOneToEightBlueOne(w);
     ASSERT_EQ(w.castItems().size(), 28u);
 
     auto boxes = std::make_unique<WindowAtBox>();
@@ -155,10 +144,7 @@ TEST(FilterRunAdapter, ShowsWhatTheRunTellsInItsOrder)
 {
     OpenMainWindow s;
     TMainFrm& w = *s.w;
-    for (int n = 1; n <= 8; ++n)
-        emit w.pads().RedBallPanels[size_t(n)]->clicked();
-    emit w.pads().BlueBallPanels[1]->clicked();
-    w.filter().tab()->button(QStringLiteral("Btn_Cast"))->click();
+    castRedsOneToEightBlueOne(w);
     ASSERT_EQ(w.castItems().size(), 28u);
     const QString temp = w.appDir() + QStringLiteral("temp");
     ASSERT_TRUE(QDir(temp).removeRecursively());

@@ -1,10 +1,9 @@
 // The main window on the screens it is used on: at 1024x768 maximised, the program's own
 // recommended screen, at 1366x768 and at its size on larger screens, every condition of every page of the filter panel stands
 // inside its page without a sideways scroll bar, and no caption is wider than its control.
+#include "main_window_fixture.h"
 #include "app/MainFrm.h"
 #include "filter/FilterTab.h"
-#include "program_folder.h"
-
 #include "platform/Dialogs.h"
 
 #include <QAbstractButton>
@@ -56,7 +55,7 @@ std::string cutText(const QWidget* w)
 TEST(MainFrm, FilterPagesFitTheScreenWithoutSidewaysScrolling)
 {
     ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
+    folder.make(twoDraws());
     ScriptedDialogsGuard dlg;
     // The window's client area, maximised under a title bar, and the size it takes on a larger screen.
     for (const QSize client : {QSize(1024, 740), QSize(1366, 740), QSize(1280, 733)}) {
@@ -107,11 +106,9 @@ TEST(MainFrm, FilterPagesFitTheScreenWithoutSidewaysScrolling)
 // A status naming a scheme read from a file shows the name as it is written, never as markup.
 TEST(MainFrm, StatusTextIsShownAsPlainText)
 {
-    ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s;
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     const QString text = QStringLiteral("『<img src=\"/dev/zero\">』分析中……");
     w.setStatus(text);
     EXPECT_EQ(w.statusText(), text);

@@ -1,4 +1,5 @@
 // The main road on the main window: pick numbers, cast, filter, with the undo history.
+#include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
@@ -9,7 +10,6 @@
 #include "filter/RollBackFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
-#include "program_folder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,20 +25,16 @@
 
 TEST(MainRoad, PickCastFilterAndUndoStage)
 {
-    ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s;
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     w.FormShow();
 
     // 投注 is disabled at start until six reds and one blue are picked.
     QPushButton* cast = w.filter().tab()->button("Btn_Cast");
     ASSERT_NE(cast, nullptr);
     EXPECT_FALSE(cast->isEnabled());
-    for (int n = 1; n <= 8; ++n)
-        emit w.pads().RedBallPanels[n]->clicked();
-    emit w.pads().BlueBallPanels[1]->clicked();
+    pickRedsOneToEightBlueOne(w);
     EXPECT_TRUE(cast->isEnabled());
     cast->click();
     EXPECT_EQ(w.castItems().size(), 28u);
@@ -76,21 +72,16 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
     EXPECT_EQ(w.castHistories().stageCount(), 2u);
     WaitForKilledFile();   // written after the list is shown, on its own thread
-    EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));
+    EXPECT_EQ(readTextLines(s.folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));
 }
 
 TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
 {
-    ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s;
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     w.FormShow();
-    for (int n = 1; n <= 8; ++n)
-        emit w.pads().RedBallPanels[n]->clicked();
-    emit w.pads().BlueBallPanels[1]->clicked();
-    w.filter().tab()->button("Btn_Cast")->click();
+    castRedsOneToEightBlueOne(w);
     ASSERT_EQ(w.castItems().size(), 28u);
     w.filterModel().setChecked("ck_Sum", true);   // 60..140: every bet goes to the file
     std::atomic<bool> written{false};
@@ -105,28 +96,23 @@ TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
     w.close();
     filterRunHooks() = FilterRunHooks{};
     EXPECT_TRUE(written.load());
-    EXPECT_EQ(readTextLines(folder.path() + "temp/Killed.txt").size(), 28);
+    EXPECT_EQ(readTextLines(s.folder.path() + "temp/Killed.txt").size(), 28);
 }
 
 // 载入过滤条件 after a filter step, by the button and by the menu item: the status bar then says
 // the conditions are loaded, not what the filter step left.
 TEST(MainRoad, LoadingConditionsAfterAFilterStepSaysSo)
 {
-    ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s;
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     w.FormShow();
-    for (int n = 1; n <= 8; ++n)
-        emit w.pads().RedBallPanels[n]->clicked();
-    emit w.pads().BlueBallPanels[1]->clicked();
-    w.filter().tab()->button("Btn_Cast")->click();
+    castRedsOneToEightBlueOne(w);
     w.filterModel().setChecked("ck_Sum", true);
     w.filterModel().setText("ED_minSum", "21");
     w.filterModel().setText("ED_MaxSum", "25");
-    const QString path = folder.path() + "conditions.txt";
-    dlg->fileAnswers.push_back({true, path, 1});
+    const QString path = s.folder.path() + "conditions.txt";
+    s.dlg->fileAnswers.push_back({true, path, 1});
     w.filter().tab()->button("Btn_SaveFilter")->click();
     ASSERT_TRUE(QFile::exists(path));
 
@@ -140,7 +126,7 @@ TEST(MainRoad, LoadingConditionsAfterAFilterStepSaysSo)
     for (const auto& load : loads) {
         w.filter().tab()->button("Btn_Filter")->click();
         ASSERT_TRUE(w.statusText().startsWith(QStringLiteral("过滤完成"))) << w.statusText().toStdString();
-        dlg->fileAnswers.push_back({true, path, 1});
+        s.dlg->fileAnswers.push_back({true, path, 1});
         load();
         QCoreApplication::processEvents();
         EXPECT_EQ(w.statusText().toStdString(), "载入条件完成!");

@@ -1,4 +1,5 @@
 // Start-up, settings, draw store and close of the main window, on fresh temporary program folders.
+#include "main_window_fixture.h"
 #include "app/AnalysisAdapter.h"
 #include "app/DrawsAdapter.h"
 #include "draws/BlueBallTab.h"
@@ -21,7 +22,6 @@
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
-#include "program_folder.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -46,18 +46,10 @@ const std::vector<BallRow> kThreeDraws = {
 };
 
 // A main window started over a program folder holding kThreeDraws.
-class StartedWindow : public ::testing::Test {
+class StartedWindow : public ::testing::Test, protected MainWindowOverFolder {
 protected:
-    void SetUp() override
-    {
-        folder.make(kThreeDraws);
-        w = std::make_unique<TMainFrm>(folder.path());
-        ASSERT_TRUE(w->FormCreate());
-    }
-
-    ProgramFolder folder;
-    ScriptedDialogsGuard dlg;
-    std::unique_ptr<TMainFrm> w;
+    StartedWindow() : MainWindowOverFolder(kThreeDraws) {}
+    void SetUp() override { ASSERT_TRUE(create()); }
 };
 
 } // namespace
@@ -124,17 +116,15 @@ TEST(StartUp, UnusableDatabaseEndsAfterOneMessage)
 
 TEST(StartUp, VersionFileThatCannotBeWrittenIsPassedOverSilently)
 {
-    ProgramFolder folder;
-    folder.make({{2005001, 1, 2, 3, 4, 5, 6, 7}});
+    MainWindowOverFolder s({{2005001, 1, 2, 3, 4, 5, 6, 7}});
     // A folder in the file's place fails the write for any user, root included.
-    ASSERT_TRUE(QDir().mkpath(folder.path() + "update.ini"));
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    EXPECT_TRUE(w.FormCreate());
+    ASSERT_TRUE(QDir().mkpath(s.folder.path() + "update.ini"));
+    EXPECT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     EXPECT_FALSE(w.terminated());
-    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_TRUE(s.dlg->shown.empty());
     EXPECT_EQ(w.drawTables().drawCount(), 1);
-    dlg->messageAnswers.push_back(BtnYes);
+    s.dlg->messageAnswers.push_back(BtnYes);
     w.close();
 }
 
@@ -286,12 +276,10 @@ TEST(StartUp, InvalidRowsAreSkippedAndReportedOnce)
 
 TEST(StartUp, OnlyInvalidRowsStartWithNoDraw)
 {
-    ProgramFolder folder;
-    folder.make({{2005004, 1, 1, 2, 3, 4, 5, 6}});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
-    EXPECT_EQ(dlg->shown.size(), 1u);
+    MainWindowOverFolder s({{2005004, 1, 1, 2, 3, 4, 5, 6}});
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
+    EXPECT_EQ(s.dlg->shown.size(), 1u);
     EXPECT_EQ(w.drawTables().drawCount(), 0);
     EXPECT_EQ(w.termList()->count(), 0);
     EXPECT_TRUE(w.termNoLabel()->text().isEmpty());
@@ -475,14 +463,11 @@ TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.join(' ').toStdString());
-        ProgramFolder folder;
-        folder.make(kThreeDraws);
-        writeTextLines(folder.path() + "DrenloSet.ini", c.lines);
-        ScriptedDialogsGuard dlg;
-        TMainFrm w(folder.path());
-        ASSERT_TRUE(w.FormCreate());
-        w.show();
-        w.FormShow();
+        MainWindowOverFolder s(kThreeDraws);
+        writeTextLines(s.folder.path() + "DrenloSet.ini", c.lines);
+        ASSERT_TRUE(s.create());
+        s.show();
+        TMainFrm& w = *s.w;
         const RedDistributionTab& red = *w.draws().red();
         EXPECT_EQ(red.orderType(), c.order);
         EXPECT_EQ(red.CB_FB_Red->currentIndex(), c.redBands);
@@ -493,7 +478,7 @@ TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
         EXPECT_EQ(w.settings().RedColor1, c.redColor1);
         EXPECT_EQ(w.settings().frqIssues, c.frq);
         EXPECT_EQ(w.settings().ExitBoxShow, c.lines.contains("Show=1") ? "1" : "0");
-        dlg->messageAnswers.push_back(BtnYes);
+        s.dlg->messageAnswers.push_back(BtnYes);
         EXPECT_TRUE(w.close());
     }
 }
@@ -513,24 +498,21 @@ TEST(StartUp, AColumnOrderThatCannotBeBuiltIsReportedAtStart)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.join(' ').toStdString());
-        ProgramFolder folder;
-        folder.make(kThreeDraws);
-        writeTextLines(folder.path() + "DrenloSet.ini", c.lines);
-        ScriptedDialogsGuard dlg;
-        TMainFrm w(folder.path());
-        ASSERT_TRUE(w.FormCreate());
-        ASSERT_EQ(dlg->shown.size(), c.message ? 1u : 0u);
+        MainWindowOverFolder s(kThreeDraws);
+        writeTextLines(s.folder.path() + "DrenloSet.ini", c.lines);
+        ASSERT_TRUE(s.create());
+        TMainFrm& w = *s.w;
+        ASSERT_EQ(s.dlg->shown.size(), c.message ? 1u : 0u);
         if (c.message) {
-            EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8(c.message));
+            EXPECT_EQ(s.dlg->shown[0].text, QString::fromUtf8(c.message));
         }
-        w.show();
-        w.FormShow();
+        s.show();
         w.pages()->setCurrentIndex(1);   // 红球分布
         const RedDistributionTab& red = *w.draws().red();
-        EXPECT_EQ(dlg->shown.size(), c.message ? 1u : 0u);
+        EXPECT_EQ(s.dlg->shown.size(), c.message ? 1u : 0u);
         EXPECT_EQ(red.RedGrid->isEnabled(), c.message == nullptr);
         EXPECT_EQ(red.RedGridModel.rowCount() > 3, c.message == nullptr);
-        dlg->messageAnswers.push_back(BtnYes);
+        s.dlg->messageAnswers.push_back(BtnYes);
         EXPECT_TRUE(w.close());
     }
 }
@@ -542,27 +524,24 @@ TEST(CloseQuestion, ThreeAnswers)
     struct Case { int answer; bool closes; QString exitBox; };
     const Case cases[] = {{BtnYes, true, ""}, {BtnNo, false, ""}, {BtnCancel, true, "1"}};
     for (const Case& c : cases) {
-        ProgramFolder folder;
-        folder.make(kThreeDraws);
-        ScriptedDialogsGuard dlg;
-        TMainFrm w(folder.path());
-        ASSERT_TRUE(w.FormCreate());
-        w.show();
-        w.FormShow();
-        dlg->messageAnswers.push_back(c.answer);
+        MainWindowOverFolder s(kThreeDraws);
+        ASSERT_TRUE(s.create());
+        s.show();
+        TMainFrm& w = *s.w;
+        s.dlg->messageAnswers.push_back(c.answer);
         const bool closed = w.close();
         EXPECT_EQ(closed, c.closes);
-        ASSERT_EQ(dlg->shown.size(), 1u);
-        EXPECT_EQ(dlg->shown[0].caption, QString::fromUtf8("退出确认"));
-        EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Question);
-        EXPECT_TRUE(dlg->shown[0].text.startsWith(QString::fromUtf8("是否退出《Corvane》软件？")));
-        EXPECT_EQ(QFile::exists(folder.path() + "DrenloSet.ini"), c.closes);
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].caption, QString::fromUtf8("退出确认"));
+        EXPECT_EQ(s.dlg->shown[0].icon, MsgIcon::Question);
+        EXPECT_TRUE(s.dlg->shown[0].text.startsWith(QString::fromUtf8("是否退出《Corvane》软件？")));
+        EXPECT_EQ(QFile::exists(s.folder.path() + "DrenloSet.ini"), c.closes);
         if (c.closes) {
-            const MainSettings s = ReadMainSettings(folder.path() + "DrenloSet.ini");
-            EXPECT_EQ(s.ExitBoxShow, c.exitBox.isEmpty() ? QString() : c.exitBox);
+            const MainSettings saved = ReadMainSettings(s.folder.path() + "DrenloSet.ini");
+            EXPECT_EQ(saved.ExitBoxShow, c.exitBox.isEmpty() ? QString() : c.exitBox);
         }
         if (!closed) {
-            dlg->messageAnswers.push_back(BtnYes);
+            s.dlg->messageAnswers.push_back(BtnYes);
             w.close();
         }
     }
@@ -570,15 +549,13 @@ TEST(CloseQuestion, ThreeAnswers)
 
 TEST(CloseQuestion, ExitBoxShowOneClosesWithoutAsking)
 {
-    ProgramFolder folder;
-    folder.make(kThreeDraws);
-    writeTextLines(folder.path() + "DrenloSet.ini", {"[ExitBox]", "Show=1"});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
+    MainWindowOverFolder s(kThreeDraws);
+    writeTextLines(s.folder.path() + "DrenloSet.ini", {"[ExitBox]", "Show=1"});
+    ASSERT_TRUE(s.create());
+    TMainFrm& w = *s.w;
     w.show();
     EXPECT_TRUE(w.close());
-    EXPECT_TRUE(dlg->shown.empty());
-    const QStringList lines = readTextLines(folder.path() + "DrenloSet.ini");
+    EXPECT_TRUE(s.dlg->shown.empty());
+    const QStringList lines = readTextLines(s.folder.path() + "DrenloSet.ini");
     EXPECT_TRUE(lines.contains("[FB]"));
 }

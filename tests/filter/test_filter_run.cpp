@@ -78,6 +78,15 @@ struct Recorder : FakeFilterRunHost {
     FilterRunHost& host() { return *this; }
 };
 
+// 1001 bets, the 28 over and over: four workers of 200 bets and one of 201.
+std::vector<Bet> bets1001()
+{
+    std::vector<Bet> many;
+    for (int i = 0; i < 1001; ++i)
+        many.push_back(bets28()[size_t(i % 28)]);
+    return many;
+}
+
 struct RunFixture {
     DrawTables tables = threeDraws();
     FilterModel model;
@@ -237,9 +246,7 @@ TEST(FilterRun, TimeOutStopsTheSlowWorkerAndKeepsItsUnreachedBets)
 {
     ScriptedDialogsGuard dialogs;
     RunFixture f;
-    std::vector<Bet> many;
-    for (int i = 0; i < 1001; ++i)
-        many.push_back(bets28()[size_t(i % 28)]);
+    const std::vector<Bet> many = bets1001();
     f.items.assign(many);
     f.model.setChecked("ck_Sum", true);   // 60..140 removes every bet that is tested
     filterRunHooks().timeoutMs = 150;
@@ -271,9 +278,7 @@ TEST(FilterRun, TellsItsMessagesToTheWindowInTheOrderTheyAreDue)
 {
     ScriptedDialogsGuard dialogs;
     RunFixture f;
-    std::vector<Bet> many;
-    for (int i = 0; i < 1001; ++i)
-        many.push_back(bets28()[size_t(i % 28)]);
+    const std::vector<Bet> many = bets1001();
     f.items.assign(many);
     f.model.setChecked("ck_Sum", true);         // 60..140 written, then every tested bet removed
     f.model.setChecked("ck_ListMutex", true);   // both lists empty: two messages, then unticked

@@ -38,6 +38,24 @@ LinkQuery cond(int kind, int op, const QString& value)
     return q;
 }
 
+// A link tab over linkFixture() in an empty program folder, its grid built as at start, the
+// dialogs answered by script.
+struct StartedLinkTab {
+    ScriptedDialogsGuard d;
+    QTemporaryDir dir;
+    FakeLinksHost host;
+    std::unique_ptr<TLinkTab> tab;
+    StartedLinkTab()
+    {
+        host.dir = dir.path() + "/";
+        host.tables = linkFixture();
+        host.starting = true;
+        tab = std::make_unique<TLinkTab>(host);
+        tab->InitLinkGrid();
+        host.starting = false;
+    }
+};
+
 } // namespace
 
 // linkFixture sums: 21, 46, 63, 73, 107, 108; remainder sums by 3: 6, 7, 6, 7, 5, 6.
@@ -206,13 +224,9 @@ TEST(LinkTab, SearchesFromTheBarAndReportsBadValues)
 // A report that opens leaves no refusal of an earlier click in the status bar.
 TEST(LinkTab, AReportClearsAnEarlierRefusal)
 {
-    ScriptedDialogsGuard d;
-    FakeLinksHost host;
-    host.tables = linkFixture();
-    host.starting = true;
-    TLinkTab tab(host);
-    tab.InitLinkGrid();
-    host.starting = false;
+    StartedLinkTab started;
+    FakeLinksHost& host = started.host;
+    TLinkTab& tab = *started.tab;
     tab.LB_LinkReportClick();
     EXPECT_EQ(host.status, "未使用任一关联条件，不能生成报告");
     EXPECT_TRUE(host.pages.isEmpty());
@@ -225,13 +239,9 @@ TEST(LinkTab, AReportClearsAnEarlierRefusal)
 
 TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
 {
-    ScriptedDialogsGuard d;
-    FakeLinksHost host;
-    host.tables = linkFixture();
-    host.starting = true;
-    TLinkTab tab(host);
-    tab.InitLinkGrid();
-    host.starting = false;
+    StartedLinkTab started;
+    FakeLinksHost& host = started.host;
+    TLinkTab& tab = *started.tab;
     QCheckBox* sum = tab.GroupBoxes[static_cast<int>(LinkGroupKind::Sum)];
     QCheckBox* zone = tab.GroupBoxes[static_cast<int>(LinkGroupKind::Zone)];
     QCheckBox* list = tab.GroupBoxes[static_cast<int>(LinkGroupKind::List)];
@@ -256,13 +266,8 @@ TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
 
 TEST(LinkTab, CurrentCellAfterEachGroupBox)
 {
-    ScriptedDialogsGuard d;
-    FakeLinksHost host;
-    host.tables = linkFixture();   // rows 1 .. 6
-    host.starting = true;
-    TLinkTab tab(host);
-    tab.InitLinkGrid();
-    host.starting = false;
+    StartedLinkTab started;   // rows 1 .. 6
+    TLinkTab& tab = *started.tab;
     struct Step {
         const char* what;
         LinkGroupKind kind;
@@ -292,15 +297,10 @@ TEST(LinkTab, CurrentCellAfterEachGroupBox)
 
 TEST(LinkTab, DoubleClickOnANextDrawColumnOpensTheDetailWindow)
 {
-    ScriptedDialogsGuard d;
-    QTemporaryDir dir;
-    FakeLinksHost host;
-    host.dir = dir.path() + "/";
-    host.tables = linkFixture();
-    host.starting = true;
-    TLinkTab tab(host);
-    tab.InitLinkGrid();
-    host.starting = false;
+    StartedLinkTab started;
+    FakeLinksHost& host = started.host;
+    TLinkTab& tab = *started.tab;
+    ScriptedDialogsGuard& d = started.d;
     EXPECT_FALSE(tab.ESG_LinkDblClick(1, 8));   // the next draw's issue opens nothing
     ASSERT_TRUE(tab.ESG_LinkDblClick(1, 9));    // its first red
     std::unique_ptr<TDetailIntegerFrm> w(host.window.findChild<TDetailIntegerFrm*>());
@@ -310,15 +310,11 @@ TEST(LinkTab, DoubleClickOnANextDrawColumnOpensTheDetailWindow)
 
 TEST(LinkTab, ExpressionGroupEvaluatesEveryNextDraw)
 {
-    ScriptedDialogsGuard d;
-    QTemporaryDir dir;
-    FakeLinksHost host;
-    host.dir = dir.path() + "/";
-    host.tables = linkFixture();
-    host.starting = true;
-    TLinkTab tab(host);
-    tab.InitLinkGrid();
-    host.starting = false;
+    StartedLinkTab started;
+    FakeLinksHost& host = started.host;
+    TLinkTab& tab = *started.tab;
+    ScriptedDialogsGuard& d = started.d;
+    const QTemporaryDir& dir = started.dir;
     // No expression: the message, the expression manager opens, and the box is unticked again.
     tab.ck_link_Expression->setChecked(true);
     tab.ck_link_ExpressionClick();
@@ -357,15 +353,9 @@ TEST(LinkTab, AnExpressionFromTheUsersFileIsShownAsTextInItsTooltip)
 {
     // The formula is the user's text: a tooltip that looks like HTML must show its characters,
     // not load the picture it names.
-    ScriptedDialogsGuard d;
-    QTemporaryDir dir;
-    FakeLinksHost host;
-    host.dir = dir.path() + "/";
-    host.tables = linkFixture();
-    host.starting = true;
-    TLinkTab tab(host);
-    tab.InitLinkGrid();
-    host.starting = false;
+    StartedLinkTab started;
+    FakeLinksHost& host = started.host;
+    TLinkTab& tab = *started.tab;
     host.names = QStringList{"图"};
     host.formulas = QStringList{"<img src=/some/file>"};
     tab.LoadExpressionNames(host.names);
