@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/FullDisk.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -29,19 +30,6 @@ std::vector<Bet> someBets(int n)
     for (int i = 0; i < n; ++i)
         bets.push_back(Bet::make({1 + i % 5, 7, 12, 19, 26, 33 - i % 3}, i % 16 + 1));
     return bets;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 bool shownText(const ScriptedDialogs& d, const QString& text)
@@ -70,7 +58,7 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
         TBetListCommands commands(host, panel);
         const QString path = fs.filePath("list.txt");
         const QByteArray old = "03-08-15-21-27-33+09\r\n";
-        putBytes(path, old);
+        PutBytes(path, old);
         ASSERT_TRUE(fs.fill());
 
         // 保存 over list.txt: the overwrite question answered 是
@@ -84,7 +72,7 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
             ASSERT_FALSE(dlg->shown.empty()) << n;
             EXPECT_EQ(dlg->shown.back().icon, MsgIcon::Error) << n;
             EXPECT_TRUE(dlg->shown.back().text.contains(path)) << n;
-            EXPECT_EQ(bytesOf(path), old) << n;
+            EXPECT_EQ(FileBytes(path), old) << n;
             EXPECT_FALSE(host.busy.busy()) << n;
         }
         // 按格式导出 over list.txt
@@ -98,7 +86,7 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
             EXPECT_FALSE(shownText(*dlg, kExported)) << n;
             ASSERT_FALSE(dlg->shown.empty()) << n;
             EXPECT_EQ(dlg->shown.back().icon, MsgIcon::Error) << n;
-            EXPECT_EQ(bytesOf(path), old) << n;
+            EXPECT_EQ(FileBytes(path), old) << n;
         }
         EXPECT_EQ(fs.files(), QStringList{"list.txt"}) << n;
 

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ void fillTitled(GridModel& g)
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
             g.setCell(r + 1, c, QString::fromUtf8(cells[r][c]));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
 }
 
 struct ExportFixture : ::testing::Test {
@@ -126,7 +119,7 @@ TEST_F(ExportFixture, SavesTabSeparatedText)
     choose(QStringLiteral("result"), 1);
     ExportGrid(grid, Qt::Key_S, Qt::ControlModifier, settings);
     const QString path = dir.filePath(QStringLiteral("result.txt"));
-    EXPECT_EQ(readAll(path), toGbk(QStringLiteral("期号\t和\t蓝<&>\t\r\n2003001\t90\t<b>\t\r\n2003002\t\t11\t\r\n")));
+    EXPECT_EQ(FileBytes(path), toGbk(QStringLiteral("期号\t和\t蓝<&>\t\r\n2003001\t90\t<b>\t\r\n2003002\t\t11\t\r\n")));
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("已经成功将分析数据导出到文件中！"));
     EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
@@ -141,7 +134,7 @@ TEST_F(ExportFixture, SavesAnEscapedHtmlTableUnderAnXlsName)
 {
     choose(QStringLiteral("data"), 2);
     ExportGrid(grid, Qt::Key_S, Qt::ControlModifier, settings);
-    const QByteArray html = readAll(dir.filePath(QStringLiteral("data.XLS")));
+    const QByteArray html = FileBytes(dir.filePath(QStringLiteral("data.XLS")));
     const QString expected = QStringLiteral(
         "<HTML>\r\n<HEAD><TITLE>号码分析表格</TITLE></HEAD>\r\n<BODY bgcolor=\"white\">\r\n"
         "<TABLE align=\"center\" cellpadding=\"2\" cellspacing=\"0\" border=\"1\" bgcolor=\"Black\">\r\n"
@@ -160,7 +153,7 @@ TEST_F(ExportFixture, DecliningTheOverwriteKeepsTheFile)
     choose(QStringLiteral("old.txt"), 1);
     dlg->messageAnswers.push_back(BtnCancel);
     ExportGrid(grid, Qt::Key_S, Qt::ControlModifier, settings);
-    EXPECT_EQ(readAll(path), QByteArray("keep"));
+    EXPECT_EQ(FileBytes(path), QByteArray("keep"));
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("文件[") + path + QStringLiteral("]已经存在。\r\n\r\n[确定]—覆盖保存  [取消]—放弃保存)"));
     EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Question);

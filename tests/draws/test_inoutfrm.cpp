@@ -13,21 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include "tests/support/file_bytes.h"
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 const std::vector<BallRow> kTwo = {{2026117, 4, 11, 14, 22, 26, 27, 4}, {2026118, 5, 21, 22, 23, 28, 31, 14}};
 
@@ -55,7 +43,7 @@ TEST(InOutFrm, ImportsAFileEndingInCrLfAndReloads)
     FakeDrawsHost host(kTwo);
     const QString file = host.appDir() + "new.txt";
     // a stored draw replaced, a new one with its reds in line order, the file ending in CR LF
-    writeBytes(file, "2026118:05-21-22-23-28-31-15\r\n2026119 33 01 17 05 09 02 16\r\n");
+    PutBytes(file, "2026118:05-21-22-23-28-31-15\r\n2026119 33 01 17 05 09 02 16\r\n");
     TInOutFrm* w = OpenDrawImportWindow(host);
     dlg->fileAnswers.push_back({true, file, 1});
     w->Btn_SelectFileClick();
@@ -124,7 +112,7 @@ TEST(InOutFrm, ExportNameGetsTxtUnlessItEndsSo)
         const QString chosen = host.appDir() + c.chosen;
         dlg->fileAnswers.push_back({true, chosen, 1});
         w->Btn_ExportClick();
-        EXPECT_EQ(readBytes(host.appDir() + c.written),
+        EXPECT_EQ(FileBytes(host.appDir() + c.written),
                   QByteArray("2026117:04-11-14-22-26-27-04\r\n2026118:05-21-22-23-28-31-14\r\n"))
             << c.chosen;
         EXPECT_EQ(w->StatusBar1->text(), "成功导出至" + chosen);
@@ -147,9 +135,9 @@ TEST(InOutFrm, WholeShippedHistoryRoundTripsByteIdentical)
     TInOutFrm* out = OpenDrawExportWindow(host);
     dlg->fileAnswers.push_back({true, host.appDir() + "export.txt", 1});
     out->Btn_ExportClick();
-    const QByteArray original = readBytes(shipped);
+    const QByteArray original = FileBytes(shipped);
     ASSERT_FALSE(original.isEmpty());
-    EXPECT_TRUE(readBytes(host.appDir() + "export.txt") == original);
+    EXPECT_TRUE(FileBytes(host.appDir() + "export.txt") == original);
 
     // importing the export again changes nothing
     in->Btn_InportClick();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "tests/support/file_bytes.h"
 
 using namespace filterfix;
 
@@ -27,13 +28,6 @@ public:
         owner = nullptr;
     }
 };
-
-void writeFile(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 
 }  // namespace
 
@@ -54,7 +48,7 @@ TEST(ConditionCheckWindow, ChecksTheChosenDrawAndSumsUp)
     EXPECT_EQ(w.LB_Result->text(), "提示：未选择正确的过滤条件文件！");
 
     const QString path = dir.filePath("c.txt");
-    writeFile(path, toGbk(QString("[红球和值]\r\n启用=Yes\r\n最小=70\r\n最大=80\r\n[AC值]\r\n启用=Yes\r\n最小=0\r\n最大=9\r\n"
+    PutBytes(path, toGbk(QString("[红球和值]\r\n启用=Yes\r\n最小=70\r\n最大=80\r\n[AC值]\r\n启用=Yes\r\n最小=0\r\n最大=9\r\n"
                                       "[号码组合一]\r\n启用=Yes\r\n号码=1 2\r\n个数=\r\n")));
     w.Edit1->setText(path);
     w.BitBtn2Click();
@@ -66,7 +60,7 @@ TEST(ConditionCheckWindow, ChecksTheChosenDrawAndSumsUp)
     EXPECT_EQ(w.Grid->cell(3, 6), "");
 
     // the first draw: its sum 21 fails; a shorter file drops the surplus rows
-    writeFile(path, toGbk(QString("[红球和值]\r\n启用=Yes\r\n最小=70\r\n最大=80\r\n")));
+    PutBytes(path, toGbk(QString("[红球和值]\r\n启用=Yes\r\n最小=70\r\n最大=80\r\n")));
     w.ComboBox1->setCurrentIndex(0);
     w.ComboBox1Change();
     EXPECT_EQ(w.LB_Red->text(), "01 02 03 04 05 06 ");
@@ -76,7 +70,7 @@ TEST(ConditionCheckWindow, ChecksTheChosenDrawAndSumsUp)
     EXPECT_EQ(w.LB_Result->text(), "总过滤条件数：1　　正确：0　　错误：1");
 
     // a missing matrix scheme stops the check with its message; the former totals stay
-    writeFile(path, toGbk(QString("[行列图一]\r\n启用=Yes\r\n方案=旧\r\n行=1\r\n列=--\r\n最小=0\r\n最大=1\r\n")));
+    PutBytes(path, toGbk(QString("[行列图一]\r\n启用=Yes\r\n方案=旧\r\n行=1\r\n列=--\r\n最小=0\r\n最大=1\r\n")));
     w.BitBtn2Click();
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, "使用行列图过滤条件时找不到相应的行列图方案。");

@@ -12,15 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
+#include "tests/support/file_bytes.h"
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 void writeFile(const QString& path, const QString& text)
 {
@@ -125,7 +119,7 @@ TEST_F(ConditionFileTest, SumOnlyFileBeginsAsDocumented)
     const QByteArray expected = toGbk(
         "[号码互斥]\r\n启用=No\r\n条件一=No\r\n号码一=\r\n号码二=\r\n条件二=No\r\n号码三=\r\n号码四=\r\n条件三=No\r\n号码五=\r\n"
         "号码六=\r\n[红球和值]\r\n启用=Yes\r\n最小=80\r\n最大=120\r\n[尾数和值]\r\n启用=No\r\n最小=\r\n最大=\r\n");
-    const QByteArray bytes = fileBytes(path("sum.txt"));
+    const QByteArray bytes = FileBytes(path("sum.txt"));
     EXPECT_TRUE(bytes.startsWith(expected));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes, toGbk(FilterConditionText(m)));
@@ -136,7 +130,7 @@ TEST_F(ConditionFileTest, EverySectionSetWritesBackByteIdentical)
     FilterModel a;
     setEverything(a);
     SaveFilterConditions(a, path("all.txt"));
-    const QByteArray first = fileBytes(path("all.txt"));
+    const QByteArray first = FileBytes(path("all.txt"));
     ASSERT_FALSE(first.isEmpty());
     EXPECT_FALSE(first.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(first.count('\n'), first.count("\r\n"));
@@ -146,7 +140,7 @@ TEST_F(ConditionFileTest, EverySectionSetWritesBackByteIdentical)
     fillLists(b);
     LoadFilterConditions(b, path("all.txt"));
     SaveFilterConditions(b, path("again.txt"));
-    EXPECT_EQ(fileBytes(path("again.txt")), first);
+    EXPECT_EQ(FileBytes(path("again.txt")), first);
 
     // Spot checks of how values are written.
     const QStringList lines = FilterConditionLines(a);
@@ -440,7 +434,7 @@ TEST_F(ConditionFileTest, SaveAndLoadReportWhatTheyDidWithoutABox)
     EXPECT_TRUE(saved.done);
     ASSERT_TRUE(saved.notice);
     EXPECT_EQ(*saved.notice, (Notice{"过滤条件保存成功!", "Corvane", MsgIcon::Information}));
-    EXPECT_EQ(fromGbk(fileBytes(path("ok.txt"))), FilterConditionText(m));
+    EXPECT_EQ(fromGbk(FileBytes(path("ok.txt"))), FilterConditionText(m));
 
     saved = SaveConditionFile(m, path("no/such/dir/x.txt"));
     EXPECT_FALSE(saved.done);
@@ -484,7 +478,7 @@ TEST_F(ConditionFileTest, SaveCommand)
         guard->fileAnswers.push_back({true, path("old.txt"), 1});
         guard->messageAnswers.push_back(BtnNo);
         EXPECT_FALSE(SaveConditionsWithDialogs(m, dir.path()));
-        EXPECT_EQ(fileBytes(path("old.txt")), "x");
+        EXPECT_EQ(FileBytes(path("old.txt")), "x");
         ASSERT_EQ(guard->shown.size(), 1u);
         EXPECT_EQ(guard->shown[0].text, "是否覆盖已经存在的文件？");
         EXPECT_EQ(guard->shown[0].caption, "询问");
@@ -493,7 +487,7 @@ TEST_F(ConditionFileTest, SaveCommand)
         ScriptedDialogsGuard guard;
         guard->fileAnswers.push_back({true, path("old.txt"), 1});   // no answer queued: the default
         EXPECT_TRUE(SaveConditionsWithDialogs(m, dir.path()));
-        EXPECT_EQ(fromGbk(fileBytes(path("old.txt"))), FilterConditionText(m));
+        EXPECT_EQ(fromGbk(FileBytes(path("old.txt"))), FilterConditionText(m));
         ASSERT_EQ(guard->shown.size(), 2u);
         EXPECT_EQ(guard->shown[1].text, "过滤条件保存成功!");
     }

@@ -12,14 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "tests/support/file_bytes.h"
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void addSchemes(SchemeStore& s)
 {
@@ -102,7 +97,7 @@ TEST(SchemeConditionFile, EverySectionWithSchemesRoundTrips)
     for (const SectionDef& s : FilterCatalogue::sections()) EXPECT_TRUE(b.checked(s.box)) << s.name.toStdString();
     const QString second = dir.filePath("again.txt");
     SaveFilterConditions(b, second);
-    EXPECT_EQ(bytesOf(first), bytesOf(second));
+    EXPECT_EQ(FileBytes(first), FileBytes(second));
 
     // the scheme conditions of the loaded tab are read for a run
     FilterTabView tab(b);

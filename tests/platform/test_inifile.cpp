@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "FullDisk.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -224,23 +225,6 @@ TEST_F(IniFileTest, ColoursInBothFormsAndFailure)
     EXPECT_EQ(ini.readColour("FB", "Missing", 0x00FEDDC5), std::optional<quint32>(0x00FEDDC5));
 }
 
-namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-}   // namespace
-
 TEST_F(IniFileTest, LinesAWriteDoesNotChangeKeepTheirBytes)
 {
     // Bytes that are not GBK (a lone lead byte, 0xFF), an LF-only line end and a last line
@@ -263,23 +247,23 @@ TEST_F(IniFileTest, LinesAWriteDoesNotChangeKeepTheirBytes)
          "; \x81\xFF bad \xCB\xAB\n[FB]\r\nName=\xFF\xFE\r\n" + tail + "\r\n"},
     };
     for (const auto& c : cases) {
-        putBytes(path, head + tail);
+        PutBytes(path, head + tail);
         c.write();
-        EXPECT_EQ(bytesOf(path), c.expected) << c.name;
+        EXPECT_EQ(FileBytes(path), c.expected) << c.name;
     }
 }
 
 TEST_F(IniFileTest, FullDiskKeepsTheOldFileAndThrows)
 {
     put({"[FB]", "Red=1"});
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = FileBytes(path);
     const IniFile ini(path);
     {
         FullDisk full(before.size() + 8);
         ASSERT_TRUE(full.ok());
         EXPECT_THROW(ini.writeString("FB", "SS", QString(200, QLatin1Char('1'))), AppError);
     }
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"DrenloSet.ini"});
 }
 
@@ -290,10 +274,10 @@ TEST(IniFile, ReallyFullFileSystemKeepsTheOldFileAndThrows)
         GTEST_SKIP() << fs.skipReason();
     const QString path = fs.filePath("DrenloSet.ini");
     writeTextLines(path, {"[FB]", "Red=1"});
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = FileBytes(path);
     ASSERT_TRUE(fs.fill());
     const IniFile ini(path);
     EXPECT_THROW(ini.writeString("FB", "SS", "1"), AppError);
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(fs.files(), QStringList{"DrenloSet.ini"});
 }

@@ -8,25 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FullDisk.h"
-
-namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void putBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-}   // namespace
+#include "tests/support/file_bytes.h"
 
 TEST(TextFile, SplitLinesLikeAStringList)
 {
@@ -72,7 +54,7 @@ TEST(TextFile, WriteLinesAsGbkWithCrLfAndReadBack)
     QTemporaryDir dir;
     const QString path = dir.filePath("out.txt");
     writeTextLines(path, {QStringLiteral("第一行"), QString(), QStringLiteral("end")});
-    EXPECT_EQ(fileBytes(path), toGbk(QStringLiteral("第一行\r\n\r\nend\r\n")));
+    EXPECT_EQ(FileBytes(path), toGbk(QStringLiteral("第一行\r\n\r\nend\r\n")));
     EXPECT_EQ(readTextLines(path), (QStringList{QStringLiteral("第一行"), QString(), QStringLiteral("end")}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.txt"});   // no temporary left
 
@@ -80,7 +62,7 @@ TEST(TextFile, WriteLinesAsGbkWithCrLfAndReadBack)
     EXPECT_EQ(readText(path), QStringLiteral("整段\n文字"));
 
     writeTextLines(path, {});
-    EXPECT_EQ(fileBytes(path), QByteArray());
+    EXPECT_EQ(FileBytes(path), QByteArray());
     EXPECT_TRUE(readTextLines(path).isEmpty());
 
     // A list longer than one encoding chunk comes out whole and in order.
@@ -92,7 +74,7 @@ TEST(TextFile, WriteLinesAsGbkWithCrLfAndReadBack)
     EXPECT_EQ(readTextLines(path), many);
 
     // LF-only files are read as well.
-    putBytes(path, "x\ny\n");
+    PutBytes(path, "x\ny\n");
     EXPECT_EQ(readTextLines(path), (QStringList{"x", "y"}));
 }
 
@@ -130,7 +112,7 @@ TEST(TextFile, FullDiskKeepsTheOldFileAndThrows)
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath("kept.txt");
-        putBytes(path, "old\r\n");
+        PutBytes(path, "old\r\n");
         QStringList many;
         for (int i = 0; i < c.lines; ++i)
             many.append(QStringLiteral("%1 号码").arg(i, 8, 10, QLatin1Char('0')));
@@ -140,7 +122,7 @@ TEST(TextFile, FullDiskKeepsTheOldFileAndThrows)
             EXPECT_THROW(writeTextLines(path, many), AppError) << c.name;
             EXPECT_THROW(writeText(path, many.join('\n')), AppError) << c.name;
         }
-        EXPECT_EQ(fileBytes(path), QByteArray("old\r\n")) << c.name;
+        EXPECT_EQ(FileBytes(path), QByteArray("old\r\n")) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"}) << c.name;
     }
 }
@@ -152,14 +134,14 @@ TEST(TextFile, ReallyFullFileSystemKeepsTheOldFileAndThrows)
         if (!fs.ok())
             GTEST_SKIP() << fs.skipReason();
         const QString path = fs.filePath("kept.txt");
-        putBytes(path, "old\r\n");
+        PutBytes(path, "old\r\n");
         ASSERT_TRUE(fs.fill());
         QStringList many;
         for (int i = 0; i < lines; ++i)
             many.append(QStringLiteral("%1 号码").arg(i, 8, 10, QLatin1Char('0')));
         EXPECT_THROW(writeTextLines(path, many), AppError) << lines;
         EXPECT_THROW(writeText(path, many.join('\n')), AppError) << lines;
-        EXPECT_EQ(fileBytes(path), QByteArray("old\r\n")) << lines;
+        EXPECT_EQ(FileBytes(path), QByteArray("old\r\n")) << lines;
         EXPECT_EQ(fs.files(), QStringList{"kept.txt"}) << lines;
     }
 }
