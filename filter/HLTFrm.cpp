@@ -89,6 +89,12 @@ THLTFrm::THLTFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
     CB_Nos = new QComboBox(ESG_1->viewport());
     CB_Nos->setObjectName(QStringLiteral("CB_Nos"));
     CB_Nos->hide();
+    // Any movement of the mouse over the grid, its cells or its row and column numbers, hides
+    // the picker.
+    for (QWidget* area : {ESG_1->viewport(), ESG_1->horizontalHeader()->viewport(), ESG_1->verticalHeader()->viewport()}) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
+    }
 
     stat_1 = new QLabel;
     stat_1->setTextFormat(Qt::PlainText);   // shows scheme names read from a file
@@ -446,6 +452,11 @@ void THLTFrm::closeEvent(QCloseEvent* event)
 
 bool THLTFrm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove && (watched == ESG_1->viewport() || watched == ESG_1->horizontalHeader()->viewport() ||
+                                                watched == ESG_1->verticalHeader()->viewport())) {
+        CB_Nos->hide();
+        return QWidget::eventFilter(watched, event);
+    }
     if (auto* b = qobject_cast<QPushButton*>(watched)) {
         if (event->type() == QEvent::Enter) stat_1->setText(b->toolTip());
         else if (event->type() == QEvent::Leave) stat_1->clear();
