@@ -70,6 +70,10 @@ void BM_MatrixViewOfTheBetList(benchmark::State& state)
     QString page;
     QSize size;
     double total = 0;
+    // One opening first, so every figure is that of an opening after the program's first.
+    dialogs->messageAnswers = {BtnYes};
+    w.bets().listCommands()->actHLT->trigger();
+    delete w.findChild<TShowHLTFrm*>(QStringLiteral("ShowHLTFrm"));
     for (auto _ : state) {
         dialogs->messageAnswers = {BtnYes};   // 投注列表较大…是否继续？ above 600 bets
         QElapsedTimer t;
