@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,17 +61,20 @@ TComAreaFrm::TComAreaFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
     root->addLayout(head);
 
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(3);   // a zone row every 25 pixels
     grid->addWidget(new QLabel(QStringLiteral("区间名")), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("区间包含的号码")), 0, 1);
     for (int r = 0; r < 10; ++r) {
         ZoneNameEdits[size_t(r)] = new QLineEdit;
-        ZoneNameEdits[size_t(r)]->setFixedWidth(80);
+        ZoneNameEdits[size_t(r)]->setFixedSize(80, 22);
         ZoneNameEdits[size_t(r)]->setToolTip(QStringLiteral("单区间的名字最好控制在五个汉字或10个英文字母以内"));
         ZoneNosEdits[size_t(r)] = new QLineEdit;
         ZoneNosEdits[size_t(r)]->setMinimumWidth(280);
+        ZoneNosEdits[size_t(r)]->setFixedHeight(22);
         ZoneNosEdits[size_t(r)]->setToolTip(QStringLiteral("号码间可以使用任意非数字的间隔"));
         ZonePickButtons[size_t(r)] = new QToolButton;
         ZonePickButtons[size_t(r)]->setText(QStringLiteral("..."));
+        ZonePickButtons[size_t(r)]->setFixedHeight(22);
         ZonePickButtons[size_t(r)]->setToolTip(QStringLiteral("用鼠标点击方式选择号码"));
         connect(ZonePickButtons[size_t(r)], &QToolButton::clicked, this, [this, r] { guarded([&] { PickZoneNumbers(r); }); });
         grid->addWidget(ZoneNameEdits[size_t(r)], r + 1, 0);
@@ -94,6 +98,7 @@ TComAreaFrm::TComAreaFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
     connect(Btn_OK, &QPushButton::clicked, this, [this] { guarded([&] { Btn_OKClick(); }); });
     connect(Btn_Delete, &QPushButton::clicked, this, [this] { guarded([&] { Btn_DeleteClick(); }); });
 
+    resize(sizeHint().width(), height());
     ListAreaSchemes();
 }
 
@@ -118,7 +123,10 @@ void TComAreaFrm::ShowZoneRows(int count)
             ZoneNosEdits[size_t(r)]->clear();
         }
     }
-    adjustSize();
+    // The rows stand 25 apart; the window is as high as the rows shown need, growing and shrinking
+    // (the layout first takes the rows now hidden out of its minimum).
+    layout()->activate();
+    resize(width(), 25 * count + 120);
 }
 
 void TComAreaFrm::fillRows(int scheme, int count)
@@ -178,13 +186,11 @@ void TComAreaFrm::CB_AreaSchemeChange()
     }
 }
 
-// A new zone count shows that many rows. The name stays, so a stored scheme can be given fewer
-// (or more) zones: its first zones are shown again and the rest are left to fill in.
+// A new zone count starts a new scheme: that many empty rows, and an empty name box.
 void TComAreaFrm::CB_1Change()
 {
-    const int count = CB_1->currentIndex() + 1;
-    ShowZoneRows(count);
-    if (const int s = currentScheme()) fillRows(s, count);
+    ShowZoneRows(CB_1->currentIndex() + 1);
+    CB_AreaScheme->setEditText(QString());
 }
 
 void TComAreaFrm::Btn_SaveClick()

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -667,6 +668,17 @@ void FilterTab::Btn_LoadFilterClick()
 // they are, and so does the length limit.
 bool FilterTab::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        // ED_Cfilter2DblClick … ED_Cfilter4DblClick: a double click takes the whole group, so what
+        // is typed next replaces it.
+        static const QStringList groups = {ED_Cfilter2, ED_Cfilter3, ED_Cfilter4};
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && groups.contains(edit->objectName()) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            edit->selectAll();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
         return QWidget::eventFilter(watched, event);
     auto* edit = qobject_cast<QLineEdit*>(watched);

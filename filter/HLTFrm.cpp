@@ -89,6 +89,12 @@ THLTFrm::THLTFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
     CB_Nos = new QComboBox(ESG_1->viewport());
     CB_Nos->setObjectName(QStringLiteral("CB_Nos"));
     CB_Nos->hide();
+    // Any movement of the mouse over the grid, its cells or its row and column numbers, hides
+    // the picker.
+    for (QWidget* area : {ESG_1->viewport(), ESG_1->horizontalHeader()->viewport(), ESG_1->verticalHeader()->viewport()}) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
+    }
 
     stat_1 = new QLabel;
     stat_1->setTextFormat(Qt::PlainText);   // shows scheme names read from a file
@@ -184,8 +190,10 @@ void THLTFrm::drawScheme(const HLTFilter& s)
 void THLTFrm::ListMatrixSchemes()
 {
     const HLTFilterList& list = store_.HLTFilters;
+    const std::vector<HLTFilter>& refused = store_.RefusedHLTFilters;
     const int n = int(list.size()) - 1;
-    if (n < 1) {
+    const int listed = n + int(refused.size());
+    if (listed < 1) {
         const HLTFilter builtIn = BuiltInMatrixScheme();
         drawScheme(builtIn);
         Btn_Analysis->setEnabled(false);
@@ -195,11 +203,13 @@ void THLTFrm::ListMatrixSchemes()
         CB_HLTScheme->setEditText(builtIn.Name);
         return;
     }
+    // The name box lists the schemes, then those refused for their sizes.
+    auto nameAt = [&](int i) -> const QString& { return i <= n ? list[size_t(i)].Name : refused[size_t(i - n - 1)].Name; };
     const int idx = ReadMatrixFile(MatrixFilePath(store_.appDir())).idx;
     const QString typed = CB_HLTScheme->currentText().trimmed();
     int chosen = 0;
-    for (int i = 1; i <= n; ++i)
-        if (list[size_t(i)].Name == typed) {
+    for (int i = 1; i <= listed; ++i)
+        if (nameAt(i) == typed) {
             chosen = i;
             break;
         }
@@ -207,7 +217,7 @@ void THLTFrm::ListMatrixSchemes()
     {
         const QSignalBlocker block(CB_HLTScheme);
         CB_HLTScheme->clear();
-        for (int i = 1; i <= n; ++i) CB_HLTScheme->addItem(list[size_t(i)].Name);
+        for (int i = 1; i <= listed; ++i) CB_HLTScheme->addItem(nameAt(i));
         if (chosen) CB_HLTScheme->setCurrentIndex(chosen - 1);
         else CB_HLTScheme->setEditText(typed);
     }
@@ -216,8 +226,12 @@ void THLTFrm::ListMatrixSchemes()
         InitMatrixGrid();
         return;
     }
-    const HLTFilter& s = list[size_t(chosen)];
+    const HLTFilter& s = chosen <= n ? list[size_t(chosen)] : refused[size_t(chosen - n - 1)];
     if (!MatrixSchemeDrawable(s)) {
+        // Listed but not drawn: an empty grid, so nothing of another scheme is taken for it; it
+        // can be deleted, or replaced by saving a grid under its name.
+        InitMatrixGrid();
+        Btn_Delete->setEnabled(true);
         stat_1->setText(QStringLiteral("方案：〖") + s.Name + QStringLiteral("〗的行列数定义可能不正确，请检查。"));
         return;
     }
@@ -230,9 +244,24 @@ void THLTFrm::ListMatrixSchemes()
 void THLTFrm::CB_HLTSchemeChange()
 {
     const QString t = CB_HLTScheme->currentText().trimmed();
-    for (size_t i = 1; i < store_.HLTFilters.size(); ++i)
-        if (store_.HLTFilters[i].Name == t) return ListMatrixSchemes();
+    if (MatrixSchemeIndex(store_.HLTFilters, t) > 0 || refusedIndex(t) >= 0) return ListMatrixSchemes();
     InitMatrixGrid();
+}
+
+int THLTFrm::refusedIndex(const QString& name) const
+{
+    const QString t = name.trimmed();
+    for (size_t i = 0; i < store_.RefusedHLTFilters.size(); ++i)
+        if (!t.isEmpty() && store_.RefusedHLTFilters[i].Name == t) return int(i);
+    return -1;
+}
+
+void THLTFrm::storeMatrixSchemes(const HLTFilterList& list, const std::vector<HLTFilter>& refused)
+{
+    // The file is written first: the stored lists change only when it is on disk.
+    WriteMatrixFile(MatrixFilePath(store_.appDir()), list, MatrixSchemeIndex(list, store_.analysisSelfHLTText()), refused);
+    store_.HLTFilters = list;
+    store_.RefusedHLTFilters = refused;
 }
 
 void THLTFrm::CB_RowCountChange()
@@ -320,19 +349,24 @@ void THLTFrm::Btn_SaveClick()
     }
     s.Name = name;
     HLTFilterList list = store_.HLTFilters;
+    std::vector<HLTFilter> refused = store_.RefusedHLTFilters;
     int existing = 0;
     for (size_t i = 1; i < list.size(); ++i)
         if (list[i].Name == name) existing = int(i);
-    if (existing) {
+    const int wasRefused = refusedIndex(name);
+    if (existing || wasRefused >= 0) {
         if (showMessage(QStringLiteral("方案：〖") + name + QStringLiteral("〗已经存在，是否修改该方案参数！"), QString(),
                         MsgIcon::Question, BtnYes | BtnNo) != BtnYes)
             return;
+    }
+    if (existing) {
         list[size_t(existing)] = s;
     } else {
+        // A refused scheme saved again with sizes that fit joins the schemes in use.
+        if (wasRefused >= 0) refused.erase(refused.begin() + wasRefused);
         list.push_back(s);
     }
-    WriteMatrixFile(MatrixFilePath(store_.appDir()), list, MatrixSchemeIndex(list, store_.analysisSelfHLTText()));
-    store_.HLTFilters = list;
+    storeMatrixSchemes(list, refused);
     const QString ok = QStringLiteral("方案已经成功保存!");
     showMessage(ok, QStringLiteral("恭喜"), MsgIcon::Information);
     stat_1->setText(ok);
@@ -374,11 +408,13 @@ void THLTFrm::Btn_DeleteClick()
                     BtnYes | BtnNo) != BtnYes)
         return;
     const int s = MatrixSchemeIndex(store_.HLTFilters, name);
-    if (s <= 0) return;
+    const int r = refusedIndex(name);
+    if (s <= 0 && r < 0) return;
     HLTFilterList list = store_.HLTFilters;
-    list.erase(list.begin() + s);
-    WriteMatrixFile(MatrixFilePath(store_.appDir()), list, MatrixSchemeIndex(list, store_.analysisSelfHLTText()));
-    store_.HLTFilters = list;
+    std::vector<HLTFilter> refused = store_.RefusedHLTFilters;
+    if (s > 0) list.erase(list.begin() + s);
+    else refused.erase(refused.begin() + r);
+    storeMatrixSchemes(list, refused);
     stat_1->setText(QStringLiteral("成功从数据库中删除一个方案"));
     ListMatrixSchemes();
     ReloadMatrixSchemes(store_, host_);
@@ -388,6 +424,10 @@ void THLTFrm::Btn_AnalysisClick()
 {
     const QString name = CB_HLTScheme->currentText().trimmed();
     const int s = MatrixSchemeIndex(store_.HLTFilters, name);
+    if (s <= 0 && refusedIndex(name) >= 0) {
+        stat_1->setText(QStringLiteral("方案：〖") + name + QStringLiteral("〗的行列数定义可能不正确，请检查。"));
+        return;
+    }
     if (s <= 0) {
         stat_1->setText(QStringLiteral("方案：〖") + name + QStringLiteral("〗未定义，不能调用分布功能，请先定义好后保存"));
         Btn_Analysis->setEnabled(false);
@@ -412,6 +452,11 @@ void THLTFrm::closeEvent(QCloseEvent* event)
 
 bool THLTFrm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove && (watched == ESG_1->viewport() || watched == ESG_1->horizontalHeader()->viewport() ||
+                                                watched == ESG_1->verticalHeader()->viewport())) {
+        CB_Nos->hide();
+        return QWidget::eventFilter(watched, event);
+    }
     if (auto* b = qobject_cast<QPushButton*>(watched)) {
         if (event->type() == QEvent::Enter) stat_1->setText(b->toolTip());
         else if (event->type() == QEvent::Leave) stat_1->clear();

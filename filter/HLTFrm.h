@@ -55,6 +55,10 @@ protected:
 private:
     void setCell(int row, int col, const QString& text);
     void drawScheme(const HLTFilter& s);
+    // The place of the refused scheme named `name` (trimmed) in RefusedHLTFilters, -1 for none.
+    int refusedIndex(const QString& name) const;
+    // Writes Matrix.txt from the lists, then makes them the store's.
+    void storeMatrixSchemes(const HLTFilterList& list, const std::vector<HLTFilter>& refused);
 
     SchemeStore& store_;
     FilterHost& host_;

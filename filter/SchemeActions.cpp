@@ -78,9 +78,7 @@ void ReloadZoneSchemes(SchemeStore& store, FilterHost& host)
 
 void ReloadMatrixSchemes(SchemeStore& store, FilterHost& host)
 {
-    // A scheme the reader refused (sizes outside 2…17) is named in a warning box.
-    for (const QString& warning : store.LoadHLTSchemes())
-        showMessage(warning, QStringLiteral("提示"), MsgIcon::Warning);
+    store.LoadHLTSchemes();
     host.matrixSchemesChanged();
 }
 
@@ -93,6 +91,13 @@ void ReloadExpressions(SchemeStore& store, FilterHost& host)
 void LoadUserSchemes(SchemeStore& store, FilterHost& host)
 {
     guarded([&] { ReloadExpressions(store, host); });
-    guarded([&] { ReloadMatrixSchemes(store, host); });
+    guarded([&] {
+        // A scheme the reader refused (sizes outside 2…17) is named in a warning box once, at
+        // start; the editor lists it and says the same when it is chosen.
+        const QStringList warnings = store.LoadHLTSchemes();
+        host.matrixSchemesChanged();
+        for (const QString& warning : warnings)
+            showMessage(warning, QStringLiteral("提示"), MsgIcon::Warning);
+    });
     guarded([&] { ReloadZoneSchemes(store, host); });
 }

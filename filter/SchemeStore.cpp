@@ -53,6 +53,7 @@ QStringList SchemeStore::LoadHLTSchemes()
 {
     MatrixSchemeFile f = ReadMatrixFile(MatrixFilePath(appDir_));
     HLTFilters = std::move(f.HLTFilters);
+    RefusedHLTFilters = std::move(f.refused);
     const int n = int(HLTFilters.size()) - 1;
     AnalysisSelfHLT = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->matrixSchemesLoaded();
@@ -76,5 +77,6 @@ void SchemeStore::SaveAreasFile() const
 
 void SchemeStore::SaveMatrixFile() const
 {
-    WriteMatrixFile(MatrixFilePath(appDir_), HLTFilters, MatrixSchemeIndex(HLTFilters, analysisSelfHLTText()));
+    WriteMatrixFile(MatrixFilePath(appDir_), HLTFilters, MatrixSchemeIndex(HLTFilters, analysisSelfHLTText()),
+                    RefusedHLTFilters);
 }

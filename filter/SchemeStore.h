@@ -30,6 +30,9 @@ public:
     // ---- the lists ([0] unused) ----------------------------------------------------------------
     ComAreaFilterList ComAreaFilters{ComAreaFilter{}};
     HLTFilterList HLTFilters{HLTFilter{}};
+    // The matrix schemes of Matrix.txt refused for their sizes (outside 2…17), as read: the editor
+    // lists them (and draws none), the files written keep them after the others.
+    std::vector<HLTFilter> RefusedHLTFilters;
     QStringList ExpressionNames, Expressions;
     int ExpressionUsed = 1;
 
@@ -49,6 +52,7 @@ public:
     // ---- writers of the managers ----------------------------------------------------------------
     // Writes Areas.txt from the list; idx follows the analysis tab's scheme by name.
     void SaveAreasFile() const;
+    // Writes Matrix.txt from HLTFilters and RefusedHLTFilters; idx as for Areas.txt.
     void SaveMatrixFile() const;
 
 private:

@@ -4,7 +4,6 @@
 #include "filter/FilterHost.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
-#include "platform/HtmlView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,8 +24,21 @@ const QString kHead = QStringLiteral("<td width=\"20\" bgcolor=\"#016BD5\"><B><f
 const QString kFree = QStringLiteral("bgColor=\"#FFCECE\" style=\"font-size:14px\">");
 }   // namespace
 
+std::vector<int> MatrixCellNumbers(const HLTFilter& s)
+{
+    const int rows = std::max(0, s.RowCount), cols = std::max(0, s.ColCount);
+    std::vector<int> cells(size_t(rows) * size_t(cols), 0);
+    for (int n = 33; n >= 1; --n) {   // downwards: the lowest number of a shared cell is the one kept
+        const int r = s.Row[size_t(n)], c = s.Col[size_t(n)];
+        if (r >= 1 && r <= rows && c >= 1 && c <= cols)
+            cells[size_t((r - 1) * cols + (c - 1))] = n;
+    }
+    return cells;
+}
+
 QStringList SeedTable(const HLTFilter& s)
 {
+    const std::vector<int> cells = MatrixCellNumbers(s);
     QStringList lines;
     lines << QStringLiteral("<table align=\"center\" cellpadding=\"2\" cellspacing=\"0\" border=\"1\" bordercolor=\"#93C9FF\" "
                             "style=\"font-size:12px\">");
@@ -37,9 +48,7 @@ QStringList SeedTable(const HLTFilter& s)
     for (int r = 1; r <= s.RowCount; ++r) {
         QString line = kRow + kHead + QString::number(r) + QStringLiteral("</font></B></td>");
         for (int c = 1; c <= s.ColCount; ++c) {
-            int found = 0;
-            for (int n = 1; n <= 33 && !found; ++n)
-                if (s.Col[size_t(n)] == c && s.Row[size_t(n)] == r) found = n;
+            const int found = cells[size_t((r - 1) * s.ColCount + (c - 1))];
             line += QStringLiteral("<td width=\"20\"") +
                     (found ? QLatin1Char(' ') + kFree + QString::number(found) : QStringLiteral(">&nbsp;")) +
                     QStringLiteral("</td>");
@@ -78,9 +87,12 @@ QString DistributionPage(const QString& heading, const QStringList& tables, int 
     }
     if (k % perRow != 0) page += QStringLiteral("</tr>");
     page += QStringLiteral("</table><hr style=\"color: #016BD5; height: 2px; border: 0; background: #016BD5;\" />"
-                           "<Div align=\"Center\">Corvane 行列图(矩阵)分布</Div></body></html>");
+                           "<Div align=\"Center\">") +
+            DistributionFooter() + QStringLiteral("</Div></body></html>");
     return page;
 }
+
+QString DistributionFooter() { return QStringLiteral("Corvane 行列图(矩阵)分布"); }
 
 TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent)
     : QWidget(parent, Qt::Window), host_(host), schemes_(schemes), betListMode_(betListMode)
@@ -118,6 +130,10 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
         bar->addWidget(new QLabel(QString::fromUtf8(label)));
         bar->addWidget(w);
     }
+    CB_Scheme->setObjectName(QStringLiteral("CB_Scheme"));
+    CB_3->setObjectName(QStringLiteral("CB_3"));
+    Btn_1->setObjectName(QStringLiteral("Btn_1"));
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     bar->addWidget(Btn_1);
     bar->addWidget(SpeedButton1);
     bar->addStretch(1);
@@ -128,25 +144,35 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
     }
 
     auto* body = new QHBoxLayout;
-    WebBrowSer_1 = new HtmlView;
+    WebBrowSer_1 = new MatrixPageView;
+    WebBrowSer_1->setObjectName(QStringLiteral("WebBrowSer_1"));
     body->addWidget(WebBrowSer_1, 1);
     PN_SelfClick = new QWidget;
+    PN_SelfClick->setObjectName(QStringLiteral("PN_SelfClick"));
     auto* side = new QVBoxLayout(PN_SelfClick);
     CheckBox1 = new QCheckBox(QStringLiteral("同时在主界面选中号码"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
     side->addWidget(CheckBox1);
     ExtStringGrid1 = new QTableWidget;
+    ExtStringGrid1->setObjectName(QStringLiteral("ExtStringGrid1"));
     ExtStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ExtStringGrid1->setCursor(Qt::PointingHandCursor);
     ExtStringGrid1->horizontalHeader()->setDefaultSectionSize(22);
     ExtStringGrid1->verticalHeader()->setDefaultSectionSize(20);
     ExtStringGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: #E3EFFB; gridline-color: #93C9FF; }"
                                                  "QHeaderView::section { background: #016BD5; color: #FFFF00; }"));
-    side->addWidget(ExtStringGrid1, 1);
+    // The blank matrix shows every row and column: the grid is as large as its cells, and the
+    // panel as wide as the grid.
+    ExtStringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ExtStringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    side->addWidget(ExtStringGrid1, 0, Qt::AlignLeft | Qt::AlignTop);
+    side->addStretch(1);
     PN_SelfClick->hide();
     body->addWidget(PN_SelfClick);
     root->addLayout(body, 1);
     StatB_1 = new QLabel;
+    StatB_1->setObjectName(QStringLiteral("StatB_1"));
     StatB_1->setTextFormat(Qt::PlainText);   // shows scheme names read from a file
     StatB_1->setFrameShape(QFrame::StyledPanel);
     root->addWidget(StatB_1);
@@ -179,10 +205,25 @@ void TShowHLTFrm::Btn_1Click()
         StatB_1->setText(QStringLiteral("方案：〖") + scheme_.Name + QStringLiteral("〗的行列数定义可能不正确，请检查。"));
         return;
     }
+    // The page's HTML text, and the same page as the view paints it.
+    MatrixPage shown;
+    shown.caption = caption;
+    shown.colCount = scheme_.ColCount;
+    shown.rowCount = scheme_.RowCount;
+    shown.cells = MatrixCellNumbers(scheme_);
+    shown.perRow = CB_3->currentText().toInt();
+    shown.footer = DistributionFooter();
     QStringList tables;
     QString heading;
+    auto addTable = [&](const QString& title, const std::array<int, 6>& reds) {
+        tables << CreateHLT(seed_, scheme_.ColCount, title, reds);
+        shown.titles.push_back(title);
+        shown.reds.push_back(reds);
+    };
     if (betListMode_) {
         StatB_1->setText(QStringLiteral("正在读取投注内容……"));
+        shown.headingLead = QStringLiteral("『");
+        shown.headingTail = QStringLiteral("』的投注列表分布图");
         heading = QStringLiteral("<Div align=\"Center\">『<u><B><font Size=\"+1\">") + caption.toHtmlEscaped() +
                   QStringLiteral("</font></B></u>』的投注列表分布图</div>");
         const CastItems& bets = host_.castItems();
@@ -190,13 +231,15 @@ void TShowHLTFrm::Btn_1Click()
             const Bet b = bets.at(i);
             std::array<int, 6> reds{};
             for (size_t k = 0; k < 6; ++k) reds[k] = b.reds[k];
-            tables << CreateHLT(seed_, scheme_.ColCount, QStringLiteral("第%1注").arg(i + 1), reds);
+            addTable(QStringLiteral("第%1注").arg(i + 1), reds);
         }
     } else {
         StatB_1->setText(QStringLiteral("正在读取开奖号码……"));
         int a = CB_1->currentIndex(), b = CB_2->currentIndex();
         if (b < a) std::swap(a, b);
         if (a >= 0) {
+            shown.headingLead = CB_1->itemText(a) + QStringLiteral("～") + CB_2->itemText(b) + QStringLiteral("期的『");
+            shown.headingTail = QStringLiteral("』分布图");
             heading = QStringLiteral("<Div align=\"Center\">") + CB_1->itemText(a) + QStringLiteral("～") + CB_2->itemText(b) +
                       QStringLiteral("期的『<u><B><font Size=\"+1\">") + caption.toHtmlEscaped() +
                       QStringLiteral("</font></B></u>』分布图</div>");
@@ -205,12 +248,13 @@ void TShowHLTFrm::Btn_1Click()
                 std::array<int, 6> reds{};
                 if (i < draws.drawCount())
                     for (size_t k = 0; k < 6; ++k) reds[k] = draws.Balls[size_t(i)][k + 1];
-                tables << CreateHLT(seed_, scheme_.ColCount, CB_1->itemText(i), reds);
+                addTable(CB_1->itemText(i), reds);
             }
         }
     }
-    page_ = DistributionPage(heading, tables, CB_3->currentText().toInt());
-    WebBrowSer_1->setHtml(page_);
+    page_ = DistributionPage(heading, tables, shown.perRow);
+    shown.html = page_;
+    WebBrowSer_1->setPage(std::move(shown));
     StatB_1->setText(QStringLiteral("完成！"));
 }
 
@@ -244,7 +288,15 @@ void TShowHLTFrm::initESGTable()
     ExtStringGrid1->clear();
     ExtStringGrid1->setRowCount(rows);
     ExtStringGrid1->setColumnCount(cols);
-    PN_SelfClick->setFixedWidth(22 * (cols + 1) + 30);
+    // The grid as large as its row numbers, column titles and cells; the panel 22 × (ColCount + 1)
+    // + 30 wide at least, and wider where the grid needs it.
+    ExtStringGrid1->ensurePolished();
+    const QHeaderView* top = ExtStringGrid1->horizontalHeader();
+    const QHeaderView* left = ExtStringGrid1->verticalHeader();
+    const int frame = 2 * ExtStringGrid1->frameWidth();
+    ExtStringGrid1->setFixedSize(frame + left->sizeHint().width() + top->length(), frame + top->sizeHint().height() + left->length());
+    const QMargins m = PN_SelfClick->layout()->contentsMargins();
+    PN_SelfClick->setFixedWidth(std::max(22 * (cols + 1) + 30, ExtStringGrid1->width() + m.left() + m.right()));
     chosen_.fill(false);
     for (int n = 1; n <= 33; ++n) {
         const int r = scheme_.Row[size_t(n)], c = scheme_.Col[size_t(n)];

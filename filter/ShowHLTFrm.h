@@ -3,20 +3,24 @@
 // small HTML table per draw or bet with its six reds marked, and a blank clickable matrix for
 // picking reds on the main window's pad. Window-modal over the main window; it reads the draws,
 // the bet list and the pads through the filter subsystem's host.
+#include "filter/MatrixPageView.h"
 #include "filter/UserSchemes.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class FilterHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTableWidget;
-class QTextBrowser;
 class QToolButton;
 
+// The number each cell of the scheme's grid shows, row by row (RowCount × ColCount): the lowest
+// red placed there, 0 for none.
+std::vector<int> MatrixCellNumbers(const HLTFilter& scheme);
 // The HTML of the empty scheme, one line each (header row, one line per row, closing tag).
 QStringList SeedTable(const HLTFilter& scheme);
 // The table of one draw or bet: the seed with a title row (`title` already formatted: the issue,
@@ -24,6 +28,8 @@ QStringList SeedTable(const HLTFilter& scheme);
 QString CreateHLT(const QStringList& seed, int colCount, const QString& title, const std::array<int, 6>& reds);
 // The whole page: heading, the tables `perRow` to a row, the rule and the footer.
 QString DistributionPage(const QString& heading, const QStringList& tables, int perRow);
+// The footer line after the rule.
+QString DistributionFooter();
 
 class TShowHLTFrm : public QWidget {
     Q_OBJECT
@@ -37,7 +43,7 @@ public:
     QComboBox* CB_3 = nullptr;
     QToolButton* Btn_1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
-    QTextBrowser* WebBrowSer_1 = nullptr;
+    MatrixPageView* WebBrowSer_1 = nullptr;   // the page, painted as a browser shows it
     QWidget* PN_SelfClick = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QTableWidget* ExtStringGrid1 = nullptr;

@@ -157,7 +157,7 @@ private:
 
 QString MatrixSizeWarning(const QString& path, const QString& name)
 {
-    return QStringLiteral("文件“%1”中的行列图方案：〖%2〗的行数或列数不在2～17之间，该方案未被载入，请检查。")
+    return QStringLiteral("文件“%1”中的行列图方案：〖%2〗的行数或列数不在2～17之间，不能使用（方案仍保留在文件中），请检查。")
         .arg(QDir::toNativeSeparators(path), name);
 }
 
@@ -222,6 +222,7 @@ MatrixSchemeFile ReadMatrixFile(const QString& path)
         if (!MatrixSizesValid(s)) {
             // Every user of a scheme loops over its rows and columns: refused, the others load.
             f.warnings << MatrixSizeWarning(path, s.Name);
+            f.refused.push_back(s);
             placeOfSection.push_back(0);
             continue;
         }
@@ -234,11 +235,12 @@ MatrixSchemeFile ReadMatrixFile(const QString& path)
     return f;
 }
 
-void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx)
+void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx, const std::vector<HLTFilter>& refused)
 {
     NewIniText doc;
-    for (size_t n = 1; n < schemes.size(); ++n) {
-        const HLTFilter& s = schemes[n];
+    const size_t listed = schemes.empty() ? 0 : schemes.size() - 1;
+    for (size_t n = 1; n <= listed + refused.size(); ++n) {
+        const HLTFilter& s = n <= listed ? schemes[n] : refused[n - listed - 1];
         doc.section(QStringLiteral("matrix%1").arg(n));
         doc.key(QStringLiteral("Name"), s.Name);
         doc.key(QStringLiteral("ColCount"), s.ColCount);

@@ -47,6 +47,9 @@ struct MatrixSchemeFile {
     int idx = -1;          // [Used] idx: 1-based; 0 or -1 when none
     bool exists = false;
     QStringList warnings;  // one per scheme refused, naming the file and the scheme (for the window to show)
+    // The schemes refused for their sizes, as read, in file order: used nowhere, but listed by the
+    // editor and written back, so a scheme edited by hand is never lost.
+    std::vector<HLTFilter> refused;
 };
 
 // The program folder's files (appDir ends with '/').
@@ -69,13 +72,14 @@ std::vector<int32_t> ZoneNumbers(const ComAreaFilter& scheme, int k);
 // Reads UserSet/Matrix.txt: sections matrix1, … up to the first whose Name is empty or whose
 // ColCount or RowCount is below 1; [Used] idx (default -1; a value above the count is -1). A
 // scheme whose ColCount or RowCount lies outside 2…17 is refused with a warning (the later ones
-// still load); idx then counts the schemes loaded (naming a refused one it is -1). Linear in the
-// size of the file.
+// still load) and kept in `refused`; idx then counts the schemes loaded (naming a refused one it
+// is -1). Linear in the size of the file.
 MatrixSchemeFile ReadMatrixFile(const QString& path);
 // The warning of a refused scheme.
 QString MatrixSizeWarning(const QString& path, const QString& name);
-// Writes the whole file (linear in the number of schemes).
-void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx);
+// Writes the whole file (linear in the number of schemes): the schemes in list order, then the
+// refused ones as they were read, so that idx counts the schemes of the list.
+void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx, const std::vector<HLTFilter>& refused = {});
 void WriteMatrixUsed(const QString& path, int idx);
 // The 1-based index of the scheme named exactly `name` (trimmed first), 0 when none.
 int MatrixSchemeIndex(const HLTFilterList& schemes, const QString& name);

@@ -1,8 +1,8 @@
 #pragma once
-// The HTML view of the windows that show pages (the web window, the matrix distribution view,
-// the updater's release notes): a QTextBrowser whose document is an OfflineDocument, so it
-// loads nothing a page names (no picture, no style sheet, no page of its own); links still
-// report anchorClicked and open nothing by themselves.
+// The HTML view of the windows that show pages (the web window, the updater's release notes): a
+// QTextBrowser whose document is an OfflineDocument, so it loads nothing a page names (no
+// picture, no style sheet, no page of its own); links still report anchorClicked and open nothing
+// by themselves.
 #include <QTextBrowser>
 
 class HtmlView : public QTextBrowser {

@@ -31,5 +31,6 @@ QString HtmlVisibleText(const QString& html);
 
 // Outside text (a user's formula, a list read from a file) as a tooltip. Qt shows a tooltip
 // that looks like HTML as HTML, which loads what it names; this one shows exactly its
-// characters, blanks and line breaks as written. Empty text gives no tooltip.
+// characters, blanks and line breaks as written (CR LF, LF and a lone CR each one line break,
+// leading and trailing ones included). Empty text gives no tooltip.
 QString PlainToolTip(const QString& text);

@@ -19,6 +19,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
@@ -61,6 +64,72 @@ inline void clickLink(QLabel* label)
     else if (label->alignment() & Qt::AlignHCenter)
         x = r.center().x();
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, r.center().y()));
+}
+
+// A click on a tab of a tab control, on the tab itself.
+inline void clickTab(QTabWidget* tabs, const QString& caption)
+{
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == caption) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            QCoreApplication::processEvents();
+            return;
+        }
+    ADD_FAILURE() << "no tab " << caption.toStdString();
+}
+
+// The tabs a widget stands on are brought into sight by clicks on them, outermost first.
+inline void reveal(QWidget* w)
+{
+    std::vector<std::pair<QTabWidget*, int>> tabs;
+    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget())
+        if (auto* stack = child->parentWidget(); stack && qobject_cast<QTabWidget*>(stack->parentWidget())) {
+            auto* t = qobject_cast<QTabWidget*>(stack->parentWidget());
+            const int i = t->indexOf(child);
+            if (i >= 0)
+                tabs.push_back({t, i});
+        }
+    for (auto it = tabs.rbegin(); it != tabs.rend(); ++it)
+        if (it->first->currentIndex() != it->second)
+            clickTab(it->first, it->first->tabText(it->second));
+}
+
+// A click on a check box, on its box.
+inline void clickBox(QAbstractButton* box)
+{
+    ASSERT_NE(box, nullptr);
+    reveal(box);
+    QStyleOptionButton opt;
+    opt.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.isValid() ? indicator.center() : QPoint(6, box->height() / 2));
+}
+
+// A click of the mouse on the middle of an enabled widget, its tabs brought into sight first.
+inline void click(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    reveal(w);
+    ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// The edit clicked, emptied (Ctrl+A, Delete) and the text typed key by key.
+inline void type(QWidget* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    reveal(edit);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // A Chinese character arrives as a key carrying its text, as an input method hands it over.
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(edit, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 // The two draws most main-window tests start over.

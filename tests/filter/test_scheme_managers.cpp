@@ -89,7 +89,7 @@ TEST(ComAreaManager, FirstStartShowsTheBuiltInSchemeAndSavesIt)
     EXPECT_TRUE(e.host.window.isEnabled());
 }
 
-TEST(ComAreaManager, ValidationReplaceDeleteAndFewerZones)
+TEST(ComAreaManager, ValidationReplaceDeleteAndANewZoneCount)
 {
     Env e;
     e.store.LoadComAreaSchemes();
@@ -104,21 +104,24 @@ TEST(ComAreaManager, ValidationReplaceDeleteAndFewerZones)
     e.dialogs->messageAnswers = {BtnNo};
     w->Btn_SaveClick();
     EXPECT_EQ(e.store.ComAreaFilters[1].AreaNos[2], "3 8 13 18 23 28 33");
-    // fewer zones for the stored scheme: the name stays and the first zones are kept
-    w->CB_1->setCurrentIndex(2);
-    w->CB_1Change();
-    EXPECT_EQ(w->CB_AreaScheme->currentText(), "五行分析");
-    EXPECT_EQ(w->shownRows(), 3);
-    EXPECT_EQ(w->ZoneNameEdits[2]->text(), "水");
+    // Yes replaces it
     e.dialogs->messageAnswers = {BtnYes};
     w->Btn_SaveClick();
-    EXPECT_EQ(e.store.ComAreaFilters[1].AreaCount, 3);
+    EXPECT_EQ(e.store.ComAreaFilters[1].AreaNos[2], "10");
     EXPECT_EQ(e.dialogs->shown.back().text, "方案名已经存在，是否覆盖？");
-    // a second scheme, then delete the first
-    w->CB_AreaScheme->setEditText("二区");
-    EXPECT_FALSE(w->Btn_Delete->isEnabled());
+    // another zone count starts a new scheme: the name and the rows are emptied, the stored
+    // scheme stays as it is
+    w->CB_1->setCurrentIndex(2);
+    w->CB_1Change();
+    EXPECT_EQ(w->CB_AreaScheme->currentText(), "");
+    EXPECT_EQ(w->shownRows(), 3);
+    EXPECT_EQ(w->ZoneNameEdits[2]->text(), "");
+    EXPECT_EQ(e.store.ComAreaFilters[1].AreaCount, 5);
+    // a second scheme of two zones, then delete the first
     w->CB_1->setCurrentIndex(1);
     w->CB_1Change();
+    w->CB_AreaScheme->setEditText("二区");
+    EXPECT_FALSE(w->Btn_Delete->isEnabled());
     w->ZoneNameEdits[0]->setText("上");
     w->ZoneNosEdits[0]->setText("1-16");
     w->ZoneNameEdits[1]->setText("下");

@@ -3,7 +3,11 @@
 #include "fake_filter_host.h"
 #include "filter/ShowHLTFrm.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -108,4 +112,36 @@ TEST(ShowHLT, ASchemeSizedOutsideTwoToSeventeenIsNotDrawn)
         EXPECT_EQ(w->ExtStringGrid1->columnCount(), 0);
         w->close();
     }
+}
+
+// The view paints the page the window holds: the same tables, and Ctrl+A then Ctrl+C put that
+// page's HTML text and its visible text on the clipboard (nothing before Ctrl+A).
+TEST(ShowHLT, ThePaintedPageCopiesTheSamePage)
+{
+    FakeFilterHost h;
+    h.bets = CastItems(std::vector<Bet>{Bet::make({1, 2, 3, 4, 5, 6}, 1), Bet::make({7, 12, 13, 22, 23, 33}, 2)});
+    HLTFilterList list{HLTFilter{}, wide()};
+    auto* w = new TShowHLTFrm(h, list, 1, true, nullptr);
+    auto* view = w->findChild<MatrixPageView*>("WebBrowSer_1");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->page().html, w->page());
+    EXPECT_EQ(view->page().titles, (std::vector<QString>{"第1注", "第2注"}));
+    EXPECT_EQ(view->page().reds[1], (std::array<int, 6>{7, 12, 13, 22, 23, 33}));
+    const QStringList lines = view->visibleText().split('\n');
+    ASSERT_EQ(lines.size(), 1 + 2 * (1 + 1 + 3) + 1);
+    EXPECT_EQ(lines[0], "『宽』的投注列表分布图");
+    EXPECT_EQ(lines[1], "第1注");
+    EXPECT_EQ(lines[2], "R\\C\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11");
+    EXPECT_EQ(lines[5], "3\t23\t24\t25\t26\t27\t28\t29\t30\t31\t32\t33");
+    EXPECT_EQ(lines.last(), DistributionFooter());
+
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(view->allSelected());
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), view->visibleText());
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->html(), w->page());
+    w->close();
 }

@@ -210,6 +210,44 @@ TEST(MatrixFile, SchemesSizedOutsideTwoToSeventeenAreRefusedWithAWarningAndTheOt
     EXPECT_EQ(ReadMatrixFile(path).idx, -1);
 }
 
+// A refused scheme is kept as read and written back after the schemes of the list, so the file
+// never loses it and idx still counts the list.
+TEST(MatrixFile, RefusedSchemesAreKeptAsReadAndWrittenAfterTheOthers)
+{
+    QTemporaryDir d;
+    const QString path = MatrixFilePath(dirOf(d));
+    HLTFilter good = BuiltInMatrixScheme(), tall = BuiltInMatrixScheme(), wide = BuiltInMatrixScheme(), also = BuiltInMatrixScheme();
+    good.Name = "好";
+    tall.Name = "四十行";
+    tall.RowCount = 40;
+    tall.Row[33] = 40;
+    wide.Name = "一列";
+    wide.ColCount = 1;
+    wide.Col[5] = 0;   // a key the reader defaults
+    also.Name = "也好";
+    WriteMatrixFile(path, HLTFilterList{HLTFilter{}, good, tall, also, wide}, 3);
+    const MatrixSchemeFile f = ReadMatrixFile(path);
+    ASSERT_EQ(f.HLTFilters.size(), 3u);
+    EXPECT_EQ(f.idx, 2);   // 也好
+    ASSERT_EQ(f.refused.size(), 2u);
+    EXPECT_EQ(f.refused[0].Name, "四十行");
+    EXPECT_EQ(f.refused[0].RowCount, 40);
+    EXPECT_EQ(f.refused[0].Row, tall.Row);
+    EXPECT_EQ(f.refused[1].Name, "一列");
+    EXPECT_EQ(f.refused[1].Col, wide.Col);
+    // written back: the list first (idx counts it), the refused ones after, as they were read
+    WriteMatrixFile(path, f.HLTFilters, f.idx, f.refused);
+    const QStringList lines = readTextLines(path);
+    EXPECT_EQ(lines.indexOf("Name=四十行"), lines.indexOf("[matrix3]") + 1);
+    EXPECT_EQ(lines.indexOf("Name=一列"), lines.indexOf("[matrix4]") + 1);
+    const MatrixSchemeFile again = ReadMatrixFile(path);
+    EXPECT_EQ(again.idx, 2);
+    ASSERT_EQ(again.refused.size(), 2u);
+    EXPECT_EQ(again.refused[0].Row, tall.Row);
+    EXPECT_EQ(again.refused[1].Col, wide.Col);
+    EXPECT_EQ(again.warnings, f.warnings);
+}
+
 // ---- the matrix file's reader and writer against the plain ones they replace ------------------
 
 namespace {

@@ -89,3 +89,26 @@ TEST(OfflineHtml, ATooltipOfOutsideTextShowsExactlyItsCharacters)
     EXPECT_TRUE(PlainToolTip("<img src=/some/file>").contains("&lt;img src=/some/file&gt;"));
     EXPECT_EQ(PlainToolTip(QString()), QString());
 }
+
+// A list or formula read from a user's file shows its line breaks as written: CR LF, LF and a
+// lone CR each one line break, leading and trailing ones included.
+TEST(OfflineHtml, ATooltipKeepsEveryLineBreakOfItsText)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"1 2\r3 4", "1 2\n3 4"},
+        {"\n1 2 3", "\n1 2 3"},
+        {"1 2 3\n", "1 2 3\n"},
+        {"\r\n①+②\r\n", "\n①+②\n"},
+        {"\r", "\n"},
+        {"a\n\nb", "a\n\nb"},
+        {"\n\n5\r\r", "\n\n5\n\n"},
+    };
+    for (const auto& [written, shown] : cases) {
+        OfflineDocument doc;
+        doc.setHtml(PlainToolTip(written));
+        QString text = doc.toPlainText();
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        EXPECT_EQ(text, shown) << written.toStdString();
+    }
+}

@@ -1,0 +1,326 @@
+// The scheme windows of the filter subsystem reached from the real main window as a user reaches
+// them: the matrix distribution view (numbers whole in their cells, the blank matrix whole), the
+// zone manager's 区数, the matrix editor's number picker and a scheme of a size it cannot draw,
+// and the double click in the number groups of 自定义一.
+#include "main_window_fixture.h"
+#include "app/BetsAdapter.h"
+#include "app/MainFrm.h"
+#include "bets/BetListCommands.h"
+#include "filter/SchemeStore.h"
+#include "filter/UserSchemes.h"
+#include "platform/TextFile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPaintDevice>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <set>
+
+namespace {
+
+// A paint device that keeps the text each piece of painting draws, so a test reads what a view
+// shows as it paints it.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QStringList& texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 1 << 24;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        QStringList texts;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
+
+// The texts a widget paints where it stands now.
+QStringList paintedTexts(QWidget* w)
+{
+    TextRecorder device(w->size());
+    w->render(&device);
+    return device.texts();
+}
+
+QWidget* openMatrixManager(TMainFrm& w)
+{
+    QAction* a = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("行列图(矩阵)管理"));
+    EXPECT_NE(a, nullptr);
+    if (!a)
+        return nullptr;
+    a->trigger();
+    return w.filter().manager();
+}
+
+// The item `text` of a drop-down list chosen with the keyboard, as a user may choose it.
+void chooseByKeys(QComboBox* box, const QString& text)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < box->count() && box->currentText() != text; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    ASSERT_EQ(box->currentText(), text);
+}
+
+// A matrix section of Matrix.txt: the reds row by row on a grid of `cols` columns and `rows`
+// rows (the reds beyond the grid's cells stay in its last row).
+QString matrixSection(int n, const QString& name, int cols, int rows)
+{
+    QString t = QStringLiteral("[matrix%1]\r\nName=%2\r\nColCount=%3\r\nRowCount=%4\r\n").arg(n).arg(name).arg(cols).arg(rows);
+    for (int k = 1; k <= 33; ++k)
+        t += QStringLiteral("Col%1=%2\r\nRow%1=%3\r\n").arg(k).arg((k - 1) % 6 + 1).arg(std::min((k - 1) / 6 + 1, rows));
+    return t;
+}
+
+// The key lines of the section of Matrix.txt whose Name is `name`, in file order.
+QStringList schemeKeys(const QStringList& lines, const QString& name)
+{
+    QStringList keys;
+    bool in = false;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('['))) {
+            if (in)
+                break;
+            keys.clear();
+            continue;
+        }
+        if (!line.isEmpty())
+            keys << line;
+        in = in || line == QStringLiteral("Name=") + name;
+    }
+    return in ? keys : QStringList();
+}
+
+}   // namespace
+
+// 3.112: every number of the matrix distribution view stands whole in its cell (today's "1" above
+// "0" came from cells held to 20 pixels), in the editor's 分布 and in the bet list's 矩阵分布; the
+// side panel 空白行列图 shows every column and row of the blank matrix without scrolling.
+TEST(FilterWindows, TheMatrixViewShowsEveryNumberAndEveryColumnWhole)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    QWidget* m = openMatrixManager(w);
+    ASSERT_NE(m, nullptr);
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")));   // 常规矩阵, 6 × 6
+    castRedsOneToEightBlueOne(w);
+    ASSERT_EQ(w.castItems().size(), 28u);
+
+    struct Opener {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Opener openers[] = {
+        {"分布 of the editor", [&] { click(m->findChild<QPushButton*>(QStringLiteral("Btn_Analysis"))); }},
+        {"矩阵分布 of the bet list", [&] { w.bets().listCommands()->actHLT->trigger(); }},
+    };
+    for (const Opener& o : openers) {
+        o.open();
+        QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+        ASSERT_NE(view, nullptr) << o.what;
+        view->resize(1000, 700);
+        QCoreApplication::processEvents();
+        auto* page = view->findChild<QAbstractScrollArea*>(QStringLiteral("WebBrowSer_1"));
+        ASSERT_NE(page, nullptr);
+        const QStringList texts = paintedTexts(page->viewport());
+        for (int n = 1; n <= 33; ++n)
+            EXPECT_TRUE(texts.contains(QString::number(n))) << o.what << ": " << n << " not drawn whole";
+        EXPECT_TRUE(texts.contains(QStringLiteral("R\\C"))) << o.what;
+
+        click(view->findChild<QToolButton*>(QStringLiteral("SpeedButton1")));
+        auto* panel = view->findChild<QWidget*>(QStringLiteral("PN_SelfClick"));
+        auto* grid = view->findChild<QTableWidget*>(QStringLiteral("ExtStringGrid1"));
+        ASSERT_TRUE(panel && grid);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(panel->isVisible()) << o.what;
+        ASSERT_EQ(grid->columnCount(), 6);
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << o.what;
+        EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0) << o.what;
+        const QRect last = grid->visualRect(grid->model()->index(grid->rowCount() - 1, grid->columnCount() - 1));
+        EXPECT_LE(last.right(), grid->viewport()->width()) << o.what;
+        EXPECT_LE(last.bottom(), grid->viewport()->height()) << o.what;
+        EXPECT_LE(panel->mapTo(view, QPoint(panel->width(), 0)).x(), view->width()) << o.what;
+        view->close();
+        delete view;
+    }
+    m->close();
+}
+
+// 3.110 CB_1Change: another zone count empties the rows and the name box, and the window is
+// 25 × count + 120 high, growing and shrinking.
+TEST(FilterWindows, AnotherZoneCountEmptiesTheRowsAndTheNameAndSetsTheHeight)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    QAction* a = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    QWidget* m = w.filter().manager();
+    expectUsableOverMainWindow(m, "自定义区间管理");
+    auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_AreaScheme"));
+    auto* count = m->findChild<QComboBox*>(QStringLiteral("CB_1"));
+    ASSERT_TRUE(name && count);
+    ASSERT_EQ(name->currentText(), QStringLiteral("五行分析"));   // the built-in scheme, five zones filled
+    for (const int zones : {8, 3, 10, 1, 5}) {
+        chooseByKeys(count, QString::number(zones));
+        EXPECT_EQ(name->currentText(), QString()) << zones;
+        int shown = 0;
+        for (QLineEdit* e : m->findChildren<QLineEdit*>()) {
+            if (e == name->lineEdit() || !e->isVisible())
+                continue;
+            ++shown;
+            EXPECT_EQ(e->text(), QString()) << zones;
+        }
+        EXPECT_EQ(shown, 2 * zones);   // a name and a number edit per zone
+        EXPECT_EQ(m->height(), 25 * zones + 120) << zones;
+        EXPECT_FALSE(m->findChild<QPushButton*>(QStringLiteral("Btn_OK"))->isEnabled()) << zones;
+        EXPECT_FALSE(m->findChild<QPushButton*>(QStringLiteral("Btn_Delete"))->isEnabled()) << zones;
+    }
+    m->close();
+}
+
+// 3.105: a double click in a number group of 自定义一 selects the whole group, so what is typed
+// next replaces it.
+TEST(FilterWindows, ADoubleClickInANumberGroupSelectsAllOfIt)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    FilterTab* tab = w.filter().tab();
+    reveal(tab->pages());
+    clickTab(tab->pages(), QStringLiteral("自定义一"));
+    const QString group = QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28");
+    const std::pair<const char*, const char*> rows[] = {
+        {"ck_Cfilter2", "ED_Cfilter2"}, {"ck_Cfilter3", "ED_Cfilter3"}, {"ck_Cfilter4", "ED_Cfilter4"}};
+    for (const auto& [box, name] : rows) {
+        clickBox(tab->findChild<QAbstractButton*>(QString::fromLatin1(box)));
+        auto* edit = tab->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(edit, nullptr) << name;
+        ASSERT_TRUE(edit->isEnabled()) << name;
+        type(edit, group);
+        QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        EXPECT_EQ(edit->selectedText(), group) << name;
+        QTest::keyClick(edit, '7');
+        EXPECT_EQ(edit->text(), QStringLiteral("7")) << name;
+    }
+}
+
+// 3.111: once the number picker is laid over a cell, any movement of the mouse over the grid (its
+// cells, its column titles, its row numbers) hides it, also when its list was closed without a
+// choice.
+TEST(FilterWindows, AnyMouseMovementOverTheMatrixGridHidesTheNumberPicker)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    QWidget* m = openMatrixManager(w);
+    ASSERT_NE(m, nullptr);
+    auto* grid = m->findChild<QTableWidget*>(QStringLiteral("ESG_1"));
+    auto* picker = m->findChild<QComboBox*>(QStringLiteral("CB_Nos"));
+    ASSERT_TRUE(grid && picker);
+    const std::pair<const char*, QWidget*> areas[] = {{"cells", grid->viewport()},
+                                                      {"column titles", grid->horizontalHeader()->viewport()},
+                                                      {"row numbers", grid->verticalHeader()->viewport()}};
+    for (const auto& [what, area] : areas) {
+        const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(picker->isVisible()) << what;
+        picker->hidePopup();   // the list closed without a choice
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(picker->isVisible()) << what;
+        QWidget* top = area->window();
+        QTest::mouseMove(top->windowHandle(), area->mapTo(top, QPoint(area->width() - 3, area->height() - 3)));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(picker->isVisible()) << what;
+    }
+    m->close();
+}
+
+// 3.111: a scheme of Matrix.txt whose size lies outside 2…17 is listed by the editor but not
+// drawn, and the file keeps it as it was read however often the editor rewrites it; the others
+// load and are used as before.
+TEST(FilterWindows, AMatrixSchemeOfAnUndrawableSizeIsListedNotDrawnAndKept)
+{
+    MainWindowOverFolder s;
+    const QString file = s.folder.path() + QStringLiteral("UserSet/Matrix.txt");
+    QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+    writeTextLines(file, (matrixSection(1, QStringLiteral("六六"), 6, 6) + matrixSection(2, QStringLiteral("四十行"), 6, 40) +
+                          matrixSection(3, QStringLiteral("七列"), 7, 6) + QStringLiteral("[Used]\r\nidx=3\r\n"))
+                             .split(QStringLiteral("\r\n")));
+    const QStringList asWritten = schemeKeys(readTextLines(file), QStringLiteral("四十行"));
+    ASSERT_EQ(asWritten.size(), 3 + 66);
+    ASSERT_TRUE(s.create());
+    s.show();
+    s.w->settings().ExitBoxShow = QStringLiteral("1");
+    TMainFrm& w = *s.w;
+    ASSERT_EQ(s.dlg->shown.size(), 1u);   // named once at start
+    EXPECT_EQ(s.dlg->shown[0].text, MatrixSizeWarning(file, QStringLiteral("四十行")));
+    ASSERT_EQ(w.schemes().HLTFilters.size(), 3u);   // the two others are used
+
+    QWidget* m = openMatrixManager(w);
+    ASSERT_NE(m, nullptr);
+    auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_HLTScheme"));
+    auto* grid = m->findChild<QTableWidget*>(QStringLiteral("ESG_1"));
+    auto* status = m->findChild<QLabel*>(QStringLiteral("stat_1"));
+    ASSERT_TRUE(name && grid && status);
+    QStringList listed;
+    for (int i = 0; i < name->count(); ++i)
+        listed << name->itemText(i);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("六六"), QStringLiteral("七列"), QStringLiteral("四十行")}));
+    type(name->lineEdit(), QStringLiteral("四十行"));
+    EXPECT_EQ(status->text(), QStringLiteral("方案：〖四十行〗的行列数定义可能不正确，请检查。"));
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            EXPECT_TRUE(!grid->item(r, c) || grid->item(r, c)->text().trimmed().isEmpty()) << r << " " << c;
+    EXPECT_FALSE(m->findChild<QPushButton*>(QStringLiteral("Btn_Used"))->isEnabled());
+    EXPECT_FALSE(m->findChild<QPushButton*>(QStringLiteral("Btn_Analysis"))->isEnabled());
+
+    // A new scheme saved on the empty grid (7 columns, 6 rows), then the editor closed: the file
+    // is written twice and keeps it.
+    type(name->lineEdit(), QStringLiteral("新方案"));
+    ASSERT_EQ(grid->columnCount(), 7);
+    auto* picker = m->findChild<QComboBox*>(QStringLiteral("CB_Nos"));
+    for (int n = 1; n <= 33; ++n) {
+        const QRect cell = grid->visualRect(grid->model()->index((n - 1) / 7, (n - 1) % 7));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        picker->hidePopup();
+        QTest::keyClick(picker, Qt::Key_Down);   // the first number left: n
+    }
+    EXPECT_EQ(grid->item(4, 4)->text(), QStringLiteral("33"));
+    s.dlg->messageAnswers = {BtnOk};
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")));
+    EXPECT_EQ(w.schemes().HLTFilters.size(), 4u);
+    m->close();
+    EXPECT_EQ(schemeKeys(readTextLines(file), QStringLiteral("四十行")), asWritten);
+    const MatrixSchemeFile after = ReadMatrixFile(file);
+    ASSERT_EQ(after.HLTFilters.size(), 4u);
+    EXPECT_EQ(after.HLTFilters[3].Name, QStringLiteral("新方案"));
+    EXPECT_EQ(after.HLTFilters[after.idx].Name, QStringLiteral("七列"));   // the analysis tab's scheme still
+}
