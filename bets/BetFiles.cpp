@@ -4,12 +4,14 @@
 #include "platform/AppError.h"
 #include "platform/BackgroundJob.h"
 #include "platform/FileIO.h"
+#include "platform/ReadAtFile.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <unordered_set>
@@ -36,13 +38,12 @@ inline void putLine(char* p, const Bet& b)
     p[21] = '\n';
 }
 
-// Parses the lines of bytes [begin, end), which starts at a line start and ends at a line end or
-// at the end of the data.
-struct ChunkParse {
+// What one piece of the text gave: the bets of its lines, and the first bad line.
+struct PieceParse {
     std::vector<Bet> bets;
     size_t lines = 0;
     BetLineFault fault = BetLineFault::None;
-    size_t faultLine = 0;   // 0-based within the chunk
+    size_t faultLine = 0;   // 0-based within the piece
 };
 
 // A line exactly as 保存 writes it ("01-02-03-04-05-06+07" CR LF) whose numbers all count (reds
@@ -69,63 +70,137 @@ inline bool savedLine(const char* p, const char* end, Bet& bet)
     return true;
 }
 
-void parseChunk(const char* p, const char* end, bool atDataEnd, ChunkParse& out)
-{
-    out.bets.reserve(size_t(end - p) / LineBytes + 1);
-    while (p < end) {
-        Bet fast;
-        if (savedLine(p, end, fast)) {
-            out.bets.push_back(fast);
-            ++out.lines;
-            p += LineBytes;
-            continue;
-        }
-        int count = 0;
-        int nums[7] = {};
-        // one line
-        while (p < end && *p != '\r' && *p != '\n') {
+// The numbers of one line as far as it has been read: every run of digits is a number, only
+// numbers 1..33 count. A run may go on in the next bytes given.
+struct LineNumbers {
+    int count = 0;        // numbers 1..33 so far
+    int nums[7] = {};     // the first seven of them
+    long long run = -1;   // the value of the run of digits the bytes end in; -1: they end in none
+
+    // Takes bytes up to the line's end (a CR or LF, not taken) or to `end`; returns where it stopped.
+    const char* scan(const char* p, const char* end)
+    {
+        for (; p < end && *p != '\r' && *p != '\n'; ++p) {
             const char c = *p;
             if (c >= '0' && c <= '9') {
-                long long v = 0;
-                while (p < end && *p >= '0' && *p <= '9') {
-                    if (v <= INT_MAX)
-                        v = v * 10 + (*p - '0');
-                    ++p;
-                }
-                if (v >= 1 && v <= 33) {
-                    if (count < 7)
-                        nums[count] = int(v);
-                    ++count;
-                }
-            } else {
-                ++p;
+                if (run < 0)
+                    run = 0;
+                if (run <= INT_MAX)
+                    run = run * 10 + (c - '0');
+            } else if (run >= 0) {
+                endRun();
             }
         }
-        // its end: CR LF, LF or CR
-        if (p < end) {
-            if (*p == '\r' && p + 1 < end && p[1] == '\n')
-                p += 2;
-            else
-                ++p;
+        return p;
+    }
+    void endRun()
+    {
+        if (run >= 1 && run <= 33) {
+            if (count < 7)
+                nums[count] = int(run);
+            ++count;
         }
-        if (count != 7) {
-            out.fault = BetLineFault::Count;
+        run = -1;
+    }
+};
+
+// The bytes [from, to) of the text: a window of it, read whole (a positional read that may run
+// on several threads at once, and gives fewer bytes only at the text's end).
+class TextWindow {
+public:
+    TextWindow(const BetTextReader& read, uint64_t from, uint64_t to) : from_(from), to_(to)
+    {
+        thread_local std::unique_ptr<char[]> buffer;
+        thread_local size_t capacity = 0;
+        const size_t n = size_t(to - from);
+        if (capacity < n) {
+            buffer.reset();
+            buffer.reset(new char[n]);   // no need to clear what the read fills
+            capacity = n;
+        }
+        data_ = buffer.get();
+        size_t got = 0;
+        while (got < n) {
+            const size_t r = read(data_ + got, n - got, from + got);
+            if (r == 0)
+                break;
+            got += r;
+        }
+        to_ = from + got;
+    }
+    uint64_t from() const { return from_; }
+    uint64_t to() const { return to_; }
+    const char* at(uint64_t pos) const { return data_ + (pos - from_); }
+
+private:
+    uint64_t from_, to_;
+    char* data_ = nullptr;
+};
+
+// Whether a line starts at `pos` (0 < pos < the text's end, pos - 1 and pos in the window): after
+// a LF, or after a CR that no LF follows.
+inline bool lineStartsAt(const TextWindow& w, uint64_t pos)
+{
+    const char before = *w.at(pos - 1);
+    return before == '\n' || (before == '\r' && *w.at(pos) != '\n');
+}
+
+// Bytes read past a piece's end so that its last line is usually in its window.
+constexpr uint64_t WindowSlack = 256;
+
+// The lines that start in [begin, end) of a text of `size` bytes. A line that goes on past the
+// window is read on in blocks, whatever its length.
+void parsePiece(const BetTextReader& read, uint64_t size, uint64_t begin, uint64_t end, PieceParse& out)
+{
+    const TextWindow w(read, begin > 0 ? begin - 1 : 0, std::min(size, end + WindowSlack));
+    uint64_t pos = begin;
+    if (begin > 0)
+        while (pos < end && pos < w.to() && !lineStartsAt(w, pos))
+            ++pos;
+    out.bets.reserve(size_t((end - std::min(pos, end)) / LineBytes + 1));
+    while (pos < end && pos < w.to()) {
+        const char* p = w.at(pos);
+        const char* windowEnd = w.at(w.to());
+        Bet bet;
+        if (savedLine(p, windowEnd, bet)) {
+            out.bets.push_back(bet);
+            ++out.lines;
+            pos += LineBytes;
+            continue;
+        }
+        LineNumbers line;
+        const char* stop = line.scan(p, windowEnd);
+        pos += uint64_t(stop - p);
+        if (stop == windowEnd && pos < size) {
+            // The line goes on past the window (and so past the piece's end): read on.
+            char block[1 << 16];
+            while (pos < size) {
+                const size_t n = read(block, size_t(std::min<uint64_t>(sizeof block, size - pos)), pos);
+                if (n == 0)
+                    break;
+                const char* e = line.scan(block, block + n);
+                pos += uint64_t(e - block);
+                if (e < block + n)
+                    break;
+            }
+            pos = std::max(pos, end);   // the next line, if any, is the next piece's
+        } else if (stop < windowEnd) {
+            // its end: CR LF, LF or CR
+            pos += (*stop == '\r' && stop + 1 < windowEnd && stop[1] == '\n') ? 2 : 1;
+        }
+        line.endRun();
+        if (line.count != 7 || line.nums[6] > 16) {
+            out.fault = line.count != 7 ? BetLineFault::Count : BetLineFault::Blue;
             out.faultLine = out.lines;
             return;
         }
-        if (nums[6] > 16) {
-            out.fault = BetLineFault::Blue;
-            out.faultLine = out.lines;
-            return;
-        }
-        Bet b;
         for (int k = 0; k < 6; ++k)
-            b.reds[size_t(k)] = uint8_t(nums[k]);
-        b.blue = uint8_t(nums[6]);
-        out.bets.push_back(b);
+            bet.reds[size_t(k)] = uint8_t(line.nums[k]);
+        bet.blue = uint8_t(line.nums[6]);
+        bet.pad = 0;
+        out.bets.push_back(bet);
         ++out.lines;
     }
-    (void)atDataEnd;
 }
 
 } // namespace
@@ -233,33 +308,46 @@ void BetFileParse::moveInto(CastItems& items)
     pieces.clear();
 }
 
-BetFileParse ParseBetFile(const QByteArray& bytes)
+BetFileParse ParseBetFile(const QByteArray& bytes, const BetReadBlocks& blocks)
 {
-    return ParseBetFile(bytes.constData(), size_t(bytes.size()));
+    return ParseBetFile(bytes.constData(), size_t(bytes.size()), blocks);
 }
 
-BetFileParse ParseBetFile(const char* data, size_t size)
+BetFileParse ParseBetFile(const char* data, size_t size, const BetReadBlocks& blocks)
 {
-    // Cut the data at line ends (after a LF) into pieces of about one list chunk for the workers.
-    const size_t pieceBytes = CastItems::ChunkSize * LineBytes;
-    std::vector<size_t> cuts{0};
-    while (cuts.back() < size) {
-        size_t c = cuts.back() + pieceBytes;
-        if (c >= size) {
-            cuts.push_back(size);
-            break;
+    return ParseBetText(
+        size,
+        [data, size](char* to, size_t max, uint64_t at) {
+            const size_t n = at < size ? std::min(max, size_t(size - at)) : 0;
+            if (n > 0)
+                std::memcpy(to, data + at, n);
+            return n;
+        },
+        blocks);
+}
+
+// The text is cut into pieces of pieceBytes; each piece's task reads its own window of the text
+// and parses the lines that start in it, so only the windows of the pieces being parsed are in
+// memory (one per core), never the whole text. Pieces after a bad line are not parsed.
+BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetReadBlocks& blocks)
+{
+    const uint64_t pieceBytes = std::max<uint64_t>(blocks.pieceBytes, 1);
+    const size_t count = size_t((size + pieceBytes - 1) / pieceBytes);
+    std::vector<PieceParse> parts(count);
+    std::atomic<size_t> firstBad{SIZE_MAX};
+    RunTasks(count, [&](size_t i) {
+        if (i > firstBad.load())
+            return;
+        parsePiece(read, size, i * pieceBytes, std::min(size, (i + 1) * pieceBytes), parts[i]);
+        if (parts[i].fault != BetLineFault::None) {
+            size_t seen = firstBad.load();
+            while (i < seen && !firstBad.compare_exchange_weak(seen, i)) {
+            }
         }
-        while (c < size && data[c - 1] != '\n')
-            ++c;
-        cuts.push_back(c);
-    }
-    std::vector<ChunkParse> parts(cuts.size() - 1);
-    RunTasks(parts.size(), [&](size_t i) {
-        parseChunk(data + cuts[i], data + cuts[i + 1], i + 2 == cuts.size(), parts[i]);
     });
     BetFileParse result;
     size_t lineBase = 0;
-    for (ChunkParse& part : parts) {
+    for (PieceParse& part : parts) {
         if (!part.bets.empty())
             result.pieces.push_back(std::move(part.bets));
         if (part.fault != BetLineFault::None) {
@@ -272,23 +360,11 @@ BetFileParse ParseBetFile(const char* data, size_t size)
     return result;
 }
 
-BetFileParse ReadBetFile(const QString& path)
+BetFileParse ReadBetFile(const QString& path, const BetReadBlocks& blocks)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("无法读取文件：") + path);
-    const qint64 size = f.size();
-    if (size == 0)
-        return {};
-    if (uchar* map = f.map(0, size)) {
-        BetFileParse p = ParseBetFile(reinterpret_cast<const char*>(map), size_t(size));
-        f.unmap(map);
-        return p;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("无法读取文件：") + path);
-    return ParseBetFile(bytes);
+    const ReadAtFile file(path);
+    return ParseBetText(
+        file.size(), [&file](char* to, size_t max, uint64_t at) { return file.readAt(to, max, at); }, blocks);
 }
 
 QString LoadErrorText(BetLineFault fault, size_t line)

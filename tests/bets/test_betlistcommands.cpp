@@ -45,3 +45,27 @@ TEST(BetListCommands, LoadEndsWithADoneStatus)
     EXPECT_EQ(host.statuses.join(" | ").toStdString(),
               "打开投注列表... | 检查投注列表格式中...请等待 | 载入投注列表... | 载入投注列表...完成");
 }
+
+// 载入 replaces the list only with a whole new one: a file that cannot be read leaves the list,
+// its pages and its undo history as they were, and the error is told.
+TEST(BetListCommands, ALoadThatCannotReadKeepsTheOldList)
+{
+    QTemporaryDir dir;
+    Host host;
+    host.dir = dir.path() + "/";
+    TCastListPanel panel(host);
+    TBetListCommands commands(host, panel);
+    const std::vector<Bet> old{Bet::make({1, 2, 3, 4, 5, 6}, 7), Bet::make({3, 8, 15, 21, 27, 33}, 9)};
+    host.items = CastItems(old);
+    host.history.StartCastHistory(host.items);
+    panel.ShowCastList();
+    for (const QString& path : {dir.path(), host.dir + "missing.txt"}) {
+        ScriptedDialogsGuard dlg;
+        dlg->fileAnswers.push_back({true, path, 1});
+        commands.actLoad->trigger();
+        EXPECT_EQ(host.items.toVector(), old) << path.toStdString();
+        EXPECT_EQ(host.history.stageCount(), 1u) << path.toStdString();
+        ASSERT_EQ(dlg->shown.size(), 1u) << path.toStdString();
+        EXPECT_EQ(dlg->shown[0].text, QStringLiteral("无法读取文件：") + path);
+    }
+}
