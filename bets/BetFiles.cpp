@@ -444,8 +444,16 @@ QByteArray ExportBytes(const CastItems& items, const QString& redSep, const QStr
 }
 
 void ExportBetList(const QString& path, const CastItems& items, const QString& redSep, const QString& blueSep,
-                   int perLine, bool redsOnly)
+                   int perLine, bool redsOnly, const std::function<void(const QString&)>& status)
 {
+    if (status) {
+        if (redsOnly)
+            status(QStringLiteral("正在截取红球..."));
+        if (redSep != QLatin1String("-"))
+            status(QStringLiteral("正在替换红球间隔符..."));
+        if (blueSep != QLatin1String("+") && !redsOnly)
+            status(QStringLiteral("正在替换红蓝球间隔符..."));
+    }
     const QByteArray bytes = ExportBytes(items, redSep, blueSep, perLine, redsOnly);
     writeFileBytes(path, bytes);
 }

@@ -83,8 +83,11 @@ QString ExportSeparator(const QString& comboText);
 // by a TAB. Every line ends with CR LF. Separators are written as GBK.
 QByteArray ExportBytes(const CastItems& items, const QString& redSep, const QString& blueSep, int perLine,
                        bool redsOnly);
+// Writes the layout to the file. status, when given, is told each step as it begins: "正在截取红球..."
+// (reds only), "正在替换红球间隔符..." (a red separator other than "-"), "正在替换红蓝球间隔符..." (a blue
+// separator other than "+", unless reds only); the layout is then made in one pass.
 void ExportBetList(const QString& path, const CastItems& items, const QString& redSep, const QString& blueSep,
-                   int perLine, bool redsOnly);
+                   int perLine, bool redsOnly, const std::function<void(const QString&)>& status = {});
 
 // The rows for the blank-separated copy, one per bet, joined by CR LF.
 QString CopySpaceText(const std::vector<Bet>& bets);
