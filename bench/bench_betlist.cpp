@@ -220,7 +220,7 @@ void BM_AnalysisWindowOpen5000(benchmark::State& state)
 {
     for (auto _ : state) {
         TdetailCastListFrm w(list5000(), shippedTables(), {QStringLiteral("6"), QStringLiteral("2"), QStringLiteral("6")},
-                             nullptr);
+                             {}, nullptr);
         benchmark::DoNotOptimize(w.ESG_Detail.rowCount());
     }
     state.counters["draws"] = double(shippedTables().drawCount());
