@@ -105,10 +105,11 @@ struct LineNumbers {
 };
 
 // The bytes [from, to) of the text: a window of it, read whole (a positional read that may run
-// on several threads at once, and gives fewer bytes only at the text's end).
+// on several threads at once, and gives fewer bytes only at the text's end). One window per
+// thread is alive at a time: each reuses the thread's buffer.
 class TextWindow {
 public:
-    TextWindow(const BetTextReader& read, uint64_t from, uint64_t to) : from_(from), to_(to)
+    TextWindow(const BetTextReader& read, uint64_t from, uint64_t to) : from_(from)
     {
         thread_local std::unique_ptr<char[]> buffer;
         thread_local size_t capacity = 0;
@@ -131,76 +132,132 @@ public:
     uint64_t from() const { return from_; }
     uint64_t to() const { return to_; }
     const char* at(uint64_t pos) const { return data_ + (pos - from_); }
+    uint64_t pos(const char* p) const { return from_ + uint64_t(p - data_); }
 
 private:
     uint64_t from_, to_;
     char* data_ = nullptr;
 };
 
-// Whether a line starts at `pos` (0 < pos < the text's end, pos - 1 and pos in the window): after
-// a LF, or after a CR that no LF follows.
-inline bool lineStartsAt(const TextWindow& w, uint64_t pos)
-{
-    const char before = *w.at(pos - 1);
-    return before == '\n' || (before == '\r' && *w.at(pos) != '\n');
-}
-
-// Bytes read past a piece's end so that its last line is usually in its window.
+// Bytes read past a piece's end so that its last line is usually in its last window.
 constexpr uint64_t WindowSlack = 256;
 
-// The lines that start in [begin, end) of a text of `size` bytes. A line that goes on past the
-// window is read on in blocks, whatever its length.
-void parsePiece(const BetTextReader& read, uint64_t size, uint64_t begin, uint64_t end, PieceParse& out)
+// The first line start at or after `begin` (0 < begin), before `end`; `end` when there is none.
+uint64_t firstLineStart(const BetTextReader& read, uint64_t size, uint64_t begin, uint64_t end, uint64_t windowBytes)
 {
-    const TextWindow w(read, begin > 0 ? begin - 1 : 0, std::min(size, end + WindowSlack));
-    uint64_t pos = begin;
-    if (begin > 0)
-        while (pos < end && pos < w.to() && !lineStartsAt(w, pos))
-            ++pos;
-    out.bets.reserve(size_t((end - std::min(pos, end)) / LineBytes + 1));
-    while (pos < end && pos < w.to()) {
-        const char* p = w.at(pos);
-        const char* windowEnd = w.at(w.to());
-        Bet bet;
-        if (savedLine(p, windowEnd, bet)) {
-            out.bets.push_back(bet);
-            ++out.lines;
-            pos += LineBytes;
-            continue;
+    uint64_t at = begin;
+    while (at < end && at < size) {
+        const TextWindow w(read, at - 1, std::min(size, at - 1 + windowBytes + 1));
+        if (w.to() <= at)
+            break;
+        for (; at < end && at < w.to(); ++at) {
+            const char before = *w.at(at - 1);
+            if (before == '\n' || (before == '\r' && *w.at(at) != '\n'))
+                return at;
         }
-        LineNumbers line;
-        const char* stop = line.scan(p, windowEnd);
-        pos += uint64_t(stop - p);
-        if (stop == windowEnd && pos < size) {
-            // The line goes on past the window (and so past the piece's end): read on.
-            char block[1 << 16];
-            while (pos < size) {
-                const size_t n = read(block, size_t(std::min<uint64_t>(sizeof block, size - pos)), pos);
-                if (n == 0)
-                    break;
-                const char* e = line.scan(block, block + n);
-                pos += uint64_t(e - block);
-                if (e < block + n)
-                    break;
-            }
-            pos = std::max(pos, end);   // the next line, if any, is the next piece's
-        } else if (stop < windowEnd) {
-            // its end: CR LF, LF or CR
-            pos += (*stop == '\r' && stop + 1 < windowEnd && stop[1] == '\n') ? 2 : 1;
-        }
-        line.endRun();
-        if (line.count != 7 || line.nums[6] > 16) {
-            out.fault = line.count != 7 ? BetLineFault::Count : BetLineFault::Blue;
-            out.faultLine = out.lines;
-            return;
-        }
-        for (int k = 0; k < 6; ++k)
-            bet.reds[size_t(k)] = uint8_t(line.nums[k]);
-        bet.blue = uint8_t(line.nums[6]);
-        bet.pad = 0;
-        out.bets.push_back(bet);
-        ++out.lines;
     }
+    return end;
+}
+
+// The lines that start in [begin, end) of a text of `size` bytes, read a window at a time (a
+// window small enough to stay in the processor's cache while it is parsed). A line longer than
+// a window is read on in blocks.
+void parsePiece(const BetTextReader& read, uint64_t size, uint64_t begin, uint64_t end, uint64_t windowBytes,
+                PieceParse& out)
+{
+    uint64_t at = begin > 0 ? firstLineStart(read, size, begin, end, windowBytes) : 0;
+    end = std::min(end, size);
+    if (at >= end)
+        return;
+    out.bets.reserve(size_t((end - at) / LineBytes + 1));
+    size_t lines = 0;
+    auto fail = [&](BetLineFault fault) {
+        out.fault = fault;
+        out.faultLine = lines;
+        out.lines = lines;
+    };
+    while (at < end) {   // `at` is a line start
+        const uint64_t limit = std::min({size, end + WindowSlack, at + windowBytes});
+        const TextWindow w(read, at, limit);
+        if (w.to() <= at)
+            break;   // the text ended early (it shrank while read)
+        const char* const first = w.at(at);
+        const char* const owned = w.at(std::min(end, w.to()));   // a line starting before this is ours
+        const char* const windowEnd = w.at(w.to());
+        const char* p = first;
+        uint64_t jumpTo = 0;   // a line start past the window, where the next window begins
+        bool jump = false;
+        while (p < owned) {
+            Bet bet;
+            if (savedLine(p, windowEnd, bet)) {
+                out.bets.push_back(bet);
+                ++lines;
+                p += LineBytes;
+                continue;
+            }
+            LineNumbers line;
+            const char* stop = line.scan(p, windowEnd);
+            if (stop == windowEnd && w.to() < size) {
+                if (p != first && limit == at + windowBytes) {
+                    jumpTo = w.pos(p);   // the line is read whole by the next window
+                    jump = true;
+                    break;
+                }
+                // A line longer than a window, or going on past the piece's last window: read on.
+                char block[1 << 16];
+                uint64_t on = w.to();
+                jumpTo = size;
+                jump = true;
+                while (on < size) {
+                    const size_t n = read(block, size_t(std::min<uint64_t>(sizeof block, size - on)), on);
+                    if (n == 0)
+                        break;
+                    const char* e = line.scan(block, block + n);
+                    if (e < block + n) {
+                        char after = 0;
+                        if (*e == '\r' && e + 1 < block + n)
+                            after = e[1];
+                        else if (*e == '\r' && on + uint64_t(n) < size)
+                            read(&after, 1, on + uint64_t(n));
+                        jumpTo = on + uint64_t(e - block) + (after == '\n' ? 2 : 1);
+                        break;
+                    }
+                    on += n;
+                }
+                p = windowEnd;
+            } else if (stop < windowEnd) {
+                // its end: CR LF, LF or CR (a CR at the window's end is looked past)
+                char after = 0;
+                if (*stop == '\r' && stop + 1 < windowEnd)
+                    after = stop[1];
+                else if (*stop == '\r' && w.to() < size)
+                    read(&after, 1, w.to());
+                const uint64_t lineEnd = w.pos(stop) + (after == '\n' ? 2 : 1);
+                if (lineEnd >= w.to()) {
+                    jumpTo = lineEnd;
+                    jump = true;
+                    p = windowEnd;
+                } else {
+                    p = w.at(lineEnd);
+                }
+            } else {
+                p = windowEnd;   // the text's last line, without a line end
+            }
+            line.endRun();
+            if (line.count != 7)
+                return fail(BetLineFault::Count);
+            if (line.nums[6] > 16)
+                return fail(BetLineFault::Blue);
+            for (int k = 0; k < 6; ++k)
+                bet.reds[size_t(k)] = uint8_t(line.nums[k]);
+            bet.blue = uint8_t(line.nums[6]);
+            bet.pad = 0;
+            out.bets.push_back(bet);
+            ++lines;
+        }
+        at = jump ? jumpTo : w.pos(p);
+    }
+    out.lines = lines;
 }
 
 } // namespace
@@ -326,19 +383,20 @@ BetFileParse ParseBetFile(const char* data, size_t size, const BetReadBlocks& bl
         blocks);
 }
 
-// The text is cut into pieces of pieceBytes; each piece's task reads its own window of the text
-// and parses the lines that start in it, so only the windows of the pieces being parsed are in
-// memory (one per core), never the whole text. Pieces after a bad line are not parsed.
+// The text is cut into pieces of pieceBytes; each piece's task reads its own part of the text, a
+// window at a time, and parses the lines that start in it, so only one window per core is in
+// memory, never the whole text. Pieces after a bad line are not parsed.
 BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetReadBlocks& blocks)
 {
     const uint64_t pieceBytes = std::max<uint64_t>(blocks.pieceBytes, 1);
+    const uint64_t windowBytes = std::max<uint64_t>(blocks.windowBytes, 1);
     const size_t count = size_t((size + pieceBytes - 1) / pieceBytes);
     std::vector<PieceParse> parts(count);
     std::atomic<size_t> firstBad{SIZE_MAX};
     RunTasks(count, [&](size_t i) {
         if (i > firstBad.load())
             return;
-        parsePiece(read, size, i * pieceBytes, std::min(size, (i + 1) * pieceBytes), parts[i]);
+        parsePiece(read, size, i * pieceBytes, std::min(size, (i + 1) * pieceBytes), windowBytes, parts[i]);
         if (parts[i].fault != BetLineFault::None) {
             size_t seen = firstBad.load();
             while (i < seen && !firstBad.compare_exchange_weak(seen, i)) {

@@ -15,9 +15,9 @@
 //                                    on the GUI thread. WaitForBetListSave() waits for it.
 //   ParseBetFile(bytes)              the bets of the lines before the first bad line, and that
 //                                    line's 1-based number and fault (none when every line is good).
-//   ParseBetText(size, read)         the same of a text read piece by piece: only the pieces being
-//                                    parsed are in memory (4 MB each, one per core), never the whole
-//                                    text; pieces after the first bad line are not read.
+//   ParseBetText(size, read)         the same of a text read piece by piece, in parallel, a window
+//                                    at a time: one window per core is in memory (256 kB), never
+//                                    the whole text; pieces after the first bad line are not read.
 //   ReadBetFile(path)                reads the file so (AppError when it cannot be read).
 //   LoadErrorText(fault, line)       the message of a bad line.
 //   MergeBets(items, bets, dedupe)   appends the bets; with dedupe a bet already in the list
@@ -54,10 +54,12 @@ void SaveBetList(const QString& path, const CastItems& items);
 void StartBetListSave(const QString& path, const CastItems& items, std::function<void(const QString& error)> done);
 // Waits for the pending save, if any, and runs its done now.
 void WaitForBetListSave();
-// How a text is read: in pieces of pieceBytes, parsed in parallel, each piece's lines those that
-// start in it. A line longer than a piece is read in the same memory.
+// How a text is read: in pieces of pieceBytes, parsed in parallel (each piece's lines those that
+// start in it), each read a window of windowBytes at a time. A line longer than a window is
+// read in the same memory.
 struct BetReadBlocks {
-    uint64_t pieceBytes = uint64_t(4) << 20;
+    uint64_t pieceBytes = uint64_t(8) << 20;
+    uint64_t windowBytes = uint64_t(256) << 10;
 };
 // A positional read of a text: puts up to max bytes from offset `at` at `to` and returns how
 // many (fewer only at the text's end). Called from several threads at once; it may throw, and

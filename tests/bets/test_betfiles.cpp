@@ -82,13 +82,14 @@ TEST(BetFiles, ReadingRules)
         {"", BetLineFault::None, 0, 0},
         {"99999999999999999999 1 2 3 4 5 6 7", BetLineFault::None, 0, 1},
     };
-    // Read whole and in pieces of a few bytes, which cut every line, line end and number.
-    for (const uint64_t piece : {uint64_t(4) << 20, uint64_t(1), uint64_t(2), uint64_t(3), uint64_t(7), uint64_t(22)})
+    // Read whole, and in pieces and windows of a few bytes, which cut every line, line end and number.
+    const BetReadBlocks blocks[] = {{}, {1, 1}, {2, 3}, {3, 2}, {7, 5}, {22, 22}, {64, 7}, {5, 64}};
+    for (const BetReadBlocks& b : blocks)
         for (const Case& c : cases) {
-            const BetFileParse p = ParseBetFile(QByteArray(c.text), BetReadBlocks{piece});
-            EXPECT_EQ(p.fault, c.fault) << c.text << " in pieces of " << piece;
-            EXPECT_EQ(p.faultLine, c.line) << c.text << " in pieces of " << piece;
-            EXPECT_EQ(p.count(), c.bets) << c.text << " in pieces of " << piece;
+            const BetFileParse p = ParseBetFile(QByteArray(c.text), b);
+            EXPECT_EQ(p.fault, c.fault) << c.text << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
+            EXPECT_EQ(p.faultLine, c.line) << c.text << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
+            EXPECT_EQ(p.count(), c.bets) << c.text << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
         }
     const BetFileParse p = ParseBetFile("1 2 3 4 5 6 7");
     EXPECT_EQ(CastLine(p.bets().at(0)), QStringLiteral("01-02-03-04-05-06+07"));
@@ -258,23 +259,23 @@ TEST(BetFiles, SavedLinesAndOtherLinesReadAsTheRuleSays)
         }
         std::vector<Bet> expected;
         const size_t fault = byRule(text, expected);
-        for (const uint64_t piece : {uint64_t(4) << 20, uint64_t(1 + rng() % 64)}) {
-            const BetFileParse p = ParseBetFile(text, BetReadBlocks{piece});
-            EXPECT_EQ(p.faultLine, fault) << text.toStdString() << " in pieces of " << piece;
-            EXPECT_EQ(p.bets(), expected) << text.toStdString() << " in pieces of " << piece;
+        for (const BetReadBlocks b : {BetReadBlocks{}, BetReadBlocks{1 + rng() % 64, 1 + rng() % 32}}) {
+            const BetFileParse p = ParseBetFile(text, b);
+            EXPECT_EQ(p.faultLine, fault) << text.toStdString() << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
+            EXPECT_EQ(p.bets(), expected) << text.toStdString() << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
         }
     }
 }
 
-// A list file is read a piece at a time, never whole: no read asks for more than a piece and the
-// few bytes past it that finish its last line. A read that fails fails the reading, which keeps
-// nothing of what it read before.
+// A list file is read a window at a time, never whole: no read asks for more than a window (and
+// the byte before it that tells whether a line starts there). A read that fails fails the
+// reading, which keeps nothing of what it read before.
 TEST(BetFiles, ReadingTakesThePiecesOfTheFileOneByOne)
 {
     QByteArray text;
     for (int i = 0; i < 5000; ++i)
         text += "01-02-03-04-05-06+07\r\n";
-    const uint64_t piece = 1000;
+    const BetReadBlocks blocks{10000, 1000};
     std::atomic<size_t> largest{0};
     std::atomic<uint64_t> bytes{0};
     auto reader = [&](uint64_t failAt) {
@@ -290,9 +291,9 @@ TEST(BetFiles, ReadingTakesThePiecesOfTheFileOneByOne)
             return n;
         };
     };
-    const BetFileParse p = ParseBetText(uint64_t(text.size()), reader(UINT64_MAX), BetReadBlocks{piece});
+    const BetFileParse p = ParseBetText(uint64_t(text.size()), reader(UINT64_MAX), blocks);
     EXPECT_EQ(p.count(), 5000u);
     EXPECT_GE(bytes.load(), uint64_t(text.size()));
-    EXPECT_LE(largest.load(), piece + 257);
-    EXPECT_THROW(ParseBetText(uint64_t(text.size()), reader(uint64_t(text.size()) / 2), BetReadBlocks{piece}), AppError);
+    EXPECT_LE(largest.load(), blocks.windowBytes + 1);
+    EXPECT_THROW(ParseBetText(uint64_t(text.size()), reader(uint64_t(text.size()) / 2), blocks), AppError);
 }
