@@ -270,7 +270,7 @@ TEST(BetFiles, SavedLinesAndOtherLinesReadAsTheRuleSays)
 // A list file is read a window at a time, never whole: no read asks for more than a window (and
 // the byte before it that tells whether a line starts there). A read that fails fails the
 // reading, which keeps nothing of what it read before.
-TEST(BetFiles, ReadingTakesThePiecesOfTheFileOneByOne)
+TEST(BetFiles, ReadingTakesTheFileAWindowAtATime)
 {
     QByteArray text;
     for (int i = 0; i < 5000; ++i)
