@@ -104,6 +104,8 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
             [tab] { guarded([tab] { tab->Btn_LoadFilterClick(); }); });
     menu->addSeparator();
     menu->addAction(c.actMaster);
+    // The button 矩阵公式 under the cast types runs the same command.
+    connect(pads, &TPadsPanel::masterManagerRequested, c.actMaster, &QAction::trigger);
 }
 
 void BetsAdapter::placeButtons()

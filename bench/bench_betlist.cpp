@@ -19,6 +19,7 @@
 #include "shipped_folder.h"
 #include "tests/support/draw_tables.h"
 #include "bench_main.h"
+#include "resident_memory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +93,29 @@ BENCHMARK(BM_LoadFullList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 // sync to disk and the rename follow on a thread of their own, then the success text: the
 // counter saved_ms is the time from the command to the file in place (the next 保存 waits for it).
 // Goal: 0.5 s each, the file's bytes as before.
+//
+// 载入 reads the file over a list that already holds the full combination (as 载入 again does).
+// Its baseline, measured in the same run before each command, is reading the file's bytes (in
+// 4 MB blocks into one buffer, from the page cache as the command reads them): read_ms, and
+// load_to_read the command's time over it. growth_MB is how far the process's resident memory
+// rose above what it was before the command (its peak, VmHWM, reset just before), list_MB the
+// size of the list the file holds, and growth_to_goal growth_MB over the goal of list_MB + 128 MB
+// (at most 1). Goal: growth within the list's own size and 128 MB, the time unchanged or better.
+double readBytesMs(const QString& path)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    QByteArray block(4 << 20, Qt::Uninitialized);
+    qint64 total = 0;
+    for (qint64 n; (n = f.read(block.data(), block.size())) > 0;)
+        total += n;
+    benchmark::DoNotOptimize(total);
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 void runListCommand(benchmark::State& state, bool save)
 {
     ScriptedDialogsGuard dialogs;
@@ -102,16 +126,20 @@ void runListCommand(benchmark::State& state, bool save)
     const QString path = folder.path() + "full.txt";
     SaveBetList(path, fullList());
     const qint64 bytes = QFileInfo(path).size();
-    double savedMs = 0;
+    double savedMs = 0, readMs = 0, commandMs = 0, growthMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.castItems() = save ? fullList() : CastItems();
+        w.castItems() = fullList();
         w.bets().castPanel()->ShowCastList();
         QApplication::processEvents();
         dialogs->shown.clear();
         dialogs->fileAnswers.push_back({true, path, 1});
         if (save)
             dialogs->messageAnswers.push_back(BtnYes);   // 是否覆盖已经存在的文件？
+        else
+            readMs += readBytesMs(path);
+        const double before = residentMB();
+        resetPeak();
         QElapsedTimer committed;
         committed.start();
         state.ResumeTiming();
@@ -123,6 +151,8 @@ void runListCommand(benchmark::State& state, bool save)
         QApplication::processEvents();   // the list painted, the window taking input
 
         state.PauseTiming();
+        commandMs += double(committed.nsecsElapsed()) / 1e6;
+        growthMB = std::max(growthMB, peakMB() - before);
         WaitForBetListSave();
         savedMs = double(committed.nsecsElapsed()) / 1e6;
         const bool ok = save ? !dialogs->shown.empty() && dialogs->shown.back().text == QStringLiteral("投注列表保存成功!")
@@ -131,8 +161,16 @@ void runListCommand(benchmark::State& state, bool save)
             state.SkipWithError("the command did not end as expected");
         state.ResumeTiming();
     }
-    if (save)
+    if (save) {
         state.counters["saved_ms"] = savedMs;
+    } else {
+        const double listMB = double(fullList().size() * sizeof(Bet)) / (1024.0 * 1024.0);
+        state.counters["read_ms"] = readMs / double(state.iterations());
+        state.counters["load_to_read"] = readMs > 0 ? commandMs / readMs : 0;
+        state.counters["growth_MB"] = growthMB;
+        state.counters["list_MB"] = listMB;
+        state.counters["growth_to_goal"] = growthMB / (listMB + 128);
+    }
     state.counters["bets"] = double(fullList().size());
     w.settings().ExitBoxShow = "1";
     w.close();
@@ -182,7 +220,7 @@ void BM_AnalysisWindowOpen5000(benchmark::State& state)
 {
     for (auto _ : state) {
         TdetailCastListFrm w(list5000(), shippedTables(), {QStringLiteral("6"), QStringLiteral("2"), QStringLiteral("6")},
-                             nullptr);
+                             {}, nullptr);
         benchmark::DoNotOptimize(w.ESG_Detail.rowCount());
     }
     state.counters["draws"] = double(shippedTables().drawCount());

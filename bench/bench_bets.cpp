@@ -18,6 +18,7 @@
 #include "bets/Shrink.h"
 #include "platform/Dialogs.h"
 #include "bench_main.h"
+#include "resident_memory.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,11 +27,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
-#include <fstream>
 #include <numeric>
-#include <string>
 
 namespace {
 
@@ -39,24 +36,6 @@ std::vector<int> range(int from, int to)
     std::vector<int> v(static_cast<size_t>(to - from + 1));
     std::iota(v.begin(), v.end(), from);
     return v;
-}
-
-// Peak resident memory since the last resetPeak(), in MB (VmHWM; ru_maxrss where it is missing).
-double peakMB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // A shown 1024x768 window holding the panel.

@@ -4,12 +4,14 @@
 #include "platform/AppError.h"
 #include "platform/BackgroundJob.h"
 #include "platform/FileIO.h"
+#include "platform/ReadAtFile.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <unordered_set>
@@ -36,13 +38,12 @@ inline void putLine(char* p, const Bet& b)
     p[21] = '\n';
 }
 
-// Parses the lines of bytes [begin, end), which starts at a line start and ends at a line end or
-// at the end of the data.
-struct ChunkParse {
+// What one piece of the text gave: the bets of its lines, and the first bad line.
+struct PieceParse {
     std::vector<Bet> bets;
     size_t lines = 0;
     BetLineFault fault = BetLineFault::None;
-    size_t faultLine = 0;   // 0-based within the chunk
+    size_t faultLine = 0;   // 0-based within the piece
 };
 
 // A line exactly as 保存 writes it ("01-02-03-04-05-06+07" CR LF) whose numbers all count (reds
@@ -69,63 +70,194 @@ inline bool savedLine(const char* p, const char* end, Bet& bet)
     return true;
 }
 
-void parseChunk(const char* p, const char* end, bool atDataEnd, ChunkParse& out)
-{
-    out.bets.reserve(size_t(end - p) / LineBytes + 1);
-    while (p < end) {
-        Bet fast;
-        if (savedLine(p, end, fast)) {
-            out.bets.push_back(fast);
-            ++out.lines;
-            p += LineBytes;
-            continue;
-        }
-        int count = 0;
-        int nums[7] = {};
-        // one line
-        while (p < end && *p != '\r' && *p != '\n') {
+// The numbers of one line as far as it has been read: every run of digits is a number, only
+// numbers 1..33 count. A run may go on in the next bytes given.
+struct LineNumbers {
+    int count = 0;        // numbers 1..33 so far
+    int nums[7] = {};     // the first seven of them
+    long long run = -1;   // the value of the run of digits the bytes end in; -1: they end in none
+
+    // Takes bytes up to the line's end (a CR or LF, not taken) or to `end`; returns where it stopped.
+    const char* scan(const char* p, const char* end)
+    {
+        for (; p < end && *p != '\r' && *p != '\n'; ++p) {
             const char c = *p;
             if (c >= '0' && c <= '9') {
-                long long v = 0;
-                while (p < end && *p >= '0' && *p <= '9') {
-                    if (v <= INT_MAX)
-                        v = v * 10 + (*p - '0');
-                    ++p;
-                }
-                if (v >= 1 && v <= 33) {
-                    if (count < 7)
-                        nums[count] = int(v);
-                    ++count;
-                }
-            } else {
-                ++p;
+                if (run < 0)
+                    run = 0;
+                if (run <= INT_MAX)
+                    run = run * 10 + (c - '0');
+            } else if (run >= 0) {
+                endRun();
             }
         }
-        // its end: CR LF, LF or CR
-        if (p < end) {
-            if (*p == '\r' && p + 1 < end && p[1] == '\n')
-                p += 2;
-            else
-                ++p;
-        }
-        if (count != 7) {
-            out.fault = BetLineFault::Count;
-            out.faultLine = out.lines;
-            return;
-        }
-        if (nums[6] > 16) {
-            out.fault = BetLineFault::Blue;
-            out.faultLine = out.lines;
-            return;
-        }
-        Bet b;
-        for (int k = 0; k < 6; ++k)
-            b.reds[size_t(k)] = uint8_t(nums[k]);
-        b.blue = uint8_t(nums[6]);
-        out.bets.push_back(b);
-        ++out.lines;
+        return p;
     }
-    (void)atDataEnd;
+    void endRun()
+    {
+        if (run >= 1 && run <= 33) {
+            if (count < 7)
+                nums[count] = int(run);
+            ++count;
+        }
+        run = -1;
+    }
+};
+
+// The bytes [from, to) of the text: a window of it, read whole (a positional read that may run
+// on several threads at once, and gives fewer bytes only at the text's end). One window per
+// thread is alive at a time: each reuses the thread's buffer.
+class TextWindow {
+public:
+    TextWindow(const BetTextReader& read, uint64_t from, uint64_t to) : from_(from)
+    {
+        thread_local std::unique_ptr<char[]> buffer;
+        thread_local size_t capacity = 0;
+        const size_t n = size_t(to - from);
+        if (capacity < n) {
+            buffer.reset();
+            buffer.reset(new char[n]);   // no need to clear what the read fills
+            capacity = n;
+        }
+        data_ = buffer.get();
+        size_t got = 0;
+        while (got < n) {
+            const size_t r = read(data_ + got, n - got, from + got);
+            if (r == 0)
+                break;
+            got += r;
+        }
+        to_ = from + got;
+    }
+    uint64_t from() const { return from_; }
+    uint64_t to() const { return to_; }
+    const char* at(uint64_t pos) const { return data_ + (pos - from_); }
+    uint64_t pos(const char* p) const { return from_ + uint64_t(p - data_); }
+
+private:
+    uint64_t from_, to_;
+    char* data_ = nullptr;
+};
+
+// Bytes read past a piece's end so that its last line is usually in its last window.
+constexpr uint64_t WindowSlack = 256;
+
+// The first line start at or after `begin` (0 < begin), before `end`; `end` when there is none.
+uint64_t firstLineStart(const BetTextReader& read, uint64_t size, uint64_t begin, uint64_t end, uint64_t windowBytes)
+{
+    uint64_t at = begin;
+    while (at < end && at < size) {
+        const TextWindow w(read, at - 1, std::min(size, at - 1 + windowBytes + 1));
+        if (w.to() <= at)
+            break;
+        for (; at < end && at < w.to(); ++at) {
+            const char before = *w.at(at - 1);
+            if (before == '\n' || (before == '\r' && *w.at(at) != '\n'))
+                return at;
+        }
+    }
+    return end;
+}
+
+// The lines that start in [begin, end) of a text of `size` bytes, read a window at a time (a
+// window small enough to stay in the processor's cache while it is parsed). A line longer than
+// a window is read on in blocks.
+void parsePiece(const BetTextReader& read, uint64_t size, uint64_t begin, uint64_t end, uint64_t windowBytes,
+                PieceParse& out)
+{
+    uint64_t at = begin > 0 ? firstLineStart(read, size, begin, end, windowBytes) : 0;
+    end = std::min(end, size);
+    if (at >= end)
+        return;
+    out.bets.reserve(size_t((end - at) / LineBytes + 1));
+    size_t lines = 0;
+    auto fail = [&](BetLineFault fault) {
+        out.fault = fault;
+        out.faultLine = lines;
+        out.lines = lines;
+    };
+    while (at < end) {   // `at` is a line start
+        const uint64_t limit = std::min({size, end + WindowSlack, at + windowBytes});
+        const TextWindow w(read, at, limit);
+        if (w.to() <= at)
+            break;   // the text ended early (it shrank while read)
+        const char* const first = w.at(at);
+        const char* const owned = w.at(std::min(end, w.to()));   // a line starting before this is ours
+        const char* const windowEnd = w.at(w.to());
+        const char* p = first;
+        uint64_t jumpTo = 0;   // a line start past the window, where the next window begins
+        bool jump = false;
+        while (p < owned) {
+            Bet bet;
+            if (savedLine(p, windowEnd, bet)) {
+                out.bets.push_back(bet);
+                ++lines;
+                p += LineBytes;
+                continue;
+            }
+            LineNumbers line;
+            const char* stop = line.scan(p, windowEnd);
+            if (stop == windowEnd && w.to() < size) {
+                if (p != first && limit == at + windowBytes) {
+                    jumpTo = w.pos(p);   // the line is read whole by the next window
+                    jump = true;
+                    break;
+                }
+                // A line longer than a window, or going on past the piece's last window: read on.
+                char block[1 << 16];
+                uint64_t on = w.to();
+                jumpTo = size;
+                jump = true;
+                while (on < size) {
+                    const size_t n = read(block, size_t(std::min<uint64_t>(sizeof block, size - on)), on);
+                    if (n == 0)
+                        break;
+                    const char* e = line.scan(block, block + n);
+                    if (e < block + n) {
+                        char after = 0;
+                        if (*e == '\r' && e + 1 < block + n)
+                            after = e[1];
+                        else if (*e == '\r' && on + uint64_t(n) < size)
+                            read(&after, 1, on + uint64_t(n));
+                        jumpTo = on + uint64_t(e - block) + (after == '\n' ? 2 : 1);
+                        break;
+                    }
+                    on += n;
+                }
+                p = windowEnd;
+            } else if (stop < windowEnd) {
+                // its end: CR LF, LF or CR (a CR at the window's end is looked past)
+                char after = 0;
+                if (*stop == '\r' && stop + 1 < windowEnd)
+                    after = stop[1];
+                else if (*stop == '\r' && w.to() < size)
+                    read(&after, 1, w.to());
+                const uint64_t lineEnd = w.pos(stop) + (after == '\n' ? 2 : 1);
+                if (lineEnd >= w.to()) {
+                    jumpTo = lineEnd;
+                    jump = true;
+                    p = windowEnd;
+                } else {
+                    p = w.at(lineEnd);
+                }
+            } else {
+                p = windowEnd;   // the text's last line, without a line end
+            }
+            line.endRun();
+            if (line.count != 7)
+                return fail(BetLineFault::Count);
+            if (line.nums[6] > 16)
+                return fail(BetLineFault::Blue);
+            for (int k = 0; k < 6; ++k)
+                bet.reds[size_t(k)] = uint8_t(line.nums[k]);
+            bet.blue = uint8_t(line.nums[6]);
+            bet.pad = 0;
+            out.bets.push_back(bet);
+            ++lines;
+        }
+        at = jump ? jumpTo : w.pos(p);
+    }
+    out.lines = lines;
 }
 
 } // namespace
@@ -233,33 +365,47 @@ void BetFileParse::moveInto(CastItems& items)
     pieces.clear();
 }
 
-BetFileParse ParseBetFile(const QByteArray& bytes)
+BetFileParse ParseBetFile(const QByteArray& bytes, const BetReadBlocks& blocks)
 {
-    return ParseBetFile(bytes.constData(), size_t(bytes.size()));
+    return ParseBetFile(bytes.constData(), size_t(bytes.size()), blocks);
 }
 
-BetFileParse ParseBetFile(const char* data, size_t size)
+BetFileParse ParseBetFile(const char* data, size_t size, const BetReadBlocks& blocks)
 {
-    // Cut the data at line ends (after a LF) into pieces of about one list chunk for the workers.
-    const size_t pieceBytes = CastItems::ChunkSize * LineBytes;
-    std::vector<size_t> cuts{0};
-    while (cuts.back() < size) {
-        size_t c = cuts.back() + pieceBytes;
-        if (c >= size) {
-            cuts.push_back(size);
-            break;
+    return ParseBetText(
+        size,
+        [data, size](char* to, size_t max, uint64_t at) {
+            const size_t n = at < size ? std::min(max, size_t(size - at)) : 0;
+            if (n > 0)
+                std::memcpy(to, data + at, n);
+            return n;
+        },
+        blocks);
+}
+
+// The text is cut into pieces of pieceBytes; each piece's task reads its own part of the text, a
+// window at a time, and parses the lines that start in it, so only one window per core is in
+// memory, never the whole text. Pieces after a bad line are not parsed.
+BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetReadBlocks& blocks)
+{
+    const uint64_t pieceBytes = std::max<uint64_t>(blocks.pieceBytes, 1);
+    const uint64_t windowBytes = std::max<uint64_t>(blocks.windowBytes, 1);
+    const size_t count = size_t((size + pieceBytes - 1) / pieceBytes);
+    std::vector<PieceParse> parts(count);
+    std::atomic<size_t> firstBad{SIZE_MAX};
+    RunTasks(count, [&](size_t i) {
+        if (i > firstBad.load())
+            return;
+        parsePiece(read, size, i * pieceBytes, std::min(size, (i + 1) * pieceBytes), windowBytes, parts[i]);
+        if (parts[i].fault != BetLineFault::None) {
+            size_t seen = firstBad.load();
+            while (i < seen && !firstBad.compare_exchange_weak(seen, i)) {
+            }
         }
-        while (c < size && data[c - 1] != '\n')
-            ++c;
-        cuts.push_back(c);
-    }
-    std::vector<ChunkParse> parts(cuts.size() - 1);
-    RunTasks(parts.size(), [&](size_t i) {
-        parseChunk(data + cuts[i], data + cuts[i + 1], i + 2 == cuts.size(), parts[i]);
     });
     BetFileParse result;
     size_t lineBase = 0;
-    for (ChunkParse& part : parts) {
+    for (PieceParse& part : parts) {
         if (!part.bets.empty())
             result.pieces.push_back(std::move(part.bets));
         if (part.fault != BetLineFault::None) {
@@ -272,23 +418,11 @@ BetFileParse ParseBetFile(const char* data, size_t size)
     return result;
 }
 
-BetFileParse ReadBetFile(const QString& path)
+BetFileParse ReadBetFile(const QString& path, const BetReadBlocks& blocks)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("无法读取文件：") + path);
-    const qint64 size = f.size();
-    if (size == 0)
-        return {};
-    if (uchar* map = f.map(0, size)) {
-        BetFileParse p = ParseBetFile(reinterpret_cast<const char*>(map), size_t(size));
-        f.unmap(map);
-        return p;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("无法读取文件：") + path);
-    return ParseBetFile(bytes);
+    const ReadAtFile file(path);
+    return ParseBetText(
+        file.size(), [&file](char* to, size_t max, uint64_t at) { return file.readAt(to, max, at); }, blocks);
 }
 
 QString LoadErrorText(BetLineFault fault, size_t line)
@@ -368,8 +502,16 @@ QByteArray ExportBytes(const CastItems& items, const QString& redSep, const QStr
 }
 
 void ExportBetList(const QString& path, const CastItems& items, const QString& redSep, const QString& blueSep,
-                   int perLine, bool redsOnly)
+                   int perLine, bool redsOnly, const std::function<void(const QString&)>& status)
 {
+    if (status) {
+        if (redsOnly)
+            status(QStringLiteral("正在截取红球..."));
+        if (redSep != QLatin1String("-"))
+            status(QStringLiteral("正在替换红球间隔符..."));
+        if (blueSep != QLatin1String("+") && !redsOnly)
+            status(QStringLiteral("正在替换红蓝球间隔符..."));
+    }
     const QByteArray bytes = ExportBytes(items, redSep, blueSep, perLine, redsOnly);
     writeFileBytes(path, bytes);
 }

@@ -15,7 +15,10 @@
 //                                    on the GUI thread. WaitForBetListSave() waits for it.
 //   ParseBetFile(bytes)              the bets of the lines before the first bad line, and that
 //                                    line's 1-based number and fault (none when every line is good).
-//   ReadBetFile(path)                reads the file (AppError when it cannot) and parses it.
+//   ParseBetText(size, read)         the same of a text read piece by piece, in parallel, a window
+//                                    at a time: one window per core is in memory (256 kB), never
+//                                    the whole text; pieces after the first bad line are not read.
+//   ReadBetFile(path)                reads the file so (AppError when it cannot be read).
 //   LoadErrorText(fault, line)       the message of a bad line.
 //   MergeBets(items, bets, dedupe)   appends the bets; with dedupe a bet already in the list
 //                                    (or added before from the same file) goes to the duplicates.
@@ -25,6 +28,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -50,9 +54,21 @@ void SaveBetList(const QString& path, const CastItems& items);
 void StartBetListSave(const QString& path, const CastItems& items, std::function<void(const QString& error)> done);
 // Waits for the pending save, if any, and runs its done now.
 void WaitForBetListSave();
-BetFileParse ParseBetFile(const QByteArray& bytes);
-BetFileParse ParseBetFile(const char* data, size_t size);
-BetFileParse ReadBetFile(const QString& path);
+// How a text is read: in pieces of pieceBytes, parsed in parallel (each piece's lines those that
+// start in it), each read a window of windowBytes at a time. A line longer than a window is
+// read in the same memory.
+struct BetReadBlocks {
+    uint64_t pieceBytes = uint64_t(8) << 20;
+    uint64_t windowBytes = uint64_t(256) << 10;
+};
+// A positional read of a text: puts up to max bytes from offset `at` at `to` and returns how
+// many (fewer only at the text's end). Called from several threads at once; it may throw, and
+// then the parse throws, keeping nothing.
+using BetTextReader = std::function<size_t(char* to, size_t max, uint64_t at)>;
+BetFileParse ParseBetFile(const QByteArray& bytes, const BetReadBlocks& blocks = {});
+BetFileParse ParseBetFile(const char* data, size_t size, const BetReadBlocks& blocks = {});
+BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetReadBlocks& blocks = {});
+BetFileParse ReadBetFile(const QString& path, const BetReadBlocks& blocks = {});
 QString LoadErrorText(BetLineFault fault, size_t line);
 
 struct MergeOutcome {
@@ -69,8 +85,11 @@ QString ExportSeparator(const QString& comboText);
 // by a TAB. Every line ends with CR LF. Separators are written as GBK.
 QByteArray ExportBytes(const CastItems& items, const QString& redSep, const QString& blueSep, int perLine,
                        bool redsOnly);
+// Writes the layout to the file. status, when given, is told each step as it begins: "正在截取红球..."
+// (reds only), "正在替换红球间隔符..." (a red separator other than "-"), "正在替换红蓝球间隔符..." (a blue
+// separator other than "+", unless reds only); the layout is then made in one pass.
 void ExportBetList(const QString& path, const CastItems& items, const QString& redSep, const QString& blueSep,
-                   int perLine, bool redsOnly);
+                   int perLine, bool redsOnly, const std::function<void(const QString&)>& status = {});
 
 // The rows for the blank-separated copy, one per bet, joined by CR LF.
 QString CopySpaceText(const std::vector<Bet>& bets);

@@ -59,6 +59,7 @@ TBetListCommands::TBetListCommands(BetListHost& host, TCastListPanel& panel, QOb
     actBlueReplace = make(QStringLiteral("蓝球替换/新增"), QKeySequence(Qt::CTRL | Qt::Key_B),
                           &TBetListCommands::PopM_BlueReplaceClick);
     actMaster = make(QStringLiteral("矩阵公式"), {}, &TBetListCommands::Btn_MasterClick);
+    actMaster->setObjectName(QStringLiteral("Menu_MasterManager"));
     actDetail = make(QStringLiteral("详细分析"), {}, &TBetListCommands::detailAnalysisClick);
     actHLT = make(QStringLiteral("矩阵分布"), {}, &TBetListCommands::PopM_HLTClick);
     actHLT->setToolTip(QStringLiteral("查看当前投注列表各注号码在行列图中的分布情况"));
@@ -307,7 +308,8 @@ void TBetListCommands::detailAnalysisClick()
         return;
     }
     const MainSettings& s = host_.settings();
-    TdetailCastListFrm w(items, host_.drawTables(), {s.hot1, s.hot2, s.hot3}, host_.mainWindow());
+    TdetailCastListFrm w(items, host_.drawTables(), {s.hot1, s.hot2, s.hot3},
+                         [this](const QString& text) { host_.setStatus(text); }, host_.mainWindow());
     host_.setStatus(QStringLiteral("完成"));
     w.setWindowTitle(w.windowTitle() + QStringLiteral("(") + QStringLiteral("进行共：") +
                      QString::number(items.size()) + QStringLiteral("注的详细分析)"));

@@ -64,24 +64,31 @@ TExportListFrm::TExportListFrm(BetListHost& host, std::function<void()> save, QW
     auto* lay = new QVBoxLayout(this);
     RadioB_Save = new QRadioButton(QStringLiteral("直接保存"), this);
     RadioB_Export = new QRadioButton(QStringLiteral("按格式导出"), this);
+    RadioB_Save->setObjectName(QStringLiteral("RadioB_Save"));
+    RadioB_Export->setObjectName(QStringLiteral("RadioB_Export"));
     RadioB_Save->setChecked(true);
     lay->addWidget(RadioB_Save);
     lay->addWidget(RadioB_Export);
     GroupB_1 = new QGroupBox(QStringLiteral("导出选项"), this);
     auto* g = new QGridLayout(GroupB_1);
+    GroupB_1->setObjectName(QStringLiteral("GroupB_1"));
     ck_1 = new QCheckBox(QStringLiteral("仅导出红球部分"), GroupB_1);
+    ck_1->setObjectName(QStringLiteral("ck_1"));
     g->addWidget(ck_1, 0, 0, 1, 2);
     CB_Rmark = new QComboBox(GroupB_1);
+    CB_Rmark->setObjectName(QStringLiteral("CB_Rmark"));
     CB_Rmark->setEditable(true);
     CB_Rmark->addItems({QStringLiteral(",逗号"), QStringLiteral("|竖线"), QStringLiteral("空格"), QStringLiteral("-"),
                         QStringLiteral("\\"), QStringLiteral("/"), QStringLiteral("_"), QStringLiteral("+"),
                         QStringLiteral("&"), QStringLiteral("^"), QStringLiteral("%")});
     CB_bmark = new QComboBox(GroupB_1);
+    CB_bmark->setObjectName(QStringLiteral("CB_bmark"));
     CB_bmark->setEditable(true);
     CB_bmark->addItems({QStringLiteral("|竖线"), QStringLiteral(",逗号"), QStringLiteral("空格"), QStringLiteral("-"),
                         QStringLiteral("\\"), QStringLiteral("/"), QStringLiteral("_"), QStringLiteral("+"),
                         QStringLiteral("&"), QStringLiteral("^"), QStringLiteral("%")});
     CB_1 = new QComboBox(GroupB_1);
+    CB_1->setObjectName(QStringLiteral("CB_1"));
     for (int i = 1; i <= 10; ++i)
         CB_1->addItem(QString::number(i));
     g->addWidget(new QLabel(QStringLiteral("红球之间的间隔符"), GroupB_1), 1, 0);
@@ -94,6 +101,7 @@ TExportListFrm::TExportListFrm(BetListHost& host, std::function<void()> save, QW
     GroupB_1->setEnabled(false);
     lay->addWidget(GroupB_1);
     Btn_Export = new QPushButton(QStringLiteral("确定"), this);
+    Btn_Export->setObjectName(QStringLiteral("Btn_Export"));
     lay->addWidget(Btn_Export, 0, Qt::AlignRight);
     connect(RadioB_Export, &QRadioButton::toggled, GroupB_1, &QWidget::setEnabled);
     connect(Btn_Export, &QPushButton::clicked, this, [this] { guarded([this] { Btn_ExportClick(); }); });
@@ -130,7 +138,8 @@ void TExportListFrm::Btn_ExportClick()
         BusyGuard hg;
         host_.setStatus(QStringLiteral("正在按设置格式化投注列表，请稍候..."));
         pump();
-        ExportBetList(path, items, redSep, blueSep, CB_1->currentIndex() + 1, ck_1->isChecked());
+        ExportBetList(path, items, redSep, blueSep, CB_1->currentIndex() + 1, ck_1->isChecked(),
+                      [this](const QString& step) { host_.setStatus(step); });
         host_.setStatus(QString());
     }
     showMessage(QStringLiteral("已经成功导出投注列表！"), QStringLiteral("恭喜"), MsgIcon::Information);

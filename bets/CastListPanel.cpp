@@ -178,6 +178,7 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     Btn_Shrin->installEventFilter(this);
 
     CastList = new QListWidget(this);
+    CastList->setObjectName(QStringLiteral("CastList"));
     CastList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CastList->setUniformItemSizes(true);
     CastList->setContextMenuPolicy(Qt::ActionsContextMenu);

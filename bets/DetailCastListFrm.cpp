@@ -60,8 +60,9 @@ protected:
 } // namespace
 
 TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables& draws,
-                                       const std::array<QString, 3>& hot, QWidget* parent)
-    : QDialog(parent), items_(items), draws_(draws), bets_(items.toVector())
+                                       const std::array<QString, 3>& hot,
+                                       std::function<void(const QString&)> mainStatus, QWidget* parent)
+    : QDialog(parent), mainStatus_(std::move(mainStatus)), items_(items), draws_(draws), bets_(items.toVector())
 {
     setObjectName(QStringLiteral("detailCastListFrm"));
     setWindowTitle(QStringLiteral("投注列表详细分析"));
@@ -76,6 +77,7 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
     outer->setContentsMargins(0, 0, 0, 0);
     auto* lay = new QHBoxLayout;
     View = new GridView(&ESG_Detail, this);
+    View->setObjectName(QStringLiteral("ESG_Detail"));
     View->setRowHeight(18);
     View->widenColumnsToText(0, BaseColumns);
     lay->addWidget(View, 1);
@@ -172,6 +174,7 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
     lay->addWidget(side);
     outer->addLayout(lay, 1);
     stat_1 = new QLabel(this);
+    stat_1->setObjectName(QStringLiteral("stat_1"));
     stat_1->setFrameShape(QFrame::StyledPanel);
     outer->addWidget(stat_1);
 
@@ -182,11 +185,16 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
             guarded([this, col] { ESG_DetailFixedCellClick(col); });
     });
     connect(View, &GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers mods) {
+        // The grid's export tells its steps in the main window's status bar, without a
+        // "写入文件中..." step.
         ExportSettings s;
         s.pageTitle = QStringLiteral("投注列表详细分析");
-        s.status = [this](const QString& t) { setStatus(t); };
+        s.writeStep = false;
+        s.status = mainStatus_;
         ExportGrid(ESG_Detail, key, mods, s);
     });
+    // The grid has a current row from the start: the first bet.
+    selectRow(1, 0);
 }
 
 void TdetailCastListFrm::setStatus(const QString& t)
@@ -194,12 +202,17 @@ void TdetailCastListFrm::setStatus(const QString& t)
     stat_1->setText(t);
 }
 
+void TdetailCastListFrm::selectRow(int row, int col)
+{
+    View->selectCell(std::clamp(row, 1, std::max(1, ESG_Detail.rowCount() - 1)), std::max(col, 0));
+}
+
 void TdetailCastListFrm::moveCurrent(const BetGroupRun& run, bool lastRow)
 {
     if (run.currentCol < 0)
         return;
     const int row = lastRow ? ESG_Detail.rowCount() - 1 : 1;
-    View->setCurrentCell(row, run.currentCol);
+    selectRow(row, run.currentCol);
     View->ensureCellVisible(row, run.currentCol);
 }
 
@@ -260,7 +273,7 @@ void TdetailCastListFrm::groupClick(BetGroupId id)
         const MyStrToInt group = StrToNumbers(ed_AnalysisList->text().trimmed(), 1, 33);
         if (group.Count == 0) {
             setStatus(QStringLiteral("自定义号码组合中未读取到有效的号码数据。"));
-            View->setCurrentCell(ESG_Detail.rowCount() - 1, std::max(0, first));
+            selectRow(ESG_Detail.rowCount() - 1, first);
             return;
         }
         ctx.numberGroup.assign(group.Numbers.begin(), group.Numbers.end());
@@ -313,6 +326,9 @@ void TdetailCastListFrm::Btn_DeleteClick()
     if (sel.isValid() && RemainingRows(ESG_Detail) > 0)
         DeleteGridRows(ESG_Detail, sel.top(), sel.bottom(), DeleteFlags);
     const int left = RemainingRows(ESG_Detail);
+    // The row that took the place of the first deleted one is current (the last row when the
+    // deleted ones were at the bottom), so 删除 pressed again deletes on from there.
+    selectRow(sel.isValid() ? sel.top() : View->currentRow(), View->currentCol());
     if (before == left + 1) {
         setStatus(QStringLiteral("未删除到任何一行，当前列表共：") + QString::number(left) + QStringLiteral("注"));
     } else {
@@ -321,7 +337,6 @@ void TdetailCastListFrm::Btn_DeleteClick()
         View->setRowHeight(16);
         Btn_undo->setEnabled(true);
     }
-    ESG_Detail.setSelection(QRect());
 }
 
 void TdetailCastListFrm::Btn_undoClick()
@@ -335,7 +350,7 @@ void TdetailCastListFrm::Btn_undoClick()
     ESG_Detail.setRowSelect(true);
     View->widenColumnsToText(0, BaseColumns);
     std::fill(DeleteFlags.begin(), DeleteFlags.end(), 0);
-    View->setCurrentCell(ESG_Detail.rowCount() - 1, 0);
+    selectRow(ESG_Detail.rowCount() - 1, 0);
     setStatus(QStringLiteral("初始化投注列表完成，当前列表共：") + QString::number(ESG_Detail.rowCount() - 1) +
               QStringLiteral("注"));
 }
@@ -349,10 +364,9 @@ void TdetailCastListFrm::ESG_DetailFixedCellClick(int col)
         sorted = RemainingRows(ESG_Detail) == 0 || SortGridRows(ESG_Detail, col, true, SortAscending);
     }
     SortAscending = !SortAscending;
-    if (!sorted) {
+    if (!sorted)
         showMessage(QStringLiteral("该字段无法进行排序!"), QStringLiteral("Corvane－提示"), MsgIcon::Warning);
-        return;
-    }
+    // The sort is over either way (the rows stay as far as it got).
     setStatus(QStringLiteral("排序完成"));
 }
 

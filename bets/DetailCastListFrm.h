@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -20,9 +21,10 @@ class GridView;
 class TdetailCastListFrm : public QDialog {
     Q_OBJECT
 public:
-    // hot: the hot/cold texts the window's edits start with (ED_analysis_hot1..3).
+    // hot: the hot/cold texts the window's edits start with (ED_analysis_hot1..3); mainStatus sets
+    // panel 0 of the main window's status bar, where the grid's Ctrl+C / Ctrl+S tell their steps.
     TdetailCastListFrm(const CastItems& items, const DrawTables& draws, const std::array<QString, 3>& hot,
-                       QWidget* parent);
+                       std::function<void(const QString&)> mainStatus, QWidget* parent);
 
     GridModel ESG_Detail;
     GridView* View = nullptr;
@@ -50,8 +52,11 @@ public:
 
 private:
     void setStatus(const QString& t);
+    // The grid always has a current row, and it is the selection: what 删除 deletes.
+    void selectRow(int row, int col);
     void moveCurrent(const BetGroupRun& run, bool lastRow);
     bool readHotCold(std::array<int, 3>& v);
+    std::function<void(const QString&)> mainStatus_;
     const CastItems& items_;
     const DrawTables& draws_;
     std::vector<Bet> bets_;

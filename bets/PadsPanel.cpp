@@ -181,6 +181,11 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     }
     RG_CastType->button(0)->setChecked(true);
     lay->addWidget(castBox);
+    // 矩阵公式 under the cast types opens the covering-design manager, as the menu item does.
+    auto* master = new QPushButton(QStringLiteral("矩阵公式"), this);
+    master->setObjectName(QStringLiteral("Btn_Master"));
+    connect(master, &QPushButton::clicked, this, &TPadsPanel::masterManagerRequested);
+    lay->addWidget(master, 0, Qt::AlignLeft);
 
     // The summary breaks between its parts (at the gaps), never inside one.
     PN_info = new PhraseLabel(QStringLiteral("提示：至少选择6红和1蓝后，『投注』按钮才能使用！"), this);

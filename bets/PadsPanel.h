@@ -81,6 +81,8 @@ signals:
     void selectionChanged(const PadSelection& selection);
     // N7x51Click: the user chose pad layout `type` (0..4) in PM_RedBall.
     void layoutChosen(int type);
+    // Btn_MasterClick: 矩阵公式 was clicked (the shell opens the covering-design manager).
+    void masterManagerRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -426,6 +426,13 @@ void GridView::setCurrentCell(int row, int col)
     emit currentCellChanged(row, col);
 }
 
+void GridView::selectCell(int row, int col)
+{
+    if (!model_ || row < 0 || col < 0 || row >= model_->rowCount() || col >= model_->colCount())
+        return;
+    selectTo(row, col, false);
+}
+
 void GridView::selectTo(int row, int col, bool extend)
 {
     if (!extend || anchorRow_ < 0) {
@@ -574,6 +581,8 @@ namespace {
 // as little as possible from `value`.
 int scrolledToShow(int value, int start, int size, int visible)
 {
+    if (visible <= 0)   // not laid out yet (a view made but not shown): nothing is in sight to keep
+        return value;
     if (start < value)
         return start;
     if (start + size > value + visible)

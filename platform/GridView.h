@@ -38,6 +38,9 @@ public:
     int currentRow() const { return curRow_; }
     int currentCol() const { return curCol_; }
     void setCurrentCell(int row, int col);
+    // Makes a cell current and selects it alone (its whole row in a grid with row selection), as
+    // a click on it does; a Shift+click extends from there.
+    void selectCell(int row, int col);
 
     void scrollToRow(int row);
     void scrollToBottom();

@@ -1,14 +1,26 @@
-// 矩阵分布 of the bet list: the size limits before the matrix distribution view opens.
+// The bet list's commands in the real main window: the size limits before 矩阵分布 opens, the
+// covering-design manager by its button and its menu item, and the analysis window 详细分析.
 #include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
 #include "bets/CastItems.h"
+#include "bets/MasterDb.h"
 #include "filter/SchemeStore.h"
 #include "filter/ShowHLTFrm.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +33,227 @@ std::vector<Bet> bets(int n)
     return v;
 }
 
+// DB/master.mdb in the program folder, holding one design for 7 reds.
+void makeMasterDb(const QString& appDir)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "make-master");
+        db.setDatabaseName(appDir + "DB/master.mdb");
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE master (选择 INTEGER, 选中 INTEGER, 保中 INTEGER, 矩阵 TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO master VALUES (7, 4, 4, '1 2 3 4 5 6')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("make-master");
+}
+
+// Opens 详细分析 as a user does, by a double click on the first bet of the list, runs `act` on the
+// window while it is up, then closes it (which applies its deletions to the list).
+void withAnalysisWindow(TMainFrm& w, const std::function<void(QDialog*)>& act)
+{
+    auto* list = w.findChild<QListWidget*>("CastList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 0);
+    reveal(list);
+    bool ran = false;
+    QObject whileHere;   // the timer goes with the helper
+    QTimer::singleShot(0, &whileHere, [&] {
+        auto* win = w.findChild<QDialog*>("detailCastListFrm");
+        ran = win != nullptr;
+        if (!win)
+            return;
+        EXPECT_TRUE(win->isVisible());
+        // The double click's button comes up over the window that opened under it.
+        QTest::mouseRelease(win, Qt::LeftButton);
+        QApplication::setActiveWindow(win);   // the window that opened is the active one
+        act(win);
+        win->close();
+    });
+    const QRect first = list->visualItemRect(list->item(0));
+    // A double click: the first click, then the second, which the system reports as a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(ran) << "the analysis window did not open";
+}
+
+// A text joined to the record when it differs from the last one there.
+void record(QStringList& texts, const QString& text)
+{
+    if (texts.isEmpty() || texts.back() != text)
+        texts << text;
+}
+
 } // namespace
+
+// The button 矩阵公式 under the cast types opens the covering-design manager exactly as the menu
+// item 投注管理 › 矩阵公式 does: with DB/master.mdb the manager comes up listing its designs and
+// the main window stays usable; without it the download question is asked and no manager opens.
+TEST(BetsAdapter, MasterButtonAndMenuItemOpenTheDesignManager)
+{
+    for (const bool byButton : {true, false})
+        for (const bool withFile : {true, false}) {
+            OpenMainWindow s;
+            TMainFrm& w = *s.w;
+            if (withFile)
+                makeMasterDb(s.folder.path());
+            else
+                s.dlg->messageAnswers.push_back(BtnNo);
+            const std::string what = std::string(byButton ? "button" : "menu item") + (withFile ? "" : ", no file");
+            if (byButton) {
+                auto* button = w.findChild<QPushButton*>("Btn_Master");
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->text(), QStringLiteral("矩阵公式"));
+                reveal(button);
+                EXPECT_TRUE(button->isVisible() && button->isEnabled());
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                QAction* item = menuItem(w, QStringLiteral("投注管理(&L)"), QStringLiteral("矩阵公式"));
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->objectName(), QStringLiteral("Menu_MasterManager"));
+                item->trigger();
+            }
+            auto* manager = w.findChild<QDialog*>("MasterManFrm");
+            if (!withFile) {
+                EXPECT_EQ(manager, nullptr) << what;
+                ASSERT_EQ(s.dlg->shown.size(), 1u) << what;
+                EXPECT_TRUE(s.dlg->shown[0].text.startsWith(QStringLiteral("本地未检测到矩阵公式文件！"))) << what;
+                continue;
+            }
+            ASSERT_NE(manager, nullptr) << what;
+            EXPECT_TRUE(manager->isVisible() && manager->isEnabled()) << what;
+            auto* designs = manager->findChild<QListWidget*>();
+            ASSERT_NE(designs, nullptr) << what;
+            ASSERT_EQ(designs->count(), 1) << what;
+            EXPECT_EQ(designs->item(0)->text(), QStringLiteral("(选择=7) (选中=4) (保中=4)")) << what;
+            EXPECT_TRUE(w.isEnabled()) << what;
+            EXPECT_TRUE(w.statusText().isEmpty()) << what;
+            EXPECT_TRUE(s.dlg->shown.empty()) << what;
+        }
+}
+
+// Ctrl+S in the grid of 详细分析 tells its steps in the main window's status bar, as every grid's
+// export does, without a "写入文件中..." step; the window's own status line keeps what it said.
+TEST(BetsAdapter, AnalysisWindowExportTellsItsStepsInTheMainStatusBar)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    const QString path = s.folder.path() + "grid";
+    QStringList mainTexts, ownTexts;
+    withAnalysisWindow(w, [&](QDialog* win) {
+        auto* grid = win->findChild<GridView*>("ESG_Detail");
+        auto* own = win->findChild<QLabel*>("stat_1");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_NE(own, nullptr);
+        // Every text the two status lines show whenever the export lets events run.
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            record(mainTexts, w.statusText());
+            record(ownTexts, own->text());
+        });
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        watch.start();
+        s.dlg->fileAnswers.push_back({true, path, 1});
+        QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
+        watch.stop();
+        record(mainTexts, w.statusText());
+        record(ownTexts, own->text());
+    });
+    EXPECT_TRUE(mainTexts.contains(QStringLiteral("开始导出数据..."))) << mainTexts.join(" | ").toStdString();
+    EXPECT_TRUE(mainTexts.contains(QStringLiteral("读取数据中...第28行，共28行"))) << mainTexts.join(" | ").toStdString();
+    EXPECT_FALSE(mainTexts.contains(QStringLiteral("写入文件中..."))) << mainTexts.join(" | ").toStdString();
+    ASSERT_FALSE(mainTexts.isEmpty());
+    EXPECT_EQ(mainTexts.back(), QStringLiteral("写入成功!"));
+    EXPECT_EQ(ownTexts, QStringList{QString()});
+    ASSERT_FALSE(s.dlg->shown.empty());
+    EXPECT_EQ(s.dlg->shown.back().text, QStringLiteral("已经成功将分析数据导出到文件中！"));
+    QFile f(path + ".txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 29);   // the titles and the 28 bets
+}
+
+// 删除 deletes the current row: the grid has one from the start (the first bet) and after every
+// deletion (the row that took the deleted one's place, the last row at the bottom), so pressing
+// 删除 again deletes on. The bets go from the list when the window closes.
+TEST(BetsAdapter, AnalysisWindowDeletesTheCurrentRow)
+{
+    struct Case {
+        int clickedRow;                 // a row clicked first (0: none)
+        std::vector<size_t> removed;    // 0-based indexes of the bets gone from the list
+    };
+    const Case cases[] = {{0, {0, 1}}, {5, {4, 5}}, {28, {26, 27}}};
+    for (const Case& c : cases) {
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        castRedsOneToEightBlueOne(w);
+        const std::vector<Bet> before = w.castItems().toVector();
+        QStringList texts;
+        withAnalysisWindow(w, [&](QDialog* win) {
+            auto* grid = win->findChild<GridView*>("ESG_Detail");
+            auto* del = win->findChild<QPushButton*>("Btn_Delete");
+            auto* own = win->findChild<QLabel*>("stat_1");
+            ASSERT_TRUE(grid && del && own);
+            // The first bet, current from the start, stands whole under the titles.
+            EXPECT_EQ(grid->cellRect(1, 1).top(), grid->cellRect(0, 1).bottom() + 1);
+            if (c.clickedRow > 0) {
+                grid->ensureCellVisible(c.clickedRow, 1);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(c.clickedRow, 1).center());
+            }
+            for (int press = 0; press < 2; ++press) {
+                QTest::mouseClick(del, Qt::LeftButton);
+                texts << own->text();
+            }
+        });
+        EXPECT_EQ(texts.join(" | ").toStdString(), "删除前列表共：28注,删除后剩余：27注 | 删除前列表共：27注,删除后剩余：26注")
+            << "row " << c.clickedRow;
+        QStringList expected;
+        for (size_t i = 0; i < before.size(); ++i)
+            if (std::find(c.removed.begin(), c.removed.end(), i) == c.removed.end())
+                expected << CastLine(before[i]);
+        EXPECT_EQ(w.castItems().texts().join(' ').toStdString(), expected.join(' ').toStdString()) << "row " << c.clickedRow;
+    }
+}
+
+// A title click sorts by its column and ends with "排序完成", also when the column holds texts
+// that cannot be sorted (the box "该字段无法进行排序!" comes first).
+TEST(BetsAdapter, AnalysisWindowSortEndsWithItsDoneText)
+{
+    struct Case {
+        const char* column;   // the full title of the column clicked
+        bool sortable;
+    };
+    const Case cases[] = {{"投注列表|红2", true}, {"投注列表分析|奇数分析|号码", false}};
+    for (const Case& c : cases) {
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        castRedsOneToEightBlueOne(w);
+        QString status;
+        withAnalysisWindow(w, [&](QDialog* win) {
+            auto* grid = win->findChild<GridView*>("ESG_Detail");
+            auto* own = win->findChild<QLabel*>("stat_1");
+            ASSERT_TRUE(grid && own);
+            for (QCheckBox* box : win->findChildren<QCheckBox*>())
+                if (box->text() == QStringLiteral("奇数分析"))
+                    clickBox(box);
+            const int col = grid->model()->findColumn(QString::fromUtf8(c.column));
+            ASSERT_GE(col, 0);
+            grid->ensureCellVisible(1, col);
+            s.dlg->shown.clear();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(0, col).center());
+            status = own->text();
+        });
+        EXPECT_EQ(status, QStringLiteral("排序完成")) << c.column;
+        if (c.sortable) {
+            EXPECT_TRUE(s.dlg->shown.empty()) << c.column;
+        } else {
+            ASSERT_EQ(s.dlg->shown.size(), 1u) << c.column;
+            EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("该字段无法进行排序!"));
+        }
+    }
+}
 
 TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
 {

@@ -178,7 +178,7 @@ TEST(BetAnalysis, WindowBuildsAGroupOnceDeletesAndUndoes)
     CastItems items({Bet::make({1, 2, 3, 4, 5, 6}, 1), Bet::make({7, 8, 9, 10, 11, 12}, 2),
                      Bet::make({13, 14, 15, 16, 17, 18}, 3)});
     ScriptedDialogsGuard dlg;
-    TdetailCastListFrm w(items, draws, {"6", "2", "6"}, nullptr);
+    TdetailCastListFrm w(items, draws, {"6", "2", "6"}, {}, nullptr);
     auto tick = [&](BetGroupId id, bool on) {
         w.ck[size_t(int(id))]->setChecked(on);
         w.groupClick(id);
@@ -225,7 +225,7 @@ TEST(BetAnalysis, WindowColumnsFitTheirTexts)
     CastItems items({Bet::make({1, 3, 5, 7, 9, 11}, 1), Bet::make({21, 23, 25, 27, 29, 31}, 2),
                      Bet::make({11, 13, 21, 23, 31, 33}, 3)});
     ScriptedDialogsGuard dlg;
-    TdetailCastListFrm w(items, draws, {"6", "2", "6"}, nullptr);
+    TdetailCastListFrm w(items, draws, {"6", "2", "6"}, {}, nullptr);
     for (BetGroupId id : {BetGroupId::Odd, BetGroupId::End, BetGroupId::Prime})
         w.ck[size_t(int(id))]->click();
     const GridModel& g = w.ESG_Detail;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <cstring>
 #include <random>
 
 #include "../platform/FullDisk.h"
@@ -80,12 +82,15 @@ TEST(BetFiles, ReadingRules)
         {"", BetLineFault::None, 0, 0},
         {"99999999999999999999 1 2 3 4 5 6 7", BetLineFault::None, 0, 1},
     };
-    for (const Case& c : cases) {
-        const BetFileParse p = ParseBetFile(QByteArray(c.text));
-        EXPECT_EQ(p.fault, c.fault) << c.text;
-        EXPECT_EQ(p.faultLine, c.line) << c.text;
-        EXPECT_EQ(p.count(), c.bets) << c.text;
-    }
+    // Read whole, and in pieces and windows of a few bytes, which cut every line, line end and number.
+    const BetReadBlocks blocks[] = {{}, {1, 1}, {2, 3}, {3, 2}, {7, 5}, {22, 22}, {64, 7}, {5, 64}};
+    for (const BetReadBlocks& b : blocks)
+        for (const Case& c : cases) {
+            const BetFileParse p = ParseBetFile(QByteArray(c.text), b);
+            EXPECT_EQ(p.fault, c.fault) << c.text << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
+            EXPECT_EQ(p.faultLine, c.line) << c.text << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
+            EXPECT_EQ(p.count(), c.bets) << c.text << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
+        }
     const BetFileParse p = ParseBetFile("1 2 3 4 5 6 7");
     EXPECT_EQ(CastLine(p.bets().at(0)), QStringLiteral("01-02-03-04-05-06+07"));
     EXPECT_TRUE(LoadErrorText(BetLineFault::Blue, 3).startsWith(QStringLiteral("第3注的蓝球号码不在1～16间！")));
@@ -237,7 +242,7 @@ TEST(BetFiles, SavedLinesAndOtherLinesReadAsTheRuleSays)
         QByteArray text;
         const int lines = 1 + int(rng() % 40);
         for (int i = 0; i < lines; ++i) {
-            const int kind = int(rng() % 20);
+            const int kind = int(rng() % 22);
             QByteArray line;
             for (int k = 0; k < 6; ++k)
                 line += two(kind == 0 ? 0 : 1, kind == 1 ? 40 : 33) + (k < 5 ? "-" : "+");
@@ -246,12 +251,49 @@ TEST(BetFiles, SavedLinesAndOtherLinesReadAsTheRuleSays)
                 line = "1 2 3 4 5 6 7";
             if (kind == 4)
                 line.replace('-', ',');
+            if (kind == 7)   // a line longer than the pieces it is read in
+                line.replace('-', QByteArray(300, ' '));
+            if (kind == 8)   // runs of digits longer than a piece: 0...05 is 5, 40...0 is no number
+                line = QByteArray(200, '0') + "5 2 3 4 5 6 " + "4" + QByteArray(200, '0') + " 7";
             text += line + (kind == 5 ? "\n" : kind == 6 && i + 1 == lines ? "" : "\r\n");
         }
         std::vector<Bet> expected;
         const size_t fault = byRule(text, expected);
-        const BetFileParse p = ParseBetFile(text);
-        EXPECT_EQ(p.faultLine, fault) << text.toStdString();
-        EXPECT_EQ(p.bets(), expected) << text.toStdString();
+        for (const BetReadBlocks b : {BetReadBlocks{}, BetReadBlocks{1 + rng() % 64, 1 + rng() % 32}}) {
+            const BetFileParse p = ParseBetFile(text, b);
+            EXPECT_EQ(p.faultLine, fault) << text.toStdString() << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
+            EXPECT_EQ(p.bets(), expected) << text.toStdString() << " in pieces of " << b.pieceBytes << ", windows of " << b.windowBytes;
+        }
     }
+}
+
+// A list file is read a window at a time, never whole: no read asks for more than a window (and
+// the byte before it that tells whether a line starts there). A read that fails fails the
+// reading, which keeps nothing of what it read before.
+TEST(BetFiles, ReadingTakesTheFileAWindowAtATime)
+{
+    QByteArray text;
+    for (int i = 0; i < 5000; ++i)
+        text += "01-02-03-04-05-06+07\r\n";
+    const BetReadBlocks blocks{10000, 1000};
+    std::atomic<size_t> largest{0};
+    std::atomic<uint64_t> bytes{0};
+    auto reader = [&](uint64_t failAt) {
+        return [&, failAt](char* to, size_t max, uint64_t at) -> size_t {
+            if (at + max > failAt)
+                throw AppError(QStringLiteral("无法读取文件：list.txt"));
+            size_t seen = largest.load();
+            while (max > seen && !largest.compare_exchange_weak(seen, max)) {
+            }
+            const size_t n = size_t(std::min<uint64_t>(max, uint64_t(text.size()) - at));
+            std::memcpy(to, text.constData() + at, n);
+            bytes += n;
+            return n;
+        };
+    };
+    const BetFileParse p = ParseBetText(uint64_t(text.size()), reader(UINT64_MAX), blocks);
+    EXPECT_EQ(p.count(), 5000u);
+    EXPECT_GE(bytes.load(), uint64_t(text.size()));
+    EXPECT_LE(largest.load(), blocks.windowBytes + 1);
+    EXPECT_THROW(ParseBetText(uint64_t(text.size()), reader(uint64_t(text.size()) / 2), blocks), AppError);
 }

@@ -13,11 +13,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 using Host = FakeBetListHost;
+
+// A click on a check box's or radio button's mark, as a user clicks it.
+void clickBox(QAbstractButton* box)
+{
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
 
 } // namespace
 
@@ -88,6 +96,52 @@ TEST(BetListWindows, ExportWritesTheChosenLayout)
     EXPECT_EQ(f.readAll(), QByteArray("03,08,15,21,27,33|09\r\n"));
     ASSERT_FALSE(dlg->shown.empty());
     EXPECT_EQ(dlg->shown.back().text, QStringLiteral("已经成功导出投注列表！"));
+}
+
+// 按格式导出 tells each step it takes in the main window's status bar, in the order it takes
+// them: the formatting, then cutting the reds (reds only), replacing the red separators (other
+// than "-"), replacing the separator before the blue (other than "+", not with reds only); the
+// status is cleared when the file is written.
+TEST(BetListWindows, ExportTellsEachStepItTakes)
+{
+    struct Case {
+        bool redsOnly;
+        int red, blue;   // items of CB_Rmark and CB_bmark
+        const char* steps;
+        const char* file;
+    };
+    // CB_Rmark: 0 ",逗号", 3 "-"; CB_bmark: 0 "|竖线", 7 "+"
+    const Case cases[] = {
+        {false, 0, 0, "正在按设置格式化投注列表，请稍候... | 正在替换红球间隔符... | 正在替换红蓝球间隔符... | ",
+         "03,08,15,21,27,33|09\r\n"},
+        {true, 0, 0, "正在按设置格式化投注列表，请稍候... | 正在截取红球... | 正在替换红球间隔符... | ", "03,08,15,21,27,33\r\n"},
+        {false, 3, 7, "正在按设置格式化投注列表，请稍候... | ", "03-08-15-21-27-33+09\r\n"},
+        {false, 3, 0, "正在按设置格式化投注列表，请稍候... | 正在替换红蓝球间隔符... | ", "03-08-15-21-27-33|09\r\n"},
+        {true, 3, 0, "正在按设置格式化投注列表，请稍候... | 正在截取红球... | ", "03-08-15-21-27-33\r\n"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        struct Recorder : Host {
+            QStringList statuses;
+            void setStatus(const QString& t) override { statuses << t; }
+        } host;
+        host.dir = dir.path() + "/";
+        host.items = CastItems({Bet::make({3, 8, 15, 21, 27, 33}, 9)});
+        ScriptedDialogsGuard dlg;
+        TExportListFrm w(host, {}, nullptr);
+        w.show();
+        clickBox(w.findChild<QRadioButton*>("RadioB_Export"));
+        if (c.redsOnly)
+            clickBox(w.findChild<QCheckBox*>("ck_1"));
+        w.findChild<QComboBox*>("CB_Rmark")->setCurrentIndex(c.red);
+        w.findChild<QComboBox*>("CB_bmark")->setCurrentIndex(c.blue);
+        dlg->fileAnswers.push_back({true, dir.filePath("out"), 1});
+        QTest::mouseClick(w.findChild<QPushButton*>("Btn_Export"), Qt::LeftButton);
+        EXPECT_EQ(host.statuses.join(" | ").toStdString(), c.steps);
+        QFile f(dir.filePath("out.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(c.file));
+    }
 }
 
 TEST(BetListWindows, PrizeCheckWindowCountsAgainstTheLatestDraw)
