@@ -445,7 +445,9 @@ void TUpdateMain::Btn_CheckClick()
         setLine(i, u8("成功下载..."), file.name);
     }
 
-    // 14. The main program must have ended.
+    // 14. The main program must have ended. It still runs while its single-instance socket takes
+    // a connection, whether it answers or not (stopped, busy or hung, it still holds its files),
+    // or while a top-level window carries its caption (updater/MainProgram).
     setStatus(u8("开始执行更新……"));
     while (MainProgramRunning(config_.mainCaption)) {
         box(u8("主程序正在运行,请先退出……"), MsgIcon::Warning);
