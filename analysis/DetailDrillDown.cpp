@@ -13,7 +13,7 @@ QString DetailColumnDescription(const QString& title, int firstIssue, int lastIs
 
 TDetailIntegerFrm* OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables& tables,
                                     const QString& settingsPath, QWidget* owner,
-                                    const std::function<void(const QString&)>& status)
+                                    const StatusFn& status)
 {
     const int lastRow = grid.rowCount() - 2;   // the row above the average row
     if (col < 1 || col >= grid.colCount() || lastRow < 1 || row < 1 || row > lastRow + 1)

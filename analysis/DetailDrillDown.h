@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/StatusFn.h"
+
 class GridModel;
 class TDetailIntegerFrm;
 class QWidget;
@@ -20,4 +22,4 @@ QString DetailColumnDescription(const QString& title, int firstIssue, int lastIs
 // Returns the window (nullptr when none opened).
 TDetailIntegerFrm* OpenDetailColumn(const GridModel& grid, int col, int row, const DrawTables& tables,
                                     const QString& settingsPath, QWidget* owner,
-                                    const std::function<void(const QString&)>& status);
+                                    const StatusFn& status);

@@ -7,8 +7,10 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/HoverHints.h"
 #include "platform/IniFile.h"
 #include "platform/OfflineHtml.h"
+#include "platform/ScopeGuard.h"
 #include "platform/TextFile.h"
 
 #include <QCheckBox>
@@ -334,8 +336,16 @@ void NumberAnalysisTab::buildControls()
         const GroupId gid = id;
         connect(cb, &QComboBox::activated, this, [this, gid] { guarded([this, gid] { groupClick(gid); }); });
     }
-    for (QComboBox* cb : {CB_analysis_area, CB_analysis_div, CB_analysis_bDiv})
-        cb->installEventFilter(this);
+    // The hint of the option combo the pointer moves onto; a divisor's hint is its tooltip too.
+    auto* hints = new HoverHints(this, [this](const QString& t) { host_.setStatus(t); }, HoverHints::ClearOnLeave);
+    hints->add(CB_analysis_area, [this] { return CB_analysis_area->toolTip(); });
+    for (QComboBox* cb : {CB_analysis_div, CB_analysis_bDiv}) {
+        hints->add(cb, [this, cb] {
+            const QString hint = DivisorHint(cb->currentText().toInt(), cb == CB_analysis_div ? 33 : 16);
+            cb->setToolTip(QString(hint).replace(QStringLiteral("  "), QStringLiteral("\r\n")));
+            return hint;
+        });
+    }
 
     UseCompactGridFont(*ESG_Detail);
     ESG_Detail->setRowHeight(18);
@@ -345,23 +355,6 @@ void NumberAnalysisTab::buildControls()
     connect(ESG_Detail, &GridView::cellDoubleClicked, this, [this](int row, int col) {
         guarded([this, row, col] { host_.ESG_DetailDblClick(DetailModel, col, row); });
     });
-}
-
-bool NumberAnalysisTab::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
-        auto* cb = qobject_cast<QComboBox*>(watched);
-        if (cb && e->type() == QEvent::Leave) {
-            host_.setStatus(QString());
-        } else if (cb == CB_analysis_area) {
-            host_.setStatus(cb->toolTip());
-        } else if (cb == CB_analysis_div || cb == CB_analysis_bDiv) {
-            const QString hint = DivisorHint(cb->currentText().toInt(), cb == CB_analysis_div ? 33 : 16);
-            host_.setStatus(hint);
-            cb->setToolTip(QString(hint).replace(QStringLiteral("  "), QStringLiteral("\r\n")));
-        }
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 void NumberAnalysisTab::ESG_DetailKeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -621,10 +614,7 @@ void NumberAnalysisTab::LB_Analysis_HLTClick()
 void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)
 {
     busy_ = true;
-    struct Release {
-        bool& b;
-        ~Release() { b = false; }
-    } release{busy_};
+    const ScopeGuard release([this] { busy_ = false; });
     ColumnGroups::GroupHooks hooks;
     hooks.status = [this](const QString& t) { host_.setStatus(t); };
     hooks.pages = [this](bool on) { PageCtrl_Analysis->setEnabled(on); };

@@ -65,9 +65,6 @@ public:
     QLabel* LB_AnalysisList = nullptr;
     QFrame* PN_analysis_hot = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void buildControls();
     void setOptionControlsEnabled(GroupId id, bool on);

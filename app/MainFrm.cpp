@@ -16,6 +16,7 @@
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIO.h"
 #include "platform/Shell.h"
 
 #include "corvane_config.h"
@@ -288,10 +289,19 @@ bool TMainFrm::CreateSteps()
     m_filterAdapter->loadSchemes();
     m_shownDraw.fill(0);
     // The version file only tells the updater what is installed: a program folder it cannot be
-    // written to (read-only, say) must not keep the program from starting, and nothing is said.
+    // written to (read-only, say) must not keep the program from starting. It is said at once,
+    // with the folder and the system's reason, rather than first at the close, when the settings
+    // cannot be saved either; a version file that alone cannot be written is named as such.
     try {
         WriteVersionFile(m_appDir + QStringLiteral("update.ini"));
-    } catch (const AppError&) {
+    } catch (const FileWriteError& e) {
+        const QString text = QFileInfo(m_appDir).isWritable()
+                                 ? e.message()
+                                 : QStringLiteral("程序目录无法写入：%1\r\n（%2）\r\n\r\n软件的设置、方案和投注列表都无法保存到这个目录。")
+                                       .arg(QDir::toNativeSeparators(m_appDir), e.reason());
+        showMessage(text, QStringLiteral("Corvane"), MsgIcon::Warning);
+    } catch (const AppError& e) {   // what is in the file's place cannot be read back
+        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Warning);
     }
 
     const QString dbPath = m_appDir + QStringLiteral("DB/ball.mdb");

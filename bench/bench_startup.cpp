@@ -7,6 +7,7 @@
 #include "platform/FontConfigLoad.h"
 #include "platform/Translations.h"
 #include "shipped_folder.h"
+#include "tests/support/xvfb_server.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -111,73 +112,6 @@ BENCHMARK(BM_MinimalWindowCreateAndShow)->Unit(benchmark::kMillisecond);
 // server of our own (Xvfb, 1024 x 768, the program's recommended screen); the two kinds of child
 // take turns, and the ratio of their medians in the same run is what counts.
 std::string selfPath;
-
-// The X server of one benchmark run, on a display number the server picks itself; stopped when
-// the run ends.
-class XvfbServer {
-public:
-    XvfbServer()
-    {
-        const QString exe = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (exe.isEmpty()) {
-            problem_ = "Xvfb not found on PATH (package xvfb): start-up on a real display not measured";
-            return;
-        }
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) {
-            problem_ = "no pipe for Xvfb";
-            return;
-        }
-        const std::string exePath = exe.toStdString();
-        std::vector<std::string> args{exePath, "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int rc = posix_spawn(&pid_, exePath.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (rc != 0) {
-            pid_ = 0;
-            close(fds[0]);
-            problem_ = "Xvfb could not be started";
-            return;
-        }
-        // Xvfb writes its display number once it accepts connections.
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty() || c != '\n') {
-            problem_ = "Xvfb did not start a display";
-            return;
-        }
-        display_ = ":" + number;
-    }
-    ~XvfbServer()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    XvfbServer(const XvfbServer&) = delete;
-    XvfbServer& operator=(const XvfbServer&) = delete;
-
-    const std::string& display() const { return display_; }
-    const char* problem() const { return problem_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-    const char* problem_ = nullptr;
-};
 
 constexpr int kReadyFd = 3;
 

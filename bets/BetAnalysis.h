@@ -20,6 +20,7 @@
 #include "draws/DrawTables.h"
 #include "draws/Metrics.h"
 #include "platform/GridModel.h"
+#include "platform/StatusFn.h"
 
 #include "bets/CastItems.h"
 
@@ -39,7 +40,7 @@ struct BetAnalysisContext {
 };
 
 struct BetGroupHooks {
-    std::function<void(const QString&)> status;   // stat_1
+    StatusFn status;                              // stat_1
     std::function<void(bool)> pages;              // PageControl1 enabled
 };
 

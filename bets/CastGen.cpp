@@ -17,7 +17,7 @@ const char16_t DownloadStatus[] = u"转入“Tessmar彩票”网站下载页面.
 
 namespace {
 
-void say(const CastStatus& status, const QString& text)
+void say(const StatusFn& status, const QString& text)
 {
     if (status)
         status(text);
@@ -219,7 +219,7 @@ std::vector<int> InjectableNumbers(const std::vector<int>& selectedReds)
 }
 
 std::vector<Bet> GenerateInjection(const std::vector<int>& selectedReds, const InjectionChoice& choice,
-                                   const CastStatus& status)
+                                   const StatusFn& status)
 {
     int mn = choice.Min, mx = choice.Max;
     if (mx < mn)
@@ -313,7 +313,7 @@ bool CastNeedsLargeWarning(int castType, int redCount)
     return (castType == 2 && redCount >= 30) || (castType == 3 && redCount >= 25);
 }
 
-CastResult GenerateCast(const CastInput& in, const CastStatus& status)
+CastResult GenerateCast(const CastInput& in, const StatusFn& status)
 {
     CastResult res;
     const qint64 b = qint64(in.SelectedBlues.size());

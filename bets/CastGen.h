@@ -14,14 +14,13 @@
 // Red combinations are Bets with blue 0 (the red combination text "01-05-12-20-25-33-" is
 // RedComboText()).
 #include "bets/CastItems.h"
+#include "platform/StatusFn.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
-
-using CastStatus = std::function<void(const QString&)>;
 
 // Every k-combination (k <= 6) of some numbers, in lexicographic order of positions.
 struct Combo {
@@ -53,7 +52,7 @@ std::vector<int> InjectableNumbers(const std::vector<int>& selectedReds);
 // The window's generation on close. Returns the red combinations; status texts go to `status`
 // (too few checked: "选择号码数还不足最小注入数，未能生成列表！" and no combinations).
 std::vector<Bet> GenerateInjection(const std::vector<int>& selectedReds, const InjectionChoice& choice,
-                                   const CastStatus& status = {});
+                                   const StatusFn& status = {});
 
 // ---- covering design (cast type 4) ----
 // Design lines applied to the selected reds: each non-empty trimmed line is six 1-based positions
@@ -93,4 +92,4 @@ struct CastResult {
 
 // Step 3 of the cast for every type. Intermediate status texts go to `status` (the caller lets
 // pending messages run there). Types 2 and 3 run the threaded reduction (AppError on failure).
-CastResult GenerateCast(const CastInput& input, const CastStatus& status = {});
+CastResult GenerateCast(const CastInput& input, const StatusFn& status = {});

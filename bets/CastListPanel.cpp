@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/HoverHints.h"
 
 #include <QAbstractListModel>
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEventLoop>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -175,7 +175,8 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     Btn_Shrin->setObjectName(QStringLiteral("Btn_Shrin"));
     Btn_Shrin->setToolTip(QStringLiteral("对投注列表进行保五缩水"));
     Btn_Shrin->setEnabled(false);
-    Btn_Shrin->installEventFilter(this);
+    auto* hints = new HoverHints(this, [this](const QString& t) { host_.setStatus(t); }, HoverHints::ClearOnLeave);
+    hints->add(Btn_Shrin, QStringLiteral("投注列表保五缩水，如果列表中有某注能中六红，缩水后至少保证一注能中五红。"));
 
     CastList = new QListWidget(this);
     CastList->setObjectName(QStringLiteral("CastList"));
@@ -283,17 +284,6 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     CastList->addAction(actSelectAll);
     CastList->addAction(actSelectOther);
     StatusBar2->setText(CastPaging::statusText(0, 0, 1));
-}
-
-bool TCastListPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Btn_Shrin) {
-        if (event->type() == QEvent::Enter)
-            host_.setStatus(QStringLiteral("投注列表保五缩水，如果列表中有某注能中六红，缩水后至少保证一注能中五红。"));
-        else if (event->type() == QEvent::Leave)
-            host_.setStatus(QString());
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TCastListPanel::setCommandsEnabled(bool filterAndShrink, bool copy)

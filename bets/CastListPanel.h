@@ -69,9 +69,6 @@ public:
     // The bets of the shown page, in row order.
     const std::vector<Bet>& shownBets() const { return shown_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void shrinkCommand(int K);
     void setCommandsEnabled(bool filterAndShrink, bool copy);

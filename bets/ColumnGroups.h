@@ -7,6 +7,7 @@
 // carry a user scheme's name, by a fixed part of that title). Plain logic over a GridModel:
 // no widgets; the caller passes the status sink and the page lock as callbacks.
 #include "platform/GridModel.h"
+#include "platform/StatusFn.h"
 
 #include <QColor>
 #include <QString>
@@ -64,7 +65,7 @@ struct GroupSpec {
 
 // What the host of the grid lends the protocol.
 struct GroupHooks {
-    std::function<void(const QString&)> status;       // status panel 0 (and a repaint)
+    StatusFn status;                                  // status panel 0 (and a repaint)
     std::function<void(bool enabled)> pages;          // the option pages enabled / disabled
 };
 

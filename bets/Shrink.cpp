@@ -182,7 +182,7 @@ QString chunkStatus(size_t left, int K)
     return QStringLiteral("多线程缩水中...有%1个线程在进行保%2缩水").arg(qulonglong(left)).arg(K);
 }
 
-std::vector<Bet> shrinkAll(const std::vector<Bet>& list, int K, const ShrinkStatus& status)
+std::vector<Bet> shrinkAll(const std::vector<Bet>& list, int K, const StatusFn& status)
 {
     auto say = [&](const QString& s) {
         if (status)
@@ -225,7 +225,7 @@ std::vector<Bet> shrinkAll(const std::vector<Bet>& list, int K, const ShrinkStat
 
 } // namespace
 
-void ShrinkCombinations(std::vector<Bet>& list, int K, const ShrinkStatus& status)
+void ShrinkCombinations(std::vector<Bet>& list, int K, const StatusFn& status)
 {
     std::vector<Bet> result;
     try {
@@ -238,7 +238,7 @@ void ShrinkCombinations(std::vector<Bet>& list, int K, const ShrinkStatus& statu
     list.swap(result);
 }
 
-void ShrinkCombinations(CastItems& list, int K, const ShrinkStatus& status)
+void ShrinkCombinations(CastItems& list, int K, const StatusFn& status)
 {
     std::vector<Bet> result;
     try {
@@ -252,7 +252,7 @@ void ShrinkCombinations(CastItems& list, int K, const ShrinkStatus& status)
 }
 
 bool ShrinkCastItems(CastItems& items, CastHistories& history, int K, const CastHistories::ConditionText& conditionText,
-                     const ShrinkStatus& status)
+                     const StatusFn& status)
 {
     if (status)
         status(K == 4 ? QStringLiteral("中6保4缩水中...") : QStringLiteral("中6保5缩水中..."));

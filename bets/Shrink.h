@@ -20,13 +20,12 @@
 // "正在重新整理投注列表...".
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
+#include "platform/StatusFn.h"
 
 #include <QString>
 #include <functional>
 #include <utility>
 #include <vector>
-
-using ShrinkStatus = std::function<void(const QString&)>;
 
 // Chunk length for K (8000 for K = 4, else 4000).
 size_t ShrinkChunkSize(int K);
@@ -35,8 +34,8 @@ std::vector<std::pair<size_t, size_t>> ShrinkChunkRanges(size_t n, int K);
 // One worker pass over `source` (see above). An empty source gives an empty result.
 std::vector<Bet> ShrinkPass(const std::vector<Bet>& source, int K);
 // The whole reduction, in place. Throws AppError on failure (list unchanged).
-void ShrinkCombinations(std::vector<Bet>& list, int K, const ShrinkStatus& status = {});
-void ShrinkCombinations(CastItems& list, int K, const ShrinkStatus& status = {});
+void ShrinkCombinations(std::vector<Bet>& list, int K, const StatusFn& status = {});
+void ShrinkCombinations(CastItems& list, int K, const StatusFn& status = {});
 
 // The list commands 中6保4缩水 / 中6保5缩水 on CastItems.
 // More than this many bets ask first (ListShrinkWarning, caption "警告", warning icon, 是/否).
@@ -47,4 +46,4 @@ extern const char16_t ListShrinkWarning[];
 // "中6保5缩水中...", then the reduction's texts, then "缩水完成"); pushes one undo stage when the
 // list became shorter. Returns whether it did.
 bool ShrinkCastItems(CastItems& items, CastHistories& history, int K, const CastHistories::ConditionText& conditionText,
-                     const ShrinkStatus& status = {});
+                     const StatusFn& status = {});

@@ -8,6 +8,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/GridView.h"
+#include "platform/HoverHints.h"
 #include "platform/WindowPlace.h"
 
 #include <QApplication>
@@ -43,25 +44,6 @@ const char kGuide[] =
     "☆.遗漏法\n　1.遗漏值在10以下的热号一般只连续出4次；\n　2.开奖蓝球一般冷热交替；\n"
     "☆.趋势图分析\n　1.双击图表可在大窗口中观察曲线的趋势；\n　2.连续3期以上在平均线同一侧，下期可能转向另一侧。";
 
-// Status hints: the main status bar shows the hint of the chart under the mouse.
-class HintOnHover : public QObject {
-public:
-    HintOnHover(ChartsHost& host, QObject* parent) : QObject(parent), host_(host) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Enter)
-            host_.setStatus(static_cast<QWidget*>(watched)->property("statusHint").toString());
-        else if (e->type() == QEvent::Leave)
-            host_.setStatus(QString());
-        return false;
-    }
-
-private:
-    ChartsHost& host_;
-};
-
 } // namespace
 
 TbigBlueFrm::TbigBlueFrm(const QString& caption, QWidget* owner) : QWidget(owner, Qt::Window)
@@ -85,7 +67,8 @@ BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&ta
     CK_BlueValue->setObjectName(QStringLiteral("CK_BlueValue"));
     tab.Panel29Layout->insertWidget(tab.Panel29Layout->count() - 1, CK_BlueValue);
 
-    auto* hover = new HintOnHover(host, this);
+    // Status hints: the main status bar shows the hint of the chart the pointer moves onto.
+    auto* hover = new HoverHints(this, [this](const QString& t) { host_.setStatus(t); }, HoverHints::ClearOnLeave);
     auto chart = [&](const char* name, const QString& title, const char* hint) {
         auto* c = new ChartBox;
         c->setObjectName(QString::fromLatin1(name));
@@ -93,8 +76,7 @@ BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&ta
         c->setTitleFont(12, true);
         const QString h = QString::fromUtf8(hint);
         c->setHoverHint(QString(h).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        c->setProperty("statusHint", QString(h).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-        c->installEventFilter(hover);
+        hover->add(c, QString(h).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         connect(c, &ChartBox::doubleClicked, this, [this, c] { guarded([this, c] { openEnlarged(c); }); });
         return c;
     };

@@ -3,11 +3,11 @@
 #include "charts/ChartBox.h"
 #include "charts/ChartsHost.h"
 #include "platform/AppError.h"
+#include "platform/HoverHints.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -115,8 +115,15 @@ TrendTab::TrendTab(ChartsHost& host, QWidget* parent) : QWidget(parent), host_(h
     pl->addStretch(1);
     lay->addWidget(panel);
 
-    CB_LineR->installEventFilter(this);
-    CB_LineA->installEventFilter(this);
+    // CB_LineRMouseEnter / CB_LineAMouseEnter when the pointer moves onto the combo (not when a
+    // box closes over it); leaving it empties the status.
+    auto* hover = new HoverHints(this);
+    hover->add(CB_LineR, HoverHints::Hint{});
+    hover->add(CB_LineA, HoverHints::Hint{});
+    connect(hover, &HoverHints::movedOnto, this, [this](QWidget* c) {
+        guarded([this, c] { c == CB_LineR ? CB_LineRMouseEnter() : CB_LineAMouseEnter(); });
+    });
+    connect(hover, &HoverHints::leftFrom, this, [this] { host_.setStatus(QString()); });
     auto run = [this](auto f) { return [this, f] { guarded([this, f] { (this->*f)(); }); }; };
     connect(CB_Lines, &QComboBox::activated, this, run(&TrendTab::DrawLineCharts));
     connect(RadioG_Lines, &QButtonGroup::idClicked, this, run(&TrendTab::RadioG_LinesClick));
@@ -257,19 +264,6 @@ void TrendTab::CB_LineRMouseEnter()
 }
 
 void TrendTab::CB_LineAMouseEnter() { host_.setStatus(CB_LineA->toolTip()); }
-
-bool TrendTab::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::Enter) {
-        if (watched == CB_LineR)
-            guarded([this] { CB_LineRMouseEnter(); });
-        else if (watched == CB_LineA)
-            guarded([this] { CB_LineAMouseEnter(); });
-    } else if (e->type() == QEvent::Leave && (watched == CB_LineR || watched == CB_LineA)) {
-        host_.setStatus(QString());
-    }
-    return QWidget::eventFilter(watched, e);
-}
 
 void TrendTab::setTopHeight(int h)
 {

@@ -52,9 +52,6 @@ public:
     // FormResize of the main window: the height of the upper chart (PN_LineTop).
     void setTopHeight(int h);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     int pageCount() const;
     void applyPaging();

@@ -9,6 +9,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/ScopeGuard.h"
 #include "platform/Shell.h"
 
 #include "corvane_config.h"
@@ -188,10 +189,7 @@ void TDailyImport::pageArrived()
         return;
     }
     const QByteArray type = r->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    struct Finished {
-        TDailyImport* self;
-        ~Finished() { emit self->checkFinished(); }
-    } finished{this};
+    const ScopeGuard finished([this] { emit checkFinished(); });
     handlePage(body, type);
 }
 

@@ -31,10 +31,9 @@
 #include "draws/DrawTables.h"
 #include "platform/GridModel.h"
 #include "platform/Notice.h"
+#include "platform/StatusFn.h"
 
 #include <vector>
-
-using StatusFn = std::function<void(const QString&)>;
 
 // Element c (1..33) is the red shown in RedGrid column c; [0] unused, 0 = unset.
 using RedColumnOrderArray = std::array<int, 34>;

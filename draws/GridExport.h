@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "platform/GridModel.h"
+#include "platform/StatusFn.h"
 
 enum class ExportHeader {
     LastLevel,      // title row; a column's title is the last level of its caption
@@ -34,7 +35,7 @@ struct ExportSettings {
     bool writeStep = true;                    // text export shows "写入文件中..."
     int progressFirst = 1;                    // number shown for the first data row
     int progressTotalDelta = 0;               // shown total = data rows + delta
-    std::function<void(const QString&)> status;   // status bar panel 0 (may be empty)
+    StatusFn status;                          // status bar panel 0 (may be empty)
     std::function<void()> pump;               // processes pending events; default: the application's
     QString dir;                              // folder the save dialog opens in
 };

@@ -7,10 +7,10 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/HoverHints.h"
 #include "platform/TextFile.h"
 #include "platform/WindowPlace.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -33,7 +33,7 @@ const QString kStopped = QStringLiteral("导入过程因错误停止，请检查
 
 } // namespace
 
-bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const std::function<void(const QString&)>& status)
+bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const StatusFn& status)
 {
     if (host.busy())
         return false;
@@ -99,13 +99,12 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     Btn_SelectFile->setObjectName(QStringLiteral("Btn_SelectFile"));
     Btn_Inport->setObjectName(QStringLiteral("Btn_Inport"));
     Btn_Export->setObjectName(QStringLiteral("Btn_Export"));
-    for (QPushButton* b : {Btn_SelectFile, Btn_Inport, Btn_Export}) {
-        b->installEventFilter(this);
+    for (QPushButton* b : {Btn_SelectFile, Btn_Inport, Btn_Export})
         side->addWidget(b);
-    }
     body->addLayout(side);
     outer->addLayout(body, 1);
     StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFrameShape(QFrame::StyledPanel);
     StatusBar1->setMinimumHeight(20);
     outer->addWidget(StatusBar1);
@@ -117,24 +116,18 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     Btn_Inport->setEnabled(false);
     Btn_Export->setEnabled(!importing);
 
+    // Btn_SelectFileMouseMove, Btn_InportMouseMove, Btn_ExportMouseMove: the hint of the button
+    // the pointer moves onto (a box or file dialog closing over a button leaves the result shown).
+    auto* hints = new HoverHints(this, [this](const QString& t) { StatusBar1->setText(t); });
+    hints->add(Btn_SelectFile, QStringLiteral("打开历史开奖记录文件!"));
+    hints->add(Btn_Inport, QStringLiteral("执行导入操作"));
+    hints->add(Btn_Export, QStringLiteral("执行导出操作"));
+
     adjustSize();
     CentreOnOwner(this, owner);
     connect(Btn_SelectFile, &QPushButton::clicked, this, [this] { guarded([this] { Btn_SelectFileClick(); }); });
     connect(Btn_Inport, &QPushButton::clicked, this, [this] { guarded([this] { Btn_InportClick(); }); });
     connect(Btn_Export, &QPushButton::clicked, this, [this] { guarded([this] { Btn_ExportClick(); }); });
-}
-
-bool TInOutFrm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Enter) {
-        if (watched == Btn_SelectFile)
-            StatusBar1->setText(QStringLiteral("打开历史开奖记录文件!"));
-        else if (watched == Btn_Inport)
-            StatusBar1->setText(QStringLiteral("执行导入操作"));
-        else if (watched == Btn_Export)
-            StatusBar1->setText(QStringLiteral("执行导出操作"));
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 QStringList TInOutFrm::memoLines() const

@@ -6,6 +6,7 @@
 // mode: Memo1 holds every stored draw; 导出 saves it (GBK, CR LF, replaced atomically).
 // Owned by the main window, shown modeless; each command makes a new one.
 #include "draws/DrawsHost.h"
+#include "platform/StatusFn.h"
 
 #include <QWidget>
 #include <functional>
@@ -35,9 +36,6 @@ public:
     // The lines of Memo1 as a string list takes them (a final line end adds no line).
     QStringList memoLines() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     DrawsHost& host_;
 };
@@ -50,4 +48,4 @@ TInOutFrm* OpenDrawExportWindow(DrawsHost& host);
 // The import of Btn_InportClick on given lines (the window's logic, also used by tests and
 // the benchmark): checks all, stores all, reloads; messages through the dialog layer. True
 // when the draws were stored.
-bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const std::function<void(const QString&)>& status);
+bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const StatusFn& status);

@@ -44,7 +44,7 @@ int RateDrawCount(const DrawTables& tables, int a, int b)
 }
 
 bool CountBallRates(const DrawTables& tables, int a, int b, bool byCount, BallRateArray& BallRates,
-                    const std::function<void(const QString&)>& status)
+                    const StatusFn& status)
 {
     for (int i = 1; i <= 49; ++i) {
         BallRates[static_cast<size_t>(i)].Ball = i <= 33 ? i : i - 33;

@@ -16,6 +16,7 @@
 
 #include "draws/DrawTables.h"
 #include "platform/GridModel.h"
+#include "platform/StatusFn.h"
 
 struct BallRate {
     int32_t Ball = 0;
@@ -30,7 +31,7 @@ using BallRateArray = std::array<BallRate, 50>;
 // descending count order by an exchange sort. False, with only the status text
 // "提示:没有符合你选定范围内的开奖记录!", when there is no draw to count.
 bool CountBallRates(const DrawTables& tables, int a, int b, bool byCount, BallRateArray& BallRates,
-                    const std::function<void(const QString&)>& status = {});
+                    const StatusFn& status = {});
 
 // The number of draws CountBallRates counts for a..b (0 when there are none).
 int RateDrawCount(const DrawTables& tables, int a, int b);

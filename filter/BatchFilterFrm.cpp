@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "platform/ScopeGuard.h"
 #include "platform/WindowPlace.h"
 
 #include <QApplication>
@@ -480,10 +481,7 @@ void TComAreaFilterFrm::Btn_filterClick()
     const bool tolerant = ck_canerror->isChecked();
     const QString lo = ed_minCanError->text(), hi = ED_MaxCanerror->text();
     setRunning(true);
-    struct Reset {
-        TComAreaFilterFrm* w;
-        ~Reset() { w->setRunning(false); }
-    } reset{this};
+    const ScopeGuard reset([this] { setRunning(false); });
     RunBatchFilter(list, tolerant, lo, hi, host_.castItems(), host_.castHistories(), host_, showNotice);
 }
 
@@ -499,10 +497,7 @@ void TComAreaFilterFrm::BitBtn1Click()
     BatchCheckOutcome o;
     {
         setRunning(true);
-        struct Reset {
-            TComAreaFilterFrm* w;
-            ~Reset() { w->setRunning(false); }
-        } reset{this};
+        const ScopeGuard reset([this] { setRunning(false); });
         o = CheckBatchAgainstDraws(list, tolerant, lo, hi, host_.drawTables(), host_, showNotice);
     }
     if (!o.ran)

@@ -30,7 +30,7 @@ bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir)
     return saved.done;
 }
 
-bool LoadConditionsWithDialogs(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status,
+bool LoadConditionsWithDialogs(FilterModel& model, const QString& dir, const StatusFn& status,
                                const std::function<void(bool)>& busy)
 {
     const FileDialogResult r =

@@ -6,6 +6,7 @@
 #include "filter/ConditionFile.h"
 #include "filter/FilterSnapshot.h"
 #include "platform/Dialogs.h"
+#include "platform/StatusFn.h"
 
 #include <QString>
 #include <functional>
@@ -25,5 +26,5 @@ bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir);
 // texts "载入过滤条件..." and "载入条件完成!"; status(text) shows a text in panel 0 of the status
 // bar, busy(true/false) shows and restores the hourglass around the load (either may be empty);
 // a file the tab cannot take gives the format warning. True when the load completed.
-bool LoadConditionsWithDialogs(FilterModel& model, const QString& dir, const std::function<void(const QString&)>& status,
+bool LoadConditionsWithDialogs(FilterModel& model, const QString& dir, const StatusFn& status,
                                const std::function<void(bool)>& busy = {});

@@ -6,10 +6,10 @@
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/HoverHints.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,11 +69,13 @@ THLTFrm::THLTFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
         {&Btn_Analysis, "Btn_Analysis", "分布", "查看此矩阵方案在历史开奖时的分布情况"},
         {&Btn_Delete, "Btn_Delete", "删除", "我再也不要使用这个方案了"},
     };
+    // The hint of the button the pointer moves onto goes to the status line as well.
+    auto* hints = new HoverHints(this, [this](const QString& t) { stat_1->setText(t); }, HoverHints::ClearOnLeave);
     for (const B& b : list) {
         *b.field = new QPushButton(QString::fromUtf8(b.caption));
         (*b.field)->setObjectName(b.name);
         (*b.field)->setToolTip(QString::fromUtf8(b.hint));
-        (*b.field)->installEventFilter(this);
+        hints->add(*b.field, QString::fromUtf8(b.hint));
         buttons->addWidget(*b.field);
     }
     buttons->addStretch(1);
@@ -452,14 +454,9 @@ void THLTFrm::closeEvent(QCloseEvent* event)
 
 bool THLTFrm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Any movement over the grid's cells or titles hides the number picker.
     if (event->type() == QEvent::MouseMove && (watched == ESG_1->viewport() || watched == ESG_1->horizontalHeader()->viewport() ||
-                                                watched == ESG_1->verticalHeader()->viewport())) {
+                                                watched == ESG_1->verticalHeader()->viewport()))
         CB_Nos->hide();
-        return QWidget::eventFilter(watched, event);
-    }
-    if (auto* b = qobject_cast<QPushButton*>(watched)) {
-        if (event->type() == QEvent::Enter) stat_1->setText(b->toolTip());
-        else if (event->type() == QEvent::Leave) stat_1->clear();
-    }
     return QWidget::eventFilter(watched, event);
 }

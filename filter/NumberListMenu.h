@@ -7,6 +7,7 @@
 // Every list is numbers without leading zeros separated by single blanks.
 #include "draws/DrawTables.h"
 #include "filter/UserSchemes.h"
+#include "platform/StatusFn.h"
 
 #include <QString>
 #include <functional>
@@ -43,7 +44,7 @@ struct NumberListSource {
     std::function<const DrawTables&()> tables;
     std::function<QString()> hot1, hot2, hot3;    // the hot/cold settings
     std::function<QString()> frequencyIssues;     // the issue count of the frequency ranks
-    std::function<void(const QString&)> status;   // panel 0 of the status bar
+    StatusFn status;                              // panel 0 of the status bar
     std::vector<GroupMenuItem> groups;            // built once at start-up
 };
 

@@ -1,6 +1,7 @@
 #include "filter/RollBack.h"
 
 #include "filter/ConditionFile.h"
+#include "platform/ScopeGuard.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ void ApplyPartialRestore(CastItems& items, const std::vector<Bet>& restoreItems,
 }
 
 void FullRollBack(CastItems& items, const CastHistories& history, int stage, bool loadConditions, FilterModel& filter,
-                  const QString& appDir, const std::function<void(const QString&)>& status)
+                  const QString& appDir, const StatusFn& status)
 {
     if (stage < 0 || size_t(stage) >= history.CastHistory.size())
         return;
@@ -70,10 +71,7 @@ void FullRollBack(CastItems& items, const CastHistories& history, int stage, boo
         const QString path = appDir + QStringLiteral("temp/tmpCondition.txt");
         const QString text = size_t(stage) < history.ConditionHistory.size() ? history.ConditionHistory[size_t(stage)] : QString();
         writeText(path, text);
-        struct Remove {
-            QString path;
-            ~Remove() { QFile::remove(path); }
-        } remove{path};
+        const ScopeGuard remove([&path] { QFile::remove(path); });
         LoadFilterConditions(filter, path);
     }
     status(QStringLiteral("成功执行摊销操作!"));

@@ -6,6 +6,7 @@
 // GUI thread only. File failures throw AppError.
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
+#include "platform/StatusFn.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,4 +36,4 @@ void ApplyPartialRestore(CastItems& items, const std::vector<Bet>& restoreItems,
 // condition text goes through "temp/tmpCondition.txt" (under appDir, removed again) into the
 // filter tab. Reports its steps through status.
 void FullRollBack(CastItems& items, const CastHistories& history, int stage, bool loadConditions, FilterModel& filter,
-                  const QString& appDir, const std::function<void(const QString&)>& status);
+                  const QString& appDir, const StatusFn& status);

@@ -12,6 +12,7 @@
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 #include "platform/NumFormat.h"
+#include "platform/ScopeGuard.h"
 #include "platform/TextFile.h"
 
 #include <QAction>
@@ -263,10 +264,10 @@ void TautoAnalysisFrm::BitBtn1Click()
     host_.setStatus(QStringLiteral("共读取有效组合：%1  开始分析...").arg(g));
     BitBtn1->setEnabled(false);
     BitBtn2->setEnabled(false);
-    struct Reset {
-        TautoAnalysisFrm* f;
-        ~Reset() { f->BitBtn1->setEnabled(true); f->BitBtn2->setEnabled(true); }
-    } reset{this};
+    const ScopeGuard reset([this] {
+        BitBtn1->setEnabled(true);
+        BitBtn2->setEnabled(true);
+    });
     BusyGuard hourglass;
     run_.start(host_.drawTables(), std::move(groups), RadioGroup1->checkedId(), ComboBox1->currentIndex(),
                RadioGroup2->checkedId());

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "platform/ScopeGuard.h"
 #include "platform/WindowPlace.h"
 
 #include <QApplication>
@@ -277,10 +278,10 @@ void TautoFrm::CB_TermsChange()
         return;
     Busy = 1;
     updateEnabled();
-    struct Reset {
-        TautoFrm* f;
-        ~Reset() { f->Busy = 0; f->updateEnabled(); }
-    } reset{this};
+    const ScopeGuard reset([this] {
+        Busy = 0;
+        updateEnabled();
+    });
     BusyGuard hourglass;
     const int b = countOf(CB_BlueCount, 5);
     const int m = countOf(CB_AutoCount, 25);
@@ -406,10 +407,10 @@ void TautoFrm::Btn_1Click()
         return;
     Busy = 1;
     updateEnabled();
-    struct Reset {
-        TautoFrm* f;
-        ~Reset() { f->Busy = 0; f->updateEnabled(); }
-    } reset{this};
+    const ScopeGuard reset([this] {
+        Busy = 0;
+        updateEnabled();
+    });
     BusyGuard hourglass;
     const int b = countOf(CB_BlueCount, 5);
     const int m = countOf(CB_AutoCount, 25);

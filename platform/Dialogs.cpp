@@ -277,6 +277,10 @@ FileDialogResult ScriptedDialogs::openFile(const QString& title, const QStringLi
     for (const QString& entry : filters)
         shownFilters << splitNameFilter(entry).text;
     fileDialogs.push_back({title, shownFilters});
+    if (onFileDialogShown) {
+        const FileDialogShown copy = fileDialogs.back();
+        onFileDialogShown(copy);
+    }
     if (fileAnswers.empty())
         return {};
     FileDialogResult r = fileAnswers.front();

@@ -91,6 +91,8 @@ public:
     // Runs as each message box is shown (after it is recorded, before it is answered): a test
     // reads there what the user sees while the box is up.
     std::function<void(const ShownMessage&)> onShown;
+    // The same for each file dialog (after it is recorded, before it is answered).
+    std::function<void(const FileDialogShown&)> onFileDialogShown;
 
     int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override;
     FileDialogResult openFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir) override;

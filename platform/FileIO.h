@@ -1,19 +1,41 @@
 #pragma once
 // Whole files as bytes. Every file the program writes goes through SaveFile, so that a full disk
 // or any other failed write can never leave a shortened file in place.
+#include "platform/AppError.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 
-// Reads the whole file. Throws AppError naming the file when it cannot be opened or read.
+// Reads the whole file. Throws AppError naming the file and the reason when it cannot be opened
+// or read ("无法读取文件：…（No such file or directory）").
 QByteArray readFileBytes(const QString& path);
+
+// What SaveFile throws: the message names the file and the reason, "无法写入文件：<path>（<reason>）";
+// reason() is the system's error text alone ("Read-only file system", "No space left on device").
+class FileWriteError : public AppError {
+public:
+    FileWriteError(const QString& path, const QString& reason);
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
+};
 
 // Replaces a file atomically: the bytes go to a temporary file beside the target, which takes
 // the target's place only in commit(), after every byte has been written and (unless asked
 // otherwise) synced to disk. A large file streams in: write() is called once per piece, in
 // order. Writes are unbuffered, so a byte the system refuses fails the write that carries it.
-// Any failure throws AppError naming the file; the old file is then left as it was and the
-// temporary file removed. A SaveFile that is destroyed without commit() changes nothing.
+// Any failure throws FileWriteError naming the file and the system's reason ("无法写入文件：…（No
+// space left on device）"); the old file is then left as it was and the temporary file removed. A
+// SaveFile that is destroyed without commit() changes nothing.
+//
+// The temporary file is named "<target>.cvtmp-" and six random letters or digits, and it is
+// locked (flock) for the life of the SaveFile. A process that ends in the middle of a save (a
+// crash, kill -9, a power cut) leaves it behind; the next SaveFile of the same target removes
+// every such file that nobody holds locked before it makes its own, so a target has at most one
+// left-over beside it. A temporary file that a live save holds (in this process or another, on
+// any thread) is never touched, nor any file not named after this target in this way.
 //
 // The target's folder must exist. A target that is a symbolic link is replaced where the link
 // points; the new file keeps the permissions of the file it replaces (a new file gets the
@@ -44,13 +66,14 @@ public:
     QString target() const;
 
 private:
-    [[noreturn]] void fail();
+    [[noreturn]] void fail(int error);   // error: the errno value that says why
     void discard();
 
     QString path_;         // as the caller named it (for messages)
     QByteArray target_;    // the file replaced, links followed (local 8-bit name)
     QByteArray temp_;      // the temporary file beside it
-    int fd_ = -1;
+    int fd_ = -1;          // the temporary file, for writing
+    int lockFd_ = -1;      // the temporary file again, holding its lock until commit() has renamed it
     Sync sync_;
     bool replaces_ = false;   // a file was at the target when the SaveFile was made
 };

@@ -1,5 +1,7 @@
 #include "platform/GridView.h"
 
+#include "platform/HoverHints.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,10 +16,13 @@ const QColor kFixedLine(0x80, 0x80, 0x80);
 GridView::GridView(GridModel* model, QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    viewport()->setMouseTracking(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     rowHeight_ = std::max(18, fontMetrics().height() + 4);
     setModel(model);
+    auto* hover = new HoverHints(this);
+    hover->add(this, HoverHints::Hint{});
+    connect(hover, &HoverHints::movedOnto, this, &GridView::mouseEntered);
+    connect(hover, &HoverHints::leftFrom, this, &GridView::mouseLeft);
 }
 
 GridView::~GridView() = default;
@@ -559,18 +564,6 @@ void GridView::keyPressEvent(QKeyEvent* e)
     if (c >= model_->colCount() || !model_->isColumnVisible(c))
         return;
     selectTo(r, c, shift);
-}
-
-void GridView::enterEvent(QEnterEvent* e)
-{
-    QAbstractScrollArea::enterEvent(e);
-    emit mouseEntered();
-}
-
-void GridView::leaveEvent(QEvent* e)
-{
-    QAbstractScrollArea::leaveEvent(e);
-    emit mouseLeft();
 }
 
 // --- scrolling ----------------------------------------------------------------------

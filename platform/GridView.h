@@ -15,7 +15,9 @@
 //    with Shift they extend the selection; Ctrl+A selects every non-fixed cell.
 //  - every key press is reported by keyPressed(key, modifiers) before the view's own
 //    handling (the grid exports hang on Ctrl+C / Ctrl+S there).
-//  - mouseEntered / mouseLeft when the pointer enters or leaves the grid.
+//  - mouseEntered / mouseLeft when the pointer moves onto the grid or leaves it again; a box or
+//    dialog opening or closing over the grid sends neither (platform/HoverHints), so a status
+//    text that a window shows after its box is not replaced by the grid's hint.
 // A disabled view is greyed and ignores input (QWidget::setEnabled).
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -74,8 +76,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     QSize sizeHint() const override;
 

@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -11,7 +10,6 @@
 #include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -324,37 +322,17 @@ bool SingleInstance::sendActivate()
 bool SingleInstance::isRunning(const QString& caption, int timeoutMs)
 {
     const QString name = serverName(caption);
-    if (name.isEmpty())
+    if (name.isEmpty() || ownedByAnotherUser(name))
         return false;
+    // The kernel takes the connection into the listening socket's queue whether the instance
+    // runs its event loop or not; an instance that is stopped or hung counts as running, since
+    // it still holds its files. Only a socket nobody listens on (or none at all) means ended.
     QLocalSocket socket;
-    if (!connectToOurs(socket, name))
-        return false;
-    socket.write("ping\n");
-    socket.flush();
-
-    // Wait for the answer with a local event loop, so that an instance living in this very
-    // process (or thread) can answer too.
-    bool answered = false;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    auto check = [&] {
-        while (socket.canReadLine()) {
-            if (socket.readLine(kMaxRequestBytes).trimmed() == "pong") {
-                answered = true;
-                loop.quit();
-                return;
-            }
-        }
-    };
-    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, check);
-    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
-    check();
-    if (!answered) {
-        timer.start(timeoutMs);
-        loop.exec();
+    socket.connectToServer(name);
+    if (socket.waitForConnected(timeoutMs)) {
+        socket.abort();
+        return true;
     }
-    socket.abort();
-    return answered;
+    const QLocalSocket::LocalSocketError error = socket.error();
+    return error != QLocalSocket::ServerNotFoundError && error != QLocalSocket::ConnectionRefusedError;
 }

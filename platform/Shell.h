@@ -61,7 +61,10 @@ public:
     // Asks the primary instance to come to the front. False when none could be reached.
     bool sendActivate();
 
-    // Whether an instance with this caption is running and answers "ping".
+    // Whether an instance with this caption is running: one takes the connection, whether it
+    // answers or not (a stopped, busy or hung instance still runs), or its socket is too busy to
+    // take one within timeoutMs. False only when nobody listens on the socket (none, or one
+    // left by an instance that has ended) or it is another user's.
     static bool isRunning(const QString& caption, int timeoutMs = 2000);
 
 signals:

@@ -50,25 +50,29 @@ FetchResult Fetcher::DownloadFile(const QString& address, const QString& path, c
     std::unique_ptr<SaveFile> file;
     try {
         file = std::make_unique<SaveFile>(path);
-    } catch (const AppError&) {
-        return {false, QString::fromUtf8("无法创建下载文件"), {}, {}};
+    } catch (const FileWriteError& e) {
+        return {false, QString::fromUtf8("无法创建下载文件：") + e.reason(), {}, {}};
     }
+    QString writeError;   // why a piece could not be kept
     QByteArray digest;
     FetchResult result = run(address, [&](const QByteArray& data) {
         try {
             file->write(data);
             return true;
-        } catch (const AppError&) {
+        } catch (const FileWriteError& e) {
+            writeError = e.reason();
             return false;
         }
     }, -1, &digest);
+    if (!writeError.isEmpty() && result.error == QString::fromUtf8("无法写入下载文件"))
+        result.error += QString::fromUtf8("：") + writeError;
     if (result.ok && !sha256.isEmpty() && QString::fromLatin1(digest.toHex()) != sha256)
         result = {false, QString::fromUtf8("SHA-256 校验值不符"), {}, {}};
     if (result.ok) {
         try {
             file->commit();
-        } catch (const AppError&) {
-            result = {false, QString::fromUtf8("无法写入下载文件"), {}, {}};
+        } catch (const FileWriteError& e) {
+            result = {false, QString::fromUtf8("无法写入下载文件：") + e.reason(), {}, {}};
         }
     }
     return result;   // a download that is not committed leaves nothing behind
@@ -98,6 +102,9 @@ FetchResult Fetcher::run(const QString& address, const std::function<bool(const 
     manager_->setProxy(isThisMachine(url) ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy_);
 
     QNetworkReply* reply = manager_->get(request);
+    // The network thread reads ahead no more than this, so a large file never gathers in
+    // memory faster than it goes to disk.
+    reply->setReadBufferSize(ReadBufferBytes);
     current_ = reply;
     cancelled_ = false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -161,6 +168,10 @@ FetchResult Fetcher::run(const QString& address, const std::function<bool(const 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     result.contentType = reply->rawHeader("Content-Type");
+    // A redirect followed to an address that gave no answer (refused, not found, timed out): the
+    // status is still the redirect's, the reason is the network's.
+    const bool redirectFailed = status >= 300 && status < 400 && reply->error() != QNetworkReply::NoError
+                                && reply->error() < QNetworkReply::ContentAccessDenied;
     if (cancelled_)
         result.error = QString::fromUtf8("已取消");
     else if (stalled)
@@ -171,6 +182,8 @@ FetchResult Fetcher::run(const QString& address, const std::function<bool(const 
         result.error = QString::fromUtf8("超过 %1 字节").arg(maxBytes);
     else if (writeFailed)
         result.error = QString::fromUtf8("无法写入下载文件");
+    else if (redirectFailed)
+        result.error = reply->errorString();
     else if (status != 200 && status != 0)
         result.error = QString::fromUtf8("服务器回应 HTTP %1").arg(status);
     else if (status == 200 && length.isValid() && length.toLongLong() != received)

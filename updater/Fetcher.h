@@ -47,6 +47,8 @@ public:
     void cancel();
 
     static constexpr int DefaultStallMs = 30000;
+    // What the network may read ahead of the writes to disk (the reply's read buffer).
+    static constexpr qint64 ReadBufferBytes = qint64(1) << 20;
 
 signals:
     void workBegin(qint64 announced);   // the announced size, 0 when unknown

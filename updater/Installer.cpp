@@ -103,8 +103,8 @@ QString copyInto(const QString& download, SaveFile& file)
                 break;
             file.write(piece);
         }
-    } catch (const AppError&) {
-        return QString::fromUtf8("无法复制到目标位置");
+    } catch (const FileWriteError& e) {
+        return QString::fromUtf8("无法复制到目标位置：") + e.reason();
     }
     if (in.error() != QFileDevice::NoError)
         return QString::fromUtf8("无法读取下载的文件");
@@ -196,9 +196,9 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int 
             // program's executables can run; one that replaces a file keeps that one's.
             const QFileDevice::Permissions downloaded = QFileInfo(items[i].download).permissions();
             file->setNewFilePermissions(items[i].program ? withRunBit(downloaded) : downloaded);
-        } catch (const AppError&) {
+        } catch (const FileWriteError& e) {
             file.reset();
-            fail(i, QString::fromUtf8("无法复制到目标位置"));
+            fail(i, QString::fromUtf8("无法复制到目标位置：") + e.reason());
         }
         const QString reason = copyInto(items[i].download, *file);
         if (!reason.isEmpty()) {
@@ -227,8 +227,8 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int 
         }
         try {
             step.file->commit();
-        } catch (const AppError&) {
-            fail(i, QString::fromUtf8("无法替换原文件"));
+        } catch (const FileWriteError& e) {
+            fail(i, QString::fromUtf8("无法替换原文件：") + e.reason());
         }
         step.placed = true;
     }

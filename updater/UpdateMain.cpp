@@ -3,13 +3,16 @@
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/HoverHints.h"
 #include "platform/HtmlView.h"
 #include "platform/IniFile.h"
 #include "platform/OfflineHtml.h"
+#include "platform/ScopeGuard.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "updater/Fetcher.h"
 #include "updater/Installer.h"
+#include "updater/MainProgram.h"
 #include "updater/UpdateProxy.h"
 
 #include "drenlo_config.h"
@@ -24,7 +27,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -119,8 +121,6 @@ void TUpdateMain::buildControls()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* central = new QWidget(this);
-    central->setMouseTracking(true);
-    central->installEventFilter(this);
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(4, 4, 4, 0);
     row->setSpacing(4);
@@ -129,8 +129,6 @@ void TUpdateMain::buildControls()
     auto* PN_1 = new QWidget(central);
     PN_1->setObjectName(QStringLiteral("PN_1"));
     PN_1->setFixedWidth(113);
-    PN_1->setMouseTracking(true);
-    PN_1->installEventFilter(this);
     auto* left = new QVBoxLayout(PN_1);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(6);
@@ -147,11 +145,8 @@ void TUpdateMain::buildControls()
     Btn_Check->setObjectName(QStringLiteral("Btn_Check"));
     Btn_RunMain->setObjectName(QStringLiteral("Btn_RunMain"));
     Btn_RunMain->setEnabled(false);
-    for (QPushButton* button : {Btn_Check, Btn_RunMain}) {
-        button->setMouseTracking(true);
-        button->installEventFilter(this);
+    for (QPushButton* button : {Btn_Check, Btn_RunMain})
         left->addWidget(button);
-    }
     left->addStretch(1);
     row->addWidget(PN_1);
 
@@ -192,6 +187,18 @@ void TUpdateMain::buildControls()
     right->addWidget(PB_Down);
     row->addLayout(right, 1);
     setCentralWidget(central);
+
+    // FormMouseMove, Btn_CheckMouseMove, Btn_RunMainMouseMove: the hint of what the pointer moves
+    // onto. A disabled button has none; the window's own is not shown while a check runs; the
+    // picture, the notes, the file list and the progress bar have none.
+    auto* hints = new HoverHints(this, [this](const QString& t) { setStatus(t); });
+    const auto windowHint = [this] { return check_.busy() ? QString() : u8("《Corvane》在线更新程序！"); };
+    hints->add(central, windowHint);
+    hints->add(PN_1, windowHint);
+    hints->add(Btn_Check, [this] { return Btn_Check->isEnabled() ? u8("检查软件是否有更新版本……") : QString(); });
+    hints->add(Btn_RunMain, [this] { return Btn_RunMain->isEnabled() ? u8("启动主程序应用更新……") : QString(); });
+    for (QWidget* quiet : std::initializer_list<QWidget*>{IMG_Update, PN_Check, LST_File, PB_Down})
+        hints->add(quiet, HoverHints::Hint{});
 
     Stat_1 = new QLabel(this);
     Stat_1->setObjectName(QStringLiteral("Stat_1"));
@@ -319,34 +326,25 @@ void TUpdateMain::showNotes(const QString& address)
 
 void TUpdateMain::Btn_CheckClick()
 {
-    if (checking_)
+    if (check_.busy())
         return;
 
     // The buttons stay disabled and the wait cursor shows until the check ends, however it
     // ends; a close asked for meanwhile happens then.
-    struct CheckScope {
-        TUpdateMain* w;
-        bool runMain;
-        BusyGuard wait;   // the wait cursor
-        explicit CheckScope(TUpdateMain* window) : w(window), runMain(window->Btn_RunMain->isEnabled())
-        {
-            w->checking_ = true;
-            w->closeRequested_ = false;
-            w->Btn_Check->setEnabled(false);
-            w->Btn_RunMain->setEnabled(false);
+    BusyGuard busy(check_);
+    bool runMain = Btn_RunMain->isEnabled();
+    closeRequested_ = false;
+    Btn_Check->setEnabled(false);
+    Btn_RunMain->setEnabled(false);
+    const ScopeGuard ended([&] {
+        busy.release();
+        Btn_Check->setEnabled(true);
+        Btn_RunMain->setEnabled(runMain);
+        if (closeRequested_) {
+            closeRequested_ = false;
+            close();
         }
-        ~CheckScope()
-        {
-            wait.restore();
-            w->Btn_Check->setEnabled(true);
-            w->Btn_RunMain->setEnabled(runMain);
-            w->checking_ = false;
-            if (w->closeRequested_) {
-                w->closeRequested_ = false;
-                w->close();
-            }
-        }
-    } scope(this);
+    });
 
     // 1-2. The installed version.
     localVersion_ = ReadLocalVersion(appDir_ + QStringLiteral("update.ini"));
@@ -447,9 +445,11 @@ void TUpdateMain::Btn_CheckClick()
         setLine(i, u8("成功下载..."), file.name);
     }
 
-    // 14. The main program must have ended.
+    // 14. The main program must have ended. It still runs while its single-instance socket takes
+    // a connection, whether it answers or not (stopped, busy or hung, it still holds its files),
+    // or while a top-level window carries its caption (updater/MainProgram).
     setStatus(u8("开始执行更新……"));
-    while (SingleInstance::isRunning(config_.mainCaption)) {
+    while (MainProgramRunning(config_.mainCaption)) {
         box(u8("主程序正在运行,请先退出……"), MsgIcon::Warning);
         if (closeRequested_)
             return;
@@ -471,7 +471,7 @@ void TUpdateMain::Btn_CheckClick()
     // 16. Done: the version file names the new release.
     writeVersionFile(releaseLines);
     setStatus(u8("更新完成,请运行程序!"));
-    scope.runMain = true;
+    runMain = true;
 }
 
 void TUpdateMain::Btn_RunMainClick()
@@ -495,19 +495,7 @@ void TUpdateMain::IMG_UpdateClick()
 
 bool TUpdateMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        // A move over a button also reaches the strip below it (a button does not take a move
-        // without a press): there the button's hint stays. A disabled button has no hint.
-        auto* under = qobject_cast<QWidget*>(watched);
-        if (under && under != Btn_Check && under != Btn_RunMain)
-            under = under->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (under == Btn_Check || under == Btn_RunMain) {
-            if (watched == under && under->isEnabled())
-                setStatus(under == Btn_Check ? u8("检查软件是否有更新版本……") : u8("启动主程序应用更新……"));
-        } else if (!checking_) {
-            setStatus(u8("《Corvane》在线更新程序！"));
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == IMG_Update) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == IMG_Update) {
         guarded([this] { IMG_UpdateClick(); });
         return true;
     }
@@ -518,7 +506,7 @@ void TUpdateMain::closeEvent(QCloseEvent* event)
 {
     // Closing during a check cancels it: the running fetch stops, nothing is installed, and
     // the window closes as soon as the check has ended.
-    if (checking_) {
+    if (check_.busy()) {
         closeRequested_ = true;
         IDHTTP_Update->cancel();
         setStatus(u8("正在取消更新……"));

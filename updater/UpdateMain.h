@@ -4,6 +4,7 @@
 // 启动主程序 then starts the main program and closes the updater. Closing the window while a
 // check runs cancels it (nothing is installed) and closes when it has ended. Every message
 // goes through platform/Dialogs; every handler runs inside guarded. GUI thread only.
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 #include "updater/ReleaseInfo.h"
 
@@ -79,7 +80,7 @@ private:
     QString appDir_;   // with a trailing "/"
     QString localVersion_;
     QString remoteVersion_;
-    bool checking_ = false;
+    BusyState check_;               // busy while 检查更新 runs (held by a BusyGuard)
     bool closeRequested_ = false;   // the window was closed during the check: cancel, then close
 
     QLabel* IMG_Update = nullptr;

@@ -114,7 +114,7 @@ TEST(StartUp, UnusableDatabaseEndsAfterOneMessage)
     }
 }
 
-TEST(StartUp, VersionFileThatCannotBeWrittenIsPassedOverSilently)
+TEST(StartUp, VersionFileThatCannotBeWrittenIsSaidAndTheStartGoesOn)
 {
     MainWindowOverFolder s({{2005001, 1, 2, 3, 4, 5, 6, 7}});
     // A folder in the file's place fails the write for any user, root included.
@@ -122,7 +122,11 @@ TEST(StartUp, VersionFileThatCannotBeWrittenIsPassedOverSilently)
     EXPECT_TRUE(s.create());
     TMainFrm& w = *s.w;
     EXPECT_FALSE(w.terminated());
-    EXPECT_TRUE(s.dlg->shown.empty());
+    // The program folder itself can be written: the file is named, with the reason (the
+    // writer reads the file back first, and a folder cannot be read as one).
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_TRUE(s.dlg->shown[0].text.startsWith("无法读取文件：" + s.folder.path() + "update.ini（")) << s.dlg->shown[0].text.toStdString();
+    EXPECT_EQ(s.dlg->shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(w.drawTables().drawCount(), 1);
     s.dlg->messageAnswers.push_back(BtnYes);
     w.close();

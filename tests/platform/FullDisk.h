@@ -113,6 +113,13 @@ public:
     }
     // Gives the space back.
     void unfill() { QFile::remove(dir_.filePath(QStringLiteral(".filler"))); }
+    // Mounts it again read-only: every write is refused (EROFS), for root too.
+    bool makeReadOnly()
+    {
+        const QByteArray at = QFile::encodeName(dir_.path());
+        return mounted_ && ::mount(nullptr, at.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                                   nullptr) == 0;
+    }
     // The names in the folder, hidden ones too, the filler left out.
     QStringList files() const
     {
@@ -125,4 +132,42 @@ private:
     QTemporaryDir dir_;
     QString reason_;
     bool mounted_ = false;
+};
+
+// An existing folder made read-only for the life of the object: the folder is mounted over
+// itself (a bind mount) and that mount made read-only, so every write into it is refused
+// (EROFS), for root too, while what is in it stays readable. Needs the right to mount; without
+// it ok() is false and skipReason() says why.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : at_(QFile::encodeName(QDir::cleanPath(path)))
+    {
+        if (::mount(at_.constData(), at_.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            reason_ = QStringLiteral("cannot bind-mount %1 (%2): a read-only folder needs the right to mount")
+                          .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        mounted_ = true;
+        if (::mount(nullptr, at_.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            reason_ = QStringLiteral("cannot make %1 read-only (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        readOnly_ = true;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted_)
+            ::umount2(at_.constData(), MNT_DETACH);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool ok() const { return readOnly_; }
+    std::string skipReason() const { return reason_.toStdString(); }
+
+private:
+    QByteArray at_;
+    QString reason_;
+    bool mounted_ = false;
+    bool readOnly_ = false;
 };

@@ -1,11 +1,17 @@
 #include "platform/AppError.h"
 #include "platform/FileIO.h"
+#include "platform/ScopeGuard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <memory>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "FullDisk.h"
 
@@ -173,4 +179,202 @@ TEST(SaveFile, NamesTheFileItReplacesWithLinksFollowed)
     EXPECT_EQ(SaveFile(link).target(), path);
     EXPECT_EQ(SaveFile(dir.filePath("new.txt")).target(), dir.filePath("new.txt"));
     EXPECT_EQ(filesIn(dir).size(), 2);   // nothing left behind
+}
+
+namespace {
+
+// A save that a process began and never finished: a child process makes a SaveFile of the
+// target, writes into it and is killed (kill -9) before commit(), as a crash or a power cut
+// ends a save. Returns false when the child could not be started.
+bool killedSave(const QString& target, const QByteArray& bytes)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        ::close(ready[0]);
+        SaveFile file(target);
+        file.write(bytes);
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], "x", 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char c = 0;
+    const bool wrote = ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return wrote;
+}
+
+QStringList temporariesOf(const QTemporaryDir& dir, const QString& name)
+{
+    return QDir(dir.path()).entryList({name + QStringLiteral(".cvtmp-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+}   // namespace
+
+TEST(SaveFile, ASaveKilledMidWayLeavesOneFileBesideItsTargetAtMost)
+{
+    // Each save killed before its end leaves its temporary file; the next save of the same
+    // target takes it away first, so there is never more than one.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.txt");
+    writeFileBytes(path, "old\r\n");
+    const auto beside = [&] {
+        return QDir(dir.path()).entryList({QStringLiteral("list.txt?*")}, QDir::Files | QDir::Hidden | QDir::System).size();
+    };
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(killedSave(path, QByteArray(100000, '7')));
+        EXPECT_EQ(beside(), 1) << "after killed save " << i + 1;
+    }
+    writeFileBytes(path, "new\r\n");
+    EXPECT_EQ(beside(), 0);
+    EXPECT_EQ(readFileBytes(path), QByteArray("new\r\n"));
+}
+
+TEST(SaveFile, ASaveRemovesOnlyTheLeftOversOfItsOwnTarget)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.txt");
+    writeFileBytes(path, "old\r\n");
+    ASSERT_TRUE(killedSave(path, "left over"));
+    const QStringList leftOver = temporariesOf(dir, "list.txt");
+    ASSERT_EQ(leftOver.size(), 1);
+    // Files the writer did not make, or made for another target, that look alike.
+    const QStringList others = {"list.txt.bak", "list.txt.1", "list.txt.cvtmp-ABCDEF", "list.txt.cvtmp-abc12",
+                                "list.txt.cvtmp-abc1234", "other.txt.cvtmp-abc123", "xlist.txt.cvtmp-abc123",
+                                "list.txt.cvtmp-abc123.txt"};
+    for (const QString& name : others)
+        writeFileBytes(dir.filePath(name), name.toUtf8());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("list.txt.cvtmp-dir123"));                                       // a folder
+    ASSERT_TRUE(QFile::link(dir.filePath("list.txt.bak"), dir.filePath("list.txt.cvtmp-lnk123")));     // a link
+    writeFileBytes(dir.filePath("list.txt.cvtmp-usr123"), "another user's");
+    ASSERT_EQ(::chown(QFile::encodeName(dir.filePath("list.txt.cvtmp-usr123")).constData(), 65534, 65534), 0);
+
+    writeFileBytes(path, "new\r\n");
+    EXPECT_EQ(readFileBytes(path), QByteArray("new\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(leftOver[0])));
+    EXPECT_TRUE(QFileInfo(dir.filePath("list.txt.cvtmp-lnk123")).isSymLink());
+    for (const QString& name : others)
+        EXPECT_EQ(readFileBytes(dir.filePath(name)), name.toUtf8()) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("list.txt.cvtmp-dir123")).isDir());
+    EXPECT_EQ(readFileBytes(dir.filePath("list.txt.cvtmp-usr123")), QByteArray("another user's"));
+}
+
+TEST(SaveFile, ATemporaryFileThatALiveSaveHoldsIsNeverRemoved)
+{
+    // A save of the same target in progress on another thread (as a BackgroundJob commits the
+    // bet list) and one in another process: a save that starts and ends meanwhile leaves both
+    // alone, and both end as they should.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.txt");
+    writeFileBytes(path, "old\r\n");
+
+    auto held = std::make_unique<SaveFile>(path);
+    held->write("from the live save\r\n");
+
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const QString other = dir.filePath("list.txt");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(go[1]);
+        ::close(done[0]);
+        int status = 1;
+        try {
+            SaveFile file(other);
+            file.write("from the other process\r\n");
+            [[maybe_unused]] ssize_t n = ::write(done[1], "r", 1);   // ready
+            char c = 0;
+            n = ::read(go[0], &c, 1);
+            file.commit();
+            status = 0;
+        } catch (...) {
+        }
+        ::_exit(status);
+    }
+    ::close(go[0]);
+    ::close(done[1]);
+    bool reaped = false;
+    const ScopeGuard reap([&] {   // however the test ends, the other process goes
+        ::close(go[1]);
+        ::close(done[0]);
+        if (!reaped) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+    });
+    char c = 0;
+    ASSERT_EQ(::read(done[0], &c, 1), 1);
+    ASSERT_EQ(temporariesOf(dir, "list.txt").size(), 2);
+
+    writeFileBytes(path, "in between\r\n");
+    EXPECT_EQ(temporariesOf(dir, "list.txt").size(), 2);
+    EXPECT_EQ(readFileBytes(path), QByteArray("in between\r\n"));
+
+    bool committed = false;
+    std::thread commit([&] {
+        try {
+            held->commit();
+            committed = true;
+        } catch (const AppError&) {
+        }
+    });
+    commit.join();
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(readFileBytes(path), QByteArray("from the live save\r\n"));
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    reaped = true;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readFileBytes(path), QByteArray("from the other process\r\n"));
+    EXPECT_TRUE(temporariesOf(dir, "list.txt").isEmpty());
+}
+
+TEST(SaveFile, AFailedWriteNamesTheFileAndTheSystemsReason)
+{
+    const struct {
+        const char* what;
+        int error;   // what the system says
+    } cases[] = {{"no such folder", ENOENT}, {"a folder at the target", EISDIR}, {"read-only file system", EROFS},
+                 {"no room left", ENOSPC}};
+    QStringList skipped;
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        FullFileSystem fs(1024);
+        QString path = dir.filePath("list.txt");
+        if (c.error == ENOENT)
+            path = dir.filePath("missing/list.txt");
+        if (c.error == EISDIR) {
+            ASSERT_TRUE(QDir(dir.path()).mkdir("list.txt"));
+        }
+        if (c.error == EROFS || c.error == ENOSPC) {
+            if (!fs.ok()) {
+                skipped << QString::fromLatin1(c.what);
+                continue;
+            }
+            path = fs.filePath("list.txt");
+            writeFileBytes(path, "old\r\n");
+            ASSERT_TRUE(c.error == EROFS ? fs.makeReadOnly() : fs.fill()) << c.what;
+        }
+        const QString reason = qt_error_string(c.error);
+        try {
+            writeFileBytes(path, QByteArray(4096, '7'));
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const FileWriteError& e) {
+            EXPECT_EQ(e.reason(), reason) << c.what;
+            EXPECT_EQ(e.message(), QStringLiteral("无法写入文件：") + path + QStringLiteral("（") + reason + QStringLiteral("）"))
+                << c.what;
+        }
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << "not tried (" << skipped.join(", ").toStdString() << "): " << FullFileSystem(16).skipReason();
 }

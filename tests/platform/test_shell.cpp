@@ -10,6 +10,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "tests/support/listening_socket.h"
+
+#include <memory>
+#include <vector>
+
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -144,6 +149,55 @@ TEST(SingleInstance, SecondInstanceActivatesTheFirst)
     EXPECT_NE(SingleInstance::serverName(caption), SingleInstance::serverName(uniqueCaption("other")));
     EXPECT_FALSE(QFileInfo(SingleInstance::serverName("a/b\\c:*?")).fileName().contains('\\'));
     EXPECT_EQ(QFileInfo(SingleInstance::serverName("a/b")).path(), QFileInfo(SingleInstance::serverName("c")).path());
+}
+
+TEST(SingleInstance, AnInstanceRunsWhileItsSocketTakesConnectionsWhetherItAnswersOrNot)
+{
+    enum Kind { Answers, Silent, QueueFull, Ended, None };
+    const struct {
+        const char* what;
+        Kind kind;
+        bool running;
+    } cases[] = {
+        {"answers", Answers, true},
+        {"takes connections, never answers (stopped, busy, hung)", Silent, true},
+        {"its queue of connections is full", QueueFull, true},
+        {"ended: its socket file is left, nobody listens", Ended, false},
+        {"never started", None, false},
+    };
+    for (const auto& c : cases) {
+        const QString caption = uniqueCaption(c.what);
+        const QString path = SingleInstance::serverName(caption);
+        std::unique_ptr<SingleInstance> instance;
+        std::unique_ptr<SilentListener> silent;
+        std::vector<int> waiting;   // connections the silent instance never took
+        if (c.kind == Answers) {
+            instance = std::make_unique<SingleInstance>(caption);
+            ASSERT_TRUE(instance->tryBecomePrimary()) << c.what;
+        } else if (c.kind != None) {
+            silent = std::make_unique<SilentListener>(path, c.kind == QueueFull ? 0 : 8);
+            ASSERT_TRUE(silent->ok()) << c.what;
+        }
+        if (c.kind == QueueFull) {
+            // Connections nobody takes, until the queue refuses another.
+            for (int i = 0; i < 16; ++i) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                sockaddr_un addr{};
+                addr.sun_family = AF_UNIX;
+                const QByteArray native = QFile::encodeName(path);
+                memcpy(addr.sun_path, native.constData(), static_cast<size_t>(native.size()));
+                const bool queued = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+                waiting.push_back(fd);
+                if (!queued)
+                    break;
+            }
+        }
+        if (c.kind == Ended)
+            silent->close();
+        EXPECT_EQ(SingleInstance::isRunning(caption, 300), c.running) << c.what;
+        for (int fd : waiting)
+            ::close(fd);
+    }
 }
 
 TEST(SingleInstance, StaleSocketFileIsTakenOver)

@@ -7,8 +7,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "tests/support/bulk_http_server.h"
+#include "tests/support/process_memory.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -138,7 +144,7 @@ TEST(Fetcher, ADownloadOntoAReallyFullDiskFailsAndLeavesNothing)
         const QString path = fs.filePath(QStringLiteral("Corvane"));
         const FetchResult full = fetcher.DownloadFile(server.base() + QStringLiteral("/file"), path, sha256(c.body));
         EXPECT_FALSE(full.ok) << c.name;
-        EXPECT_FALSE(full.error.isEmpty()) << c.name;
+        EXPECT_EQ(full.error, QString::fromUtf8("无法写入下载文件：") + qt_error_string(ENOSPC)) << c.name;
         EXPECT_TRUE(fs.files().isEmpty()) << c.name << ": " << fs.files().join(QLatin1Char(' ')).toStdString();
         // With room again the same download succeeds.
         fs.unfill();
@@ -149,4 +155,49 @@ TEST(Fetcher, ADownloadOntoAReallyFullDiskFailsAndLeavesNothing)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.body) << c.name;
     }
+}
+
+TEST(Fetcher, ALargeDownloadDoesNotGatherInMemory)
+{
+    // 64 MB from a server that sends as fast as it can: what the network reads ahead of the
+    // disk is bounded, so the peak stays near the memory at rest (without a bound the whole
+    // file gathers in the reply's buffers, one and a half times over).
+    constexpr qint64 bytes = qint64(64) << 20;
+    BulkServer server(bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ball.mdb"));
+    Fetcher fetcher;
+    const QString digest = sha256(BulkServer::body(bytes));
+    if (!resetPeakMemory())
+        GTEST_SKIP() << "the peak memory of this process cannot be reset (/proc/self/clear_refs)";
+    const qint64 rest = residentMemoryKb();
+    const FetchResult result = fetcher.DownloadFile(server.address(), path, digest);
+    const qint64 peak = peakMemoryKb();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), bytes);
+    EXPECT_LT(peak - rest, 24 * 1024) << "peak " << peak / 1024 << " MB, at rest " << rest / 1024 << " MB";
+}
+
+TEST(Fetcher, ARedirectToAnAddressThatFailsSaysWhyItFailed)
+{
+    // Nothing listens on the new address: the reason is the same as when that address is
+    // fetched straight away, never the redirect's status.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    const QByteArray away = "http://127.0.0.1:" + QByteArray::number(closedPort) + "/Corvane";
+    LocalHttpServer server;
+    server.set(QStringLiteral("/moved"), FixedResponse{302, {}, "text/html", FixedResponse::Normal, away});
+    QTemporaryDir dir;
+    Fetcher fetcher;
+    const FetchResult direct = fetcher.DownloadFile(QString::fromLatin1(away), dir.filePath(QStringLiteral("a")), {});
+    ASSERT_FALSE(direct.ok);
+    const FetchResult redirected = fetcher.DownloadFile(server.base() + QStringLiteral("/moved"), dir.filePath(QStringLiteral("b")), {});
+    EXPECT_FALSE(redirected.ok);
+    EXPECT_EQ(redirected.error, direct.error);
+    EXPECT_FALSE(redirected.error.contains(QStringLiteral("302")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

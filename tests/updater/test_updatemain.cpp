@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "updater/Installer.h"
 #include "updater_files.h"
+#include "tests/support/listening_socket.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -25,6 +26,8 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -378,21 +381,40 @@ TEST_F(UpdaterWindow, AStalledServerEndsTheCheckAsAFailure)
 
 TEST_F(UpdaterWindow, WaitsUntilTheMainProgramHasEnded)
 {
-    auto main = std::make_unique<SingleInstance>(config.mainCaption);
-    ASSERT_TRUE(main->tryBecomePrimary());
-    ASSERT_TRUE(SingleInstance::isRunning(config.mainCaption));
-    int asked = 0;
-    scripted->onMessage = [&](const QString& text) {
-        if (text == u8("主程序正在运行,请先退出……") && ++asked == 2)
-            main.reset();   // the user closes the main program after the second message
-        EXPECT_EQ(get(root + QStringLiteral("Corvane")), QByteArray("program 3.0.8"));
-    };
-    TUpdateMain w(config);
-    w.Btn_CheckClick();
-    EXPECT_EQ(asked, 2);
-    EXPECT_EQ(messages(), (QStringList{u8("主程序正在运行,请先退出……"), u8("主程序正在运行,请先退出……")}));
-    EXPECT_EQ(get(root + QStringLiteral("Corvane")), QByteArray("program 3.0.10"));
-    EXPECT_TRUE(w.runMainEnabled());
+    // A main program that answers on its single-instance socket, and one that takes the
+    // connection but never answers (stopped, busy or hung): both still run, and both hold
+    // their files until the user has closed them.
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "answers" : "never answers");
+        put(root + QStringLiteral("Corvane"), "program 3.0.8");
+        put(root + QStringLiteral("update.ini"), versionFile("3.0.8"));
+        scripted->shown.clear();
+        std::unique_ptr<SingleInstance> main;
+        std::unique_ptr<SilentListener> silent;
+        if (answers) {
+            main = std::make_unique<SingleInstance>(config.mainCaption);
+            ASSERT_TRUE(main->tryBecomePrimary());
+        } else {
+            silent = std::make_unique<SilentListener>(SingleInstance::serverName(config.mainCaption), 8);
+            ASSERT_TRUE(silent->ok());
+        }
+        int asked = 0;
+        scripted->onMessage = [&](const QString& text) {
+            if (text == u8("主程序正在运行,请先退出……") && ++asked == 2) {
+                main.reset();   // the user closes the main program after the second message
+                if (silent)
+                    silent->close();
+            }
+            EXPECT_EQ(get(root + QStringLiteral("Corvane")), QByteArray("program 3.0.8"));
+        };
+        TUpdateMain w(config);
+        w.Btn_CheckClick();
+        scripted->onMessage = nullptr;
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(messages(), (QStringList{u8("主程序正在运行,请先退出……"), u8("主程序正在运行,请先退出……")}));
+        EXPECT_EQ(get(root + QStringLiteral("Corvane")), QByteArray("program 3.0.10"));
+        EXPECT_TRUE(w.runMainEnabled());
+    }
 }
 
 TEST_F(UpdaterWindow, RunMainStartsTheProgramOrSaysItIsMissing)
@@ -563,8 +585,8 @@ TEST_F(UpdaterWindow, ADownloadOrAnInstallOntoAReallyFullDiskReportsTheErrorAndK
         int row;
         const char* line;
     } cases[] = {
-        {"download", true, 0, "下载错误...\tCorvane（无法写入下载文件）"},
-        {"install", false, 1, "更新错误...\tball.mdb（无法复制到目标位置）"},
+        {"download", true, 0, "下载错误...\tCorvane（无法写入下载文件：%1）"},
+        {"install", false, 1, "更新错误...\tball.mdb（无法复制到目标位置：%1）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -590,7 +612,7 @@ TEST_F(UpdaterWindow, ADownloadOrAnInstallOntoAReallyFullDiskReportsTheErrorAndK
         const QStringList shown = messages();
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown.first(), u8(kDownloadError));
-        EXPECT_EQ(w.fileLines().value(c.row), u8(c.line));
+        EXPECT_EQ(w.fileLines().value(c.row), u8(c.line).arg(qt_error_string(ENOSPC)));   // with the system's reason
         EXPECT_NE(w.statusText(), u8("更新完成,请运行程序!"));
         EXPECT_FALSE(w.runMainEnabled());
         EXPECT_EQ(get(top + QStringLiteral("Corvane")), QByteArray("program 3.0.8"));

@@ -1,0 +1,34 @@
+#pragma once
+// The memory of this process, for tests and benchmarks that hold a path to a bound: what is
+// resident now and the peak since resetPeakMemory() (Linux: /proc/self/status, VmRSS and VmHWM).
+#include <cstdio>
+
+// Starts a new peak at what is resident now; false where the system cannot.
+inline bool resetPeakMemory()
+{
+    FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f)
+        return false;
+    const bool ok = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && ok;
+}
+
+// A "Key: n kB" line of /proc/self/status in kilobytes, -1 when missing.
+inline long long processStatusKb(const char* key)
+{
+    long long kb = -1;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        char format[64];
+        std::snprintf(format, sizeof format, "%s: %%lld kB", key);
+        while (std::fgets(line, sizeof line, f)) {
+            if (std::sscanf(line, format, &kb) == 1)
+                break;
+        }
+        std::fclose(f);
+    }
+    return kb;
+}
+
+inline long long residentMemoryKb() { return processStatusKb("VmRSS"); }
+inline long long peakMemoryKb() { return processStatusKb("VmHWM"); }
