@@ -21,7 +21,6 @@
 #include "corvane_config.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -112,7 +111,7 @@ void BetsAdapter::placeButtons()
 {
     // 投注 and the selection-file buttons stand in the filter tab's button column.
     TPadsPanel* pads = &shell_.pads();
-    pads->Btn_Cast = m_filterTab->button(QStringLiteral("Btn_Cast"));
+    connect(pads, &TPadsPanel::castEnabledChanged, m_filterTab, &FilterTab::setCastEnabled);
     connect(m_filterTab, &FilterTab::saveSelectedBallRequested, this,
             [pads] { guarded([pads] { pads->Menu_SelectedBallSaveClick(); }); });
     connect(m_filterTab, &FilterTab::loadSelectedBallRequested, this,
@@ -122,16 +121,7 @@ void BetsAdapter::placeButtons()
             guarded([this] { m_panel->Btn_CastClick(); });
     });
     // 投注列表缩水 stands in the button column; the bet-list panel owns its command.
-    if (QPushButton* columnShrink = m_filterTab->button(QStringLiteral("Btn_Shrin"))) {
-        if (QLayout* l = columnShrink->parentWidget() ? columnShrink->parentWidget()->layout() : nullptr) {
-            if (QLayoutItem* old = l->replaceWidget(columnShrink, m_panel->Btn_Shrin, Qt::FindChildrenRecursively)) {
-                delete old;   // the layout hands back the item it held for the column's own button
-                columnShrink->hide();
-                m_panel->Btn_Shrin->setParent(columnShrink->parentWidget());
-                m_panel->Btn_Shrin->show();
-            }
-        }
-    }
+    m_filterTab->placeShrinkButton(m_panel->Btn_Shrin);
 }
 
 void BetsAdapter::showCastList() { m_panel->ShowCastList(); }
@@ -144,11 +134,7 @@ QString BetsAdapter::conditionText() const { return FilterConditionText(shell_.f
 MainSettings& BetsAdapter::settings() { return shell_.settings(); }
 BusyState& BetsAdapter::busyState() { return shell_.busyState(); }
 
-void BetsAdapter::setFilterEnabled(bool on)
-{
-    if (QPushButton* b = m_filterTab->button(QStringLiteral("Btn_Filter")))
-        b->setEnabled(on);
-}
+void BetsAdapter::setFilterEnabled(bool on) { m_filterTab->setFilterEnabled(on); }
 
 void BetsAdapter::setUndoEnabled(bool on) { m_filterTab->setUndoFilterEnabled(on); }
 void BetsAdapter::setCopyEnabled(bool on) { m_copyItem->setEnabled(on); }

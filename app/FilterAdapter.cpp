@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 FilterAdapter::FilterAdapter(MainShell& shell, const Frame& frame, QObject* parent)
@@ -29,9 +28,10 @@ FilterAdapter::FilterAdapter(MainShell& shell, const Frame& frame, QObject* pare
     lay->addWidget(m_tab);
     connect(m_tab, &FilterTab::statusText, this, [this](const QString& t) { setStatus(t); });
     m_tab->setDialogDir(appDir());
-    for (const char* name : {"Btn_Cast", "Btn_Filter", "Btn_UndoFilter"})
-        if (QPushButton* b = m_tab->button(QString::fromLatin1(name)))
-            b->setEnabled(false);
+    // 投注 and 过滤 wait for a selection and a bet list.
+    m_tab->setCastEnabled(false);
+    m_tab->setFilterEnabled(false);
+    m_tab->setUndoFilterEnabled(false);
 
     SchemeStore& store = shell_.schemes();
     store.attachFilterTab(shell_.filterModel(),

@@ -271,8 +271,7 @@ void TPadsPanel::UpdateSelectionInfo()
     paintPanels();
     Memo_SelectRed->setPlainText(info.redMemo);
     Memo_SelectBlue->setPlainText(info.blueMemo);
-    if (Btn_Cast)
-        Btn_Cast->setEnabled(info.castEnabled);
+    emit castEnabledChanged(info.castEnabled);
     PN_info->setText(info.info);
 }
 

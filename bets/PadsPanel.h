@@ -52,7 +52,6 @@ public:
     QPlainTextEdit* Memo_SelectRed = nullptr;
     QPlainTextEdit* Memo_SelectBlue = nullptr;
     QLabel* PN_info = nullptr;
-    QPushButton* Btn_Cast = nullptr;   // in the filter tab's button column; enabled from here
     QButtonGroup* RG_CastType = nullptr;   // 投注类型, items 0..5
     int castType() const;
     QMenu* PM_RedBall = nullptr;
@@ -83,6 +82,8 @@ signals:
     void layoutChosen(int type);
     // Btn_MasterClick: 矩阵公式 was clicked (the shell opens the covering-design manager).
     void masterManagerRequested();
+    // UpdateSelectionInfo: whether the selection makes at least one bet, so 投注 can be used.
+    void castEnabledChanged(bool enabled);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,15 +16,15 @@ public:
     TbetterComAreaSumEditFrm(const std::vector<int32_t>& group, std::function<void(const QString&)> write,
                              QWidget* parent = nullptr);
 
+    // "X": writes the list and closes; a bound that is not a number keeps the window open.
+    void SB_1Click();
+
+private:
     QComboBox* CB_1 = nullptr;
     QComboBox* CB_2 = nullptr;
     QButtonGroup* RG_1 = nullptr;   // 全部, 奇数, 偶数
     QButtonGroup* RG_2 = nullptr;   // 全部, 质数, 合数
     QButtonGroup* RG_3 = nullptr;   // 全部, 余0, 余1, 余2
 
-    // "X": writes the list and closes; a bound that is not a number keeps the window open.
-    void SB_1Click();
-
-private:
     std::function<void(const QString&)> write_;
 };

@@ -65,14 +65,18 @@ TComAreaFrm::TComAreaFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("区间名")), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("区间包含的号码")), 0, 1);
     for (int r = 0; r < 10; ++r) {
+        // The rows carry the zone's number (1 … 10) in their names.
         ZoneNameEdits[size_t(r)] = new QLineEdit;
+        ZoneNameEdits[size_t(r)]->setObjectName(QStringLiteral("ZoneNameEdit%1").arg(r + 1));
         ZoneNameEdits[size_t(r)]->setFixedSize(80, 22);
         ZoneNameEdits[size_t(r)]->setToolTip(QStringLiteral("单区间的名字最好控制在五个汉字或10个英文字母以内"));
         ZoneNosEdits[size_t(r)] = new QLineEdit;
+        ZoneNosEdits[size_t(r)]->setObjectName(QStringLiteral("ZoneNosEdit%1").arg(r + 1));
         ZoneNosEdits[size_t(r)]->setMinimumWidth(280);
         ZoneNosEdits[size_t(r)]->setFixedHeight(22);
         ZoneNosEdits[size_t(r)]->setToolTip(QStringLiteral("号码间可以使用任意非数字的间隔"));
         ZonePickButtons[size_t(r)] = new QToolButton;
+        ZonePickButtons[size_t(r)]->setObjectName(QStringLiteral("ZonePickButton%1").arg(r + 1));
         ZonePickButtons[size_t(r)]->setText(QStringLiteral("..."));
         ZonePickButtons[size_t(r)]->setFixedHeight(22);
         ZonePickButtons[size_t(r)]->setToolTip(QStringLiteral("用鼠标点击方式选择号码"));
@@ -324,6 +328,7 @@ TNosSelectFrm* TComAreaFrm::PickZoneNumbers(int r)
 TNosSelectFrm::TNosSelectFrm(QLineEdit* target, int zoneRow, QWidget* parent)
     : QDialog(parent, Qt::Tool), ZoneRow(zoneRow), target_(target)
 {
+    setObjectName(QStringLiteral("NosSelectFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("为第%1区选择号码").arg(zoneRow + 1));
     auto* root = new QVBoxLayout(this);

@@ -20,16 +20,6 @@ public:
     TComAreaFrm(SchemeStore& store, FilterHost& host, QWidget* parent = nullptr);
     ~TComAreaFrm() override;
 
-    QComboBox* CB_AreaScheme = nullptr;
-    QComboBox* CB_1 = nullptr;
-    QPushButton* Btn_Save = nullptr;
-    QPushButton* Btn_OK = nullptr;
-    QPushButton* Btn_Delete = nullptr;
-    QLabel* StatB_1 = nullptr;
-    std::array<QLineEdit*, 10> ZoneNameEdits{};
-    std::array<QLineEdit*, 10> ZoneNosEdits{};
-    std::array<QToolButton*, 10> ZonePickButtons{};
-
     int shownRows() const { return shownRows_; }
 
     void ListAreaSchemes();
@@ -46,6 +36,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QComboBox* CB_AreaScheme = nullptr;
+    QComboBox* CB_1 = nullptr;
+    QPushButton* Btn_Save = nullptr;
+    QPushButton* Btn_OK = nullptr;
+    QPushButton* Btn_Delete = nullptr;
+    QLabel* StatB_1 = nullptr;
+    std::array<QLineEdit*, 10> ZoneNameEdits{};
+    std::array<QLineEdit*, 10> ZoneNosEdits{};
+    std::array<QToolButton*, 10> ZonePickButtons{};
+
     int currentScheme() const;   // 1-based index of the scheme the name box names, 0 for none
     void fillRows(int scheme, int count);
 
@@ -61,7 +61,6 @@ class TNosSelectFrm : public QDialog {
 public:
     TNosSelectFrm(QLineEdit* target, int zoneRow, QWidget* parent);
 
-    QListWidget* CheckListBox1 = nullptr;
     int ZoneRow = 0;
 
     // Checks exactly the numbers for which `pick` is true.
@@ -74,5 +73,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QListWidget* CheckListBox1 = nullptr;
     QLineEdit* target_;
 };

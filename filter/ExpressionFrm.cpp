@@ -159,6 +159,8 @@ TexpressionFrm::TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* pa
     auto* status = new QHBoxLayout;
     StatusPanel0 = new QLabel;
     StatusPanel1 = new QLabel;
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setFixedWidth(125);
     status->addWidget(StatusPanel0, 1);
     status->addWidget(StatusPanel1);

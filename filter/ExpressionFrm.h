@@ -22,13 +22,6 @@ public:
 
     QStringList ManagedNames, ManagedFormulas;
 
-    QListWidget* ListBox1 = nullptr;
-    QLineEdit* Ed_Expression = nullptr;
-    QLineEdit* Ed_Name = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* StatusPanel0 = nullptr;
-    QLabel* StatusPanel1 = nullptr;
-
     void Btn_SaveClick();
     void Btn_OKClick();
     void SB_DeleteClick();
@@ -47,6 +40,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QListWidget* ListBox1 = nullptr;
+    QLineEdit* Ed_Expression = nullptr;
+    QLineEdit* Ed_Name = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+
     void refreshList(int select = -1);
     void save();
     int firstSelected() const;

@@ -164,19 +164,6 @@ void FilterTab::buildPage(FilterPage p)
     });
 }
 
-void FilterTab::buildAllPages()
-{
-    for (int i = 0; i < int(built_.size()); ++i)
-        buildPage(FilterPage(i));
-}
-
-QWidget* FilterTab::control(const QString& name) const
-{
-    if (!widgets_.contains(name))
-        const_cast<FilterTab*>(this)->buildAllPages();
-    return widgets_.value(name);
-}
-
 QWidget* FilterTab::page(FilterPage p) const
 {
     QWidget* pageWidget = pageCtrl_->widget(int(p));
@@ -184,8 +171,6 @@ QWidget* FilterTab::page(FilterPage p) const
     auto* scroll = qobject_cast<QScrollArea*>(pageWidget->layout()->itemAt(0)->widget());
     return scroll ? scroll->widget() : nullptr;
 }
-
-QPushButton* FilterTab::button(const QString& name) const { return buttons_.value(name); }
 
 QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
 {
@@ -638,10 +623,20 @@ void FilterTab::buildButtons(QVBoxLayout* column)
     column->addStretch(1);
 }
 
-void FilterTab::setUndoFilterEnabled(bool on)
+void FilterTab::setCastEnabled(bool on) { buttons_.value("Btn_Cast")->setEnabled(on); }
+void FilterTab::setFilterEnabled(bool on) { buttons_.value("Btn_Filter")->setEnabled(on); }
+void FilterTab::setUndoFilterEnabled(bool on) { buttons_.value("Btn_UndoFilter")->setEnabled(on); }
+
+void FilterTab::placeShrinkButton(QWidget* shrink)
 {
-    if (QPushButton* b = buttons_.value("Btn_UndoFilter"))
-        b->setEnabled(on);
+    QPushButton* own = buttons_.take("Btn_Shrin");
+    if (!own)
+        return;   // placed already
+    QWidget* column = own->parentWidget();
+    delete column->layout()->replaceWidget(own, shrink);   // the item that held the column's button
+    delete own;
+    shrink->setParent(column);
+    shrink->show();
 }
 
 void FilterTab::Btn_SaveFilterClick()

@@ -26,36 +26,19 @@ public:
     ~FilterTab() override;
 
     FilterModel& model() { return model_; }
-    QTabWidget* pages() const { return pageCtrl_; }
-    QWidget* page(FilterPage p) const;
-    // The widget of a control, by its component name (nullptr when not built yet).
-    // The control of that name; a page not built yet is built first.
-    QWidget* control(const QString& name) const;
-    // The buttons of the button column, by name (Btn_Filter, Btn_Cast, …).
-    QPushButton* button(const QString& name) const;
-    // Builds the widget of a catalogue control, bound to the model; used by the pages whose
-    // controls are added later.
-    QWidget* makeControl(const QString& name, QWidget* parent);
 
-    // Btn_UndoFilter follows the undo history (a filter step enables it, a new history
-    // disables it) once its roll-back is built; until then it stays disabled.
+    // The buttons of the column whose state other windows decide: 投注 (Btn_Cast) follows the
+    // pads' selection, 过滤 (Btn_Filter) the bet list, 撤销过滤操作 (Btn_UndoFilter) the undo
+    // history. Btn_UndoFilter starts disabled.
+    void setCastEnabled(bool on);
+    void setFilterEnabled(bool on);
     void setUndoFilterEnabled(bool on);
+    // Puts `shrink` (the bet list's 投注列表缩水, which owns its command) where the column's own
+    // Btn_Shrin stands; the column's button is removed.
+    void placeShrinkButton(QWidget* shrink);
 
     // The folder the condition-file dialogs open in.
     void setDialogDir(const QString& dir) { dialogDir_ = dir; }
-
-    // The number-list menu PM_1 of a number-group edit (the lists the host gives); the menu puts
-    // its lists into the control `name`.
-    class QMenu* numberListMenu(const QString& name, class QLineEdit* edit);
-    // The pop-up menu of the pages 基本过滤, 高级过滤, 红球1-3 and 红球4-6: 全选 (PM_CK_SelectAll) and
-    // 全取消 (PM_CK_SelectNone) tick or untick every condition of PM_ck1Page, the page it was
-    // last opened on.
-    class QMenu* PM_ck1 = nullptr;
-    FilterPage PM_ck1Page = FilterPage::Basic;
-    // The pop-up menus of the digit list of 自定义尾数个数 (its lists of end digits by omission
-    // class read from the draw tables) and of the count lists of 号码组合一 … 三.
-    class QMenu* endsMenu(const QString& name, class QLineEdit* edit);
-    class QMenu* countMenu(const QString& name);
 
     // Shows the notes "(请先设置)" of the scheme conditions exactly when no scheme of the kind exists.
     void setSchemeNotes(bool noComArea, bool noHLT);
@@ -95,8 +78,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The panel of page p (inside its scroll area).
+    QWidget* page(FilterPage p) const;
+    // Builds the widget of a catalogue control, bound to the model.
+    QWidget* makeControl(const QString& name, QWidget* parent);
+    // The number-list menu PM_1 of a number-group edit (the lists the host gives); the menu puts
+    // its lists into the control `name`.
+    class QMenu* numberListMenu(const QString& name, class QLineEdit* edit);
+    // The pop-up menus of the digit list of 自定义尾数个数 (its lists of end digits by omission
+    // class read from the draw tables) and of the count lists of 号码组合一 … 三.
+    class QMenu* endsMenu(const QString& name, class QLineEdit* edit);
+    class QMenu* countMenu(const QString& name);
+
     void buildPage(FilterPage p);
-    void buildAllPages();
     void buildRangePage(QWidget* page, FilterPage p);
     void buildPositionPage(QWidget* page, int first);
     void buildCustomPage(QWidget* page, FilterPage p);
@@ -107,6 +101,11 @@ private:
     FilterModel& model_;
     FilterHost& host_;
     QTabWidget* pageCtrl_ = nullptr;
+    // The pop-up menu of the pages 基本过滤, 高级过滤, 红球1-3 and 红球4-6: 全选 (PM_CK_SelectAll) and
+    // 全取消 (PM_CK_SelectNone) tick or untick every condition of PM_ck1Page, the page it was
+    // last opened on.
+    class QMenu* PM_ck1 = nullptr;
+    FilterPage PM_ck1Page = FilterPage::Basic;
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QPushButton*> buttons_;
     QString dialogDir_;

@@ -38,11 +38,6 @@ public:
     // the batch window the column (0 = an edit, 1 = 号码组合, 2 = 开出个数) and the row.
     int TargetMode = 0, TargetCol = 0, TargetRow = 0;
 
-    QLabel* Panel1 = nullptr;
-    QPushButton* SpeedButton1 = nullptr;   // X: write back and close
-    std::vector<QCheckBox*> CheckListBox1;
-    std::vector<QPushButton*> buttons;     // 奇 偶 质 合 大 小 0 1 2 全 清
-
     void press(PickButton b);
     QString tickedText() const;
     void SpeedButton1Click();
@@ -50,6 +45,11 @@ public:
     void showCentredOn(QWidget* main);
 
 private:
+    QLabel* Panel1 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;   // X: write back and close
+    QWidget* CheckListBox1 = nullptr;      // the check list: one box per value, six to a row
+    std::vector<QCheckBox*> items_;        // its boxes, in value order
+    std::vector<QPushButton*> buttons_;    // SpeedButton2 … 12: 奇 偶 质 合 大 小 0 1 2 全 清
     int lo_;
     std::function<bool(const QString&)> writeBack_;
 };
@@ -65,6 +65,16 @@ public:
     // latestReds: the reds of the latest draw (连出 / 独出); apply: replaces the batch conditions.
     TDivRandAreaEditFrm(QWidget* parent, std::vector<int> latestReds, std::function<void(const GeneratedBatch&)> apply);
 
+    void RG_TClick();
+    void CB_DChange();
+    void CB_AChange();
+    void selectAll(bool on);
+    void invert();
+    void selectDrawn(bool drawn);   // 连出区/余数 (true), 独出区/余数 (false)
+    void ShowSelectionCount();
+    void BitBtn1Click();
+
+private:
     QRadioButton* RG_T_Remainder = nullptr;   // 余数
     QRadioButton* RG_T_Zone = nullptr;        // 区间
     QComboBox* CB_D = nullptr;
@@ -79,16 +89,6 @@ public:
     QPushButton *LB_SelectAll = nullptr, *LB_ClearAll = nullptr, *LB_Select = nullptr, *LB_Select0 = nullptr,
                 *LB_Select1 = nullptr;
 
-    void RG_TClick();
-    void CB_DChange();
-    void CB_AChange();
-    void selectAll(bool on);
-    void invert();
-    void selectDrawn(bool drawn);   // 连出区/余数 (true), 独出区/余数 (false)
-    void ShowSelectionCount();
-    void BitBtn1Click();
-
-private:
     void fillClasses(const QStringList& captions);
     int classOf(int red) const;
     std::vector<int> latest_;

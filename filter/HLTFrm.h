@@ -19,17 +19,6 @@ public:
     THLTFrm(SchemeStore& store, FilterHost& host, QWidget* parent = nullptr);
     ~THLTFrm() override;
 
-    QComboBox* CB_HLTScheme = nullptr;
-    QComboBox* CB_RowCount = nullptr;
-    QComboBox* CB_ColCount = nullptr;
-    QPushButton* Btn_Save = nullptr;
-    QPushButton* Btn_Used = nullptr;
-    QPushButton* Btn_Analysis = nullptr;
-    QPushButton* Btn_Delete = nullptr;
-    QTableWidget* ESG_1 = nullptr;   // data cells only; the row and column numbers are its headers
-    QComboBox* CB_Nos = nullptr;
-    QLabel* stat_1 = nullptr;
-
     // The text of data cell (row, col), both 1-based.
     QString cellText(int row, int col) const;
     // The numbers CB_Nos offers, without the blank.
@@ -53,6 +42,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QComboBox* CB_HLTScheme = nullptr;
+    QComboBox* CB_RowCount = nullptr;
+    QComboBox* CB_ColCount = nullptr;
+    QPushButton* Btn_Save = nullptr;
+    QPushButton* Btn_Used = nullptr;
+    QPushButton* Btn_Analysis = nullptr;
+    QPushButton* Btn_Delete = nullptr;
+    QTableWidget* ESG_1 = nullptr;   // data cells only; the row and column numbers are its headers
+    QComboBox* CB_Nos = nullptr;
+    QLabel* stat_1 = nullptr;
+
     void setCell(int row, int col, const QString& text);
     void drawScheme(const HLTFilter& s);
     // The place of the refused scheme named `name` (trimmed) in RefusedHLTFilters, -1 for none.

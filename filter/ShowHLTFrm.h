@@ -37,6 +37,15 @@ public:
     TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent = nullptr);
     ~TShowHLTFrm() override;
 
+    const QString& page() const { return page_; }
+    bool chosen(int n) const { return n >= 1 && n <= 33 && chosen_[size_t(n)]; }
+
+    void Btn_1Click();
+    void CB_SchemeChange();
+    void ExtStringGrid1CellClick(int row, int col);   // data cell, 1-based
+    void CheckBox1Click();
+
+private:
     QComboBox* CB_1 = nullptr;
     QComboBox* CB_2 = nullptr;
     QComboBox* CB_Scheme = nullptr;
@@ -49,15 +58,6 @@ public:
     QTableWidget* ExtStringGrid1 = nullptr;
     QLabel* StatB_1 = nullptr;
 
-    const QString& page() const { return page_; }
-    bool chosen(int n) const { return n >= 1 && n <= 33 && chosen_[size_t(n)]; }
-
-    void Btn_1Click();
-    void CB_SchemeChange();
-    void ExtStringGrid1CellClick(int row, int col);   // data cell, 1-based
-    void CheckBox1Click();
-
-private:
     void initESGTable();
     void paintCell(int n);
 

@@ -9,6 +9,7 @@
 #include "filter/FilterTab.h"
 #include "platform/Dialogs.h"
 #include "program_folder.h"
+#include "tests/support/named_control.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -184,7 +185,7 @@ inline void pickRedsOneToEightBlueOne(TMainFrm& w)
 inline void castRedsOneToEightBlueOne(TMainFrm& w)
 {
     pickRedsOneToEightBlueOne(w);
-    w.filter().tab()->button(QStringLiteral("Btn_Cast"))->click();
+    w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Cast"))->click();
 }
 
 // The item `text` of the main menu `menu`, as a user finds it.

@@ -52,11 +52,11 @@ TEST(AnalysisAdapter, SchemeBoxesFollowTheManagersAndTheirUseBuildsTheGroup)
     menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"))->trigger();
     auto* zones = qobject_cast<TComAreaFrm*>(w.filter().manager());
     ASSERT_NE(zones, nullptr);
-    QTest::mouseClick(zones->Btn_Save, Qt::LeftButton);
+    QTest::mouseClick(namedControl<QPushButton>(zones, "Btn_Save"), Qt::LeftButton);
     EXPECT_EQ(tab->CB_Analysis_ComArea->count(), 1);
     s.dlg->messageAnswers = {BtnYes};
-    QTest::mouseClick(zones->Btn_OK, Qt::LeftButton);
-    EXPECT_EQ(tab->CB_Analysis_ComArea->currentText(), zones->CB_AreaScheme->currentText());
+    QTest::mouseClick(namedControl<QPushButton>(zones, "Btn_OK"), Qt::LeftButton);
+    EXPECT_EQ(tab->CB_Analysis_ComArea->currentText(), namedControl<QComboBox>(zones, "CB_AreaScheme")->currentText());
     EXPECT_TRUE(tab->box(GroupId::ComArea)->isChecked());
     EXPECT_GT(tab->DetailModel.colCount(), columns);
 
@@ -64,10 +64,10 @@ TEST(AnalysisAdapter, SchemeBoxesFollowTheManagersAndTheirUseBuildsTheGroup)
     menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义表达式管理"))->trigger();
     auto* expr = qobject_cast<TexpressionFrm*>(w.filter().manager());
     ASSERT_NE(expr, nullptr);
-    QTest::keyClicks(expr->Ed_Name, QStringLiteral("sum12"));
-    QTest::keyClicks(expr->Ed_Expression, QStringLiteral("1+2"));
+    QTest::keyClicks(namedControl<QLineEdit>(expr, "Ed_Name"), QStringLiteral("sum12"));
+    QTest::keyClicks(namedControl<QLineEdit>(expr, "Ed_Expression"), QStringLiteral("1+2"));
     QTest::mouseClick(expr->findChild<QPushButton*>(QStringLiteral("Btn_Save")), Qt::LeftButton);
-    expr->ListBox1->setCurrentRow(0);
+    namedControl<QListWidget>(expr, "ListBox1")->setCurrentRow(0);
     s.dlg->messageAnswers = {BtnYes};
     QTest::mouseClick(expr->findChild<QPushButton*>(QStringLiteral("Btn_OK")), Qt::LeftButton);
     EXPECT_EQ(tab->CB_Analysis_Expression->currentText(), QStringLiteral("sum12"));

@@ -1,5 +1,6 @@
 // The bet list's commands in the real main window: the size limits before 矩阵分布 opens, the
-// covering-design manager by its button and its menu item, and the analysis window 详细分析.
+// covering-design manager by its button and its menu item, the analysis window 详细分析, and the
+// bet list's buttons in the filter tab's column.
 #include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QLayout>
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -300,4 +302,41 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
     EXPECT_EQ(s.dlg->shown.back().text, QString::fromUtf8("投注列表太大，不要使用矩阵分布功能，否则占用大量资源容易产生无法响应！"));
     s.dlg->messageAnswers.push_back(BtnYes);
     w.close();
+}
+
+// The filter tab's button column holds the bet list's 投注列表缩水 where its own stood, between 投注
+// and 过滤, and no other; 投注 follows the pads' selection, 过滤 and 投注列表缩水 the bet list.
+TEST(BetsAdapter, TheFilterColumnHoldsTheBetListsShrinkAndFollowsThePads)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    auto* column = w.filter().tab()->findChild<QWidget*>(QStringLiteral("PN_3"));
+    ASSERT_NE(column, nullptr);
+    reveal(column);
+    const QList<QPushButton*> shrinks = w.findChildren<QPushButton*>(QStringLiteral("Btn_Shrin"));
+    ASSERT_EQ(shrinks.size(), 1);
+    QPushButton* shrink = shrinks[0];
+    auto* cast = column->findChild<QPushButton*>(QStringLiteral("Btn_Cast"));
+    auto* filter = column->findChild<QPushButton*>(QStringLiteral("Btn_Filter"));
+    ASSERT_NE(cast, nullptr);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(shrink->parentWidget(), column);
+    EXPECT_TRUE(shrink->isVisible());
+    EXPECT_EQ(shrink->text(), QStringLiteral("投注列表缩水"));
+    QLayout* buttons = column->layout();
+    EXPECT_EQ(buttons->indexOf(shrink), buttons->indexOf(cast) + 1);
+    EXPECT_EQ(buttons->indexOf(filter), buttons->indexOf(shrink) + 1);
+
+    for (QPushButton* b : {cast, filter, shrink})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    pickRedsOneToEightBlueOne(w);
+    EXPECT_TRUE(cast->isEnabled());
+    click(cast);
+    EXPECT_EQ(w.castItems().size(), 28u);
+    EXPECT_TRUE(filter->isEnabled());
+    EXPECT_TRUE(shrink->isEnabled());
+    for (size_t n = 1; n <= 3; ++n)   // five reds left: no bet
+        emit w.pads().RedBallPanels[n]->clicked();
+    EXPECT_FALSE(cast->isEnabled());
+    EXPECT_TRUE(w.close());
 }

@@ -43,13 +43,16 @@ const ManagerCase kManagers[] = {
      [](QWidget* m) {
          // every shown zone gets a name and numbers
          auto* z = qobject_cast<TComAreaFrm*>(m);
-         for (size_t r = 0; r < z->ZoneNameEdits.size(); ++r)
-             if (z->ZoneNameEdits[r]->isVisibleTo(z)) {
-                 z->ZoneNameEdits[r]->clear();
-                 QTest::keyClicks(z->ZoneNameEdits[r], QStringLiteral("z%1").arg(r + 1));
-                 z->ZoneNosEdits[r]->clear();
-                 QTest::keyClicks(z->ZoneNosEdits[r], QStringLiteral("%1 %2").arg(2 * r + 1).arg(2 * r + 2));
+         for (int r = 0; r < 10; ++r) {
+             auto* name = namedControl<QLineEdit>(z, QStringLiteral("ZoneNameEdit%1").arg(r + 1));
+             auto* numbers = namedControl<QLineEdit>(z, QStringLiteral("ZoneNosEdit%1").arg(r + 1));
+             if (name->isVisibleTo(z)) {
+                 name->clear();
+                 QTest::keyClicks(name, QStringLiteral("z%1").arg(r + 1));
+                 numbers->clear();
+                 QTest::keyClicks(numbers, QStringLiteral("%1 %2").arg(2 * r + 1).arg(2 * r + 2));
              }
+         }
      },
      [](SchemeStore& s) {
          QStringList names;
@@ -113,7 +116,7 @@ TEST(FilterAdapter, EnhancedFilterLinksOpenUsableManagers)
     TMainFrm& w = *s.w;
     for (const char* link : {"LB_Filter_ComArea", "LB_Filter_HLT"}) {
         FilterTab* tab = w.filter().tab();
-        tab->control(QStringLiteral("ck_Filter_HLT1"));   // the page of the links is built
+        namedControl(tab, QStringLiteral("ck_Filter_HLT1"));   // the page of the links is built
         auto* label = tab->findChild<QLabel*>(QString::fromLatin1(link));
         ASSERT_NE(label, nullptr) << link;
         emit label->linkActivated(QString());
@@ -132,7 +135,7 @@ TEST(FilterAdapter, TheFilterTabWarnsInABoxOverALongBetList)
         TMainFrm& w = *s.w;
         w.castItems().assign(std::vector<Bet>(n, Bet::make({1, 2, 3, 4, 5, 6}, 1)));
         s.dlg->shown.clear();
-        auto* box = qobject_cast<QCheckBox*>(w.filter().tab()->control(QStringLiteral("ck_maxLike")));
+        auto* box = qobject_cast<QCheckBox*>(namedControl(w.filter().tab(), QStringLiteral("ck_maxLike")));
         ASSERT_NE(box, nullptr);
         box->click();
         EXPECT_TRUE(box->isChecked());
@@ -154,7 +157,7 @@ TEST(FilterAdapter, TheFilterTabsNotesFollowTheSchemes)
     OpenMainWindow s;
     TMainFrm& w = *s.w;
     FilterTab* tab = w.filter().tab();
-    tab->control(QStringLiteral("ck_Filter_HLT1"));   // the page of the notes is built
+    namedControl(tab, QStringLiteral("ck_Filter_HLT1"));   // the page of the notes is built
     auto* noHLT = tab->findChild<QLabel*>(QStringLiteral("LB_Filter_NoHLT"));
     auto* noZone = tab->findChild<QLabel*>(QStringLiteral("LB_Filter_NoComArea"));
     ASSERT_NE(noHLT, nullptr);

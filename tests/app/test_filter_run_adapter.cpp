@@ -38,7 +38,7 @@ TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
     ASSERT_TRUE(s.create());
     TMainFrm& w = *s.w;
     w.FormShow();
-    QPushButton* check = w.filter().tab()->button("Btn_filterChk");
+    QPushButton* check = w.filter().tab()->findChild<QPushButton*>("Btn_filterChk");
     ASSERT_TRUE(check->isEnabled());
     check->click();
     check->click();
@@ -83,7 +83,7 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     b->Btn_filterClick();
     EXPECT_EQ(w.castItems().size(), 12u);
     EXPECT_EQ(w.castHistories().stageCount(), 2u);
-    EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
+    EXPECT_TRUE(w.filter().tab()->findChild<QPushButton*>("Btn_UndoFilter")->isEnabled());
     b->close();
     EXPECT_FALSE(w.busyState().busy());
     WaitForKilledFile();
@@ -123,7 +123,7 @@ TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
     w.filterModel().setChecked(QStringLiteral("ck_AC"), true);
     w.filterModel().setText(QStringLiteral("ED_MinAC"), QStringLiteral("4"));
     w.filterModel().setText(QStringLiteral("ED_MaxAC"), QStringLiteral("99999999999"));
-    w.filter().tab()->button(QStringLiteral("Btn_Filter"))->click();
+    w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Filter"))->click();
     ASSERT_EQ(record->states.size(), 1u);
     EXPECT_TRUE(record->states[0].window);    // a box over the window is not disabled with it
     EXPECT_FALSE(record->states[0].tabs);
@@ -157,7 +157,7 @@ TEST(FilterRunAdapter, ShowsWhatTheRunTellsInItsOrder)
     w.filterModel().setChecked(QStringLiteral("ck_Sum"), true);         // 60..140: every tested bet goes
     filterRunHooks().timeoutMs = 50;
     filterRunHooks().beforeBet = [](int, size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
-    w.filter().tab()->button(QStringLiteral("Btn_Filter"))->click();
+    w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Filter"))->click();
     filterRunHooks() = FilterRunHooks{};
     WaitForKilledFile();
 

@@ -215,8 +215,9 @@ TEST(FilterWindows, ADoubleClickInANumberGroupSelectsAllOfIt)
     OpenMainWindow s;
     TMainFrm& w = *s.w;
     FilterTab* tab = w.filter().tab();
-    reveal(tab->pages());
-    clickTab(tab->pages(), QStringLiteral("自定义一"));
+    auto* pages = tab->findChild<QTabWidget*>(QStringLiteral("PageCtrl_Filter"));
+    reveal(pages);
+    clickTab(pages, QStringLiteral("自定义一"));
     const QString group = QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28");
     const std::pair<const char*, const char*> rows[] = {
         {"ck_Cfilter2", "ED_Cfilter2"}, {"ck_Cfilter3", "ED_Cfilter3"}, {"ck_Cfilter4", "ED_Cfilter4"}};

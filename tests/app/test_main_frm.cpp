@@ -67,17 +67,18 @@ TEST(MainFrm, FilterPagesFitTheScreenWithoutSidewaysScrolling)
         auto* filter = w.findChild<FilterTab*>();
         ASSERT_NE(filter, nullptr);
         ASSERT_LE(filter->mapTo(&w, QPoint(filter->width(), 0)).x(), client.width());
+        auto* pages = filter->findChild<QTabWidget*>(QStringLiteral("PageCtrl_Filter"));
+        ASSERT_NE(pages, nullptr);
         for (QAbstractButton* b : filter->findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(filter) && !filter->pages()->isAncestorOf(b)) {
+            if (b->isVisibleTo(filter) && !pages->isAncestorOf(b)) {
                 const std::string cut = cutText(b);
                 EXPECT_TRUE(cut.empty()) << cut;
             }
-        QTabWidget* pages = filter->pages();
         for (int i = 0; i < pages->count(); ++i) {
             SCOPED_TRACE(pages->tabText(i).toStdString());
             pages->setCurrentIndex(i);
             QApplication::processEvents();
-            QWidget* panel = filter->page(FilterPage(i));
+            QWidget* panel = pages->widget(i)->findChild<QScrollArea*>()->widget();   // the page's panel
             auto* scroll = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
             ASSERT_NE(scroll, nullptr);
             EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());

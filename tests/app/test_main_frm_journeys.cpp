@@ -45,7 +45,7 @@ void cast(TMainFrm& w, const std::set<int>& reds, int blue)
     for (int b = 1; b <= 16; ++b)
         if (pads.Selection.blue[size_t(b)] != (b == blue))
             QTest::mouseClick(pads.BlueBallPanels[size_t(b)], Qt::LeftButton);
-    click(w.filter().tab()->button(QStringLiteral("Btn_Cast")));
+    click(w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Cast")));
 }
 
 // The bets of the list whose six reds pass `keep`.
@@ -74,9 +74,10 @@ int inSet(const std::vector<int>& reds, const std::set<int>& set)
 void tickCondition(TMainFrm& w, const QString& page, const char* box)
 {
     FilterTab* tab = w.filter().tab();
-    reveal(tab->pages());
-    clickTab(tab->pages(), page);
-    auto* b = qobject_cast<QAbstractButton*>(tab->control(QString::fromLatin1(box)));
+    auto* pages = tab->findChild<QTabWidget*>(QStringLiteral("PageCtrl_Filter"));
+    reveal(pages);
+    clickTab(pages, page);
+    auto* b = tab->findChild<QAbstractButton*>(QString::fromLatin1(box));
     clickBox(b);
     ASSERT_TRUE(b->isChecked()) << box;
 }
@@ -119,15 +120,17 @@ TEST(Journeys, AZoneSchemeMadeInItsManagerFiltersAndAnalyses)
     TMainFrm& w = *s.w;
     auto* z = qobject_cast<TComAreaFrm*>(openManager(w, "自定义区间管理"));
     ASSERT_NE(z, nullptr);
-    type(z->CB_AreaScheme->lineEdit(), QStringLiteral("三区"));
+    type(namedControl<QComboBox>(z, "CB_AreaScheme")->lineEdit(), QStringLiteral("三区"));
     const std::set<int> zone1 = {1, 2, 3, 7, 8};
-    for (size_t r = 0; r < z->ZoneNameEdits.size(); ++r) {
-        if (!z->ZoneNameEdits[r]->isVisible())
+    for (int r = 0; r < 10; ++r) {
+        auto* name = namedControl<QLineEdit>(z, QStringLiteral("ZoneNameEdit%1").arg(r + 1));
+        if (!name->isVisible())
             continue;
-        type(z->ZoneNameEdits[r], QStringLiteral("区%1").arg(r + 1));
-        type(z->ZoneNosEdits[r], r == 0 ? QStringLiteral("1 2 3 7 8") : QStringLiteral("%1 %2").arg(2 * r + 20).arg(2 * r + 21));
+        type(name, QStringLiteral("区%1").arg(r + 1));
+        type(namedControl<QLineEdit>(z, QStringLiteral("ZoneNosEdit%1").arg(r + 1)),
+             r == 0 ? QStringLiteral("1 2 3 7 8") : QStringLiteral("%1 %2").arg(2 * r + 20).arg(2 * r + 21));
     }
-    click(z->Btn_Save);
+    click(namedControl<QPushButton>(z, "Btn_Save"));
     z->close();
     ASSERT_EQ(w.schemes().ComAreaFilters.size(), 2u);
     EXPECT_EQ(w.schemes().ComAreaFilters[1].Name, QStringLiteral("三区"));
@@ -138,10 +141,10 @@ TEST(Journeys, AZoneSchemeMadeInItsManagerFiltersAndAnalyses)
     ASSERT_GT(expected, 0u);
     ASSERT_LT(expected, 28u);
     tickCondition(w, QStringLiteral("增强过滤"), "ck_Filter_ComArea1");
-    auto* scheme = qobject_cast<QComboBox*>(w.filter().tab()->control(QStringLiteral("CB_Filter_ComArea1_Name")));
+    auto* scheme = qobject_cast<QComboBox*>(namedControl(w.filter().tab(), QStringLiteral("CB_Filter_ComArea1_Name")));
     ASSERT_NE(scheme, nullptr);
     EXPECT_EQ(scheme->currentText(), QStringLiteral("三区"));
-    click(w.filter().tab()->button(QStringLiteral("Btn_Filter")));
+    click(w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Filter")));
     EXPECT_EQ(w.castItems().size(), expected);
     EXPECT_EQ(w.bets().castPanel()->CastList->count(), int(expected));
 
@@ -170,7 +173,7 @@ TEST(Journeys, AMatrixSchemeMadeInItsManagerFiltersAndAnalyses)
     ASSERT_GT(expected, 0u);
     ASSERT_LT(expected, 28u);
     tickCondition(w, QStringLiteral("增强过滤"), "ck_Filter_HLT1");
-    click(w.filter().tab()->button(QStringLiteral("Btn_Filter")));
+    click(w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Filter")));
     EXPECT_EQ(w.castItems().size(), expected);
 
     tickAnalysisGroup(w, GroupId::Hlt, QStringLiteral("(矩阵)分析|") + name);
@@ -185,8 +188,8 @@ TEST(Journeys, AnExpressionMadeInItsManagerFiltersAndAnalyses)
     TMainFrm& w = *s.w;
     auto* e = qobject_cast<TexpressionFrm*>(openManager(w, "自定义表达式管理"));
     ASSERT_NE(e, nullptr);
-    type(e->Ed_Name, QStringLiteral("首二和"));
-    type(e->Ed_Expression, QStringLiteral("①+②"));
+    type(namedControl<QLineEdit>(e, "Ed_Name"), QStringLiteral("首二和"));
+    type(namedControl<QLineEdit>(e, "Ed_Expression"), QStringLiteral("①+②"));
     click(e->findChild<QPushButton*>(QStringLiteral("Btn_Save")));
     e->close();
     ASSERT_EQ(w.schemes().ExpressionNames, QStringList{QStringLiteral("首二和")});
@@ -197,13 +200,13 @@ TEST(Journeys, AnExpressionMadeInItsManagerFiltersAndAnalyses)
     ASSERT_LT(expected, 28u);
     tickCondition(w, QStringLiteral("自定义一"), "ck_Filter_Expression");
     FilterTab* tab = w.filter().tab();
-    auto* formula = qobject_cast<QComboBox*>(tab->control(QStringLiteral("CB_Filter_Expression")));
+    auto* formula = qobject_cast<QComboBox*>(namedControl(tab, QStringLiteral("CB_Filter_Expression")));
     ASSERT_NE(formula, nullptr);
     EXPECT_EQ(formula->currentText(), QStringLiteral("首二和"));
-    clickBox(qobject_cast<QAbstractButton*>(tab->control(QStringLiteral("ck_filter_Expression_between"))));
-    type(tab->control(QStringLiteral("ed_filter_minExpression")), QStringLiteral("0"));
-    type(tab->control(QStringLiteral("ed_filter_maxExpression")), QStringLiteral("5"));
-    click(tab->button(QStringLiteral("Btn_Filter")));
+    clickBox(qobject_cast<QAbstractButton*>(namedControl(tab, QStringLiteral("ck_filter_Expression_between"))));
+    type(namedControl(tab, QStringLiteral("ed_filter_minExpression")), QStringLiteral("0"));
+    type(namedControl(tab, QStringLiteral("ed_filter_maxExpression")), QStringLiteral("5"));
+    click(tab->findChild<QPushButton*>(QStringLiteral("Btn_Filter")));
     EXPECT_EQ(w.castItems().size(), expected);
 
     tickAnalysisGroup(w, GroupId::Expression, QStringLiteral("表达式分析|首二和"));

@@ -31,7 +31,7 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     w.FormShow();
 
     // 投注 is disabled at start until six reds and one blue are picked.
-    QPushButton* cast = w.filter().tab()->button("Btn_Cast");
+    QPushButton* cast = w.filter().tab()->findChild<QPushButton*>("Btn_Cast");
     ASSERT_NE(cast, nullptr);
     EXPECT_FALSE(cast->isEnabled());
     pickRedsOneToEightBlueOne(w);
@@ -41,14 +41,14 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
     EXPECT_EQ(w.bets().castPanel()->CastList->item(0)->text(), "01-02-03-04-05-06+01");
     EXPECT_EQ(w.castHistories().stageCount(), 1u);
-    EXPECT_TRUE(w.filter().tab()->button("Btn_Filter")->isEnabled());
-    EXPECT_FALSE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
+    EXPECT_TRUE(w.filter().tab()->findChild<QPushButton*>("Btn_Filter")->isEnabled());
+    EXPECT_FALSE(w.filter().tab()->findChild<QPushButton*>("Btn_UndoFilter")->isEnabled());
 
     // 红球和值 between 21 and 25 keeps the bets whose six reds add up to 21..25.
     w.filterModel().setChecked("ck_Sum", true);
     w.filterModel().setText("ED_minSum", "21");
     w.filterModel().setText("ED_MaxSum", "25");
-    w.filter().tab()->button("Btn_Filter")->click();
+    w.filter().tab()->findChild<QPushButton*>("Btn_Filter")->click();
     size_t expected = 0;
     for (int a = 1; a <= 8; ++a)
         for (int b = a + 1; b <= 8; ++b) {
@@ -59,11 +59,11 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     EXPECT_EQ(w.castItems().size(), expected);
     EXPECT_EQ(w.castHistories().stageCount(), 2u);
     EXPECT_TRUE(w.castHistories().ConditionHistory[1].contains(QString::fromUtf8("[红球和值]")));
-    EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
+    EXPECT_TRUE(w.filter().tab()->findChild<QPushButton*>("Btn_UndoFilter")->isEnabled());
     EXPECT_TRUE(w.isEnabled());
 
     // 撤销过滤操作 back to the cast: every bet returns.
-    w.filter().tab()->button("Btn_UndoFilter")->click();
+    w.filter().tab()->findChild<QPushButton*>("Btn_UndoFilter")->click();
     auto* rollBack = w.findChild<TunFilterFrm*>();
     ASSERT_NE(rollBack, nullptr);
     rollBack->ListB_Unfilter->setCurrentRow(0);
@@ -89,7 +89,7 @@ TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         written = true;
     };
-    w.filter().tab()->button("Btn_Filter")->click();
+    w.filter().tab()->findChild<QPushButton*>("Btn_Filter")->click();
     EXPECT_EQ(w.castItems().size(), 0u);
     EXPECT_TRUE(w.isEnabled());
     w.settings().ExitBoxShow = "1";
@@ -113,7 +113,7 @@ TEST(MainRoad, LoadingConditionsAfterAFilterStepSaysSo)
     w.filterModel().setText("ED_MaxSum", "25");
     const QString path = s.folder.path() + "conditions.txt";
     s.dlg->fileAnswers.push_back({true, path, 1});
-    w.filter().tab()->button("Btn_SaveFilter")->click();
+    w.filter().tab()->findChild<QPushButton*>("Btn_SaveFilter")->click();
     ASSERT_TRUE(QFile::exists(path));
 
     QAction* menuLoad = nullptr;
@@ -121,10 +121,10 @@ TEST(MainRoad, LoadingConditionsAfterAFilterStepSaysSo)
         if (a->text() == QStringLiteral("载入过滤条件"))
             menuLoad = a;
     ASSERT_NE(menuLoad, nullptr);
-    const std::function<void()> loads[] = {[&] { w.filter().tab()->button("Btn_LoadFilter")->click(); },
+    const std::function<void()> loads[] = {[&] { w.filter().tab()->findChild<QPushButton*>("Btn_LoadFilter")->click(); },
                                            [&] { menuLoad->trigger(); }};
     for (const auto& load : loads) {
-        w.filter().tab()->button("Btn_Filter")->click();
+        w.filter().tab()->findChild<QPushButton*>("Btn_Filter")->click();
         ASSERT_TRUE(w.statusText().startsWith(QStringLiteral("过滤完成"))) << w.statusText().toStdString();
         s.dlg->fileAnswers.push_back({true, path, 1});
         load();

@@ -158,7 +158,7 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_TRUE(w->nextTermItem(7)->isEnabled());
     w->nextTermItem(1)->trigger();
     EXPECT_EQ(w->findChildren<TNextTermFrm*>().size(), 1);
-    w->filter().tab()->button("Btn_autoSelectNo")->click();
+    w->filter().tab()->findChild<QPushButton*>("Btn_autoSelectNo")->click();
     const auto autos = w->findChildren<TautoFrm*>();
     ASSERT_EQ(autos.size(), 1);
     EXPECT_EQ(autos[0]->CB_Terms->count(), 3);

@@ -371,7 +371,7 @@ void castList(TMainFrm& w)
     for (int b = 1; b <= 16; ++b)
         if (pads.Selection.blue[size_t(b)] != (b == 1))
             QTest::mouseClick(pads.BlueBallPanels[size_t(b)], Qt::LeftButton);
-    if (QPushButton* cast = w.filter().tab()->button(QStringLiteral("Btn_Cast")); cast && cast->isEnabled())
+    if (QPushButton* cast = w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Cast")); cast && cast->isEnabled())
         cast->click();
 }
 

@@ -29,7 +29,8 @@ struct PadsFixture : ::testing::Test {
     {
         QObject::connect(&pads, &TPadsPanel::selectionChanged, [this](const PadSelection& s) { told.push_back(s); });
         QObject::connect(&pads, &TPadsPanel::layoutChosen, [this](int t) { layouts.push_back(t); });
-        pads.Btn_Cast = &cast;
+        // 投注 stands in the filter tab's column; the pads tell whether it can be used.
+        QObject::connect(&pads, &TPadsPanel::castEnabledChanged, &cast, &QPushButton::setEnabled);
         cast.setEnabled(false);
     }
     void clickRed(int n) { emit pads.RedBallPanels[n]->clicked(); }
@@ -52,10 +53,10 @@ TEST_F(PadsFixture, ClicksSelectAndCountBets)
     for (int n : {1, 2, 3, 4, 5})
         clickRed(n);
     clickBlue(7);
-    EXPECT_FALSE(pads.Btn_Cast->isEnabled());
+    EXPECT_FALSE(cast.isEnabled());
     EXPECT_TRUE(pads.PN_info->text().contains(QString::fromUtf8("不足以组成1注")));
     clickRed(6);
-    EXPECT_TRUE(pads.Btn_Cast->isEnabled());
+    EXPECT_TRUE(cast.isEnabled());
     EXPECT_EQ(pads.PN_info->text(), QString::fromUtf8("红球 6 个　　蓝球 1 个　　可组成 1 注　　需投入 2 元"));
     EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "01 02 03 04 05 06");
     EXPECT_EQ(pads.Memo_SelectBlue->toPlainText(), "07");
@@ -65,7 +66,7 @@ TEST_F(PadsFixture, ClicksSelectAndCountBets)
     EXPECT_EQ(told.back().selectedBlues(), (std::vector<int>{7}));
     clickRed(6);
     EXPECT_FALSE(pads.Selection.red[6]);
-    EXPECT_FALSE(pads.Btn_Cast->isEnabled());
+    EXPECT_FALSE(cast.isEnabled());
 }
 
 TEST_F(PadsFixture, GroupTogglesAndInvert)
@@ -110,14 +111,14 @@ TEST_F(PadsFixture, LoadThatCannotReadTheFileShowsTheClearedPads)
     for (int n : {1, 2, 3, 4, 5, 6})
         clickRed(n);
     clickBlue(3);
-    ASSERT_TRUE(pads.Btn_Cast->isEnabled());
+    ASSERT_TRUE(cast.isEnabled());
     ScriptedDialogsGuard guard;
     guard->fileAnswers.push_back({true, dir.filePath(QStringLiteral("missing.txt")), 1});
     EXPECT_THROW(pads.Menu_SelectedBallLoadClick(), AppError);
     EXPECT_TRUE(pads.Selection.selectedReds().empty());
     EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), QString());
     EXPECT_EQ(pads.Memo_SelectBlue->toPlainText(), QString());
-    EXPECT_FALSE(pads.Btn_Cast->isEnabled());
+    EXPECT_FALSE(cast.isEnabled());
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "test_filter_fixture.h"
+#include "tests/support/named_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,7 @@ TEST(BatchFilterWindow, PickerWritesBackOnlyToTheRowItWasOpenedFor)
     ASSERT_EQ(w->editors().size(), 1u);
     auto* p = qobject_cast<TComAreaFilterEditFrm*>(w->editors()[0].data());
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->Panel1->text(), "正在编辑第1个条件的号码部分，关闭即写回数据。");
+    EXPECT_EQ(namedControl<QLabel>(p, "Panel1")->text(), "正在编辑第1个条件的号码部分，关闭即写回数据。");
     EXPECT_EQ(p->tickedText(), "1 5 33");
     p->SpeedButton1Click();
     EXPECT_EQ(w->Grid->cell(1, 1), "1 5 33");
@@ -174,20 +175,20 @@ TEST(BatchFilterWindow, GeneratorReplacesTheConditions)
     ASSERT_TRUE(g);
     g->BitBtn1Click();
     EXPECT_EQ(dlg->shown.back().text, "请先完成设置。");
-    g->RG_T_Zone->setChecked(true);
+    namedControl<QRadioButton>(g, "RG_T_Zone")->setChecked(true);
     g->RG_TClick();
-    g->CB_A->setCurrentText("4");
+    namedControl<QComboBox>(g, "CB_A")->setCurrentText("4");
     g->CB_AChange();
-    EXPECT_EQ(g->CheckListBox1->count(), 4);
-    EXPECT_EQ(g->Panel2->text(), "当前选择数：4");
-    g->CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
-    g->CheckListBox1->item(2)->setCheckState(Qt::Unchecked);
-    g->RG_V_Without->setChecked(true);
-    g->CB_Min->setCurrentText("0");
-    g->CB_Max->setCurrentText("3");
+    EXPECT_EQ(namedControl<QListWidget>(g, "CheckListBox1")->count(), 4);
+    EXPECT_EQ(namedControl<QLabel>(g, "Panel2")->text(), "当前选择数：4");
+    namedControl<QListWidget>(g, "CheckListBox1")->item(1)->setCheckState(Qt::Unchecked);
+    namedControl<QListWidget>(g, "CheckListBox1")->item(2)->setCheckState(Qt::Unchecked);
+    namedControl<QRadioButton>(g, "RG_V_Without")->setChecked(true);
+    namedControl<QComboBox>(g, "CB_Min")->setCurrentText("0");
+    namedControl<QComboBox>(g, "CB_Max")->setCurrentText("3");
     g->BitBtn1Click();
     EXPECT_EQ(dlg->shown.back().text, "条件值设定有误。");
-    g->CB_Max->setCurrentText("1");
+    namedControl<QComboBox>(g, "CB_Max")->setCurrentText("1");
     dlg->messageAnswers.push_back(BtnYes);
     g->BitBtn1Click();
     const std::vector<BatchCondition> c = w->conditions();

@@ -3,6 +3,7 @@
 #include "fake_filter_host.h"
 #include "filter/QuickInput.h"
 #include "filter/FilterTab.h"
+#include "tests/support/named_control.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,16 +48,20 @@ TEST(QuickInput, CountMenuFillsTheEdit)
 {
     FilterModel m;
     FakeFilterHost host;
+    m.setChecked("ck_Cfilter3", true);   // 号码组合二 enables its edits
     FilterTab tab(m, host);
-    QMenu* menu = tab.countMenu("ED_Filter_ComNos2");
-    QMenu* zero = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->menu() && a->text() == "0") zero = a->menu();
-    ASSERT_NE(zero, nullptr);
-    zero->actions().last()->trigger();   // 0 → 6
-    EXPECT_EQ(m.text("ED_Filter_ComNos2"), "0 1 2 3 4 5 6");
-    for (QAction* a : menu->actions())
-        if (a->text() == "质数个") a->trigger();
-    EXPECT_EQ(m.text("ED_Filter_ComNos2"), "2 3 5");
-    delete menu;
+    // The count edit's own menu, opened by a right click on the edit.
+    withContextMenu(namedControl(&tab, "ED_Filter_ComNos2"), [&](QMenu* menu) {
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), "pmPM_ComNo");
+        QMenu* zero = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->menu() && a->text() == "0") zero = a->menu();
+        ASSERT_NE(zero, nullptr);
+        zero->actions().last()->trigger();   // 0 → 6
+        EXPECT_EQ(m.text("ED_Filter_ComNos2"), "0 1 2 3 4 5 6");
+        for (QAction* a : menu->actions())
+            if (a->text() == "质数个") a->trigger();
+        EXPECT_EQ(m.text("ED_Filter_ComNos2"), "2 3 5");
+    });
 }

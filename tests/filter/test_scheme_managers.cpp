@@ -8,6 +8,7 @@
 #include "filter/SchemeStore.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "tests/support/named_control.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,14 +75,14 @@ TEST(ComAreaManager, FirstStartShowsTheBuiltInSchemeAndSavesIt)
     auto* w = new TComAreaFrm(e.store, e.host);
     EXPECT_EQ(w->windowModality(), Qt::WindowModal);   // the main window takes no input meanwhile
     EXPECT_TRUE(w->isEnabled());
-    EXPECT_EQ(w->CB_AreaScheme->currentText(), "五行分析");
+    EXPECT_EQ(namedControl<QComboBox>(w, "CB_AreaScheme")->currentText(), "五行分析");
     EXPECT_EQ(w->shownRows(), 5);
-    EXPECT_FALSE(w->Btn_OK->isEnabled());
-    EXPECT_FALSE(w->Btn_Delete->isEnabled());
+    EXPECT_FALSE(namedControl<QPushButton>(w, "Btn_OK")->isEnabled());
+    EXPECT_FALSE(namedControl<QPushButton>(w, "Btn_Delete")->isEnabled());
     w->Btn_SaveClick();
-    EXPECT_EQ(w->StatB_1->text(), "方案保存成功");
+    EXPECT_EQ(namedControl<QLabel>(w, "StatB_1")->text(), "方案保存成功");
     ASSERT_EQ(e.store.ComAreaFilters.size(), 2u);
-    EXPECT_TRUE(w->Btn_OK->isEnabled());
+    EXPECT_TRUE(namedControl<QPushButton>(w, "Btn_OK")->isEnabled());
     const QStringList lines = readTextLines(AreasFilePath(e.app));
     EXPECT_EQ(lines.first(), "[Area1]");
     EXPECT_EQ(lines.last(), "idx=-1");   // the analysis tab named no scheme when it was written
@@ -96,10 +97,10 @@ TEST(ComAreaManager, ValidationReplaceDeleteAndANewZoneCount)
     QPointer<TComAreaFrm> w = new TComAreaFrm(e.store, e.host);
     w->Btn_SaveClick();   // 五行分析 stored
     // a number text of zeros only is refused
-    w->ZoneNosEdits[1]->setText("0 00");
+    namedControl<QLineEdit>(w, "ZoneNosEdit2")->setText("0 00");
     w->Btn_SaveClick();
-    EXPECT_EQ(w->StatB_1->text(), "错误：号码列表框中没有可识别的号码。");
-    w->ZoneNosEdits[1]->setText("10");
+    EXPECT_EQ(namedControl<QLabel>(w, "StatB_1")->text(), "错误：号码列表框中没有可识别的号码。");
+    namedControl<QLineEdit>(w, "ZoneNosEdit2")->setText("10");
     // No keeps the stored scheme
     e.dialogs->messageAnswers = {BtnNo};
     w->Btn_SaveClick();
@@ -111,29 +112,29 @@ TEST(ComAreaManager, ValidationReplaceDeleteAndANewZoneCount)
     EXPECT_EQ(e.dialogs->shown.back().text, "方案名已经存在，是否覆盖？");
     // another zone count starts a new scheme: the name and the rows are emptied, the stored
     // scheme stays as it is
-    w->CB_1->setCurrentIndex(2);
+    namedControl<QComboBox>(w, "CB_1")->setCurrentIndex(2);
     w->CB_1Change();
-    EXPECT_EQ(w->CB_AreaScheme->currentText(), "");
+    EXPECT_EQ(namedControl<QComboBox>(w, "CB_AreaScheme")->currentText(), "");
     EXPECT_EQ(w->shownRows(), 3);
-    EXPECT_EQ(w->ZoneNameEdits[2]->text(), "");
+    EXPECT_EQ(namedControl<QLineEdit>(w, "ZoneNameEdit3")->text(), "");
     EXPECT_EQ(e.store.ComAreaFilters[1].AreaCount, 5);
     // a second scheme of two zones, then delete the first
-    w->CB_1->setCurrentIndex(1);
+    namedControl<QComboBox>(w, "CB_1")->setCurrentIndex(1);
     w->CB_1Change();
-    w->CB_AreaScheme->setEditText("二区");
-    EXPECT_FALSE(w->Btn_Delete->isEnabled());
-    w->ZoneNameEdits[0]->setText("上");
-    w->ZoneNosEdits[0]->setText("1-16");
-    w->ZoneNameEdits[1]->setText("下");
-    w->ZoneNosEdits[1]->setText("17-33");
+    namedControl<QComboBox>(w, "CB_AreaScheme")->setEditText("二区");
+    EXPECT_FALSE(namedControl<QPushButton>(w, "Btn_Delete")->isEnabled());
+    namedControl<QLineEdit>(w, "ZoneNameEdit1")->setText("上");
+    namedControl<QLineEdit>(w, "ZoneNosEdit1")->setText("1-16");
+    namedControl<QLineEdit>(w, "ZoneNameEdit2")->setText("下");
+    namedControl<QLineEdit>(w, "ZoneNosEdit2")->setText("17-33");
     w->Btn_SaveClick();
     ASSERT_EQ(e.store.ComAreaFilters.size(), 3u);
-    w->CB_AreaScheme->setEditText("五行分析");
+    namedControl<QComboBox>(w, "CB_AreaScheme")->setEditText("五行分析");
     e.dialogs->messageAnswers = {BtnYes};
     w->Btn_DeleteClick();
     ASSERT_EQ(e.store.ComAreaFilters.size(), 2u);
     EXPECT_EQ(e.store.ComAreaFilters[1].Name, "二区");
-    EXPECT_EQ(w->StatB_1->text(), "成功从数据库中删除一个方案");
+    EXPECT_EQ(namedControl<QLabel>(w, "StatB_1")->text(), "成功从数据库中删除一个方案");
     // 使用 writes idx and hands over to the analysis tab
     e.dialogs->messageAnswers = {BtnYes};
     w->Btn_OKClick();
@@ -148,7 +149,7 @@ TEST(ComAreaManager, PickerButtonsReplaceTheSelection)
     Env e;
     e.store.LoadComAreaSchemes();
     auto* w = new TComAreaFrm(e.store, e.host);
-    w->ZoneNosEdits[0]->setText("1,5;12 40");
+    namedControl<QLineEdit>(w, "ZoneNosEdit1")->setText("1,5;12 40");
     TNosSelectFrm* p = w->PickZoneNumbers(0);
     EXPECT_EQ(p->checkedText(), "01 05 12");
     EXPECT_EQ(p->windowTitle(), "为第1区选择号码");
@@ -159,7 +160,7 @@ TEST(ComAreaManager, PickerButtonsReplaceTheSelection)
     EXPECT_FALSE(p->checkedText().contains("17"));
     p->press("清");
     p->close();
-    EXPECT_EQ(w->ZoneNosEdits[0]->text(), "");
+    EXPECT_EQ(namedControl<QLineEdit>(w, "ZoneNosEdit1")->text(), "");
     w->close();
 }
 
@@ -168,11 +169,11 @@ TEST(MatrixManager, BuiltInPlacementSaveAndSizeRules)
     Env e;
     e.store.LoadHLTSchemes();
     auto* w = new THLTFrm(e.store, e.host);
-    EXPECT_EQ(w->CB_HLTScheme->currentText(), "常规矩阵");
+    EXPECT_EQ(namedControl<QComboBox>(w, "CB_HLTScheme")->currentText(), "常规矩阵");
     EXPECT_EQ(w->cellText(2, 1), "07");
     EXPECT_EQ(w->cellText(6, 4), "");
     EXPECT_TRUE(w->pickerNumbers().isEmpty());
-    EXPECT_FALSE(w->Btn_Used->isEnabled());
+    EXPECT_FALSE(namedControl<QPushButton>(w, "Btn_Used")->isEnabled());
     // replacing a cell's number returns the old one to the picker in ascending place
     w->ESG_1Click(6, 4);
     w->CB_NosChange(0);   // blank into an empty cell
@@ -188,17 +189,17 @@ TEST(MatrixManager, BuiltInPlacementSaveAndSizeRules)
     EXPECT_EQ(e.store.HLTFilters[1].Row[1], 6);
     EXPECT_EQ(e.store.HLTFilters[1].Col[1], 4);
     EXPECT_EQ(e.dialogs->shown.back().text, "方案已经成功保存!");
-    EXPECT_TRUE(w->Btn_Used->isEnabled());
+    EXPECT_TRUE(namedControl<QPushButton>(w, "Btn_Used")->isEnabled());
 
     // 5 × 6 is refused and the grid stays; 3 × 11 is taken and empties the grid
-    w->CB_RowCount->setCurrentText("5");
+    namedControl<QComboBox>(w, "CB_RowCount")->setCurrentText("5");
     w->CB_RowCountChange();
     EXPECT_EQ(e.dialogs->shown.back().text, "总单元格数还不足33，请重新选择");
-    EXPECT_EQ(w->ESG_1->rowCount(), 6);
-    w->CB_RowCount->setCurrentText("3");
-    w->CB_ColCount->setCurrentText("11");
+    EXPECT_EQ(namedControl<QTableWidget>(w, "ESG_1")->rowCount(), 6);
+    namedControl<QComboBox>(w, "CB_RowCount")->setCurrentText("3");
+    namedControl<QComboBox>(w, "CB_ColCount")->setCurrentText("11");
     w->CB_RowCountChange();
-    EXPECT_EQ(w->ESG_1->columnCount(), 11);
+    EXPECT_EQ(namedControl<QTableWidget>(w, "ESG_1")->columnCount(), 11);
     EXPECT_EQ(w->pickerNumbers().size(), 33);
     // saving with 17 unplaced names it
     for (int n = 1; n <= 16; ++n) {
@@ -219,14 +220,14 @@ TEST(MatrixManager, DeleteFallsBackToTheBuiltInGrid)
     e.store.LoadHLTSchemes();
     auto* w = new THLTFrm(e.store, e.host);
     // idx 0: the editor opens with no scheme chosen
-    EXPECT_EQ(w->CB_HLTScheme->currentText(), "");
-    EXPECT_EQ(w->stat_1->text(), "方案：〖〗未定义");
+    EXPECT_EQ(namedControl<QComboBox>(w, "CB_HLTScheme")->currentText(), "");
+    EXPECT_EQ(namedControl<QLabel>(w, "stat_1")->text(), "方案：〖〗未定义");
     EXPECT_EQ(e.store.AnalysisSelfHLT, 0);   // while the analysis tab takes the first
     e.dialogs->messageAnswers = {BtnYes};
-    w->CB_HLTScheme->setEditText("M");
+    namedControl<QComboBox>(w, "CB_HLTScheme")->setEditText("M");
     w->Btn_DeleteClick();
     EXPECT_EQ(e.store.HLTFilters.size(), 1u);
-    EXPECT_EQ(w->CB_HLTScheme->currentText(), "常规矩阵");
+    EXPECT_EQ(namedControl<QComboBox>(w, "CB_HLTScheme")->currentText(), "常规矩阵");
     w->close();
 }
 
@@ -237,24 +238,24 @@ TEST(ExpressionManager, SaveOverwriteMoveDeleteAndUse)
     w->Btn_SaveClick();
     EXPECT_EQ(e.dialogs->shown.back().text, "表达式未输入，不需要保存！");
     for (const char* name : {"abc", "two", "three"}) {
-        w->Ed_Expression->setText("①+②");
-        w->Ed_Name->setText(name);
+        namedControl<QLineEdit>(w, "Ed_Expression")->setText("①+②");
+        namedControl<QLineEdit>(w, "Ed_Name")->setText(name);
         w->Btn_SaveClick();
     }
-    w->Ed_Name->setText("ABC");
-    w->Ed_Expression->setText("⑥-①");
+    namedControl<QLineEdit>(w, "Ed_Name")->setText("ABC");
+    namedControl<QLineEdit>(w, "Ed_Expression")->setText("⑥-①");
     e.dialogs->messageAnswers = {BtnYes};
     w->Btn_SaveClick();
     EXPECT_EQ(w->ManagedNames, (QStringList{"ABC", "two", "three"}));
     EXPECT_EQ(w->ManagedFormulas[0], "⑥-①");
-    w->ListBox1->item(0)->setSelected(true);
+    namedControl<QListWidget>(w, "ListBox1")->item(0)->setSelected(true);
     w->SP_BottomClick();
     EXPECT_EQ(w->ManagedNames, (QStringList{"two", "three", "ABC"}));
     w->SP_BottomClick();   // last stays last
     EXPECT_EQ(w->ManagedNames.last(), "ABC");
     w->SP_downClick();
-    EXPECT_EQ(w->StatusPanel0->text(), "至底了，无法再向下移动！");
-    EXPECT_EQ(w->StatusPanel1->text(), "数量：3");
+    EXPECT_EQ(namedControl<QLabel>(w, "StatusPanel0")->text(), "至底了，无法再向下移动！");
+    EXPECT_EQ(namedControl<QLabel>(w, "StatusPanel1")->text(), "数量：3");
     // use the selected one: Used written, combos refilled, analysis told
     e.dialogs->messageAnswers = {BtnYes};
     w->Btn_OKClick();
@@ -280,10 +281,10 @@ TEST(ExpressionManager, TokenButtonsAppend)
     w->appendToken("①");
     w->appendToken("%");
     w->appendToken("<AC>");
-    EXPECT_EQ(w->Ed_Expression->text(), "①%<AC>");
-    EXPECT_EQ(w->Ed_Expression->cursorPosition(), 6);
+    EXPECT_EQ(namedControl<QLineEdit>(w, "Ed_Expression")->text(), "①%<AC>");
+    EXPECT_EQ(namedControl<QLineEdit>(w, "Ed_Expression")->cursorPosition(), 6);
     w->appendToken(QString());
-    EXPECT_EQ(w->Ed_Expression->text(), "");
+    EXPECT_EQ(namedControl<QLineEdit>(w, "Ed_Expression")->text(), "");
     EXPECT_TRUE(TexpressionFrm::helpText().contains("Log10()：以10为低的对数。"));
     w->close();
 }
@@ -292,6 +293,7 @@ TEST(ExpressionManager, TokenButtonsAppend)
 #include "filter/SchemeActions.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
 
 TEST(BetterSumEditor, NeedsAGroupAndWritesTheList)
 {
@@ -303,11 +305,11 @@ TEST(BetterSumEditor, NeedsAGroupAndWritesTheList)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowModality(), Qt::WindowModal);   // the main window takes no input meanwhile
     EXPECT_TRUE(w->isEnabled());
-    EXPECT_EQ(w->CB_2->currentText(), "18");
-    w->CB_1->setCurrentText("10");
-    w->CB_2->setCurrentText("0");
-    w->RG_1->button(1)->setChecked(true);   // 奇数
-    w->RG_3->button(1)->setChecked(true);   // 余0
+    EXPECT_EQ(namedControl<QComboBox>(w, "CB_2")->currentText(), "18");
+    namedControl<QComboBox>(w, "CB_1")->setCurrentText("10");
+    namedControl<QComboBox>(w, "CB_2")->setCurrentText("0");
+    namedControl<QGroupBox>(w, "RG_1")->findChild<QButtonGroup*>()->button(1)->setChecked(true);   // 奇数
+    namedControl<QGroupBox>(w, "RG_3")->findChild<QButtonGroup*>()->button(1)->setChecked(true);   // 余0
     w->SB_1Click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(e.model.text("ED_Filter_betterComArea2"), "0 1 3 5 6 7 9");
@@ -323,11 +325,11 @@ TEST(MatrixManager, DistributionRefusesASchemeSizedOutsideTwoToSeventeen)
     e.store.HLTFilters.push_back(BuiltInMatrixScheme());
     e.store.HLTFilters.push_back(tall);   // as a list made by hand: the file's reader refuses it
     auto* w = new THLTFrm(e.store, e.host);
-    w->CB_HLTScheme->setEditText("四十行");
+    namedControl<QComboBox>(w, "CB_HLTScheme")->setEditText("四十行");
     w->Btn_AnalysisClick();
     EXPECT_EQ(e.host.matrixViews.size(), 0u);
-    EXPECT_EQ(w->stat_1->text(), "方案：〖四十行〗的行列数定义可能不正确，请检查。");
-    w->CB_HLTScheme->setEditText("常规矩阵");
+    EXPECT_EQ(namedControl<QLabel>(w, "stat_1")->text(), "方案：〖四十行〗的行列数定义可能不正确，请检查。");
+    namedControl<QComboBox>(w, "CB_HLTScheme")->setEditText("常规矩阵");
     w->Btn_AnalysisClick();
     EXPECT_EQ(e.host.matrixViews.size(), 1u);
     w->close();
@@ -353,8 +355,8 @@ TEST(MatrixManager, ASchemeNameFromTheFileIsShownAsPlainText)
     e.store.LoadHLTSchemes();
     OpenWatch watch(other.path());
     auto* w = new THLTFrm(e.store, e.host);
-    EXPECT_TRUE(w->stat_1->text().contains(s.Name));
-    w->stat_1->grab();
+    EXPECT_TRUE(namedControl<QLabel>(w, "stat_1")->text().contains(s.Name));
+    namedControl<QLabel>(w, "stat_1")->grab();
     EXPECT_EQ(watch.opened(), QStringList());
     w->close();
 }

@@ -1,7 +1,9 @@
 // The scheme selectors of 增强过滤 and the 出号和值 editor's logic.
 #include "filter/SchemeSelectors.h"
 #include "filter/GroupEditors.h"
+#include "tests/support/named_control.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -169,8 +171,8 @@ TEST(GapPicker, TicksValuesAndWritesBackAtX)
     auto* p = OpenGapPicker(nullptr, 2, "3-5-30", [&](const QString& t) { written = t; });
     EXPECT_EQ(p->TargetMode, 2);
     EXPECT_EQ(p->tickedText(), "3 5");   // 30 is out of range
-    EXPECT_EQ(p->Panel1->text(), "请通过鼠标点击选择要保留的间距二的值。");
-    EXPECT_EQ(p->CheckListBox1.size(), 28u);
+    EXPECT_EQ(namedControl<QLabel>(p, "Panel1")->text(), "请通过鼠标点击选择要保留的间距二的值。");
+    EXPECT_EQ(namedControl(p, "CheckListBox1")->findChildren<QCheckBox*>().size(), 28);
     p->press(PickButton::Big);
     EXPECT_TRUE(p->tickedText().startsWith("3 5 15 16"));
     p->press(PickButton::Clear);

@@ -2,6 +2,7 @@
 // the blank matrix tied to the pad.
 #include "fake_filter_host.h"
 #include "filter/ShowHLTFrm.h"
+#include "tests/support/named_control.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,14 +70,14 @@ TEST(ShowHLT, WindowRangeReversedAndBlankMatrix)
     EXPECT_EQ(w->windowTitle(), "宽");
     EXPECT_TRUE(w->chosen(5));
     const QString inOrder = w->page();
-    w->CB_1->setCurrentIndex(2);
-    w->CB_2->setCurrentIndex(0);
+    namedControl<QComboBox>(w, "CB_1")->setCurrentIndex(2);
+    namedControl<QComboBox>(w, "CB_2")->setCurrentIndex(0);
     w->Btn_1Click();
     EXPECT_EQ(w->page(), inOrder);
     EXPECT_EQ(w->page().count("colspan"), 3);
     w->ExtStringGrid1CellClick(1, 7);   // number 7
     EXPECT_TRUE(pad[7] && pad[5]);
-    w->CheckBox1->setChecked(false);
+    namedControl<QCheckBox>(w, "CheckBox1")->setChecked(false);
     w->CheckBox1Click();
     EXPECT_FALSE(pad[5] || pad[7]);   // unchecking clears the pad's reds
     w->close();
@@ -100,16 +101,16 @@ TEST(ShowHLT, ASchemeSizedOutsideTwoToSeventeenIsNotDrawn)
     for (const bool betList : {false, true}) {
         auto* w = new TShowHLTFrm(h, list, 1, betList, nullptr);
         EXPECT_TRUE(w->page().isEmpty()) << betList;
-        EXPECT_EQ(w->StatB_1->text(), "方案：〖四十行〗的行列数定义可能不正确，请检查。");
-        EXPECT_EQ(w->ExtStringGrid1->rowCount(), 0);
-        w->CB_Scheme->setCurrentIndex(1);
+        EXPECT_EQ(namedControl<QLabel>(w, "StatB_1")->text(), "方案：〖四十行〗的行列数定义可能不正确，请检查。");
+        EXPECT_EQ(namedControl<QTableWidget>(w, "ExtStringGrid1")->rowCount(), 0);
+        namedControl<QComboBox>(w, "CB_Scheme")->setCurrentIndex(1);
         w->CB_SchemeChange();   // a scheme that fits is drawn
         EXPECT_EQ(w->page().count("colspan"), betList ? 3 : 2);
-        EXPECT_EQ(w->ExtStringGrid1->rowCount(), 3);
-        w->CB_Scheme->setCurrentIndex(2);
+        EXPECT_EQ(namedControl<QTableWidget>(w, "ExtStringGrid1")->rowCount(), 3);
+        namedControl<QComboBox>(w, "CB_Scheme")->setCurrentIndex(2);
         w->CB_SchemeChange();
         EXPECT_TRUE(w->page().isEmpty());
-        EXPECT_EQ(w->ExtStringGrid1->columnCount(), 0);
+        EXPECT_EQ(namedControl<QTableWidget>(w, "ExtStringGrid1")->columnCount(), 0);
         w->close();
     }
 }
