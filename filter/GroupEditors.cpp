@@ -59,8 +59,10 @@ TComAreaFilterEditFrm::TComAreaFilterEditFrm(QWidget* parent, int lo, int hi, co
     frame->setContentsMargins(2, 2, 2, 2);
     auto* top = new QHBoxLayout;
     Panel1 = new QLabel(caption.isEmpty() ? QStringLiteral("点击关闭按钮即写回数据") : caption, this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setStyleSheet(QStringLiteral("background: black; color: yellow; padding: 2px"));
     SpeedButton1 = new QPushButton(QStringLiteral("X"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolTip(QStringLiteral("关闭，写回数据"));
     SpeedButton1->setFixedWidth(24);
     top->addWidget(Panel1, 1);
@@ -70,6 +72,7 @@ TComAreaFilterEditFrm::TComAreaFilterEditFrm(QWidget* parent, int lo, int hi, co
     const char* captions[11] = {"奇", "偶", "质", "合", "大", "小", "0", "1", "2", "全", "清"};
     for (int i = 0; i < 11; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 2));
         b->setFixedWidth(28);
         buttons.push_back(b);
         row->addWidget(b);
@@ -154,6 +157,7 @@ TDivRandAreaEditFrm::TDivRandAreaEditFrm(QWidget* parent, std::vector<int> lates
     setWindowTitle(QStringLiteral("出号/不出号余数或区间数条件编辑器"));
     auto* lay = new QVBoxLayout(this);
     auto* type = new QGroupBox(QStringLiteral("类型"), this);
+    type->setObjectName(QStringLiteral("RG_T"));
     auto* tl = new QHBoxLayout(type);
     RG_T_Remainder = new QRadioButton(QStringLiteral("余数"), type);
     RG_T_Zone = new QRadioButton(QStringLiteral("区间"), type);
@@ -164,9 +168,11 @@ TDivRandAreaEditFrm::TDivRandAreaEditFrm(QWidget* parent, std::vector<int> lates
     tl->addWidget(RG_T_Zone);
     tl->addWidget(new QLabel(QStringLiteral("除数选择"), type));
     CB_D = new QComboBox(type);
+    CB_D->setObjectName(QStringLiteral("CB_D"));
     tl->addWidget(CB_D);
     tl->addWidget(new QLabel(QStringLiteral("区间划分"), type));
     CB_A = new QComboBox(type);
+    CB_A->setObjectName(QStringLiteral("CB_A"));
     tl->addWidget(CB_A);
     for (int i = 2; i <= 11; ++i) {
         CB_D->addItem(QString::number(i));
@@ -191,23 +197,31 @@ TDivRandAreaEditFrm::TDivRandAreaEditFrm(QWidget* parent, std::vector<int> lates
         return b;
     };
     LB_SelectAll = link("全选");
+    LB_SelectAll->setObjectName(QStringLiteral("LB_SelectAll"));
     LB_ClearAll = link("全清");
+    LB_ClearAll->setObjectName(QStringLiteral("LB_ClearAll"));
     LB_Select = link("反选");
+    LB_Select->setObjectName(QStringLiteral("LB_Select"));
     LB_Select0 = link("连出区/余数");
+    LB_Select0->setObjectName(QStringLiteral("LB_Select0"));
     LB_Select1 = link("独出区/余数");
+    LB_Select1->setObjectName(QStringLiteral("LB_Select1"));
     links->addStretch(1);
     pl->addLayout(links);
     CheckListBox1 = new QListWidget(pick);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setFlow(QListView::LeftToRight);
     CheckListBox1->setWrapping(true);
     CheckListBox1->setGridSize(QSize(110, 20));
     CheckListBox1->setMinimumSize(340, 90);
     pl->addWidget(CheckListBox1);
     Panel2 = new QLabel(QStringLiteral("当前选择数：0"), pick);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
     pl->addWidget(Panel2);
     lay->addWidget(pick);
 
     auto* value = new QGroupBox(QStringLiteral("条件值"), this);
+    value->setObjectName(QStringLiteral("RG_V"));
     auto* vl = new QHBoxLayout(value);
     RG_V_With = new QRadioButton(QStringLiteral("有出号"), value);
     RG_V_Without = new QRadioButton(QStringLiteral("不出号"), value);
@@ -215,7 +229,9 @@ TDivRandAreaEditFrm::TDivRandAreaEditFrm(QWidget* parent, std::vector<int> lates
     vl->addWidget(RG_V_With);
     vl->addWidget(RG_V_Without);
     CB_Min = new QComboBox(value);
+    CB_Min->setObjectName(QStringLiteral("CB_Min"));
     CB_Max = new QComboBox(value);
+    CB_Max->setObjectName(QStringLiteral("CB_Max"));
     for (int i = 0; i <= 11; ++i) {
         CB_Min->addItem(QString::number(i));
         CB_Max->addItem(QString::number(i));
@@ -225,6 +241,7 @@ TDivRandAreaEditFrm::TDivRandAreaEditFrm(QWidget* parent, std::vector<int> lates
     vl->addWidget(CB_Max);
     vl->addStretch(1);
     BitBtn1 = new QPushButton(QStringLiteral("确定"), value);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     vl->addWidget(BitBtn1);
     lay->addWidget(value);
 

@@ -104,14 +104,18 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
     CB_1->setCurrentIndex(issues.size() >= 6 ? int(issues.size()) - 6 : 0);
     CB_2->setCurrentIndex(int(issues.size()) - 1);
     CB_Scheme = new QComboBox;
+    CB_Scheme->setObjectName(QStringLiteral("CB_Scheme"));
     for (size_t i = 1; i < schemes_.size(); ++i) CB_Scheme->addItem(schemes_[i].Name);
     CB_Scheme->setCurrentIndex(scheme - 1);
     CB_3 = new QComboBox;
+    CB_3->setObjectName(QStringLiteral("CB_3"));
     for (int i = 1; i <= 10; ++i) CB_3->addItem(QString::number(i));
     Btn_1 = new QToolButton;
+    Btn_1->setObjectName(QStringLiteral("Btn_1"));
     Btn_1->setText(QStringLiteral("刷新"));
     Btn_1->setToolTip(QStringLiteral("刷新：按设定显示行列图(矩阵)分布图表"));
     SpeedButton1 = new QToolButton;
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("空白行列图"));
     SpeedButton1->setToolTip(QStringLiteral("打开一个可自由选择的空白行列图"));
     for (auto [label, w] : {std::pair{"起始", static_cast<QWidget*>(CB_1)}, {"结束", CB_2}, {"方案", CB_Scheme}, {"列数", CB_3}}) {
@@ -129,13 +133,17 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
 
     auto* body = new QHBoxLayout;
     WebBrowSer_1 = new HtmlView;
+    WebBrowSer_1->setObjectName(QStringLiteral("WebBrowSer_1"));
     body->addWidget(WebBrowSer_1, 1);
     PN_SelfClick = new QWidget;
+    PN_SelfClick->setObjectName(QStringLiteral("PN_SelfClick"));
     auto* side = new QVBoxLayout(PN_SelfClick);
     CheckBox1 = new QCheckBox(QStringLiteral("同时在主界面选中号码"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
     side->addWidget(CheckBox1);
     ExtStringGrid1 = new QTableWidget;
+    ExtStringGrid1->setObjectName(QStringLiteral("ExtStringGrid1"));
     ExtStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ExtStringGrid1->setCursor(Qt::PointingHandCursor);
     ExtStringGrid1->horizontalHeader()->setDefaultSectionSize(22);
@@ -147,6 +155,7 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
     body->addWidget(PN_SelfClick);
     root->addLayout(body, 1);
     StatB_1 = new QLabel;
+    StatB_1->setObjectName(QStringLiteral("StatB_1"));
     StatB_1->setTextFormat(Qt::PlainText);   // shows scheme names read from a file
     StatB_1->setFrameShape(QFrame::StyledPanel);
     root->addWidget(StatB_1);
