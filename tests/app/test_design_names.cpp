@@ -8,9 +8,7 @@
 // test fails once, naming every name it did not find, grouped by window.
 #include "main_window_fixture.h"
 #include "app/MainFrm.h"
-#include "filter/UserSchemes.h"
 #include "platform/GridView.h"
-#include "tests/support/draw_tables.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -459,20 +457,10 @@ TEST(DesignNames, EveryNamedWindowControlAndMenuItemCarriesItsName)
     const std::vector<WindowNames> list = readDesignNames();
     ASSERT_GT(list.size(), 30u);
     UrlCatcher urls;
-    ProgramFolder folder;
-    folder.make(shippedDraws());
-    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(CORVANE_EXE)).absolutePath() + QStringLiteral("/DB/master.mdb"),
-                            folder.path() + QStringLiteral("DB/master.mdb")));
-    QDir().mkpath(folder.path() + "UserSet");
-    WriteAreasFile(AreasFilePath(folder.path()), {ComAreaFilter{}, BuiltInZoneScheme()}, 1);
-    WriteMatrixFile(MatrixFilePath(folder.path()), {HLTFilter{}, BuiltInMatrixScheme()}, 1);
-    SaveExpressionFile(folder.path(), folder.path() + "DrenloSet.ini", {QStringLiteral("首尾和")}, {QStringLiteral("①+⑥")});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
-    w.show();
-    w.FormShow();
-    w.settings().ExitBoxShow = QStringLiteral("1");
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
     castAndFilter(w);
     // The edits that offer the filter tab's popup menus take input once their condition is ticked
     // (each page of the filter tab is built when first shown).
