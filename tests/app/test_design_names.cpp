@@ -18,7 +18,6 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -136,7 +135,7 @@ struct Opening {
 
 class Walk {
 public:
-    Walk(TMainFrm& main, const std::vector<WindowNames>& list) : main_(main), list_(list) {}
+    explicit Walk(const std::vector<WindowNames>& list) : list_(list) {}
     Seen seen;
 
     // The window's own names, those of every page of its tab controls and of the popup menus of
@@ -264,7 +263,6 @@ private:
         QTest::qWait(50);   // a window closed from its own loop lets that loop end
     }
 
-    TMainFrm& main_;
     const std::vector<WindowNames>& list_;
 };
 
@@ -470,7 +468,7 @@ TEST(DesignNames, EveryNamedWindowControlAndMenuItemCarriesItsName)
     tick(&w, "ck_filter_ComEnds");
     tick(&w, "ck_Cfilter2");
 
-    Walk walk(w, list);
+    Walk walk(list);
     walk.visit(&w, openings());
 
     QStringList report = walk.seen.problems;
