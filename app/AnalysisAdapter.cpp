@@ -54,7 +54,9 @@ QVBoxLayout* AnalysisAdapter::buildRangeBar(QWidget* sheet)
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 2, 4, 2);
     m_start = NewRangeCombo(bar);
+    m_start->setObjectName(QStringLiteral("CB_Analysis_Start"));
     m_end = NewRangeCombo(bar);
+    m_end->setObjectName(QStringLiteral("CB_Analysis_end"));
     row->addWidget(new QLabel(QStringLiteral("起始"), bar));
     row->addWidget(m_start);
     row->addWidget(new QLabel(QStringLiteral("结束"), bar));

@@ -45,6 +45,7 @@ void BetsAdapter::buildListMenu()
     // 蓝球替换/新增, -, 全选, 反选, 删除, 复制, 复制(空格), -, 导出...
     TBetListCommands& c = *m_commands;
     m_listMenu = new QMenu(m_panel->CastList);
+    m_listMenu->setObjectName(QStringLiteral("PM_ListMenu"));
     m_listMenu->addAction(c.actDetail);
     m_listMenu->setDefaultAction(c.actDetail);
     m_listMenu->addAction(c.actHLT);
@@ -82,8 +83,10 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
     menu->addAction(m_panel->actClear);
     menu->addActions({c.actSave, c.actLoad, c.actAdd, c.actExport});
     QAction* blue = menu->addAction(QStringLiteral("替换蓝球"));
+    blue->setObjectName(QStringLiteral("Menu_BlueReplace"));
     connect(blue, &QAction::triggered, c.actBlueReplace, &QAction::trigger);
     m_copyItem = menu->addAction(QStringLiteral("复制"));
+    m_copyItem->setObjectName(QStringLiteral("Menu_CastListCopy"));
     m_copyItem->setEnabled(false);
     connect(m_copyItem, &QAction::triggered, this, [this] { m_panel->actCopy->trigger(); });
     menu->addSeparator();
@@ -93,14 +96,18 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
     QMenu* pick = menu->addMenu(QStringLiteral("选号"));
     connect(pick->addAction(QStringLiteral("保存选号结果")), &QAction::triggered, this,
             [pads] { guarded([pads] { pads->Menu_SelectedBallSaveClick(); }); });
+    pick->actions().constLast()->setObjectName(QStringLiteral("Menu_SelectedBallSave"));
     connect(pick->addAction(QStringLiteral("载入选号记录")), &QAction::triggered, this,
             [pads] { guarded([pads] { pads->Menu_SelectedBallLoadClick(); }); });
+    pick->actions().constLast()->setObjectName(QStringLiteral("Menu_SelectedBallLoad"));
     FilterTab* tab = m_filterTab;
     QMenu* filterMenu = menu->addMenu(QStringLiteral("过滤"));
     connect(filterMenu->addAction(QStringLiteral("保存过滤条件")), &QAction::triggered, this,
             [tab] { guarded([tab] { tab->Btn_SaveFilterClick(); }); });
+    filterMenu->actions().constLast()->setObjectName(QStringLiteral("Menu_SaveFilter"));
     connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
             [tab] { guarded([tab] { tab->Btn_LoadFilterClick(); }); });
+    filterMenu->actions().constLast()->setObjectName(QStringLiteral("Menu_LoadFilter"));
     menu->addSeparator();
     menu->addAction(c.actMaster);
     // The button 矩阵公式 under the cast types runs the same command.

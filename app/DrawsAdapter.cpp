@@ -82,24 +82,36 @@ void DrawsAdapter::buildHistoryCommands(const Frame& frame)
         return b;
     };
     Btn_Insert = make(QStringLiteral("添加"), QStringLiteral("添加开奖号码"), 0, 0);
+    Btn_Insert->setObjectName(QStringLiteral("Btn_Insert"));
     Btn_Re = make(QStringLiteral("修改"), QStringLiteral("修改选定期开奖号码"), 0, 1);
+    Btn_Re->setObjectName(QStringLiteral("Btn_Re"));
     Btn_Del = make(QStringLiteral("删除"), QStringLiteral("删除选定期"), 1, 0);
+    Btn_Del->setObjectName(QStringLiteral("Btn_Del"));
     Btn_OnLine = make(QStringLiteral("在线"), QStringLiteral("在线更新开奖号码"), 1, 1);
+    Btn_OnLine->setObjectName(QStringLiteral("Btn_OnLine"));
     BitBtn1 = make(QStringLiteral("导入"), QStringLiteral("导入开奖号码"), 2, 0);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = make(QStringLiteral("导出"), QStringLiteral("导出开奖号码"), 2, 1);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
 
     QMenu* m = frame.ballsMenu;
     Menu_BallsInsert = m->addAction(QStringLiteral("添加"));
+    Menu_BallsInsert->setObjectName(QStringLiteral("Menu_BallsInsert"));
     Menu_BallsModify = m->addAction(QStringLiteral("修改"));
+    Menu_BallsModify->setObjectName(QStringLiteral("Menu_BallsModify"));
     Menu_BallsDelete = m->addAction(QStringLiteral("删除"));
+    Menu_BallsDelete->setObjectName(QStringLiteral("Menu_BallsDelete"));
     m->addSeparator();
     Menu_BallsImport = m->addAction(QStringLiteral("导入"));
     Menu_BallsExport = m->addAction(QStringLiteral("导出"));
+    Menu_BallsExport->setObjectName(QStringLiteral("Menu_BallsExport"));
     m->addSeparator();
     Menu_BallsOnline = m->addAction(QStringLiteral("在线更新"));
     frame.helpMenu->addSeparator();
     Menu_SoftUpdate = frame.helpMenu->addAction(QStringLiteral("软件升级"));
+    Menu_SoftUpdate->setObjectName(QStringLiteral("Menu_SoftUpdate"));
     Menu_GuestBook = frame.helpMenu->addAction(QStringLiteral("问题反馈"));
+    Menu_GuestBook->setObjectName(QStringLiteral("Menu_GuestBook"));
 
     // Each command from its button and its menu item, inside the error catcher; the draw
     // commands wait while long list work runs (the tables must not change under it).

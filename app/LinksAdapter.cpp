@@ -63,12 +63,15 @@ void LinksAdapter::buildNextTermItems(const Frame& frame)
     integrate->setObjectName(QStringLiteral("Menu_Integrate"));
     for (int n : {5, 10, 20, 30, 40, 50, 100}) {
         QAction* a = integrate->addAction(QStringLiteral("近%1期").arg(n));
+        a->setObjectName(n == 40 ? QStringLiteral("Menu_NexTerm40") : QStringLiteral("Menu_NextTerm%1").arg(n));
         connect(a, &QAction::triggered, this, [this, n] { guarded([this, n] { m_integrated = ShowNextTermLastN(*this, n); }); });
     }
     connect(integrate->addAction(QStringLiteral("全年")), &QAction::triggered, this,
             [this] { guarded([this] { m_integrated = Menu_NextTermYearClick(*this); }); });
+    integrate->actions().constLast()->setObjectName(QStringLiteral("Menu_NextTermYear"));
     connect(integrate->addAction(QStringLiteral("全部")), &QAction::triggered, this,
             [this] { guarded([this] { m_integrated = Menu_NextTermAllClick(*this); }); });
+    integrate->actions().constLast()->setObjectName(QStringLiteral("Menu_NextTermAll"));
 }
 
 bool LinksAdapter::eventFilter(QObject* watched, QEvent* e)

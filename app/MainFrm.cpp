@@ -61,6 +61,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     m_appDir = QDir::fromNativeSeparators(appDir);
     if (!m_appDir.endsWith('/'))
         m_appDir += '/';
+    setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(MainCaption());
     setMinimumSize(1000, 740);
     m_timer1.setInterval(200000);
@@ -114,6 +115,7 @@ void TMainFrm::composeSubsystems()
 void TMainFrm::buildControls()
 {
     m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageCtr_Main"));
     setCentralWidget(m_pages);
     for (int i = 1; i <= 8; ++i) {
         m_sheets[i] = new QWidget;
@@ -128,6 +130,7 @@ void TMainFrm::buildControls()
     auto* left = new QVBoxLayout;
     auto* header = new QHBoxLayout;
     m_termNo = new QLabel(m_sheets[1]);
+    m_termNo->setObjectName(QStringLiteral("LB_termNo"));
     m_termNo->setAlignment(Qt::AlignCenter);
     QFont f = m_termNo->font();
     f.setBold(true);
@@ -137,10 +140,12 @@ void TMainFrm::buildControls()
     header->setSpacing(1);
     for (int j = 1; j <= 6; ++j) {
         m_balls[j] = new QLabel(m_sheets[1]);
+        m_balls[j]->setObjectName(QStringLiteral("Rball%1").arg(j));
         m_balls[j]->setFixedSize(32, 32);
         header->addWidget(m_balls[j]);
     }
     m_balls[7] = new QLabel(m_sheets[1]);
+    m_balls[7]->setObjectName(QStringLiteral("BBall"));
     m_balls[7]->setFixedSize(32, 32);
     header->addWidget(m_balls[7]);
     header->addStretch();
@@ -148,6 +153,7 @@ void TMainFrm::buildControls()
     auto* body = new QHBoxLayout;
     auto* issues = new QVBoxLayout;
     m_termList = new QListWidget(m_sheets[1]);
+    m_termList->setObjectName(QStringLiteral("TermList"));
     m_termList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_termList->setUniformItemSizes(true);
     m_termList->setFixedWidth(100);
@@ -156,6 +162,7 @@ void TMainFrm::buildControls()
     m_ballButtons->setFixedWidth(100);
     issues->addWidget(m_ballButtons);
     m_btnUpdate = new QPushButton(QStringLiteral("刷新"), m_sheets[1]);
+    m_btnUpdate->setObjectName(QStringLiteral("Btn_Update"));
     m_btnUpdate->setToolTip(QStringLiteral("刷新列表"));
     m_btnUpdate->setFixedWidth(100);
     issues->addWidget(m_btnUpdate);
@@ -181,6 +188,7 @@ void TMainFrm::buildControls()
     // Plain text: a status often names a scheme or expression read from the user's files, and as
     // rich text such a name could make the label read the files it names.
     m_status->setTextFormat(Qt::PlainText);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_status, 1);
 }
 
@@ -189,13 +197,21 @@ void TMainFrm::buildMenus()
     QMenuBar* mm = menuBar();
     mm->setObjectName(QStringLiteral("MM"));
     m_menuSystem = mm->addMenu(QStringLiteral("增强功能(&M)"));
+    m_menuSystem->setObjectName(QStringLiteral("Menu_System"));
     m_menuBalls = mm->addMenu(QStringLiteral("开奖号码(&B)"));
+    m_menuBalls->setObjectName(QStringLiteral("Menu_Balls"));
     m_menuCastList = mm->addMenu(QStringLiteral("投注管理(&L)"));
+    m_menuCastList->setObjectName(QStringLiteral("Menu_CastList"));
     m_menuAnalysis = mm->addMenu(QStringLiteral("分析菜单(&A)"));
+    m_menuAnalysis->setObjectName(QStringLiteral("Menu_Analysis"));
     m_menuNextTerm = mm->addMenu(QStringLiteral("下期统计(&N)"));
+    m_menuNextTerm->setObjectName(QStringLiteral("Menu_NextTerm"));
     m_menuHelp = mm->addMenu(QStringLiteral("帮助(&H)"));
+    m_menuHelp->setObjectName(QStringLiteral("Menu_Help"));
     QAction* online = mm->addAction(QStringLiteral("投注合买(&O)"));
+    online->setObjectName(QStringLiteral("Menu_Online"));
     QAction* n12 = mm->addAction(QStringLiteral("下期推荐(&Q)"));
+    n12->setObjectName(QStringLiteral("N12"));
 
     // Items of 分析菜单 that only show a tab sheet; the chart openers follow them.
     struct Switch {
@@ -217,14 +233,21 @@ void TMainFrm::buildMenus()
     }
 
     QAction* n30 = m_menuSystem->addAction(QStringLiteral("退出软件"));
+    n30->setObjectName(QStringLiteral("N30"));
     connect(n30, &QAction::triggered, this, [this] { guarded([this] { N30Click(); }); });
     // The shown draw's numbers; the links adapter wires them to the next-issue statistics.
-    for (int j = 1; j <= 6; ++j)
+    for (int j = 1; j <= 6; ++j) {
         m_nextTermItems[j] = m_menuNextTerm->addAction(QString());
+        m_nextTermItems[j]->setObjectName(QStringLiteral("Menu_NextTermRed%1").arg(j));
+    }
     m_nextTermItems[7] = m_menuNextTerm->addAction(QString());
+    m_nextTermItems[7]->setObjectName(QStringLiteral("Menu_NextTermBlue"));
     QAction* about = m_menuHelp->addAction(QStringLiteral("关于..."));
+    about->setObjectName(QStringLiteral("Menu_HelpAbout"));
     QAction* home = m_menuHelp->addAction(QStringLiteral("访问网站"));
+    home->setObjectName(QStringLiteral("Menu_HelpHome"));
     QAction* help = m_menuHelp->addAction(QStringLiteral("帮助文档"));
+    help->setObjectName(QStringLiteral("Menu_HelpHelp"));
     connect(about, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpAboutClick(); }); });
     connect(home, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpHomeClick(); }); });
     connect(help, &QAction::triggered, this, [this] { guarded([this] { Menu_HelpHelpClick(); }); });

@@ -48,22 +48,33 @@ TBetListCommands::TBetListCommands(BetListHost& host, TCastListPanel& panel, QOb
         return a;
     };
     actSave = make(QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S), &TBetListCommands::Btn_listSaveClick);
+    actSave->setObjectName(QStringLiteral("PopM_ListSave"));
     actLoad = make(QStringLiteral("载入..."), QKeySequence(Qt::CTRL | Qt::Key_O), &TBetListCommands::Btn_listLoadClick);
+    actLoad->setObjectName(QStringLiteral("PopM_ListOpen"));
     actAdd = make(QStringLiteral("加入..."), QKeySequence(Qt::CTRL | Qt::Key_M), &TBetListCommands::PopM_ListAddClick);
+    actAdd->setObjectName(QStringLiteral("PopM_ListAdd"));
     actExport = make(QStringLiteral("导出..."), QKeySequence(Qt::CTRL | Qt::Key_E), &TBetListCommands::PopM_ListExportClick);
+    actExport->setObjectName(QStringLiteral("PopM_ListExport"));
     actCopySpace = make(QStringLiteral("复制(空格)"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
                         &TBetListCommands::PopM_ListCopySpaceClick);
+    actCopySpace->setObjectName(QStringLiteral("PopM_ListCopySpace"));
     actCopySpace->setToolTip(QStringLiteral("以空格作为号码间隔，直接用于在线批量投注。"));
     actCheck = make(QStringLiteral("对奖"), {}, &TBetListCommands::Btn_listChkClick);
+    actCheck->setObjectName(QStringLiteral("Menu_CastListChk"));
     actRBCount = make(QStringLiteral("红球统计"), {}, &TBetListCommands::PopM_RBCountClick);
+    actRBCount->setObjectName(QStringLiteral("PopM_RBCount"));
     actBlueReplace = make(QStringLiteral("蓝球替换/新增"), QKeySequence(Qt::CTRL | Qt::Key_B),
                           &TBetListCommands::PopM_BlueReplaceClick);
+    actBlueReplace->setObjectName(QStringLiteral("PopM_BlueReplace"));
     actMaster = make(QStringLiteral("矩阵公式"), {}, &TBetListCommands::Btn_MasterClick);
     actMaster->setObjectName(QStringLiteral("Menu_MasterManager"));
     actDetail = make(QStringLiteral("详细分析"), {}, &TBetListCommands::detailAnalysisClick);
+    actDetail->setObjectName(QStringLiteral("detailAnalysis"));
     actHLT = make(QStringLiteral("矩阵分布"), {}, &TBetListCommands::PopM_HLTClick);
+    actHLT->setObjectName(QStringLiteral("PopM_HLT"));
     actHLT->setToolTip(QStringLiteral("查看当前投注列表各注号码在行列图中的分布情况"));
     actComArea = make(QStringLiteral("批量过滤"), {}, &TBetListCommands::PopM_ComAreaClick);
+    actComArea->setObjectName(QStringLiteral("PopM_ComArea"));
     actComArea->setToolTip(QStringLiteral("对当前投注列表进行批量的号码组合过滤"));
     for (QAction* a : {actSave, actLoad, actAdd, actExport, actCopySpace, actBlueReplace})
         panel_.CastList->addAction(a);

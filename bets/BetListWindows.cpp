@@ -63,15 +63,15 @@ TExportListFrm::TExportListFrm(BetListHost& host, std::function<void()> save, QW
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
     RadioB_Save = new QRadioButton(QStringLiteral("直接保存"), this);
-    RadioB_Export = new QRadioButton(QStringLiteral("按格式导出"), this);
     RadioB_Save->setObjectName(QStringLiteral("RadioB_Save"));
+    RadioB_Export = new QRadioButton(QStringLiteral("按格式导出"), this);
     RadioB_Export->setObjectName(QStringLiteral("RadioB_Export"));
     RadioB_Save->setChecked(true);
     lay->addWidget(RadioB_Save);
     lay->addWidget(RadioB_Export);
     GroupB_1 = new QGroupBox(QStringLiteral("导出选项"), this);
-    auto* g = new QGridLayout(GroupB_1);
     GroupB_1->setObjectName(QStringLiteral("GroupB_1"));
+    auto* g = new QGridLayout(GroupB_1);
     ck_1 = new QCheckBox(QStringLiteral("仅导出红球部分"), GroupB_1);
     ck_1->setObjectName(QStringLiteral("ck_1"));
     g->addWidget(ck_1, 0, 0, 1, 2);
@@ -157,15 +157,19 @@ TchkFrm::TchkFrm(BetListHost& host, const DrawTables& draws, QWidget* parent)
     auto* lay = new QGridLayout(this);
     lay->addWidget(new QLabel(QStringLiteral("投注期号"), this), 0, 0);
     ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMaxVisibleItems(20);
     for (const BallRow& row : draws_.Balls)
         ComboBox1->addItem(QString::number(row[0]));
     lay->addWidget(ComboBox1, 0, 1);
     BitBtn1 = new QPushButton(QStringLiteral("开始"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     lay->addWidget(BitBtn1, 0, 2);
     lay->addWidget(new QLabel(QStringLiteral("开出号码"), this), 1, 0);
     LB_Red = new QLabel(this);
+    LB_Red->setObjectName(QStringLiteral("LB_Red"));
     LB_Blue = new QLabel(this);
+    LB_Blue->setObjectName(QStringLiteral("LB_Blue"));
     LB_Red->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     LB_Blue->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
     lay->addWidget(LB_Red, 1, 1);
@@ -175,12 +179,14 @@ TchkFrm::TchkFrm(BetListHost& host, const DrawTables& draws, QWidget* parent)
     for (int k = 1; k <= 6; ++k) {
         lay->addWidget(new QLabel(QString::fromUtf8(caps[k]), this), 2 + k, 0);
         auto* l = new ClickLabel(QStringLiteral("未检索"), this);
+        l->setObjectName(QStringLiteral("LB_%1").arg(k));
         l->setCursor(Qt::PointingHandCursor);
         l->onClick = [this, k] { guarded([this, k] { LB_1Click(k); }); };
         LB[size_t(k)] = l;
         lay->addWidget(l, 2 + k, 1, 1, 2);
     }
     Label6 = new QLabel(QStringLiteral("祝您好运！"), this);
+    Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setWordWrap(true);
     Label6->setMinimumWidth(320);
     lay->addWidget(Label6, 9, 0, 1, 3);
@@ -263,6 +269,7 @@ TRedBallCountFrm::TRedBallCountFrm(BetListHost& host, QWidget* parent) : QDialog
     auto* box = new QGroupBox(QStringLiteral("统计目标"), this);
     auto* bl = new QGridLayout(box);
     RadioButton1 = new QRadioButton(QStringLiteral("投注列表"), box);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton2 = new QRadioButton(QStringLiteral("列表文件"), box);
     Edit1 = new QLineEdit(box);
     BitBtn1 = new QPushButton(QStringLiteral("..."), box);
@@ -277,6 +284,7 @@ TRedBallCountFrm::TRedBallCountFrm(BetListHost& host, QWidget* parent) : QDialog
     bl->addWidget(BitBtn1, 1, 2);
     lay->addWidget(box);
     BitBtn2 = new QPushButton(QStringLiteral("统计"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     lay->addWidget(BitBtn2, 0, Qt::AlignRight);
     setupCountGrid(ExtStringGrid1);
     setupCountGrid(ExtStringGrid2);
@@ -285,10 +293,12 @@ TRedBallCountFrm::TRedBallCountFrm(BetListHost& host, QWidget* parent) : QDialog
     auto* right = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("号码排序"), this));
     View1 = new GridView(&ExtStringGrid1, this);
+    View1->setObjectName(QStringLiteral("ExtStringGrid1"));
     View1->setMinimumSize(270, 250);
     left->addWidget(View1);
     right->addWidget(new QLabel(QStringLiteral("次数排序"), this));
     View2 = new GridView(&ExtStringGrid2, this);
+    View2->setObjectName(QStringLiteral("ExtStringGrid2"));
     View2->setMinimumSize(270, 250);
     View2->setToolTip(QStringLiteral("<Ctrl+C>复制"));
     right->addWidget(View2);
@@ -372,7 +382,9 @@ TBlueReplaceFrm::TBlueReplaceFrm(BetListHost& host, std::function<void()> change
         blues << two(b);
     auto* lay = new QGridLayout(this);
     RadioButton1 = new QRadioButton(QStringLiteral("替换"), this);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton2 = new QRadioButton(QStringLiteral("增加"), this);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton1->setChecked(true);
     CB_1 = new QComboBox(this);
     CB_2 = new QComboBox(this);
@@ -395,8 +407,11 @@ TBlueReplaceFrm::TBlueReplaceFrm(BetListHost& host, std::function<void()> change
         it->setCheckState(Qt::Unchecked);
     }
     LB_Rtype1 = new QLabel(this);
+    LB_Rtype1->setObjectName(QStringLiteral("LB_Rtype1"));
     LB_Rtype2 = new QLabel(this);
+    LB_Rtype2->setObjectName(QStringLiteral("LB_Rtype2"));
     BitBtn1 = new QPushButton(QStringLiteral("开始处理"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     lay->addWidget(RadioButton1, 0, 0);
     lay->addWidget(CB_1, 0, 1);
     lay->addWidget(new QLabel(QStringLiteral("→"), this), 0, 2);

@@ -70,12 +70,14 @@ void CheckColumns::setAll(bool checked)
 
 TdragFrm::TdragFrm(const QStringList& captions, QWidget* owner) : QWidget(owner, Qt::Tool)
 {
+    setObjectName(QStringLiteral("dragFrm"));
     setWindowTitle(QStringLiteral("胆号选择(最多三个)"));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     RxCkL_drag = new CheckColumns(captions, false, this);
+    RxCkL_drag->setObjectName(QStringLiteral("RxCkL_drag"));
     lay->addWidget(RxCkL_drag);
     auto* bar = new QStatusBar(this);
     bar->setSizeGripEnabled(false);
@@ -105,25 +107,31 @@ std::array<QString, 3> TdragFrm::Pick(QWidget* owner, const QStringList& caption
 TaffusionFrm::TaffusionFrm(const QStringList& captions, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
+    setObjectName(QStringLiteral("affusionFrm"));
     setWindowTitle(QStringLiteral("选择要注入的号码"));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* lay = new QVBoxLayout(this);
     checklist = new CheckColumns(captions, true, this);
+    checklist->setObjectName(QStringLiteral("checklist"));
     checklist->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(this);
     connect(menu->addAction(QStringLiteral("全选")), &QAction::triggered, this, &TaffusionFrm::N1Click);
+    menu->actions().constLast()->setObjectName(QStringLiteral("N1"));
     connect(menu->addAction(QStringLiteral("全取消")), &QAction::triggered, this, &TaffusionFrm::N2Click);
+    menu->actions().constLast()->setObjectName(QStringLiteral("N2"));
     connect(checklist, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& p) { menu->popup(checklist->mapToGlobal(p)); });
     lay->addWidget(checklist);
 
     auto* row = new QHBoxLayout;
     CB_Min = new QComboBox(this);
+    CB_Min->setObjectName(QStringLiteral("CB_Min"));
     for (int i = 0; i <= 5; ++i)
         CB_Min->addItem(QString::number(i));
     CB_Min->setCurrentIndex(0);
     CB_Max = new QComboBox(this);
+    CB_Max->setObjectName(QStringLiteral("CB_Max"));
     for (int i = 1; i <= 5; ++i)
         CB_Max->addItem(QString::number(i));
     CB_Max->setCurrentIndex(1);

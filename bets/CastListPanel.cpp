@@ -186,10 +186,12 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     lay->addWidget(CastList, 1);
 
     PN_ListCtrl = new QWidget(this);
+    PN_ListCtrl->setObjectName(QStringLiteral("PN_ListCtrl"));
     auto* pl = new QHBoxLayout(PN_ListCtrl);
     pl->setContentsMargins(0, 0, 0, 0);
     pl->setSpacing(2);
     CB_ListPageCtrl = new QComboBox(PN_ListCtrl);
+    CB_ListPageCtrl->setObjectName(QStringLiteral("CB_ListPageCtrl"));
     CB_ListPageCtrl->setModel(new PageNumbers(CB_ListPageCtrl));
     CB_ListPageCtrl->setToolTip(QStringLiteral("选择页号"));
     CB_ListPageCtrl->setMaxVisibleItems(20);
@@ -219,14 +221,19 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
         return b;
     };
     SBT_Home = tool(QStringLiteral("首页"), Qt::UpArrow);
+    SBT_Home->setObjectName(QStringLiteral("SBT_Home"));
     SBT_Pre = tool(QStringLiteral("上一页"), Qt::LeftArrow);
+    SBT_Pre->setObjectName(QStringLiteral("SBT_Pre"));
     pl->addWidget(CB_ListPageCtrl, 1);
     SBT_Next = tool(QStringLiteral("下一页"), Qt::RightArrow);
+    SBT_Next->setObjectName(QStringLiteral("SBT_Next"));
     SBT_end = tool(QStringLiteral("末页"), Qt::DownArrow);
+    SBT_end->setObjectName(QStringLiteral("SBT_end"));
     PN_ListCtrl->hide();
     lay->addWidget(PN_ListCtrl);
 
     StatusBar2 = new StatusLine(this);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
     StatusBar2->setFrameShape(QFrame::StyledPanel);
     lay->addWidget(StatusBar2);
 
@@ -238,14 +245,22 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
         return a;
     };
     actDelete = act(QStringLiteral("删除"), QKeySequence(Qt::Key_Delete));
+    actDelete->setObjectName(QStringLiteral("PopM_Delete"));
     actClear = act(QStringLiteral("清空"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    actClear->setObjectName(QStringLiteral("PopM_ListClear"));
     actCopy = act(QStringLiteral("复制"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    actCopy->setObjectName(QStringLiteral("PopM_ListCopy"));
     actCopy->setEnabled(false);
     actSelectAll = act(QStringLiteral("全选"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    actSelectAll->setObjectName(QStringLiteral("PopM_ListSelectAll"));
     actSelectOther = act(QStringLiteral("反选"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    actSelectOther->setObjectName(QStringLiteral("PopM_ListSelectOther"));
     actSS4 = act(QStringLiteral("中6保4缩水"), {});
+    actSS4->setObjectName(QStringLiteral("PopM_SS4"));
     actSS5 = act(QStringLiteral("中6保5缩水"), {});
+    actSS5->setObjectName(QStringLiteral("PopM_SS5"));
     PM_SS = new QMenu(this);
+    PM_SS->setObjectName(QStringLiteral("PM_SS"));
     PM_SS->addAction(actSS4);
     PM_SS->addAction(actSS5);
     Btn_Shrin->setContextMenuPolicy(Qt::CustomContextMenu);

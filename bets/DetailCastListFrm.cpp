@@ -27,17 +27,18 @@ struct BoxDef {
     BetGroupId id;
     const char* caption;
     bool advanced;
+    const char* name;
 };
 
 const BoxDef Boxes[] = {
-    {BetGroupId::Sum, "和值分析", false},    {BetGroupId::Odd, "奇数分析", false},
-    {BetGroupId::Even, "偶数分析", false},   {BetGroupId::Prime, "质数分析", false},
-    {BetGroupId::End, "尾数分析", false},    {BetGroupId::Link, "连号分析", false},
-    {BetGroupId::Constant, "恒值分析", false}, {BetGroupId::Hot, "冷热分析", false},
-    {BetGroupId::AC, "AC值分析", true},      {BetGroupId::Spaces, "分布分析", true},
-    {BetGroupId::Like, "关联分析", true},    {BetGroupId::YL, "遗漏分析", true},
-    {BetGroupId::ZF, "振幅分析", true},      {BetGroupId::Area, "区间分析", true},
-    {BetGroupId::Div, "余数分析", true},     {BetGroupId::List, "码组分析", true},
+    {BetGroupId::Sum, "和值分析", false, "ck_Analysis_sum"},        {BetGroupId::Odd, "奇数分析", false, "ck_Analysis_odd"},
+    {BetGroupId::Even, "偶数分析", false, "ck_Analysis_even"},      {BetGroupId::Prime, "质数分析", false, "ck_analysis_prime"},
+    {BetGroupId::End, "尾数分析", false, "ck_analysis_end"},        {BetGroupId::Link, "连号分析", false, "ck_analysis_link"},
+    {BetGroupId::Constant, "恒值分析", false, "ck_analysis_constant"}, {BetGroupId::Hot, "冷热分析", false, "ck_analysis_hot"},
+    {BetGroupId::AC, "AC值分析", true, "ck_analysis_ac"},           {BetGroupId::Spaces, "分布分析", true, "ck_analysis_spaces"},
+    {BetGroupId::Like, "关联分析", true, "ck_analysis_like"},       {BetGroupId::YL, "遗漏分析", true, "ck_analysis_yl"},
+    {BetGroupId::ZF, "振幅分析", true, "ck_analysis_zf"},           {BetGroupId::Area, "区间分析", true, "ck_analysis_area"},
+    {BetGroupId::Div, "余数分析", true, "ck_analysis_div"},         {BetGroupId::List, "码组分析", true, "ck_AnalysisList"},
 };
 
 // Enter in the number-group edit runs its analysis.
@@ -96,8 +97,11 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
     sl->addWidget(Btn_Delete);
     sl->addWidget(Btn_undo);
     PageControl1 = new QTabWidget(side);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto* basic = new QWidget;
+    basic->setObjectName(QStringLiteral("TabSheet1"));
     auto* advanced = new QWidget;
+    advanced->setObjectName(QStringLiteral("TabSheet2"));
     auto* bl = new QVBoxLayout(basic);
     auto* al = new QVBoxLayout(advanced);
     bl->setContentsMargins(4, 4, 2, 4);
@@ -105,12 +109,14 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
     for (const BoxDef& b : Boxes) {
         QVBoxLayout* l = b.advanced ? al : bl;
         auto* box = new QCheckBox(QString::fromUtf8(b.caption), b.advanced ? advanced : basic);
+        box->setObjectName(QString::fromLatin1(b.name));
         ck[size_t(int(b.id))] = box;
         l->addWidget(box);
         const BetGroupId id = b.id;
         connect(box, &QCheckBox::clicked, this, [this, id] { guarded([this, id] { groupClick(id); }); });
         if (b.id == BetGroupId::Hot) {
             PN_analysis_hot = new QWidget(basic);
+            PN_analysis_hot->setObjectName(QStringLiteral("PN_analysis_hot"));
             PN_analysis_hot->setAutoFillBackground(true);
             QPalette pal = PN_analysis_hot->palette();
             pal.setColor(QPalette::Window, QColor(255, 255, 225));
@@ -119,8 +125,11 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
             g->setContentsMargins(1, 1, 1, 1);
             g->setHorizontalSpacing(2);
             ED_analysis_hot1 = new QLineEdit(hot[0], PN_analysis_hot);
+            ED_analysis_hot1->setObjectName(QStringLiteral("ED_analysis_hot1"));
             ED_analysis_hot2 = new QLineEdit(hot[1], PN_analysis_hot);
+            ED_analysis_hot2->setObjectName(QStringLiteral("ED_analysis_hot2"));
             ED_analysis_hot3 = new QLineEdit(hot[2], PN_analysis_hot);
+            ED_analysis_hot3->setObjectName(QStringLiteral("ED_analysis_hot3"));
             for (QLineEdit* e : {ED_analysis_hot1, ED_analysis_hot2, ED_analysis_hot3})
                 e->setFixedWidth(22);
             g->addWidget(new QLabel(QStringLiteral("热:"), PN_analysis_hot), 0, 0);
@@ -133,6 +142,7 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
             g->addWidget(new QLabel(QStringLiteral("期内未出现"), PN_analysis_hot), 2, 2);
             g->addWidget(new QLabel(QStringLiteral("温:  其余号码"), PN_analysis_hot), 3, 0, 1, 2);
             SBT_analysis_hot = new QToolButton(PN_analysis_hot);
+            SBT_analysis_hot->setObjectName(QStringLiteral("SBT_analysis_hot"));
             SBT_analysis_hot->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
             SBT_analysis_hot->setToolTip(QStringLiteral("按设定刷新统计数据"));
             g->addWidget(SBT_analysis_hot, 3, 2, Qt::AlignRight);
@@ -145,6 +155,7 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
             auto* row = new QHBoxLayout;
             row->addWidget(new QLabel(QString::fromUtf8(label), advanced));
             cb = new QComboBox(advanced);
+            cb->setObjectName(&cb == &CB_analysis_area ? QStringLiteral("CB_analysis_area") : QStringLiteral("CB_analysis_div"));
             for (int i = 2; i <= 11; ++i)
                 cb->addItem(QString::number(i));
             cb->setCurrentIndex(6);   // "8"
@@ -163,6 +174,7 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
             e->setEnabled(false);
             e->onEnter = [this] { guarded([this] { groupClick(BetGroupId::List); }); };
             ed_AnalysisList = e;
+            ed_AnalysisList->setObjectName(QStringLiteral("ed_AnalysisList"));
             al->addWidget(e);
         }
     }

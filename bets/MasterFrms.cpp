@@ -26,10 +26,12 @@ TMasterManFrm::TMasterManFrm(const QString& masterPath, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("已有矩阵"), this));
     LST_Master = new QListWidget(this);
+    LST_Master->setObjectName(QStringLiteral("LST_Master"));
     LST_Master->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LST_Master->setMinimumWidth(200);
     left->addWidget(LST_Master, 1);
     Stat_2 = new QLabel(this);
+    Stat_2->setObjectName(QStringLiteral("Stat_2"));
     Stat_2->setToolTip(QStringLiteral("到网站下载公式文件！"));
     Stat_2->setCursor(Qt::PointingHandCursor);
     Stat_2->setFrameShape(QFrame::StyledPanel);
@@ -38,11 +40,14 @@ TMasterManFrm::TMasterManFrm(const QString& masterPath, QWidget* parent)
     auto* right = new QVBoxLayout;
     auto* boxes = new QGridLayout;
     CB_xuanze = new QComboBox(this);
+    CB_xuanze->setObjectName(QStringLiteral("CB_xuanze"));
     for (int r = 7; r <= 33; ++r)
         CB_xuanze->addItem(QString::number(r));
     CB_xuanzhong = new QComboBox(this);
+    CB_xuanzhong->setObjectName(QStringLiteral("CB_xuanzhong"));
     CB_xuanzhong->addItems({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
     CB_baozhong = new QComboBox(this);
+    CB_baozhong->setObjectName(QStringLiteral("CB_baozhong"));
     CB_baozhong->addItem(QStringLiteral("4"));
     boxes->addWidget(new QLabel(QStringLiteral("红球数"), this), 0, 0);
     boxes->addWidget(CB_xuanze, 0, 1);
@@ -52,19 +57,24 @@ TMasterManFrm::TMasterManFrm(const QString& masterPath, QWidget* parent)
     boxes->addWidget(CB_baozhong, 0, 5);
     right->addLayout(boxes);
     LB_Hit = new QLabel(this);
+    LB_Hit->setObjectName(QStringLiteral("LB_Hit"));
     right->addWidget(LB_Hit);
     auto* buttons = new QHBoxLayout;
     Btn_Delete = new QPushButton(QStringLiteral("删除选中"), this);
+    Btn_Delete->setObjectName(QStringLiteral("Btn_Delete"));
     Btn_Commit = new QPushButton(QStringLiteral("提交"), this);
+    Btn_Commit->setObjectName(QStringLiteral("Btn_Commit"));
     buttons->addWidget(Btn_Delete);
     buttons->addStretch(1);
     buttons->addWidget(Btn_Commit);
     right->addLayout(buttons);
     MEMO_Master = new QPlainTextEdit(this);
+    MEMO_Master->setObjectName(QStringLiteral("MEMO_Master"));
     MEMO_Master->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MEMO_Master->setMinimumSize(360, 300);
     right->addWidget(MEMO_Master, 1);
     Stat_1 = new QLabel(this);
+    Stat_1->setObjectName(QStringLiteral("Stat_1"));
     Stat_1->setFrameShape(QFrame::StyledPanel);
     right->addWidget(Stat_1);
     lay->addLayout(right, 1);
@@ -229,6 +239,7 @@ TmasterFrm::TmasterFrm(const std::vector<DesignKey>& keys, QWidget* parent) : QD
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
     LST_Master = new QListWidget(this);
+    LST_Master->setObjectName(QStringLiteral("LST_Master"));
     LST_Master->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const DesignKey& k : keys)
         LST_Master->addItem(k.text());

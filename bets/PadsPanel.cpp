@@ -28,6 +28,7 @@ const QColor kRedSelectedBack(0xFF, 0xC4, 0xC4);  // $C4C4FF
 const QColor kBlueSelectedBack(0xB3, 0xD9, 0xFF); // $FFD9B3
 
 const char* const kToggleCaptions[6] = {"全", "奇", "偶", "质", "合", "反"};
+const char* const kToggleNames[6] = {"All", "O", "E", "P", "NP", "RE"};   // PN_SR_… and PN_SB_…
 const NumberGroup kGroups[5] = {NumberGroup::All, NumberGroup::Odd, NumberGroup::Even, NumberGroup::Prime,
                                 NumberGroup::NonPrime};
 
@@ -36,6 +37,7 @@ const PadLayout kLayouts[5] = {{7, 20, 38, 20, 26}, {6, 20, 45, 16, 22}, {8, 20,
                                {11, 10, 25, 30, 35}};
 const char* const kLayoutCaptions[5] = {"排列一( 5 x 7 )", "排列二( 6 x 6 )", "排列三( 5 x 8 )", "排列四( 4 x 10 )",
                                         "排列五( 3 x 11 )"};
+const char* const kLayoutNames[5] = {"N7x51", "N7x52", "N7x53", "N4x101", "N3x111"};
 
 void stylePanel(BallPanel* p, const QColor& back, const QColor& font, bool bold, int pointSize)
 {
@@ -94,14 +96,17 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     lay->setContentsMargins(0, 0, 0, 0);
 
     GB_RedBalls = new QGroupBox(QStringLiteral("选择红球(右键选择红球排列方式)"), this);
+    GB_RedBalls->setObjectName(QStringLiteral("GB_RedBalls"));
     GB_RedBalls->setMinimumSize(300, 190);
     GB_RedBalls->setContextMenuPolicy(Qt::CustomContextMenu);
     PM_RedBall = new QMenu(this);
+    PM_RedBall->setObjectName(QStringLiteral("PM_RedBall"));
     QAction* title = PM_RedBall->addAction(QStringLiteral("红球排列方式选择"));
     title->setEnabled(false);
     PM_RedBall->addSeparator();
     for (int t = 0; t < 5; ++t) {
         QAction* a = PM_RedBall->addAction(QString::fromUtf8(kLayoutCaptions[t]));
+        a->setObjectName(QString::fromLatin1(kLayoutNames[t]));
         connect(a, &QAction::triggered, this, [this, t] { guarded([this, t] { N7x51Click(t); }); });
     }
     connect(GB_RedBalls, &QWidget::customContextMenuRequested, this,
@@ -120,6 +125,7 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     for (int i = 0; i < 6; ++i) {
         for (bool red : {true, false}) {
             auto* t = new BallPanel(QString::fromUtf8(kToggleCaptions[i]), red ? 1 : 2, this);
+            t->setObjectName(QLatin1String(red ? "PN_SR_" : "PN_SB_") + QLatin1String(kToggleNames[i]));
             t->setFixedSize(26, 20);
             stylePanel(t, GridColorsBtnFace(), QColor(Qt::black), false, 9);
             connect(t, &BallPanel::clicked, this, [this, red, i] {
@@ -139,6 +145,7 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     lay->addLayout(redToggles);
 
     GB_BlueBalls = new QGroupBox(QStringLiteral("选择蓝球"), this);
+    GB_BlueBalls->setObjectName(QStringLiteral("GB_BlueBalls"));
     GB_BlueBalls->setMinimumSize(160, 150);
     for (int n = 1; n <= 16; ++n) {
         auto* p = new BallPanel(QString::number(n), 2, GB_BlueBalls);
@@ -153,9 +160,11 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     auto* memos = new QVBoxLayout;
     const QString memoHint = QStringLiteral("手工输入号码后按【Enter/回车】键可自动读取号码");
     Memo_SelectRed = new QPlainTextEdit(this);
+    Memo_SelectRed->setObjectName(QStringLiteral("Memo_SelectRed"));
     Memo_SelectRed->setToolTip(memoHint);
     Memo_SelectRed->setStyleSheet(QStringLiteral("QPlainTextEdit{color:#ff0000;font-weight:bold;}"));
     Memo_SelectBlue = new QPlainTextEdit(this);
+    Memo_SelectBlue->setObjectName(QStringLiteral("Memo_SelectBlue"));
     Memo_SelectBlue->setToolTip(memoHint);
     Memo_SelectBlue->setStyleSheet(QStringLiteral("QPlainTextEdit{color:#0000ff;font-weight:bold;}"));
     Memo_SelectRed->installEventFilter(this);
@@ -173,6 +182,7 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     auto* castBox = new QGroupBox(QStringLiteral("投注类型"), this);
     auto* castGrid = new QGridLayout(castBox);
     RG_CastType = new QButtonGroup(this);
+    RG_CastType->setObjectName(QStringLiteral("RG_CastType"));
     const char* const castCaptions[6] = {"完全组号", "胆拖", "缩水(6保4)", "缩水(6保5)", "矩阵缩水", "冷号注水"};
     for (int i = 0; i < 6; ++i) {
         auto* rb = new QRadioButton(QString::fromUtf8(castCaptions[i]), castBox);
@@ -189,6 +199,7 @@ TPadsPanel::TPadsPanel(QWidget* parent)
 
     // The summary breaks between its parts (at the gaps), never inside one.
     PN_info = new PhraseLabel(QStringLiteral("提示：至少选择6红和1蓝后，『投注』按钮才能使用！"), this);
+    PN_info->setObjectName(QStringLiteral("PN_info"));
     lay->addWidget(PN_info);
     lay->addStretch();
 

@@ -64,7 +64,9 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     panel1->setFixedHeight(36);
     auto* top = new QHBoxLayout(panel1);
     top->setContentsMargins(4, 2, 4, 2);
-    top->addWidget(new QLabel(QStringLiteral("统计范围"), panel1));
+    auto* Label1 = new QLabel(QStringLiteral("统计范围"), panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    top->addWidget(Label1);
     auto* filter = new DigitsOnly(this);
     for (QComboBox** cb : {&CB_StarTerm, &CB_EndTerm}) {
         *cb = new QComboBox(panel1);
@@ -78,6 +80,7 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     CB_EndTerm->setObjectName(QStringLiteral("CB_EndTerm"));
     top->addWidget(CB_StarTerm);
     auto* arrow = new QLabel(QStringLiteral("→"), panel1);
+    arrow->setObjectName(QStringLiteral("Label2"));
     QFont bold = arrow->font();
     bold.setBold(true);
     arrow->setFont(bold);
@@ -123,6 +126,7 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     auto* l1 = new QVBoxLayout(TabSheet1);
     l1->setContentsMargins(0, 0, 0, 0);
     CT_Detail = new ChartBox(TabSheet1);
@@ -132,6 +136,7 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     PageControl1->addTab(TabSheet1, QStringLiteral("分析图表"));
 
     TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     auto* l2 = new QVBoxLayout(TabSheet2);
     l2->setContentsMargins(0, 0, 0, 0);
     l2->setSpacing(0);

@@ -102,6 +102,7 @@ SeriesTrendPanel::SeriesTrendPanel(bool next, QWidget* parent) : QWidget(parent)
     split->setStretchFactor(1, 1);
     left->addWidget(split, 1);
     PN_Bar = new QWidget(this);
+    PN_Bar->setObjectName(next ? QStringLiteral("PN_Bar2") : QStringLiteral("PN_bar1"));
     auto* bl = new QHBoxLayout(PN_Bar);
     bl->setContentsMargins(0, 0, 0, 0);
     TB = new QSlider(Qt::Horizontal, PN_Bar);
@@ -112,6 +113,7 @@ SeriesTrendPanel::SeriesTrendPanel(bool next, QWidget* parent) : QWidget(parent)
 
     auto* side = new QVBoxLayout;
     auto* box = new QGroupBox(QStringLiteral("分析参数"), this);
+    box->setObjectName(next ? QStringLiteral("RG_2") : QStringLiteral("RG_1"));
     auto* rg = new QGridLayout(box);
     RG = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
@@ -123,13 +125,19 @@ SeriesTrendPanel::SeriesTrendPanel(bool next, QWidget* parent) : QWidget(parent)
     side->addWidget(box);
     auto* params = new QGridLayout;
     CB_LX = editableBox(this, runItems(), QStringLiteral("5"), QStringLiteral("指定一个值，统计连续大于这个值的情况"));
+    CB_LX->setObjectName(next ? QStringLiteral("CB_LX2") : QStringLiteral("CB_lx1"));
     CB_DX = editableBox(this, runItems(), QStringLiteral("5"), QStringLiteral("指定一个值，大于等于这个值用“1”表示，否则显示为“0”"));
+    CB_DX->setObjectName(next ? QStringLiteral("CB_DX2") : QStringLiteral("CB_DX1"));
     CB_YS = editableBox(this, range(2, 20), QStringLiteral("5"), QStringLiteral("选择或输入一个不为0的数做为除数"));
+    CB_YS->setObjectName(next ? QStringLiteral("CB_YS2") : QStringLiteral("CB_YS1"));
     CB_QJ = editableBox(this, range(2, 20), QStringLiteral("5"), QStringLiteral("选择或输入一个大于等于2的数做为区间数"));
+    CB_QJ->setObjectName(next ? QStringLiteral("CB_QJ2") : QStringLiteral("CB_QJ1"));
     ED_ZD = new QLineEdit(this);
+    ED_ZD->setObjectName(next ? QStringLiteral("ED_ZD2") : QStringLiteral("ed_zd1"));
     if (next)
         ED_ZD->setToolTip(QStringLiteral("输入一组数据，值在这组数据中显示为“1”，否则为“0”"));
     CB_QS = editableBox(this, range(0, 100, 10), QStringLiteral("30"), QStringLiteral("可设定每页显示的点数(期数)"));
+    CB_QS->setObjectName(next ? QStringLiteral("CB_QS2") : QStringLiteral("CB_QS1"));
     const std::pair<const char*, QWidget*> rows[] = {{"连续", CB_LX}, {"大小", CB_DX}, {"余数", CB_YS},
                                                      {"区间", CB_QJ}, {"指定", ED_ZD}, {"期数", CB_QS}};
     int r = 0;
@@ -139,8 +147,10 @@ SeriesTrendPanel::SeriesTrendPanel(bool next, QWidget* parent) : QWidget(parent)
     }
     side->addLayout(params);
     ck_Y = new QCheckBox(QStringLiteral("曲线显示值"), this);
+    ck_Y->setObjectName(next ? QStringLiteral("ck_y2") : QStringLiteral("ck_Y1"));
     ck_Y->setChecked(true);
     ck_avg = new QCheckBox(QStringLiteral("显示平均线"), this);
+    ck_avg->setObjectName(next ? QStringLiteral("ck_avg2") : QStringLiteral("ck_avg1"));
     side->addWidget(ck_Y);
     side->addWidget(ck_avg);
     side->addStretch(1);
@@ -431,11 +441,19 @@ TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& se
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     Trend = new SeriesTrendPanel(false);
     TabSheet1 = Trend;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QStringLiteral("走势曲线图"));
     Counts = new CountPanel;
     Counts->CT->setObjectName(QStringLiteral("CT_3"));
+    Counts->RG->setObjectName(QStringLiteral("RG_3"));
+    Counts->CB_QS->setObjectName(QStringLiteral("CB_QS3"));
+    Counts->TB->setObjectName(QStringLiteral("TB_3"));
+    Counts->PN_Bar->setObjectName(QStringLiteral("PN_Bar3"));
+    Counts->ck_3D->setObjectName(QStringLiteral("ck_3D3"));
+    Counts->ck_Timers->setObjectName(QStringLiteral("ck_Timers3"));
     Counts->CB_QS->setCurrentText(QStringLiteral("30"));
     TabSheet2 = Counts;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(TabSheet2, QStringLiteral("次数柱形图"));
     buildDistributionPage();
     PageControl1->addTab(TabSheet8, QStringLiteral("分布图"));
@@ -444,6 +462,7 @@ TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& se
     buildContentPage();
     lay->addWidget(PageControl1, 1);
     StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusPanel0 = new QLabel(StatusBar1);
     StatusBar1->addWidget(StatusPanel0, 1);
@@ -457,15 +476,18 @@ TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& se
 void TDetailIntegerFrm::buildDistributionPage()
 {
     TabSheet8 = new QWidget;
+    TabSheet8->setObjectName(QStringLiteral("TabSheet8"));
     auto* lay = new QVBoxLayout(TabSheet8);
     lay->setContentsMargins(2, 2, 2, 2);
     auto* top = new QHBoxLayout;
     ck_SelfYL = new QCheckBox(QStringLiteral("显示遗漏值"), TabSheet8);
+    ck_SelfYL->setObjectName(QStringLiteral("ck_SelfYL"));
     top->addWidget(ck_SelfYL);
     auto* order = new QGroupBox(QStringLiteral("号码排列"), TabSheet8);
     auto* ol = new QHBoxLayout(order);
     ol->setContentsMargins(4, 0, 4, 0);
     RG_SelfSortType = new QButtonGroup(this);
+    RG_SelfSortType->setObjectName(QStringLiteral("RG_SelfSortType"));
     const char* const sorts[] = {"升序", "降序", "奇偶", "质合", "012路"};
     for (int i = 0; i < 5; ++i) {
         auto* rb = new QRadioButton(QString::fromUtf8(sorts[i]), order);
@@ -475,7 +497,9 @@ void TDetailIntegerFrm::buildDistributionPage()
     RG_SelfSortType->button(0)->setChecked(true);
     top->addWidget(order);
     PN_SelfColor1 = new ColorPanel(QStringLiteral("颜色一"), QStringLiteral("设定分布图的背景颜色"), TabSheet8);
+    PN_SelfColor1->setObjectName(QStringLiteral("PN_SelfColor1"));
     PN_SelfColor2 = new ColorPanel(QStringLiteral("颜色二"), QStringLiteral("设定分布图的背景颜色"), TabSheet8);
+    PN_SelfColor2->setObjectName(QStringLiteral("PN_SelfColor2"));
     PN_SelfColor1->setColor(tcolor(0x00C9FEEA));
     PN_SelfColor2->setColor(tcolor(0x00F2FDDF));
     top->addWidget(PN_SelfColor1);
@@ -507,10 +531,13 @@ void TDetailIntegerFrm::buildDistributionPage()
 void TDetailIntegerFrm::buildContentPage()
 {
     TabSheet7 = new QWidget(this);
+    TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
     TabSheet7->hide();
     auto* lay = new QVBoxLayout(TabSheet7);
     lay->setContentsMargins(2, 2, 2, 2);
-    lay->addWidget(new QLabel(QStringLiteral("本次双击的是字符串型数据，将按以下表格转成整数型数据，用于分析走势！"), TabSheet7));
+    auto* PN_Content = new QLabel(QStringLiteral("本次双击的是字符串型数据，将按以下表格转成整数型数据，用于分析走势！"), TabSheet7);
+    PN_Content->setObjectName(QStringLiteral("PN_Content"));
+    lay->addWidget(PN_Content);
     ESG_Content = new GridView(&ESG_ContentModel, TabSheet7);
     ESG_Content->setObjectName(QStringLiteral("ESG_Content"));
     lay->addWidget(ESG_Content, 1);
@@ -552,6 +579,7 @@ void TDetailIntegerFrm::CB_FindChange()
 void TDetailIntegerFrm::buildNextPage()
 {
     TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     auto* lay = new QVBoxLayout(TabSheet3);
     lay->setContentsMargins(2, 2, 2, 2);
     auto* top = new QHBoxLayout;
@@ -562,6 +590,7 @@ void TDetailIntegerFrm::buildNextPage()
     edit1->installEventFilter(this);
     top->addWidget(edit1);
     auto* run = new QPushButton(QStringLiteral("分析"), TabSheet3);
+    run->setObjectName(QStringLiteral("BitBtn1"));
     top->addWidget(run);
     auto* edit = new QPushButton(QStringLiteral("编辑..."), TabSheet3);
     edit->setObjectName(QStringLiteral("Btn_Edit"));
@@ -579,14 +608,23 @@ void TDetailIntegerFrm::buildNextPage()
         top->addWidget(label);
     };
     counter(QStringLiteral("符合条件"), LB_NextAll);
+    LB_NextAll->setObjectName(QStringLiteral("LB_NextAll"));
     counter(QStringLiteral("奇数"), LB_NextO);
+    LB_NextO->setObjectName(QStringLiteral("LB_NextO"));
     counter(QStringLiteral("偶数"), LB_NextE);
+    LB_NextE->setObjectName(QStringLiteral("LB_NextE"));
     counter(QStringLiteral("质数"), LB_NextP);
+    LB_NextP->setObjectName(QStringLiteral("LB_NextP"));
     counter(QStringLiteral("合数"), LB_NextNP);
+    LB_NextNP->setObjectName(QStringLiteral("LB_NextNP"));
     counter(QStringLiteral("最小"), LB_NextMin);
+    LB_NextMin->setObjectName(QStringLiteral("LB_NextMin"));
     counter(QStringLiteral("最大"), LB_NextMax);
+    LB_NextMax->setObjectName(QStringLiteral("LB_NextMax"));
     counter(QStringLiteral("大数"), LB_NextB);
+    LB_NextB->setObjectName(QStringLiteral("LB_NextB"));
     counter(QStringLiteral("小数"), LB_NextS);
+    LB_NextS->setObjectName(QStringLiteral("LB_NextS"));
     LB_NextMin->setToolTip(QStringLiteral("形成“分析的走势”时下一期所有取值的最小或最大值"));
     LB_NextMax->setToolTip(LB_NextMin->toolTip());
     LB_NextB->setToolTip(QStringLiteral("把双击列所有取值的[最小..最大]分成大小两个区"));
@@ -603,6 +641,12 @@ void TDetailIntegerFrm::buildNextPage()
     PageControl2->addTab(NextTrend, QStringLiteral("下期走势曲线"));
     NextCounts = new CountPanel;
     NextCounts->CT->setObjectName(QStringLiteral("CT_4"));
+    NextCounts->RG->setObjectName(QStringLiteral("RG_4"));
+    NextCounts->CB_QS->setObjectName(QStringLiteral("CB_QS4"));
+    NextCounts->TB->setObjectName(QStringLiteral("TB_4"));
+    NextCounts->PN_Bar->setObjectName(QStringLiteral("PN_Bar4"));
+    NextCounts->ck_3D->setObjectName(QStringLiteral("ck_3D4"));
+    NextCounts->ck_Timers->setObjectName(QStringLiteral("ck_Timers4"));
     PageControl2->addTab(NextCounts, QStringLiteral("下期次数统计"));
     lay->addWidget(PageControl2, 1);
     connect(run, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });

@@ -62,14 +62,19 @@ TrendTab::TrendTab(ChartsHost& host, QWidget* parent) : QWidget(parent), host_(h
     panel->setFixedWidth(92);
     auto* pl = new QVBoxLayout(panel);
     pl->setContentsMargins(2, 2, 2, 2);
-    pl->addWidget(heading(QStringLiteral("曲线内容"), panel));
+    QLabel* Label5 = heading(QStringLiteral("曲线内容"), panel);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    pl->addWidget(Label5);
     CB_Lines = new QComboBox(panel);
     CB_Lines->setObjectName(QStringLiteral("CB_Lines"));
     CB_Lines->addItems({QStringLiteral("红球一"), QStringLiteral("红球二"), QStringLiteral("红球三"), QStringLiteral("红球四"),
                         QStringLiteral("红球五"), QStringLiteral("红球六"), QStringLiteral("蓝球")});
     pl->addWidget(CB_Lines);
-    pl->addWidget(heading(QStringLiteral("分析项目"), panel));
+    QLabel* Label6 = heading(QStringLiteral("分析项目"), panel);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    pl->addWidget(Label6);
     RadioG_Lines = new QButtonGroup(this);
+    RadioG_Lines->setObjectName(QStringLiteral("RadioG_Lines"));
     for (int i = 0; i < 7; ++i) {
         auto* rb = new QRadioButton(QString::fromUtf8(kItems[i]), panel);
         RadioG_Lines->addButton(rb, i);
@@ -78,9 +83,11 @@ TrendTab::TrendTab(ChartsHost& host, QWidget* parent) : QWidget(parent), host_(h
     RadioG_Lines->button(0)->setChecked(true);
     auto* grid = new QGridLayout;
     LB_LineR = new QLabel(QStringLiteral("余数"), panel);
+    LB_LineR->setObjectName(QStringLiteral("LB_LineR"));
     CB_LineR = new QComboBox(panel);
     CB_LineR->setObjectName(QStringLiteral("CB_LineR"));
     LB_lineA = new QLabel(QStringLiteral("区间"), panel);
+    LB_lineA->setObjectName(QStringLiteral("LB_lineA"));
     CB_LineA = new QComboBox(panel);
     CB_LineA->setObjectName(QStringLiteral("CB_LineA"));
     for (int d = 2; d <= 11; ++d) {

@@ -58,20 +58,27 @@ TaboutFrm::TaboutFrm(QWidget* owner, const MakerContacts& contacts)
     : QDialog(owner, Qt::Tool), contacts_(contacts)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("aboutFrm"));
     setWindowTitle(QStringLiteral("关于《Corvane》"));
     setWindowModality(Qt::WindowModal);
     auto* lay = new QVBoxLayout(this);
     img1 = new QLabel(this);
+    img1->setObjectName(QStringLiteral("img1"));
     img1->setPixmap(productLogo());
     img1->setAlignment(Qt::AlignCenter);
     lay->addWidget(img1);
     LB_Name = new QLabel(QStringLiteral("软件名称：《Corvane》"), this);
+    LB_Name->setObjectName(QStringLiteral("LB_Name"));
     LB_Ver = linkLabel(QStringLiteral("软件版本：") + GetVersionText(), QStringLiteral("点击查看软件更新历史"), this);
+    LB_Ver->setObjectName(QStringLiteral("LB_Ver"));
     const bool noContact = contacts_.mail.isEmpty() && contacts_.qq.isEmpty();
     LB_Support = new QLabel(noContact ? QStringLiteral("技术支持：未设置") : QStringLiteral("技术支持："), this);
+    LB_Support->setObjectName(QStringLiteral("LB_Support"));
     LB_Mail = linkLabel(contacts_.mail, QStringLiteral("通过E-mail联系作者寻求技术支持！"), this);
+    LB_Mail->setObjectName(QStringLiteral("LB_Mail"));
     LB_QQ = linkLabel(QStringLiteral("QQ") + contacts_.qq,
                       QStringLiteral("通过QQ联系软件作者寻求技术支持！\n\n前提是你必须已经安装了QQ或TM软件并登陆。"), this);
+    LB_QQ->setObjectName(QStringLiteral("LB_QQ"));
     for (QLabel* l : {LB_Name, LB_Ver, LB_Support, LB_Mail, LB_QQ})
         lay->addWidget(l);
     // A contact that is not set is not shown.
@@ -80,6 +87,7 @@ TaboutFrm::TaboutFrm(QWidget* owner, const MakerContacts& contacts)
     for (QLabel* l : {LB_Ver, LB_Mail, LB_QQ})
         l->installEventFilter(this);
     Btn_OK = new QPushButton(QStringLiteral("确定"), this);
+    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     lay->addWidget(Btn_OK, 0, Qt::AlignHCenter);
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::close);
     setFixedSize(std::max(228, sizeHint().width()), std::max(245, sizeHint().height()));

@@ -24,7 +24,9 @@ CompanionTab::CompanionTab(DrawsHost& host, QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("统计范围："), this));
     CB_FollowStart = NewRangeCombo(this);
+    CB_FollowStart->setObjectName(QStringLiteral("CB_FollowStart"));
     CB_FollowEnd = NewRangeCombo(this);
+    CB_FollowEnd->setObjectName(QStringLiteral("CB_FollowEnd"));
     CB_FollowStart->setMaxVisibleItems(20);
     CB_FollowEnd->setMaxVisibleItems(20);
     bar->addWidget(CB_FollowStart);

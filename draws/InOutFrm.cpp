@@ -70,6 +70,7 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     : QWidget(owner, Qt::Window), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("InOutFrm"));
     setWindowTitle(QStringLiteral("开奖号码导入/导出"));
     resize(560, 420);
 
@@ -88,6 +89,7 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
 
     auto* side = new QVBoxLayout;
     LB_Hint = new QLabel(this);
+    LB_Hint->setObjectName(QStringLiteral("LB_Hint"));
     LB_Hint->setWordWrap(true);
     LB_Hint->setStyleSheet(QStringLiteral("color: red;"));
     LB_Hint->setFixedWidth(150);

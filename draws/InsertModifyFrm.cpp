@@ -37,6 +37,7 @@ TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
     : QWidget(owner, Qt::Window), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("InsertModifyFrm"));
     setWindowTitle(QStringLiteral("开奖号码添加/修改"));
 
     auto* outer = new QVBoxLayout(this);
@@ -57,6 +58,7 @@ TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
         ED_Red[f]->setFixedWidth(48);
         ED_Red[f]->setObjectName(f <= 6 ? QStringLiteral("ED_Red%1").arg(f) : QStringLiteral("ED_Blue"));
         RedBall[f] = new QLabel(this);
+        RedBall[f]->setObjectName(f <= 6 ? QStringLiteral("RedBall%1").arg(f) : QStringLiteral("BlueBall"));
         RedBall[f]->setFixedSize(48, 48);
         RedBall[f]->setScaledContents(true);
         const int column = f <= 6 ? f - 1 : 7;
@@ -70,6 +72,7 @@ TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     Btn_Commit = new QPushButton(QStringLiteral("提交"), this);
+    Btn_Commit->setObjectName(QStringLiteral("Btn_Commit"));
     buttons->addWidget(Btn_Commit);
     outer->addLayout(buttons);
 

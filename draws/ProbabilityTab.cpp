@@ -55,13 +55,17 @@ ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
     // Left column: range, content, order, chart options.
     auto* left = new QVBoxLayout;
     auto* GroupBox1 = new QGroupBox(QStringLiteral("统计范围"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* range = new QVBoxLayout(GroupBox1);
     CB_glStarTerm = NewRangeCombo(GroupBox1);
+    CB_glStarTerm->setObjectName(QStringLiteral("CB_glStarTerm"));
     CB_glEndTerm = NewRangeCombo(GroupBox1);
+    CB_glEndTerm->setObjectName(QStringLiteral("CB_glEndTerm"));
     CB_glStarTerm->setMaxVisibleItems(20);
     CB_glEndTerm->setMaxVisibleItems(20);
     range->addWidget(CB_glStarTerm);
     auto* Label4 = new QLabel(QStringLiteral("↓"), GroupBox1);
+    Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setAlignment(Qt::AlignCenter);
     range->addWidget(Label4);
     range->addWidget(CB_glEndTerm);
@@ -79,10 +83,13 @@ ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
     left->addWidget(GroupBox1);
 
     RG_zxType = radioBox(this, left, QStringLiteral("统计内容"), {QStringLiteral("红球"), QStringLiteral("蓝球")});
+    RG_zxType->setObjectName(QStringLiteral("RG_zxType"));
     Radio_G_RateSortType =
         radioBox(this, left, QStringLiteral("排列方式"), {QStringLiteral("自然序"), QStringLiteral("概率序")});
+    Radio_G_RateSortType->setObjectName(QStringLiteral("Radio_G_RateSortType"));
 
     auto* GB_RateCtrl = new QGroupBox(QStringLiteral("控制面板"), this);
+    GB_RateCtrl->setObjectName(QStringLiteral("GB_RateCtrl"));
     auto* ctrl = new QVBoxLayout(GB_RateCtrl);
     auto box = [&](const char* caption, bool on) {
         auto* cb = new QCheckBox(QString::fromUtf8(caption), GB_RateCtrl);
@@ -91,10 +98,15 @@ ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
         return cb;
     };
     ck_Rate3D = box("3D效果", true);
+    ck_Rate3D->setObjectName(QStringLiteral("ck_Rate3D"));
     ck_RateTitle = box("显示标题", false);
+    ck_RateTitle->setObjectName(QStringLiteral("ck_RateTitle"));
     ck_RateValue = box("显示Y值", true);
+    ck_RateValue->setObjectName(QStringLiteral("ck_RateValue"));
     ck_RateLeng = box("显示图例", false);
+    ck_RateLeng->setObjectName(QStringLiteral("ck_RateLeng"));
     ck_RateData = box("数据表格", false);
+    ck_RateData->setObjectName(QStringLiteral("ck_RateData"));
     left->addWidget(GB_RateCtrl);
     left->addStretch(1);
     auto* leftHost = new QWidget(this);

@@ -33,11 +33,13 @@ RedDistributionTab::RedDistributionTab(DrawsHost& host, QWidget* parent)
     auto* bar = new QHBoxLayout(PN_RedFB_Ctrl);
     bar->setContentsMargins(4, 2, 4, 2);
     CK_DisAppear = new QCheckBox(QStringLiteral("遗漏值"), PN_RedFB_Ctrl);
+    CK_DisAppear->setObjectName(QStringLiteral("CK_DisAppear"));
     CK_DisAppear->setChecked(true);
     bar->addWidget(CK_DisAppear);
     bar->addSpacing(8);
     bar->addWidget(new QLabel(QStringLiteral("排列"), PN_RedFB_Ctrl));
     RadioG_1 = new QButtonGroup(this);
+    RadioG_1->setObjectName(QStringLiteral("RadioG_1"));
     const char* orders[8] = {"自然", "偶奇", "质合", "012路", "自定", "方案", "遗漏", "次数"};
     for (int i = 0; i < 8; ++i) {
         RadioG_1Items[i] = new QRadioButton(QString::fromUtf8(orders[i]), PN_RedFB_Ctrl);
@@ -46,12 +48,14 @@ RedDistributionTab::RedDistributionTab(DrawsHost& host, QWidget* parent)
     }
     RadioG_1Items[0]->setChecked(true);
     ed_redfb_SelfSort = new QLineEdit(PN_RedFB_Ctrl);
+    ed_redfb_SelfSort->setObjectName(QStringLiteral("ed_redfb_SelfSort"));
     ed_redfb_SelfSort->setToolTip(QStringLiteral("输入33个号码后按『回车』"));
     ed_redfb_SelfSort->setMinimumWidth(220);
     ed_redfb_SelfSort->setVisible(false);
     ed_redfb_SelfSort->setEnabled(false);
     bar->addWidget(ed_redfb_SelfSort, 1);
     CB_redfb_Selfarea = new QComboBox(PN_RedFB_Ctrl);
+    CB_redfb_Selfarea->setObjectName(QStringLiteral("CB_redfb_Selfarea"));
     CB_redfb_Selfarea->setMinimumWidth(120);
     CB_redfb_Selfarea->setVisible(false);
     CB_redfb_Selfarea->setEnabled(false);
@@ -59,12 +63,15 @@ RedDistributionTab::RedDistributionTab(DrawsHost& host, QWidget* parent)
     bar->addStretch(0);
     bar->addWidget(new QLabel(QStringLiteral("分区"), PN_RedFB_Ctrl));
     CB_FB_Red = new QComboBox(PN_RedFB_Ctrl);
+    CB_FB_Red->setObjectName(QStringLiteral("CB_FB_Red"));
     for (int z = 2; z <= 11; ++z)
         CB_FB_Red->addItem(QString::number(z));
     CB_FB_Red->setCurrentIndex(1);
     bar->addWidget(CB_FB_Red);
     PN_RedFB_Color1 = new ColorPanel(QStringLiteral("色一"), QStringLiteral("选择背景颜色一"), PN_RedFB_Ctrl);
+    PN_RedFB_Color1->setObjectName(QStringLiteral("PN_RedFB_Color1"));
     PN_RedFB_Color2 = new ColorPanel(QStringLiteral("色二"), QStringLiteral("选择背景颜色二"), PN_RedFB_Ctrl);
+    PN_RedFB_Color2->setObjectName(QStringLiteral("PN_RedFB_Color2"));
     PN_RedFB_Color1->setColor(tcolor(host_.settings().RedColor1));
     PN_RedFB_Color2->setColor(tcolor(host_.settings().RedColor2));
     bar->addWidget(PN_RedFB_Color1);

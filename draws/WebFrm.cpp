@@ -18,6 +18,7 @@
 TwebFrm::TwebFrm(QWidget* owner)
     : QWidget(owner, Qt::Window)
 {
+    setObjectName(QStringLiteral("webFrm"));
     setWindowTitle(QStringLiteral("网站弹出窗口"));
     resize(660, 385);
     auto* lay = new QVBoxLayout(this);
@@ -30,12 +31,15 @@ TwebFrm::TwebFrm(QWidget* owner)
     WB_1->document()->setDefaultStyleSheet(QStringLiteral("td, th { white-space: nowrap; }"));
     lay->addWidget(WB_1, 1);
     StaB_1 = new QLabel(this);
+    StaB_1->setObjectName(QStringLiteral("StaB_1"));
     StaB_1->setFrameShape(QFrame::StyledPanel);
     StaB_1->setMinimumHeight(20);
     lay->addWidget(StaB_1);
 
     PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(QStringLiteral("报告另存为..."));
+    N1->setObjectName(QStringLiteral("N1"));
     connect(N1, &QAction::triggered, this, [this] { guarded([this] { N1Click(); }); });
     connect(WB_1, &QTextBrowser::anchorClicked, this, [this](const QUrl& u) { guarded([this, u] { WB_1AnchorClicked(u); }); });
     // The page's own menu (copy, select all) followed by the save command.

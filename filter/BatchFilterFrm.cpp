@@ -44,34 +44,42 @@ TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     auto* input = new QGridLayout;
     input->addWidget(new QLabel(QStringLiteral("号码组合"), this), 0, 0);
     ED_ComArea = new QLineEdit(this);
+    ED_ComArea->setObjectName(QStringLiteral("ED_ComArea"));
     ED_ComArea->setToolTip(QStringLiteral("在组合框里点右键可直接输入行列图、自定义区间的内容"));
     ED_ComArea->setContextMenuPolicy(Qt::CustomContextMenu);
     input->addWidget(ED_ComArea, 0, 1);
     SpeedButton2 = new QPushButton(QStringLiteral("..."), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setToolTip(QStringLiteral("用鼠标选择号码"));
     SpeedButton2->setFixedWidth(28);
     input->addWidget(SpeedButton2, 0, 2);
     ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems(QuickGroupCaptions());
     ComboBox1->setMaxVisibleItems(20);
     input->addWidget(ComboBox1, 0, 3);
     input->addWidget(new QLabel(QStringLiteral("开出个数"), this), 1, 0);
     ED_Count = new QLineEdit(this);
+    ED_Count->setObjectName(QStringLiteral("ED_Count"));
     ED_Count->setContextMenuPolicy(Qt::CustomContextMenu);
     input->addWidget(ED_Count, 1, 1);
     SpeedButton1 = new QPushButton(QStringLiteral("..."), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolTip(QStringLiteral("用鼠标选择奖号个数"));
     SpeedButton1->setFixedWidth(28);
     input->addWidget(SpeedButton1, 1, 2);
     auto* addRow = new QHBoxLayout;
     Btn_add = new QPushButton(QStringLiteral("加入"), this);
+    Btn_add->setObjectName(QStringLiteral("Btn_add"));
     Btn_Rush = new QPushButton(QStringLiteral("清除"), this);
+    Btn_Rush->setObjectName(QStringLiteral("Btn_Rush"));
     addRow->addWidget(Btn_add);
     addRow->addWidget(Btn_Rush);
     input->addLayout(addRow, 1, 3);
     input->setColumnStretch(1, 1);
     lay->addLayout(input);
     BitBtn2 = new QPushButton(QStringLiteral("出号/不出号余数和区间数"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setToolTip(QStringLiteral("通过批量过滤功能实现余数/区间出号或不出号个数的过滤"));
     lay->addWidget(BitBtn2);
 
@@ -89,15 +97,18 @@ TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     }
     Grid->setColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     ESG_1 = new GridView(Grid, this);
+    ESG_1->setObjectName(QStringLiteral("ESG_1"));
     ESG_1->setToolTip(QStringLiteral("双击进行编辑"));
     ESG_1->setMinimumSize(440, 260);
     lay->addWidget(ESG_1, 1);
 
     auto* bottom = new QHBoxLayout;
     ck_canerror = new QCheckBox(QStringLiteral("容错设置"), this);
+    ck_canerror->setObjectName(QStringLiteral("ck_canerror"));
     ed_minCanError = new QLineEdit(QStringLiteral("0"), this);
     ed_minCanError->setObjectName(QStringLiteral("ed_minCanError"));
     LB_Canerror = new QLabel(QStringLiteral("→"), this);
+    LB_Canerror->setObjectName(QStringLiteral("LB_Canerror"));
     ED_MaxCanerror = new QLineEdit(QStringLiteral("0"), this);
     ED_MaxCanerror->setObjectName(QStringLiteral("ED_MaxCanerror"));
     for (QLineEdit* e : {ed_minCanError, ED_MaxCanerror}) {
@@ -112,11 +123,17 @@ TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     bottom->addWidget(ED_MaxCanerror);
     bottom->addStretch(1);
     Btn_filter = new QPushButton(QStringLiteral("过滤"), this);
+    Btn_filter->setObjectName(QStringLiteral("Btn_filter"));
     BitBtn1 = new QPushButton(QStringLiteral("校验"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     Btn_save = new QPushButton(QStringLiteral("保存"), this);
+    Btn_save->setObjectName(QStringLiteral("Btn_save"));
     Btn_load = new QPushButton(QStringLiteral("载入"), this);
+    Btn_load->setObjectName(QStringLiteral("Btn_load"));
     Btn_delete = new QPushButton(QStringLiteral("删除"), this);
+    Btn_delete->setObjectName(QStringLiteral("Btn_delete"));
     Btn_Clear = new QPushButton(QStringLiteral("清空"), this);
+    Btn_Clear->setObjectName(QStringLiteral("Btn_Clear"));
     for (QPushButton* b : {Btn_filter, BitBtn1, Btn_save, Btn_load, Btn_delete, Btn_Clear}) {
         b->setAutoDefault(false);
         bottom->addWidget(b);
@@ -203,6 +220,7 @@ bool TComAreaFilterFrm::eventFilter(QObject* o, QEvent* e)
 void TComAreaFilterFrm::buildMenus()
 {
     PM_1 = new QMenu(this);
+    PM_1->setObjectName(QStringLiteral("PM_1"));
     auto addItem = [this](QMenu* m, const QString& caption, const QString& numbers) {
         QAction* a = m->addAction(caption);
         connect(a, &QAction::triggered, this, [this, numbers] { ED_ComArea->setText(numbers); });   // GroupItemClick
@@ -320,6 +338,7 @@ void TComAreaFilterFrm::buildMenus()
     paste(QStringLiteral("粘贴（剪贴板）"), [] { return QApplication::clipboard()->text(); });
 
     pmPM_ComNo = new QMenu(this);
+    pmPM_ComNo->setObjectName(QStringLiteral("pmPM_ComNo"));
     QAction* title = pmPM_ComNo->addAction(QStringLiteral("个数"));
     title->setEnabled(false);
     title->setToolTip(QStringLiteral("选择开出个数的起始和结束"));

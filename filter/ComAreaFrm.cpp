@@ -35,7 +35,9 @@ TComAreaFrm::TComAreaFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
 
     auto* root = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("区间方案")));
+    auto* LB_2 = new QLabel(QStringLiteral("区间方案"));
+    LB_2->setObjectName(QStringLiteral("LB_2"));
+    head->addWidget(LB_2);
     CB_AreaScheme = new QComboBox;
     CB_AreaScheme->setObjectName(QStringLiteral("CB_AreaScheme"));
     CB_AreaScheme->setEditable(true);
@@ -44,7 +46,9 @@ TComAreaFrm::TComAreaFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
     CB_AreaScheme->setToolTip(QStringLiteral("区间方案名称最长为20个字符，即10个中文"));
     CB_AreaScheme->setMinimumWidth(160);
     head->addWidget(CB_AreaScheme, 1);
-    head->addWidget(new QLabel(QStringLiteral("区数")));
+    auto* LB_1 = new QLabel(QStringLiteral("区数"));
+    LB_1->setObjectName(QStringLiteral("LB_1"));
+    head->addWidget(LB_1);
     CB_1 = new QComboBox;
     CB_1->setObjectName(QStringLiteral("CB_1"));
     for (int i = 1; i <= 10; ++i) CB_1->addItem(QString::number(i));
@@ -62,8 +66,12 @@ TComAreaFrm::TComAreaFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(3);   // a zone row every 25 pixels
-    grid->addWidget(new QLabel(QStringLiteral("区间名")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("区间包含的号码")), 0, 1);
+    auto* LB_3 = new QLabel(QStringLiteral("区间名"));
+    LB_3->setObjectName(QStringLiteral("LB_3"));
+    grid->addWidget(LB_3, 0, 0);
+    auto* LB_4 = new QLabel(QStringLiteral("区间包含的号码"));
+    LB_4->setObjectName(QStringLiteral("LB_4"));
+    grid->addWidget(LB_4, 0, 1);
     for (int r = 0; r < 10; ++r) {
         // The rows carry the zone's number (1 … 10) in their names.
         ZoneNameEdits[size_t(r)] = new QLineEdit;

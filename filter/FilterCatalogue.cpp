@@ -303,15 +303,18 @@ struct PatternRow {
     const char *section, *box, *caption, *combo;
     int last;
     const char *label1Name, *label1, *panel, *label2Name, *label2, *edit, *hint;
+    const char *excludeName, *keepName;   // the panel's radio buttons 排除 and 保留
 };
 const PatternRow patternRows[3] = {
     {"余数比", ck_Filter_Rmode, "除", CB_Filter_Rmode, 9, CB_Filter_Rmode_Label1, "余数", PN_Filter_Rmode,
-     CB_Filter_Rmode_Label2, "列表中余数比", ED_Filter_Rmode, "位数不足前面自动补0，除3余数比24表示024"},
+     CB_Filter_Rmode_Label2, "列表中余数比", ED_Filter_Rmode, "位数不足前面自动补0，除3余数比24表示024", "RB_FIlter_Rmode1",
+     "RB_FIlter_Rmode2"},
     {"余数模式", ck_Filter_Rmode2, "除", CB_Filter_Rmode2, 10, CB_Filter_Rmode2_Label1, "余数", PN_Filter_Rmode2,
      CB_Filter_Rmode2_Label2, "列表中的模式", ED_Filter_Rmode2,
-     "位数不足前面自动补0，除3余数模式10212表示010212，即红一除3余0，红二除3余1……"},
+     "位数不足前面自动补0，除3余数模式10212表示010212，即红一除3余0，红二除3余1……", "RB_FIlter_Rmode12", "RB_FIlter_Rmode22"},
     {"区间模式", ck_filter_Amode, "分", CB_filter_Amode, 9, CB_filter_Amode_Label1, "区间", PN_FIlter_Amode,
-     CB_filter_Amode_Label2, "列表中的模式", ED_filter_Amode, "如排除或保留三区间比222和321，则输入112233,111223"},
+     CB_filter_Amode_Label2, "列表中的模式", ED_filter_Amode, "如排除或保留三区间比222和321，则输入112233,111223",
+     "RB_FIlter_Amode1", "RB_FIlter_Amode2"},
 };
 
 // 行列图一 … 三.
@@ -500,7 +503,7 @@ Builder buildAll()
         b.startSection(QString::fromUtf8(p.section), FilterPage::Custom3, p.box, QString::fromUtf8(p.caption));
         b.combo(p.combo, numberItems(2, p.last), "3");
         alwaysEnabled(b.label(p.label1Name, QString::fromUtf8(p.label1)));
-        b.radio(p.panel, QString(), {"排除", "保留"});
+        b.radio(p.panel, QString(), {"排除", "保留"}).itemNames = {QString::fromLatin1(p.excludeName), QString::fromLatin1(p.keepName)};
         alwaysEnabled(b.label(p.label2Name, QString::fromUtf8(p.label2)));
         b.edit(p.edit).hint = QString::fromUtf8(p.hint);
     }

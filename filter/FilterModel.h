@@ -73,6 +73,7 @@ struct ControlDef {
     QString caption;         // caption of a box, label, button or radio group
     QString hint;            // hover hint (lines separated by '\n')
     QStringList items;       // combo or radio items
+    QStringList itemNames;   // radio items: each button's name, where the design names them
     int initialIndex = -1;   // combo or radio item selected at start
     QString initialText;     // edit text at start (the typeable combo: its text)
     int maxLength = 0;       // edits: the longest typed text, 0 = no limit

@@ -227,6 +227,7 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
         auto* buttons = new QButtonGroup(group);
         for (int i = 0; i < def->items.size(); ++i) {
             auto* rb = new QRadioButton(def->items[i], group);
+            rb->setObjectName(def->itemNames.value(i));
             buttons->addButton(rb, i);
             layout->addWidget(rb);
         }
@@ -735,17 +736,22 @@ QMenu* FilterTab::endsMenu(const QString& name, QLineEdit* edit)
     auto* menu = new QMenu(this);
     menu->setObjectName("PM_2");
     QAction* paste = menu->addAction(QStringLiteral("粘贴"));
+    paste->setObjectName(QStringLiteral("N10"));
     connect(paste, &QAction::triggered, this, [this, name, edit] {
         edit->paste();
         guarded([&] { model_.setText(name, edit->text()); });
     });
     menu->addSeparator();
+    menu->actions().constLast()->setObjectName(QStringLiteral("N18"));
     const struct {
         const char* caption;
         int cls;
-    } items[] = {{"遗漏值0的尾数", 0}, {"遗漏值1的尾数", 1}, {"遗漏值2的尾数", 2}, {"遗漏值3-5的尾数", 3}, {"遗漏值大于5的尾数", 5}};
+        const char* name;
+    } items[] = {{"遗漏值0的尾数", 0, "N01"}, {"遗漏值1的尾数", 1, "N110"}, {"遗漏值2的尾数", 2, "N21"}, {"遗漏值3-5的尾数", 3, "N351"},
+                 {"遗漏值大于5的尾数", 5, "N51"}};
     for (const auto& it : items) {
         QAction* a = menu->addAction(QString::fromUtf8(it.caption));
+        a->setObjectName(QString::fromLatin1(it.name));
         const int cls = it.cls;
         connect(a, &QAction::triggered, this, [this, name, cls] {
             guarded([&] { model_.setText(name, EndsByYL(host_.drawTables(), cls)); });
@@ -760,30 +766,42 @@ QMenu* FilterTab::countMenu(const QString& name)
     menu->setObjectName("pmPM_ComNo");
     auto set = [this, name](const QString& text) { guarded([&] { model_.setText(name, text); }); };
     QAction* title = menu->addAction(QStringLiteral("个数"));
+    title->setObjectName(QStringLiteral("N31"));
     title->setToolTip(QStringLiteral("选择开出个数的起始和结束"));
     title->setEnabled(false);
     menu->addSeparator();
+    menu->actions().constLast()->setObjectName(QStringLiteral("N32"));
     menu->setToolTipsVisible(true);
+    // The start counts' submenus and, by start and end, the end items.
+    const char* const startNames[6] = {"N02", "N111", "N210", "N33", "N41", "N52"};
+    const char* const endNames[6][7] = {{"N03", "N112", "N211", "N34", "N42", "N53", "N62"}, {"N113", "N213", "N38", "N46", "N58", "N67"},
+                                        {"N212", "N37", "N45", "N57", "N66"}, {"N35", "N44", "N56", "N65"}, {"N43", "N54", "N64"},
+                                        {"N55", "N63"}};
     for (int s = 0; s <= 5; ++s) {
         QMenu* sub = menu->addMenu(QString::number(s));
+        sub->setObjectName(QString::fromLatin1(startNames[s]));
         sub->setToolTipsVisible(true);
         sub->menuAction()->setToolTip(QStringLiteral("快速输入号码个数：起始"));
         for (int e = s; e <= 6; ++e) {
             QAction* a = sub->addAction(QString::number(e));
+            a->setObjectName(QString::fromLatin1(endNames[s][e - s]));
             a->setToolTip(QStringLiteral("快速输入号码个数：结束"));
             connect(a, &QAction::triggered, this, [set, s, e] { set(CountRangeText(s, e)); });
         }
     }
     QAction* six = menu->addAction(QStringLiteral("6"));
+    six->setObjectName(QStringLiteral("N61"));
     six->setToolTip(QStringLiteral("快速输入号码个数：6"));
     connect(six, &QAction::triggered, this, [set] { set(QStringLiteral("6")); });
     menu->addSeparator();
+    menu->actions().constLast()->setObjectName(QStringLiteral("N40"));
     const struct {
-        const char *caption, *text;
-    } classes[] = {{"奇数个", "1 3 5"}, {"偶数个", "0 2 4 6"}, {"质数个", "2 3 5"}, {"合数个", "0 1 4 6"}};
+        const char *caption, *text, *name;
+    } classes[] = {{"奇数个", "1 3 5", "N47"}, {"偶数个", "0 2 4 6", "N48"}, {"质数个", "2 3 5", "N49"}, {"合数个", "0 1 4 6", "N50"}};
     for (const auto& c : classes) {
         const QString text = QString::fromUtf8(c.text);
         connect(menu->addAction(QString::fromUtf8(c.caption)), &QAction::triggered, this, [set, text] { set(text); });
+        menu->actions().constLast()->setObjectName(QString::fromLatin1(c.name));
     }
     return menu;
 }

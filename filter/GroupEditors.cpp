@@ -232,8 +232,8 @@ TDivRandAreaEditFrm::TDivRandAreaEditFrm(QWidget* parent, std::vector<int> lates
     vl->addWidget(RG_V_With);
     vl->addWidget(RG_V_Without);
     CB_Min = new QComboBox(value);
-    CB_Max = new QComboBox(value);
     CB_Min->setObjectName(QStringLiteral("CB_Min"));
+    CB_Max = new QComboBox(value);
     CB_Max->setObjectName(QStringLiteral("CB_Max"));
     for (int i = 0; i <= 11; ++i) {
         CB_Min->addItem(QString::number(i));

@@ -55,7 +55,9 @@ TunFilter2Frm::TunFilter2Frm(FilterRunHost& host, TunFilterFrm& rollBack, std::v
     auto* lay = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     Label1 = new QLabel(QStringLiteral("可恢复注数：") + QString::number(RestoreItems.size()), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("选定要恢复注数：0"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     top->addWidget(Label1);
     top->addSpacing(12);
     top->addWidget(Label2);
@@ -69,16 +71,22 @@ TunFilter2Frm::TunFilter2Frm(FilterRunHost& host, TunFilterFrm& rollBack, std::v
         return b;
     };
     SBT_Home = tool(QStringLiteral("首页"));
+    SBT_Home->setObjectName(QStringLiteral("SBT_Home"));
     SBT_Pre = tool(QStringLiteral("上一页"));
+    SBT_Pre->setObjectName(QStringLiteral("SBT_Pre"));
     CB_ListPageCtrl = new QComboBox(this);
+    CB_ListPageCtrl->setObjectName(QStringLiteral("CB_ListPageCtrl"));
     CB_ListPageCtrl->setToolTip(QStringLiteral("选择页号"));
     CB_ListPageCtrl->setMinimumContentsLength(4);
     paging->addWidget(CB_ListPageCtrl);
     SBT_Next = tool(QStringLiteral("下一页"));
+    SBT_Next->setObjectName(QStringLiteral("SBT_Next"));
     SBT_end = tool(QStringLiteral("末页"));
+    SBT_end->setObjectName(QStringLiteral("SBT_end"));
     paging->addStretch(1);
     lay->addLayout(paging);
     CheckListBox1 = new ThreeColumnList(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setFlow(QListView::TopToBottom);
     CheckListBox1->setWrapping(true);
     CheckListBox1->setResizeMode(QListView::Adjust);
@@ -89,8 +97,11 @@ TunFilter2Frm::TunFilter2Frm(FilterRunHost& host, TunFilterFrm& rollBack, std::v
     lay->addWidget(CheckListBox1, 1);
     auto* bottom = new QHBoxLayout;
     ck_1 = new QCheckBox(QStringLiteral("先清空投注列表"), this);
+    ck_1->setObjectName(QStringLiteral("ck_1"));
     BitBtn1 = new QPushButton(QStringLiteral("恢复"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);
     bottom->addWidget(ck_1);
@@ -101,8 +112,11 @@ TunFilter2Frm::TunFilter2Frm(FilterRunHost& host, TunFilterFrm& rollBack, std::v
 
     auto* menu = new QMenu(this);
     connect(menu->addAction(QStringLiteral("全选")), &QAction::triggered, this, [this] { guarded([this] { N1Click(); }); });
+    menu->actions().constLast()->setObjectName(QStringLiteral("N1"));
     connect(menu->addAction(QStringLiteral("全清")), &QAction::triggered, this, [this] { guarded([this] { N2Click(); }); });
+    menu->actions().constLast()->setObjectName(QStringLiteral("N2"));
     connect(menu->addAction(QStringLiteral("反选")), &QAction::triggered, this, [this] { guarded([this] { N3Click(); }); });
+    menu->actions().constLast()->setObjectName(QStringLiteral("N3"));
     connect(CheckListBox1, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint& p) { menu->popup(CheckListBox1->viewport()->mapToGlobal(p)); });
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {

@@ -24,15 +24,19 @@ TunFilterFrm::TunFilterFrm(FilterRunHost& host) : QDialog(host.mainWindow()), ho
     setWindowModality(Qt::WindowModal);   // the main window takes no input while it is open
     auto* lay = new QVBoxLayout(this);
     ck_LoadCondition = new QCheckBox(QStringLiteral("同时载入当时使用的过滤条件"), this);
+    ck_LoadCondition->setObjectName(QStringLiteral("ck_LoadCondition"));
     ck_LoadCondition->setChecked(true);
     lay->addWidget(ck_LoadCondition);
     ListB_Unfilter = new QListWidget(this);
+    ListB_Unfilter->setObjectName(QStringLiteral("ListB_Unfilter"));
     ListB_Unfilter->setSelectionMode(QAbstractItemView::SingleSelection);
     ListB_Unfilter->setMinimumSize(280, 180);
     lay->addWidget(ListB_Unfilter, 1);
     auto* buttons = new QHBoxLayout;
     BitBtn1 = new QPushButton(QStringLiteral("回退"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("部分恢复"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);
     buttons->addStretch(1);

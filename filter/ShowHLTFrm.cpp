@@ -116,24 +116,24 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
     CB_1->setCurrentIndex(issues.size() >= 6 ? int(issues.size()) - 6 : 0);
     CB_2->setCurrentIndex(int(issues.size()) - 1);
     CB_Scheme = new QComboBox;
+    CB_Scheme->setObjectName(QStringLiteral("CB_Scheme"));
     for (size_t i = 1; i < schemes_.size(); ++i) CB_Scheme->addItem(schemes_[i].Name);
     CB_Scheme->setCurrentIndex(scheme - 1);
     CB_3 = new QComboBox;
+    CB_3->setObjectName(QStringLiteral("CB_3"));
     for (int i = 1; i <= 10; ++i) CB_3->addItem(QString::number(i));
     Btn_1 = new QToolButton;
+    Btn_1->setObjectName(QStringLiteral("Btn_1"));
     Btn_1->setText(QStringLiteral("刷新"));
     Btn_1->setToolTip(QStringLiteral("刷新：按设定显示行列图(矩阵)分布图表"));
     SpeedButton1 = new QToolButton;
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("空白行列图"));
     SpeedButton1->setToolTip(QStringLiteral("打开一个可自由选择的空白行列图"));
     for (auto [label, w] : {std::pair{"起始", static_cast<QWidget*>(CB_1)}, {"结束", CB_2}, {"方案", CB_Scheme}, {"列数", CB_3}}) {
         bar->addWidget(new QLabel(QString::fromUtf8(label)));
         bar->addWidget(w);
     }
-    CB_Scheme->setObjectName(QStringLiteral("CB_Scheme"));
-    CB_3->setObjectName(QStringLiteral("CB_3"));
-    Btn_1->setObjectName(QStringLiteral("Btn_1"));
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     bar->addWidget(Btn_1);
     bar->addWidget(SpeedButton1);
     bar->addStretch(1);

@@ -58,20 +58,27 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     outer->setContentsMargins(4, 4, 4, 4);
 
     auto* panel1 = new QWidget(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
     auto* p1 = new QGridLayout(panel1);
     p1->setContentsMargins(0, 0, 0, 0);
-    p1->addWidget(new QLabel(QStringLiteral("分析源"), panel1), 0, 0);
+    auto* Label1 = new QLabel(QStringLiteral("分析源"), panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    p1->addWidget(Label1, 0, 0);
     Edit1 = new QLineEdit(panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
     p1->addWidget(Edit1, 0, 1, 1, 3);
     auto* choose = new QPushButton(QStringLiteral("选择文件..."), panel1);
+    choose->setObjectName(QStringLiteral("SpeedButton1"));
     p1->addWidget(choose, 0, 4);
     auto* note = new QLabel(QStringLiteral("每行视为一个号码组合，自动读取1..33间的数字"), panel1);
+    note->setObjectName(QStringLiteral("Label2"));
     note->setStyleSheet(QStringLiteral("color: maroon;"));
     note->setEnabled(false);
     p1->addWidget(note, 1, 1, 1, 4);
     auto* box2 = new QGroupBox(QStringLiteral("分析内容"), panel1);
     auto* b2 = new QVBoxLayout(box2);
     RadioGroup2 = new QButtonGroup(this);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     for (int i = 0; i < 4; ++i) {
         auto* r = new QRadioButton(QString::fromUtf8(kModes[i]), box2);
         RadioGroup2->addButton(r, i);
@@ -82,6 +89,7 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     auto* box1 = new QGroupBox(QStringLiteral("分析参数"), panel1);
     auto* b1 = new QGridLayout(box1);
     RadioGroup1 = new QButtonGroup(this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     for (int i = 0; i < 9; ++i) {
         auto* r = new QRadioButton(QString::fromUtf8(kCriteria[i]), box1);
         RadioGroup1->addButton(r, i);
@@ -90,7 +98,9 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     RadioGroup1->button(0)->setChecked(true);
     p1->addWidget(box1, 2, 2, 1, 3);
     auto* nRow = new QHBoxLayout;
-    nRow->addWidget(new QLabel(QStringLiteral("上面分析参数中的“N”是指"), panel1));
+    auto* Label3 = new QLabel(QStringLiteral("上面分析参数中的“N”是指"), panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    nRow->addWidget(Label3);
     ComboBox1 = new QComboBox(panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (int i = 0; i <= 6; ++i)
@@ -99,11 +109,13 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     nRow->addWidget(ComboBox1);
     nRow->addStretch();
     BitBtn1 = new QPushButton(QStringLiteral("开始分析"), panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     nRow->addWidget(BitBtn1);
     p1->addLayout(nRow, 3, 2, 1, 3);
     outer->addWidget(panel1);
 
     auto* box = new QGroupBox(QStringLiteral("分析结果(达到或超过历史连续记录)"), this);
+    box->setObjectName(QStringLiteral("GroupBox1"));
     auto* bl = new QVBoxLayout(box);
     grid_ = new GridModel(this);
     grid_->setSize(2, 11);
@@ -120,17 +132,23 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     for (int c : {0, 2, 3, 4})
         grid_->setColumnAlignment(c, Qt::AlignCenter);
     ExtStringGrid1 = new GridView(grid_, box);
+    ExtStringGrid1->setObjectName(QStringLiteral("ExtStringGrid1"));
     ExtStringGrid1->setRowHeight(17);
     UseCompactGridFont(*ExtStringGrid1);
     bl->addWidget(ExtStringGrid1, 1);
     auto* p2 = new QHBoxLayout;
-    p2->addWidget(new QLabel(QStringLiteral("导出为批量过滤条件格式，每个组合开出号码个数"), box));
+    auto* Label4 = new QLabel(QStringLiteral("导出为批量过滤条件格式，每个组合开出号码个数"), box);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    p2->addWidget(Label4);
     Edit2 = new QLineEdit(QStringLiteral("0 1 2"), box);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setFixedWidth(70);
     p2->addWidget(Edit2);
     const std::pair<const char*, const char*> links[4] = {{"奇", "1 3 5"}, {"偶", "0 2 4 6"}, {"质", "2 3 5"}, {"合", "0 1 4 6"}};
+    int linkNo = 5;   // Label5 … Label8
     for (const auto& [caption, counts] : links) {
         QLabel* l = linkLabel(QString::fromUtf8(caption), box);
+        l->setObjectName(QStringLiteral("Label%1").arg(linkNo++));
         const QString text = QString::fromUtf8(counts);
         l->installEventFilter(this);
         l->setProperty("counts", text);
@@ -138,6 +156,7 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     }
     p2->addStretch();
     BitBtn2 = new QPushButton(QStringLiteral("导出"), box);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     p2->addWidget(BitBtn2);
     bl->addLayout(p2);
     outer->addWidget(box, 1);
@@ -148,11 +167,16 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
         if (ExtStringGrid1->cellAt(pos).x() != 0)
             return;
         QMenu menu;
+        menu.setObjectName(QStringLiteral("PopupMenu1"));
         QAction* n1 = menu.addAction(QStringLiteral("以上全导出"));
+        n1->setObjectName(QStringLiteral("N1"));
         QAction* n2 = menu.addAction(QStringLiteral("以下全导出"));
+        n2->setObjectName(QStringLiteral("N2"));
         menu.addSeparator();
         QAction* n4 = menu.addAction(QStringLiteral("以上全不导出"));
+        n4->setObjectName(QStringLiteral("N4"));
         QAction* n5 = menu.addAction(QStringLiteral("以下全不导出"));
+        n5->setObjectName(QStringLiteral("N5"));
         QAction* chosen = menu.exec(ExtStringGrid1->mapToGlobal(pos));
         if (chosen == n1) MarkRows(true, true);
         else if (chosen == n2) MarkRows(false, true);

@@ -78,6 +78,7 @@ void TautoFrm::FormCreate()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     outer->addWidget(PageControl1, 1);
     StaB_1 = new QLabel(QStringLiteral("为保证选号效果和验证结果的正确，请确保开奖数据的完整！"), this);
     StaB_1->setObjectName(QStringLiteral("StaB_1"));
@@ -88,11 +89,13 @@ void TautoFrm::FormCreate()
 
     // Page 选号.
     auto* page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(page1, QStringLiteral("选号"));
     auto* p1 = new QVBoxLayout(page1);
     p1->setContentsMargins(4, 4, 4, 4);
     auto* row1 = new QHBoxLayout;
     auto* lb1 = new QLabel(QStringLiteral("选择智能分析的截止期号："), page1);
+    lb1->setObjectName(QStringLiteral("LB_1"));
     lb1->setToolTip(QStringLiteral("Tessmar提示：\r\n　　例如你选择的截止期号是[2005150]，则生成的号码是[2005151]期的推荐号码。"));
     row1->addWidget(lb1);
     CB_Terms = new QComboBox(page1);
@@ -103,14 +106,18 @@ void TautoFrm::FormCreate()
         "　　★.2003010之前的期数无效，原因是开奖期数比较短，软件无法分析开奖号码的规律!"));
     row1->addWidget(CB_Terms);
     row1->addSpacing(8);
-    row1->addWidget(new QLabel(QStringLiteral("选择要推荐的号码个数："), page1));
+    auto* lb2 = new QLabel(QStringLiteral("选择要推荐的号码个数："), page1);
+    lb2->setObjectName(QStringLiteral("LB_2"));
+    row1->addWidget(lb2);
     auto* lb5 = new QLabel(QStringLiteral("红"), page1);
+    lb5->setObjectName(QStringLiteral("LB_5"));
     lb5->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     row1->addWidget(lb5);
     CB_AutoCount = new QComboBox(page1);
     CB_AutoCount->setObjectName(QStringLiteral("CB_AutoCount"));
     row1->addWidget(CB_AutoCount);
     auto* lb6 = new QLabel(QStringLiteral("蓝"), page1);
+    lb6->setObjectName(QStringLiteral("LB_6"));
     lb6->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     row1->addWidget(lb6);
     CB_BlueCount = new QComboBox(page1);
@@ -121,20 +128,25 @@ void TautoFrm::FormCreate()
     p1->addLayout(row1);
     auto* row2 = new QHBoxLayout;
     CK_Red = new QCheckBox(QStringLiteral("在[主界面 － 选择红球]中选中以下红球"), page1);
+    CK_Red->setObjectName(QStringLiteral("CK_Red"));
     CK_Blue = new QCheckBox(QStringLiteral("在[主界面 － 选择蓝球]中选中以下蓝球"), page1);
+    CK_Blue->setObjectName(QStringLiteral("CK_Blue"));
     row2->addWidget(CK_Red);
     row2->addWidget(CK_Blue);
     row2->addStretch();
     p1->addLayout(row2);
     GB_Red = new QGroupBox(QStringLiteral("下期推荐红球"), page1);
+    GB_Red->setObjectName(QStringLiteral("GB_Red"));
     GB_Red->setMinimumHeight(190);
     p1->addWidget(GB_Red, 1);
     GB_Blue = new QGroupBox(QStringLiteral("下期推荐蓝球"), page1);
+    GB_Blue->setObjectName(QStringLiteral("GB_Blue"));
     GB_Blue->setFixedHeight(83);
     p1->addWidget(GB_Blue);
 
     // Page 验证.
     auto* page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(page2, QStringLiteral("验证"));
     auto* p2 = new QVBoxLayout(page2);
     p2->setContentsMargins(2, 2, 2, 2);
@@ -160,6 +172,7 @@ void TautoFrm::FormCreate()
     p2->addWidget(ESG_1, 1);
     auto* pn3 = new QHBoxLayout;
     auto* lb4 = new QLabel(QStringLiteral("命中情况"), page2);
+    lb4->setObjectName(QStringLiteral("LB_4"));
     QFont bf = lb4->font();
     bf.setBold(true);
     bf.setUnderline(true);

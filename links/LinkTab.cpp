@@ -60,6 +60,7 @@ TLinkTab::TLinkTab(LinksHost& host, QWidget* parent)
     CB_LinkBlue = numberCombo(this, 16, QStringLiteral("CB_LinkBlue"));
     bar->addWidget(CB_LinkBlue);
     ck_NoPosition = new QCheckBox(QStringLiteral("红球不对位"), this);
+    ck_NoPosition->setObjectName(QStringLiteral("ck_NoPosition"));
     ck_NoPosition->setStyleSheet(QStringLiteral("color: blue;"));
     bar->addWidget(ck_NoPosition);
     auto condition = [this, bar](QComboBox*& kind, QComboBox*& op, QLineEdit*& value, const QString& first,
@@ -86,6 +87,7 @@ TLinkTab::TLinkTab(LinksHost& host, QWidget* parent)
     };
     condition(cb_link, cb_linkO, ed_link, QStringLiteral("条件关联一"), QString());
     auto* andLabel = new QLabel(QStringLiteral("AND"), this);
+    andLabel->setObjectName(QStringLiteral("LB_AND"));
     andLabel->setStyleSheet(QStringLiteral("color: blue;"));
     bar->addWidget(andLabel);
     condition(cb_link2, cb_linkO2, ed_link2, QStringLiteral("条件关联二"), QStringLiteral("2"));
@@ -180,7 +182,9 @@ QWidget* TLinkTab::buildGroupPage()
     PageCtrl_Link->setObjectName(QStringLiteral("PageCtrl_Link"));
     PageCtrl_Link->setFixedWidth(124);
     auto* red = new QWidget;
+    red->setObjectName(QStringLiteral("TabS_Link1"));
     auto* blue = new QWidget;
+    blue->setObjectName(QStringLiteral("TabS_Link2"));
     PageCtrl_Link->addTab(red, QStringLiteral("红球"));
     PageCtrl_Link->addTab(blue, QStringLiteral("蓝球"));
     auto* rl = new QVBoxLayout(red);
@@ -223,12 +227,17 @@ QWidget* TLinkTab::buildGroupPage()
         connect(box, &QCheckBox::clicked, this, [this, kind] { guarded([this, kind] { GroupBoxClick(kind); }); });
         QComboBox** param = nullptr;
         const char* label = nullptr;
+        const char* names[2] = {};   // the combo's and its label's
         int from = 2, to = 11, initial = 3;
         switch (b.kind) {
-        case LinkGroupKind::Zone: param = &CB_link_Area; label = "区数"; break;
-        case LinkGroupKind::Remainder: param = &CB_Link_div; label = "除数"; break;
-        case LinkGroupKind::BlueZone: param = &CB_link_Area_B; label = "区数"; to = 8; initial = 4; break;
-        case LinkGroupKind::BlueRemainder: param = &CB_Link_Div_B; label = "除数"; to = 10; initial = 4; break;
+        case LinkGroupKind::Zone: param = &CB_link_Area; label = "区数"; names[0] = "CB_link_Area"; names[1] = "LB_link_area"; break;
+        case LinkGroupKind::Remainder: param = &CB_Link_div; label = "除数"; names[0] = "CB_Link_div"; names[1] = "LB_link_div"; break;
+        case LinkGroupKind::BlueZone:
+            param = &CB_link_Area_B; label = "区数"; names[0] = "CB_link_Area_B"; names[1] = "LB_link_Area_B"; to = 8; initial = 4;
+            break;
+        case LinkGroupKind::BlueRemainder:
+            param = &CB_Link_Div_B; label = "除数"; names[0] = "CB_Link_Div_B"; names[1] = "LB_link_div_B"; to = 10; initial = 4;
+            break;
         default: break;
         }
         if (param) {
@@ -236,8 +245,11 @@ QWidget* TLinkTab::buildGroupPage()
             auto* holder = new QWidget(page);
             auto* row = new QHBoxLayout(holder);
             row->setContentsMargins(16, 0, 0, 0);
-            row->addWidget(new QLabel(QString::fromUtf8(label), holder));
+            auto* caption = new QLabel(QString::fromUtf8(label), holder);
+            caption->setObjectName(QString::fromLatin1(names[1]));
+            row->addWidget(caption);
             *param = combo(from, to, initial, holder);
+            (*param)->setObjectName(QString::fromLatin1(names[0]));
             row->addWidget(*param);
             holder->setEnabled(false);
             paramHolders_[static_cast<size_t>(kind)] = holder;

@@ -63,6 +63,7 @@ TNextTermFrm::TNextTermFrm(LinksHost& host, QWidget* owner)
     Panel1->installEventFilter(this);
     auto* p1 = new QVBoxLayout(Panel1);
     LB_Title = new QLabel(Panel1);
+    LB_Title->setObjectName(QStringLiteral("LB_Title"));
     LB_Title->setAlignment(Qt::AlignHCenter);
     QFont tf(QStringLiteral("Tahoma"));
     tf.setPixelSize(12);
@@ -70,6 +71,7 @@ TNextTermFrm::TNextTermFrm(LinksHost& host, QWidget* owner)
     LB_Title->setFont(tf);
     p1->addWidget(LB_Title);
     LB_Detail = new QTextEdit(Panel1);
+    LB_Detail->setObjectName(QStringLiteral("LB_Detail"));
     LB_Detail->setReadOnly(true);
     LB_Detail->setFrameShape(QFrame::NoFrame);
     LB_Detail->setLineWrapMode(QTextEdit::NoWrap);
@@ -86,11 +88,13 @@ TNextTermFrm::TNextTermFrm(LinksHost& host, QWidget* owner)
     outer->addWidget(Panel1, 1);
 
     auto* panel2 = new QWidget(this);
+    panel2->setObjectName(QStringLiteral("Panel2"));
     panel2->setFixedHeight(31);
     auto* p2 = new QHBoxLayout(panel2);
     p2->setContentsMargins(4, 2, 4, 2);
     p2->setSpacing(4);
     LB_EndTerm = new QLabel(panel2);
+    LB_EndTerm->setObjectName(QStringLiteral("LB_EndTerm"));
     LB_EndTerm->setStyleSheet(QStringLiteral("color: red;"));
     LB_EndTerm->setMinimumWidth(LB_EndTerm->fontMetrics().horizontalAdvance(QStringLiteral("截止:2026118")) + 4);
     p2->addWidget(LB_EndTerm);
@@ -99,7 +103,9 @@ TNextTermFrm::TNextTermFrm(LinksHost& host, QWidget* owner)
     for (int i = 0; i < 7; ++i)
         RangeLabels[static_cast<size_t>(i)]->setToolTip(QString::fromUtf8(kRangeHints[i]));
     p2->addStretch();
-    p2->addWidget(new QLabel(QStringLiteral("起始："), panel2));
+    auto* Label1 = new QLabel(QStringLiteral("起始："), panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    p2->addWidget(Label1);
     CB_StartTerm = new QComboBox(panel2);
     CB_StartTerm->setObjectName(QStringLiteral("CB_StartTerm"));
     CB_StartTerm->setMaxVisibleItems(20);

@@ -116,6 +116,7 @@ TUpdateMain::TUpdateMain(const UpdaterConfig& config, QWidget* parent)
 
 void TUpdateMain::buildControls()
 {
+    setObjectName(QStringLiteral("UpdateMain"));
     setWindowTitle(Caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

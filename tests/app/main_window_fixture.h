@@ -7,14 +7,19 @@
 #include "bets/PadsPanel.h"
 #include "draws/Settings.h"
 #include "filter/FilterTab.h"
+#include "filter/UserSchemes.h"
 #include "platform/Dialogs.h"
 #include "program_folder.h"
 #include "tests/support/named_control.h"
+#include "tests/support/draw_tables.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -139,6 +144,19 @@ inline std::vector<BallRow> twoDraws()
     return {{2005001, 1, 2, 3, 4, 5, 6, 7}, {2005002, 8, 9, 10, 11, 12, 13, 1}};
 }
 
+// What a player's program folder holds after some use, besides its draws: the covering designs as
+// shipped (DB/master.mdb of the built program folder), and a zone scheme, a matrix scheme and an
+// expression as the managers store them.
+inline void addDesignsAndSchemes(ProgramFolder& folder)
+{
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(CORVANE_EXE)).absolutePath() + QStringLiteral("/DB/master.mdb"),
+                            folder.path() + QStringLiteral("DB/master.mdb")));
+    QDir().mkpath(folder.path() + "UserSet");
+    WriteAreasFile(AreasFilePath(folder.path()), {ComAreaFilter{}, BuiltInZoneScheme()}, 1);
+    WriteMatrixFile(MatrixFilePath(folder.path()), {HLTFilter{}, BuiltInMatrixScheme()}, 1);
+    SaveExpressionFile(folder.path(), folder.path() + "DrenloSet.ini", {QStringLiteral("首尾和")}, {QStringLiteral("①+⑥")});
+}
+
 // A program folder holding the given draws and the ball pictures, the dialogs answered by script,
 // and the main window over the folder once create() has made it. The start is the test's to
 // check: ASSERT_TRUE(s.create()) where it must succeed.
@@ -160,6 +178,20 @@ struct MainWindowOverFolder {
     {
         w->show();
         w->FormShow();
+    }
+};
+
+// The main window over the shipped draws in a folder in use (addDesignsAndSchemes); start() creates
+// it and puts it on the screen, closing without the question.
+struct MainWindowInUse : MainWindowOverFolder {
+    MainWindowInUse() : MainWindowOverFolder(shippedDraws()) { addDesignsAndSchemes(folder); }
+    bool start()
+    {
+        if (!create())
+            return false;
+        show();
+        w->settings().ExitBoxShow = QStringLiteral("1");
+        return true;
     }
 };
 

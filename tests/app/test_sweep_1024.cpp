@@ -408,30 +408,17 @@ TEST(Sweep1024, Run)
         GTEST_SKIP() << "run by Sweep1024.EveryWindowOpensUsableAndWhollyOnTheScreen on a 1024 x 768 screen";
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
     UrlCatcher urls;
-    ProgramFolder folder;
-    folder.make(shippedDraws());
-    // The covering designs as shipped (DB/master.mdb of the built program folder).
-    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(CORVANE_EXE)).absolutePath() + QStringLiteral("/DB/master.mdb"),
-                            folder.path() + QStringLiteral("DB/master.mdb")));
-    // A zone scheme, a matrix scheme and an expression, as the managers store them.
-    QDir().mkpath(folder.path() + "UserSet");
-    WriteAreasFile(AreasFilePath(folder.path()), {ComAreaFilter{}, BuiltInZoneScheme()}, 1);
-    WriteMatrixFile(MatrixFilePath(folder.path()), {HLTFilter{}, BuiltInMatrixScheme()}, 1);
-    SaveExpressionFile(folder.path(), folder.path() + "DrenloSet.ini", {QStringLiteral("首尾和")},
-                       {QStringLiteral("①+⑥")});
-    ScriptedDialogsGuard dlg;
-    TMainFrm w(folder.path());
-    ASSERT_TRUE(w.FormCreate());
-    w.show();
-    w.FormShow();
-    w.settings().ExitBoxShow = QStringLiteral("1");
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
     QTest::qWait(200);
     EXPECT_TRUE(w.isMaximized());
     EXPECT_EQ(w.frameGeometry(), QRect(0, 0, 1024, 768));
     castList(w);
     ASSERT_FALSE(w.castItems().empty());
 
-    Sweep sweep(w, *dlg);
+    Sweep sweep(w, *s.dlg);
     // Every item of the main menu.
     std::vector<std::pair<QString, QAction*>> items;
     for (QAction* top : w.menuBar()->actions()) {

@@ -140,6 +140,20 @@ protected:
 
 }   // namespace
 
+// The window and every control the design names carry that name as their objectName() (the
+// updater's part of the main program's design-name check, which cannot open this program). The
+// panel under the browser is a layout without a widget of its own; the file list and the progress
+// bar in it carry their names.
+TEST_F(UpdaterWindow, TheWindowAndItsControlsCarryTheirDesignNames)
+{
+    TUpdateMain w(config);
+    EXPECT_EQ(w.objectName(), QStringLiteral("UpdateMain"));
+    const char* const names[] = {"PN_1", "IMG_Update", "Btn_Check", "Btn_RunMain", "PN_Check",
+                                 "WebBrowser1", "LST_File", "PB_Down", "Stat_1"};
+    for (const char* name : names)
+        EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
 TEST_F(UpdaterWindow, UpdatesFrom308To3010AndThenReportsTheLatestVersion)
 {
     // One file carries its SHA-256 (the others have none, as sites without the section).
