@@ -60,6 +60,26 @@ struct TabFixture : ::testing::Test {
         tab->groupClick(id);
     }
     int find(const QString& title) const { return ColumnGroups::findGroup(tab->DetailModel, title, 0); }
+    // The expression 和 (①+②), the zone scheme 两区 (1-16, 17-33) and the 6 x 6 matrix scheme 矩阵,
+    // each chosen.
+    void giveSchemes()
+    {
+        tab->setExpressions({"和"}, {"①+②"}, 0);
+        ZoneSchemeData z;
+        z.name = "两区";
+        z.areaCount = 2;
+        z.areaNos[1] = "1-16";
+        z.areaNos[2] = "17-33";
+        tab->setZoneSchemes({z}, 0);
+        MatrixSchemeData m;
+        m.name = "矩阵";
+        m.colCount = m.rowCount = 6;
+        for (int n = 1; n <= 33; ++n) {
+            m.row[size_t(n)] = (n - 1) / 6 + 1;
+            m.col[size_t(n)] = (n - 1) % 6 + 1;
+        }
+        tab->setMatrixSchemes({m}, 0);
+    }
 };
 }  // namespace
 
@@ -259,21 +279,7 @@ TEST_F(TabFixture, EachGroupPutsTheCursorWhereItsRuleSays)
     writeTextLines(file, {"甲", "乙"});
     tab->findChild<QLineEdit*>("ED_Analysis_Custom")->setText(file);
     tab->findChild<QLineEdit*>("ed_AnalysisList")->setText("1 2 3");
-    tab->setExpressions({"和"}, {"①+②"}, 0);
-    ZoneSchemeData z;
-    z.name = "两区";
-    z.areaCount = 2;
-    z.areaNos[1] = "1-16";
-    z.areaNos[2] = "17-33";
-    tab->setZoneSchemes({z}, 0);
-    MatrixSchemeData m;
-    m.name = "矩阵";
-    m.colCount = m.rowCount = 6;
-    for (int n = 1; n <= 33; ++n) {
-        m.row[size_t(n)] = (n - 1) / 6 + 1;
-        m.col[size_t(n)] = (n - 1) % 6 + 1;
-    }
-    tab->setMatrixSchemes({m}, 0);
+    giveSchemes();
     auto* view = tab->findChild<GridView*>("ESG_Detail");
     ASSERT_NE(view, nullptr);
     const int average = 11;
@@ -319,19 +325,7 @@ TEST_F(TabFixture, EachGroupPutsTheCursorWhereItsRuleSays)
 // one found again (the groups whose steps name more than the header, working and done texts).
 TEST_F(TabFixture, GroupsWriteTheStatusTextsOfTheirSteps)
 {
-    tab->setExpressions({"和"}, {"①+②"}, 0);
-    ZoneSchemeData z;
-    z.name = "两区";
-    z.areaCount = 2;
-    tab->setZoneSchemes({z}, 0);
-    MatrixSchemeData m;
-    m.name = "矩阵";
-    m.colCount = m.rowCount = 6;
-    for (int n = 1; n <= 33; ++n) {
-        m.row[size_t(n)] = (n - 1) / 6 + 1;
-        m.col[size_t(n)] = (n - 1) % 6 + 1;
-    }
-    tab->setMatrixSchemes({m}, 0);
+    giveSchemes();
     const QString header = "初始化表头...";
     struct Case {
         GroupId id;
