@@ -43,7 +43,7 @@ void BuildDetailGrid(GridModel& grid, const DrawTables& tables, int a, int b)
     for (int r = 1; r <= n; ++r) {
         const BallRow& row = tables.Balls[static_cast<size_t>(a + r - 1)];
         for (int c = 0; c < 8; ++c) {
-            grid.setCell(r, c, QString::number(row[static_cast<size_t>(c)]));
+            grid.setCell(r, c, row[static_cast<size_t>(c)]);
             total[static_cast<size_t>(c)] += row[static_cast<size_t>(c)];
         }
     }
@@ -62,45 +62,55 @@ int DetailDataRows(const GridModel& grid)
 int DetailRowDraw(const GridModel& grid, const DrawTables& tables, int row)
 {
     bool ok = false;
-    const int issue = grid.cell(row, 0).trimmed().toInt(&ok);
+    const int issue = kit::cellInt(grid, row, 0, &ok);
     return ok ? tables.indexOfIssue(issue) : -1;
 }
 
 const std::array<GroupInfo, GroupCount>& GroupCatalogue()
 {
+    using C = CursorCol;
+    using R = CursorRow;
+    // Cursor rules, as {found: column, row; appended: column, row}.
+    constexpr GroupCursor usual{C::First, R::Average, C::Last, R::Average};       // found: its first column; new: its last
+    constexpr GroupCursor atFirst{C::First, R::Average, C::First, R::Average};    // its first column either way
+    constexpr GroupCursor rankMap{C::First, R::Keep, C::First, R::Keep};          // the frequency maps keep the row
+    constexpr GroupCursor odd{C::First, R::Keep, C::Keep, R::Average};            // 奇异分析
+    constexpr GroupCursor scheme{C::Keep, R::Average, C::Keep, R::Average};       // a user's scheme: the column stays
+    constexpr GroupCursor blueClass{C::First, R::Average, C::Keep, R::Average};   // blue zones and remainders
+    constexpr GroupCursor imported{C::First, R::Keep, C::Keep, R::Keep};          // the imported column
     // clang-format off
-    //  group               box                       caption          sheet
+    //  group               box                       caption          sheet  cursor
     static const std::array<GroupInfo, GroupCount> list{{
-        {GroupId::Sum,        "ck_Analysis_sum",        "和值分析",       0},
-        {GroupId::Odd,        "ck_Analysis_odd",        "奇数分析",       0},
-        {GroupId::Even,       "ck_Analysis_even",       "偶数分析",       0},
-        {GroupId::Prime,      "ck_analysis_prime",      "质数分析",       0},
-        {GroupId::End,        "ck_analysis_end",        "尾数分析",       0},
-        {GroupId::Link,       "ck_analysis_link",       "连号分析",       0},
-        {GroupId::Constant,   "ck_analysis_constant",   "恒值分析",       0},
-        {GroupId::Ac,         "ck_analysis_ac",         "AC值分析",       0},
-        {GroupId::Spaces,     "ck_analysis_spaces",     "分布分析",       0},
-        {GroupId::Like,       "ck_analysis_like",       "关联分析",       0},
-        {GroupId::Yl,         "ck_analysis_yl",         "遗漏分析",       0},
-        {GroupId::Zf,         "ck_analysis_zf",         "振幅分析",       0},
-        {GroupId::Funny,      "ck_analysis_funny",      "奇异分析",       0},
-        {GroupId::List,       "ck_AnalysisList",        "码组分析",       0},
-        {GroupId::Hot,        "ck_analysis_hot",        "冷热分析",       1},
-        {GroupId::Area,       "ck_analysis_area",       "区间分析",       1},
-        {GroupId::Div,        "ck_analysis_div",        "余数分析",       1},
-        {GroupId::EndYl,      "ck_analysis_endyl",      "尾数遗漏",       1},
-        {GroupId::ComArea,    "ck_Analysis_ComArea",    "自定义分析",     1},
-        {GroupId::Hlt,        "ck_Analysis_HLT",        "行列图分析",     1},
-        {GroupId::Expression, "ck_Analysis_Expression", "表达式分析",     1},
-        {GroupId::Frq,        "ck_Analysis_frq",        "频次分布图",     1},
-        {GroupId::Custom,     "CK_Analysis_Custom",     "任意导入数据",   1},
-        {GroupId::BOe,        "ck_analysis_boe",        "奇偶分析",       2},
-        {GroupId::BPrime,     "ck_analysis_bprime",     "质数分析",       2},
-        {GroupId::BYl,        "ck_analysis_byl",        "遗漏分析",       2},
-        {GroupId::BZf,        "ck_analysis_bzf",        "振幅分析",       2},
-        {GroupId::BArea,      "ck_analysis_bArea",      "区间分析",       2},
-        {GroupId::BDiv,       "ck_analysis_bDiv",       "余数分析",       2},
-        {GroupId::BFrq,       "ck_analysis_bfrq",       "频率分布",       2},
+        {GroupId::Sum,        "ck_Analysis_sum",        "和值分析",       0,  usual},
+        {GroupId::Odd,        "ck_Analysis_odd",        "奇数分析",       0,  usual},
+        {GroupId::Even,       "ck_Analysis_even",       "偶数分析",       0,  usual},
+        {GroupId::Prime,      "ck_analysis_prime",      "质数分析",       0,  usual},
+        {GroupId::End,        "ck_analysis_end",        "尾数分析",       0,  usual},
+        {GroupId::Link,       "ck_analysis_link",       "连号分析",       0,  usual},
+        {GroupId::Constant,   "ck_analysis_constant",   "恒值分析",       0,  usual},
+        {GroupId::Ac,         "ck_analysis_ac",         "AC值分析",       0,  usual},
+        {GroupId::Spaces,     "ck_analysis_spaces",     "分布分析",       0,  usual},
+        {GroupId::Like,       "ck_analysis_like",       "关联分析",       0,  usual},
+        {GroupId::Yl,         "ck_analysis_yl",         "遗漏分析",       0,  usual},
+        {GroupId::Zf,         "ck_analysis_zf",         "振幅分析",       0,  usual},
+        {GroupId::Funny,      "ck_analysis_funny",      "奇异分析",       0,  odd},
+        {GroupId::List,       "ck_AnalysisList",        "码组分析",       0,  atFirst},
+        {GroupId::Hot,        "ck_analysis_hot",        "冷热分析",       1,  usual},
+        {GroupId::Area,       "ck_analysis_area",       "区间分析",       1,  usual},
+        {GroupId::Div,        "ck_analysis_div",        "余数分析",       1,  usual},
+        {GroupId::EndYl,      "ck_analysis_endyl",      "尾数遗漏",       1,  usual},
+        {GroupId::ComArea,    "ck_Analysis_ComArea",    "自定义分析",     1,  scheme},
+        {GroupId::Hlt,        "ck_Analysis_HLT",        "行列图分析",     1,  scheme},
+        {GroupId::Expression, "ck_Analysis_Expression", "表达式分析",     1,  atFirst},
+        {GroupId::Frq,        "ck_Analysis_frq",        "频次分布图",     1,  rankMap},
+        {GroupId::Custom,     "CK_Analysis_Custom",     "任意导入数据",   1,  imported},
+        {GroupId::BOe,        "ck_analysis_boe",        "奇偶分析",       2,  usual},
+        {GroupId::BPrime,     "ck_analysis_bprime",     "质数分析",       2,  usual},
+        {GroupId::BYl,        "ck_analysis_byl",        "遗漏分析",       2,  usual},
+        {GroupId::BZf,        "ck_analysis_bzf",        "振幅分析",       2,  usual},
+        {GroupId::BArea,      "ck_analysis_bArea",      "区间分析",       2,  blueClass},
+        {GroupId::BDiv,       "ck_analysis_bDiv",       "余数分析",       2,  blueClass},
+        {GroupId::BFrq,       "ck_analysis_bfrq",       "频率分布",       2,  rankMap},
     }};
     // clang-format on
     return list;

@@ -34,11 +34,24 @@ enum class GroupId {
 };
 constexpr int GroupCount = 30;
 
+// Where the grid's cursor goes once a ticked box has shown its group: the column (the group's
+// first or last column, or left where it was) and the row (the average row, or left where it
+// was), for a group found again and for a group just appended.
+enum class CursorCol { First, Last, Keep };
+enum class CursorRow { Average, Keep };
+struct GroupCursor {
+    CursorCol colFound;
+    CursorRow rowFound;
+    CursorCol colNew;
+    CursorRow rowNew;
+};
+
 struct GroupInfo {
     GroupId id;
     const char* box;        // object name of the check box
     const char* caption;    // its caption
     int sheet;              // 0 基本, 1 高级, 2 蓝球
+    GroupCursor cursor;     // where the cursor goes after the group is shown
 };
 const std::array<GroupInfo, GroupCount>& GroupCatalogue();
 const GroupInfo& groupInfo(GroupId id);

@@ -3,6 +3,7 @@
 // implements it (app/AnalysisAdapter), the tab never sees the main window itself. Tests use a
 // fake host.
 #include "draws/ShellHost.h"
+#include "filter/NumberListMenu.h"
 
 class GridModel;
 
@@ -16,6 +17,8 @@ public:
     // The matrix distribution view over the draws for matrix scheme `scheme` (1-based, in the
     // order of CB_Analysis_SelfHLT, whose items its scheme box lists).
     virtual void openMatrixView(int scheme) = 0;
+    // What the number-list menu PM_1 of ed_AnalysisList and ED_AnalysisList2 reads.
+    virtual const NumberListSource& numberLists() const = 0;
 
     // ESG_DetailDblClick: a double click on a cell of the number-analysis grid (column col,
     // row row of `grid`) asks for the drill-down into the integer-series detail window.

@@ -117,13 +117,13 @@ public:
     RowCells(GridModel& g, int row, int first, ColumnMeans& means) : g_(g), row_(row), first_(first), means_(means) {}
 
     RowCells& text(const QString& v) { return put(v, ColumnMeans::None, 0, false); }
-    RowCells& text(int v) { return text(QString::number(v)); }
+    RowCells& text(int v) { return text(num(v)); }
     RowCells& count(long long v) { return put(num(v), ColumnMeans::OverRows, double(v), true); }
     RowCells& count(const QString& shown, double value, double divisor = 1)
     {
         return put(shown, ColumnMeans::OverRows, value, true, divisor);
     }
-    RowCells& sample(int v) { return put(QString::number(v), ColumnMeans::OverSamples, v, true); }
+    RowCells& sample(int v) { return put(num(v), ColumnMeans::OverSamples, v, true); }
     RowCells& noSample(const QString& shown) { return put(shown, ColumnMeans::OverSamples, 0, false); }
     // The style of the cell just written.
     RowCells& background(const QColor& c)
@@ -189,7 +189,7 @@ void positionCells(RowCells& cells, const std::array<int, 6>& values)
         cells.count(v);
         sum += v;
     }
-    cells.count(sum).count(formatFixed(sum / 6.0, 1), sum, 6.0);
+    cells.count(sum).count(sixth(sum), sum, 6.0);
 }
 }  // namespace
 
@@ -249,17 +249,17 @@ GroupSpec SetGroup(const DrawTables& t, SetKind kind)
                     sum += x;
             return sum;
         };
-        QString list;
+        TextBuilder list;
         int count = 0;
         long long sum = 0;
         for (int x : rowReds(scope.g, r))
             if (inSet(kind, x)) {
-                list += two(x) + QLatin1Char(' ');
+                list << two(x) << QLatin1Char(' ');
                 ++count;
                 sum += x;
             }
         const std::optional<long long> amp = scope.amplitude.next(r, sum, setSum);
-        cells.text(list).count(count).count(sum).count(amp.value_or(0));
+        cells.text(list.str()).count(count).count(sum).count(amp.value_or(0));
     });
     return s;
 }
@@ -293,50 +293,52 @@ GroupSpec TailGroup(const DrawTables& t)
         const Reds v = rowReds(scope.g, r);
         std::array<int, 6> tl{};
         std::array<int, 10> count{};
-        QString pattern;
+        TextBuilder pattern;
         int sum = 0;
         for (int i = 0; i < 6; ++i) {
             tl[size_t(i)] = ((v[size_t(i)] % 10) + 10) % 10;
-            pattern += QString::number(tl[size_t(i)]) + QLatin1Char(' ');
+            pattern << num(tl[size_t(i)]) << QLatin1Char(' ');
             sum += tl[size_t(i)];
             ++count[size_t(tl[size_t(i)])];
         }
         const std::optional<long long> amp = scope.amplitude.next(r, sum, tailSum);
         // 同尾号: the pairs of reds with one end digit, the digits drawn twice or more
-        QString pairs;
+        TextBuilder pairs;
         int groups = 0;
         std::array<bool, 6> marked{};
         for (int i = 0; i < 5; ++i)
             for (int j = i + 1; j < 6; ++j)
                 if (tl[size_t(i)] == tl[size_t(j)]) {
-                    pairs += two(v[size_t(i)]) + QLatin1Char('-') + two(v[size_t(j)]) + QLatin1Char(' ');
+                    pairs << two(v[size_t(i)]) << QLatin1Char('-') << two(v[size_t(j)]) << QLatin1Char(' ');
                     ++groups;
                     marked[size_t(i)] = marked[size_t(j)] = true;
                 }
         const int members = int(std::count(marked.begin(), marked.end(), true));
-        QString twice;
+        TextBuilder twice;
         for (int d = 9; d >= 0; --d)
             if (count[size_t(d)] > 1)
-                twice += QString::number(d);
+                twice << num(d);
         // 开出尾数: the distinct digits, ascending, and their classes
         std::vector<int> drawn;
         int hi = 0, lo = 0, odd = 0, even = 0, prime = 0, comp = 0;
-        QString seen;
+        TextBuilder seen;
         for (int d = 0; d <= 9; ++d) {
             if (count[size_t(d)] == 0)
                 continue;
             drawn.push_back(d);
-            seen += QLatin1Char(' ') + QString::number(d);
+            if (!seen.isEmpty())
+                seen << QLatin1Char(' ');
+            seen << num(d);
             (d >= 5 ? hi : lo)++;
             (d % 2 != 0 ? odd : even)++;
             (d == 2 || d == 3 || d == 5 || d == 7 ? prime : comp)++;
         }
 
-        cells.text(pattern).count(sum).count(amp.value_or(0));
-        cells.text(pairs).text(twice.isEmpty() ? QStringLiteral("100") : twice).count(groups).count(members);
+        cells.text(pattern.str()).count(sum).count(amp.value_or(0));
+        cells.text(pairs.str()).text(twice.isEmpty() ? QStringLiteral("100") : twice.str()).count(groups).count(members);
         for (int d = 0; d <= 9; ++d)
             cells.count(count[size_t(d)]);
-        cells.text(seen.mid(1));
+        cells.text(seen.str());
         for (size_t j = 0; j < 6; ++j) {
             if (j < drawn.size())
                 cells.sample(drawn[j]);
@@ -371,22 +373,26 @@ GroupSpec TailOmissionGroup(const DrawTables& t)
     s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
         const DrawTables& t = scope.t;
         const int h = DetailRowDraw(scope.g, t, r);
-        std::array<QStringList, 5> lists;
+        std::array<TextBuilder, 5> lists;
+        std::array<int, 5> counts{};
         int omSum = 0;
         for (int d = 0; d <= 9; ++d) {
             const int after = endYl(t, h + 1, d);
             const int before = endYl(t, h, d);
             if (h >= 0 && after == 0) {
-                cells.text(QStringLiteral("0")).background(markRed());
+                cells.text(num(0)).background(markRed());
                 const int cls = before <= 2 ? before : (before <= 5 ? 3 : 4);
-                lists[size_t(cls)] << QString::number(d);
+                if (!lists[size_t(cls)].isEmpty())
+                    lists[size_t(cls)] << QLatin1Char(' ');
+                lists[size_t(cls)] << num(d);
+                ++counts[size_t(cls)];
                 omSum += before;
             } else {
                 cells.text(after).plainStyle();
             }
         }
-        for (const QStringList& list : lists)
-            cells.text(list.join(QLatin1Char(' '))).count(int(list.size()));
+        for (size_t k = 0; k < lists.size(); ++k)
+            cells.text(lists[k].str()).count(counts[k]);
         cells.count(omSum);
     });
     return s;
@@ -408,7 +414,7 @@ GroupSpec LinkGroup(const DrawTables& t)
     s.doneText = QStringLiteral("连号分析完成");
     s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
         const Reds v = rowReds(scope.g, r);
-        std::array<QString, 3> list;
+        std::array<TextBuilder, 3> list;
         std::array<int, 3> groups{};
         std::array<std::array<bool, 6>, 3> marks{};
         for (int i = 0; i < 5; ++i)
@@ -421,12 +427,12 @@ GroupSpec LinkGroup(const DrawTables& t)
                     kind = (a % 2 != 0) ? 1 : 2;
                 if (kind < 0)
                     continue;
-                list[size_t(kind)] += two(a) + QLatin1Char('-') + two(b) + QLatin1Char(' ');
+                list[size_t(kind)] << two(a) << QLatin1Char('-') << two(b) << QLatin1Char(' ');
                 ++groups[size_t(kind)];
                 marks[size_t(kind)][size_t(i)] = marks[size_t(kind)][size_t(j)] = true;
             }
         for (size_t k = 0; k < 3; ++k)
-            cells.text(list[k]).count(groups[k]).count(int(std::count(marks[k].begin(), marks[k].end(), true)));
+            cells.text(list[k].str()).count(groups[k]).count(int(std::count(marks[k].begin(), marks[k].end(), true)));
     });
     return s;
 }
@@ -521,19 +527,21 @@ GroupSpec OmissionGroup(const DrawTables& t)
         const int h = DetailRowDraw(scope.g, scope.t, r);
         const Reds v = rowReds(scope.g, r);
         std::array<int, 6> omissions{};
-        std::array<QString, 6> lists;
+        std::array<TextBuilder, 6> lists;
         std::array<int, 6> counts{};
         for (int k = 0; k < 6; ++k) {
             const int x = v[size_t(k)];
             const int o = (x >= 1 && x <= 33) ? yl(scope.t, h, x) : 0;
             omissions[size_t(k)] = o;
             const int cls = std::min(o, 5);
-            lists[size_t(cls)] += QLatin1Char(' ') + scope.g.cell(r, k + 1);
+            if (counts[size_t(cls)] > 0)
+                lists[size_t(cls)] << QLatin1Char(' ');
+            lists[size_t(cls)] << scope.g.cellText(r, k + 1);
             ++counts[size_t(cls)];
         }
         positionCells(cells, omissions);
         for (size_t m = 0; m < 6; ++m)
-            cells.text(lists[m].mid(1)).count(counts[m]);
+            cells.text(lists[m].str()).count(counts[m]);
     });
     return s;
 }
@@ -572,23 +580,25 @@ GroupSpec ConstantGroup(const DrawTables& t)
     GroupSpec s;
     s.key = p + QStringLiteral("本期|恒值号");
     s.columns = {col(p + "本期|恒值号", 70), col(p + "本期|组", 20), col(p + "上下期|恒值号", 120), col(p + "上下期|组", 20)};
+    s.appendText = QStringLiteral("正在创建恒值号分析所需要的新列...请稍候");
     s.workingText = QStringLiteral("恒值号分析中...");
     s.doneText = QStringLiteral("恒值号分析完成！");
     s.fill = fillRows(t, [](RowCells& cells, int r, const RowScope& scope) {
         const GridModel& g = scope.g;
         const Reds v = rowReds(g, r);
         std::array<bool, 6> used{};
-        QString inText;
+        TextBuilder inText;
         int inCount = 0;
         for (int i = 0; i < 5; ++i)
             for (int j = i + 1; j < 6; ++j)
                 if (v[size_t(i)] + v[size_t(j)] == 34 && !used[size_t(i)] && !used[size_t(j)]) {
                     used[size_t(i)] = used[size_t(j)] = true;
                     ++inCount;
-                    inText += QLatin1Char(' ') + g.cell(r, i + 1).trimmed() + QLatin1Char('+') + g.cell(r, j + 1).trimmed();
+                    inText << QLatin1Char(' ') << QStringView(g.cellText(r, i + 1)).trimmed() << QLatin1Char('+')
+                           << QStringView(g.cellText(r, j + 1)).trimmed();
                 }
         const int d = DetailRowDraw(g, scope.t, r);
-        QString prevText;
+        TextBuilder prevText;
         int prevCount = 0;
         if (d > 0) {
             const Reds pv = drawReds(scope.t, d - 1);
@@ -596,7 +606,8 @@ GroupSpec ConstantGroup(const DrawTables& t)
                 for (int p2 : pv)
                     if (v[size_t(i)] + p2 == 34 && p2 != 17) {
                         ++prevCount;
-                        prevText += QLatin1Char(' ') + g.cell(r, i + 1).trimmed() + QLatin1Char('+') + QString::number(p2);
+                        prevText << QLatin1Char(' ') << QStringView(g.cellText(r, i + 1)).trimmed() << QLatin1Char('+')
+                                 << num(p2);
                         break;
                     }
         }

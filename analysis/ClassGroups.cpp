@@ -29,19 +29,22 @@ GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
         std::array<double, 3> tot{};   // hot, warm, cold
         for (int r = 1; r <= n; ++r) {
             const RedClasses cls = ClassifyHotCold(t, rowIssue(g, r), o.hot1, o.hot2, o.hot3);
-            std::array<QStringList, 3> lists;   // hot, warm, cold
+            std::array<TextBuilder, 3> lists;   // hot, warm, cold
+            std::array<int, 3> counts{};
             const Reds v = rowReds(g, r);
             for (int i = 0; i < 6; ++i) {
                 const int x = v[size_t(i)];
                 const int k = (x >= 1 && x <= 33) ? cls[size_t(x)] : HotColdWarm;
                 g.setCell(r, c + 6 + i, k);
-                const int slot = k == HotColdHot ? 0 : (k == HotColdWarm ? 1 : 2);
-                lists[size_t(slot)] << g.cell(r, i + 1).trimmed();
+                const size_t slot = k == HotColdHot ? 0 : (k == HotColdWarm ? 1 : 2);
+                if (counts[slot]++ > 0)
+                    lists[slot] << QLatin1Char(' ');
+                lists[slot] << QStringView(g.cellText(r, i + 1)).trimmed();
             }
             for (int k = 0; k < 3; ++k) {
-                g.setCell(r, c + 2 * k, lists[size_t(k)].join(QLatin1Char(' ')));
-                g.setCell(r, c + 2 * k + 1, int(lists[size_t(k)].size()));
-                tot[size_t(k)] += lists[size_t(k)].size();
+                g.setCell(r, c + 2 * k, lists[size_t(k)].str());
+                g.setCell(r, c + 2 * k + 1, counts[size_t(k)]);
+                tot[size_t(k)] += counts[size_t(k)];
             }
         }
         for (int k = 0; k < 3; ++k)
@@ -117,16 +120,16 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
             std::array<int, 11> count{};
             std::array<bool, 11> seen{};
             int S = 0, omSum = 0;
-            QString pattern;
+            TextBuilder pattern;
             const Reds v = rowReds(g, r);
             for (int i = 0; i < 6; ++i) {
                 const int x = (v[size_t(i)] >= 1 && v[size_t(i)] <= 33) ? cls(v[size_t(i)]) : 0;
                 const int xv = clsValue(x);
                 g.setCell(r, c + i, xv);
                 ++count[size_t(x)];
-                pattern += QString::number(xv);
+                pattern << num(xv);
                 if (separated)
-                    pattern += QLatin1Char(' ');
+                    pattern << QLatin1Char(' ');
                 S += xv;
                 tRed[size_t(i)] += xv;
                 if (!seen[size_t(x)]) {
@@ -136,13 +139,13 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
                 counter[size_t(x)] = 0;
             }
             setPositionSum(g, r, c, S);
-            g.setCell(r, c + 8, pattern);
+            g.setCell(r, c + 8, pattern.str());
             int none = 0, again = 0, fresh = 0;
             for (int k = 0; k < m; ++k) {
                 g.setCell(r, c + 9 + k, count[size_t(k)]);
                 tClass[size_t(k)] += count[size_t(k)];
                 const int oc = c + 20 + k;
-                const bool wasZero = r > 1 && g.cell(r - 1, oc) == QLatin1String("0");
+                const bool wasZero = r > 1 && g.cellText(r - 1, oc) == QLatin1String("0");
                 g.setCell(r, oc, counter[size_t(k)]);
                 if (counter[size_t(k)] != 0) {
                     g.clearCellStyle(r, oc);
@@ -333,10 +336,10 @@ GroupSpec BlueFrequencyGroup(const DrawTables& t)
     s.columns.push_back(col(p + "位置", 20));
     s.columns.push_back(col(p + "振幅", 20));
     s.headerText = QString();
-    s.workingText = QStringLiteral("正在创建蓝球频率分布图所需的新列...完成...开始频次分析...");
+    s.appendText = QStringLiteral("正在创建蓝球频率分布图所需的新列...");
+    s.appendedText = QStringLiteral("正在创建蓝球频率分布图所需的新列...完成...开始频次分析...");
     s.doneText = QStringLiteral("频次分析完成");
     s.doneTextWhenShown = true;
-    s.currentAfterBuild = GroupSpec::Current::First;
     s.fill = [&t](GridModel& g, int c) -> QString {
         const int n = DetailDataRows(g);
         if (n <= 0)

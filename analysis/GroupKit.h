@@ -6,6 +6,7 @@
 #include "platform/NumFormat.h"
 
 #include <QString>
+#include <QVarLengthArray>
 #include <array>
 #include <cstdlib>
 #include <vector>
@@ -17,22 +18,74 @@ using ColumnGroups::ColumnSpec;
 using ColumnGroups::GroupSpec;
 using Reds = std::array<int, 6>;
 
+// The integer a cell's text shows, as QString::toInt reads the trimmed text (0 and *ok false
+// when it is none). The plain decimals the base cells hold are read directly; anything else
+// goes through the library's conversion.
+inline int cellInt(const GridModel& g, int r, int c, bool* ok = nullptr)
+{
+    const QStringView text = QStringView(g.cellText(r, c)).trimmed();
+    const qsizetype n = text.size();
+    if (n > 0 && n <= 9) {
+        qsizetype i = text[0] == u'-' ? 1 : 0;
+        int v = 0;
+        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i)
+            v = v * 10 + (text[i].unicode() - u'0');
+        if (i == n && (text[0] != u'-' || n > 1)) {
+            if (ok)
+                *ok = true;
+            return text[0] == u'-' ? -v : v;
+        }
+    }
+    return text.toInt(ok);
+}
 // The six reds of a data row as its base cells show them (column order).
 inline Reds rowReds(const GridModel& g, int r)
 {
     Reds v{};
     for (int i = 0; i < 6; ++i)
-        v[static_cast<size_t>(i)] = g.cell(r, i + 1).trimmed().toInt();
+        v[static_cast<size_t>(i)] = cellInt(g, r, i + 1);
     return v;
 }
 inline int rowBlue(const GridModel& g, int r)
 {
-    return g.cell(r, 7).trimmed().toInt();
+    return cellInt(g, r, 7);
 }
 inline int rowIssue(const GridModel& g, int r)
 {
-    return g.cell(r, 0).trimmed().toInt();
+    return cellInt(g, r, 0);
 }
+// A text put together part by part on the stack and made into a string once: one allocation
+// for a text of any length, none for an empty one (which stays a null string).
+class TextBuilder {
+public:
+    TextBuilder& operator<<(QStringView s)
+    {
+        buf_.append(s.utf16(), s.size());
+        return *this;
+    }
+    TextBuilder& operator<<(const QString& s) { return *this << QStringView(s); }
+    TextBuilder& operator<<(QChar c)
+    {
+        buf_.append(c.unicode());
+        return *this;
+    }
+    TextBuilder& operator<<(QLatin1Char c) { return *this << QChar(c); }
+    bool isEmpty() const { return buf_.isEmpty(); }
+    void clear() { buf_.clear(); }
+    QString str() const
+    {
+        return buf_.isEmpty() ? QString() : QString(reinterpret_cast<const QChar*>(buf_.constData()), buf_.size());
+    }
+    // The text without blanks at either end (QString::trimmed's whitespace).
+    QString trimmed() const
+    {
+        const QStringView t = QStringView(reinterpret_cast<const QChar*>(buf_.constData()), buf_.size()).trimmed();
+        return t.isEmpty() ? QString() : t.toString();
+    }
+
+private:
+    QVarLengthArray<char16_t, 96> buf_;
+};
 // The six reds of draw d as stored.
 inline Reds drawReds(const DrawTables& t, int d)
 {
@@ -61,14 +114,22 @@ inline int endYl(const DrawTables& t, int row, int digit)
         return 0;
     return t.EndYL[static_cast<size_t>(row)][static_cast<size_t>(digit + 1)];
 }
-// Two-digit text ("07").
+// Two-digit text ("07"); the texts of 0 … 99 are made once and shared.
 inline QString two(int v)
 {
-    return v < 10 && v >= 0 ? QStringLiteral("0") + QString::number(v) : QString::number(v);
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> t;
+        for (int i = 0; i < 100; ++i)
+            t[size_t(i)] = i < 10 ? QStringLiteral("0") + QString::number(i) : QString::number(i);
+        return t;
+    }();
+    if (v >= 0 && v < 100)
+        return texts[size_t(v)];
+    return QString::number(v);
 }
 inline QString num(long long v)
 {
-    return QString::number(v);
+    return decimalText(v);
 }
 // total / n with one decimal ("0.0"); empty with no rows.
 inline QString mean(double total, int n)
@@ -98,11 +159,25 @@ inline void addPositionColumns(std::vector<ColumnSpec>& columns, const QString& 
     columns.push_back(col(p + "和", 35));
     columns.push_back(col(p + "平均", meanWidth));
 }
+// sum / 6 with one decimal ("0.0"), the 平均 of six position values; the texts of 0 … 299 are
+// made once and shared.
+inline QString sixth(int sum)
+{
+    static const std::array<QString, 300> texts = [] {
+        std::array<QString, 300> t;
+        for (int i = 0; i < 300; ++i)
+            t[size_t(i)] = formatFixed(i / 6.0, 1);
+        return t;
+    }();
+    if (sum >= 0 && sum < 300)
+        return texts[size_t(sum)];
+    return formatFixed(sum / 6.0, 1);
+}
 // Row r's 和 and 平均 (sum / 6, "0.0") of the position values at c..c+5.
 inline void setPositionSum(GridModel& g, int r, int c, int sum)
 {
     g.setCell(r, c + 6, sum);
-    g.setCell(r, c + 7, formatFixed(sum / 6.0, 1));
+    g.setCell(r, c + 7, sixth(sum));
 }
 // The average row (a) of the position columns: each position's mean, the mean 和 and 平均.
 inline void setPositionMeans(GridModel& g, int a, int c, const std::array<double, 6>& tPos, double tSum, int n)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <tuple>
 
 using namespace kit;
 
@@ -88,9 +89,9 @@ GroupSpec FunnyGroup(const DrawTables& t)
                  col(p + "权应数分析|权应数出号|号码", 70), col(p + "权应数分析|权应数出号|数", 20),
                  col(p + "权应数分析|左右出号|号码", 70), col(p + "权应数分析|左右出号|数", 20),
                  col(p + "权应数分析|总出号", 20)};
+    s.appendText = QStringLiteral("正在创建奇异号分析所需要的新列...请稍候");
     s.workingText = QStringLiteral("奇异号分析中...");
     s.doneText = QStringLiteral("分析完成！");
-    s.currentAfterBuild = GroupSpec::Current::Keep;
     s.fill = [&t](GridModel& g, int c) -> QString {
         const int n = DetailDataRows(g);
         if (n <= 0 || t.drawCount() == 0)
@@ -99,31 +100,36 @@ GroupSpec FunnyGroup(const DrawTables& t)
         for (int row = 1; row <= n + 1; ++row) {
             const int B = row == 1 ? 0 : DetailRowDraw(g, t, row - 1);
             const std::vector<int> react = ReactionNumbers(t, B);
-            QStringList rl;
-            for (int x : react)
+            TextBuilder rl;
+            for (int x : react) {
+                if (!rl.isEmpty())
+                    rl << QLatin1Char(' ');
                 rl << two(x);
-            g.setCell(row, c, rl.join(QLatin1Char(' ')));
+            }
+            g.setCell(row, c, rl.str());
             std::array<int, 6> u{};
             if (row != 1) {
                 u = WeightNumbers(drawReds(t, B));
-                QStringList wl;
+                TextBuilder wl;
+                int listed = 0;
                 int last = -1;
                 for (int x : u)
                     if (x != 0 && x != last) {
+                        if (listed++ > 0)
+                            wl << QLatin1Char(' ');
                         wl << two(x);
                         last = x;
                     }
-                g.setCell(row, c + 3, wl.join(QLatin1Char(' ')));
-                g.setCell(row, c + 4, int(wl.size()));
+                g.setCell(row, c + 3, wl.str());
+                g.setCell(row, c + 4, listed);
             }
             if (row == n + 1)
                 break;
-            QString reactHits;
-            QStringList eqHits, sideHits;
-            int nReact = 0, nTotal = 0;
+            TextBuilder reactHits, eqHits, sideHits;
+            int nReact = 0, nEq = 0, nSide = 0, nTotal = 0;
             for (int x : rowReds(g, row)) {
                 if (std::find(react.begin(), react.end(), x) != react.end()) {
-                    reactHits += QLatin1Char(' ') + two(x);
+                    reactHits << QLatin1Char(' ') << two(x);
                     ++nReact;
                 }
                 bool eq = false, side = false;
@@ -133,10 +139,16 @@ GroupSpec FunnyGroup(const DrawTables& t)
                     if (w != 0 && (w - 1 == x || w + 1 == x))
                         side = true;
                 }
-                if (eq)
+                if (eq) {
+                    if (nEq++ > 0)
+                        eqHits << QLatin1Char(' ');
                     eqHits << two(x);
-                if (side)
+                }
+                if (side) {
+                    if (nSide++ > 0)
+                        sideHits << QLatin1Char(' ');
                     sideHits << two(x);
+                }
                 bool any = false;
                 for (int w : u)
                     if (w != 0 && std::abs(w - x) <= 1)
@@ -144,16 +156,16 @@ GroupSpec FunnyGroup(const DrawTables& t)
                 if (any)
                     ++nTotal;
             }
-            g.setCell(row, c + 1, reactHits);
+            g.setCell(row, c + 1, reactHits.str());
             g.setCell(row, c + 2, nReact);
-            g.setCell(row, c + 5, eqHits.join(QLatin1Char(' ')));
-            g.setCell(row, c + 6, int(eqHits.size()));
-            g.setCell(row, c + 7, sideHits.join(QLatin1Char(' ')));
-            g.setCell(row, c + 8, int(sideHits.size()));
+            g.setCell(row, c + 5, eqHits.str());
+            g.setCell(row, c + 6, nEq);
+            g.setCell(row, c + 7, sideHits.str());
+            g.setCell(row, c + 8, nSide);
             g.setCell(row, c + 9, nTotal);
             tot[0] += nReact;
-            tot[1] += eqHits.size();
-            tot[2] += sideHits.size();
+            tot[1] += nEq;
+            tot[2] += nSide;
             tot[3] += nTotal;
         }
         g.setCell(n + 1, c + 2, mean(tot[0], n));
@@ -221,6 +233,65 @@ quint64 maskOf(const Reds& v)
             m |= quint64(1) << x;
     return m;
 }
+
+// The earlier draw sharing the most reds with a draw, the most recent among equals, without
+// scanning the history for every row: every set of k reds (k = 1 … 6) of each draw added is
+// indexed by its rank among the k-sets of 1 … 33 and holds the last draw that contained it. The
+// draws sharing the most reds with a draw share one of its own k-sets for the largest k that
+// is indexed, and the most recent of them is the latest draw any of those k-sets holds. Draws
+// are added in history order, so a query sees exactly the draws added before it.
+class SharedRedsIndex {
+public:
+    SharedRedsIndex()
+    {
+        for (int n = 0; n <= 33; ++n) {
+            binom_[size_t(n)][0] = 1;
+            for (int k = 1; k <= 6; ++k)
+                binom_[size_t(n)][size_t(k)] = n == 0 ? 0 : binom_[size_t(n - 1)][size_t(k - 1)] + binom_[size_t(n - 1)][size_t(k)];
+        }
+        for (int k = 1; k <= 6; ++k)
+            last_[size_t(k)].assign(size_t(binom_[33][size_t(k)]), -1);
+    }
+    void add(quint64 mask, int draw)
+    {
+        forEachSubset(mask, [&](int k, int rank) { last_[size_t(k)][size_t(rank)] = draw; });
+    }
+    // {reds shared, draw index}; {0, -1} when no earlier draw shares a red.
+    std::pair<int, int> best(quint64 mask) const
+    {
+        std::array<int, 7> latest;
+        latest.fill(-1);
+        forEachSubset(mask, [&](int k, int rank) { latest[size_t(k)] = std::max(latest[size_t(k)], last_[size_t(k)][size_t(rank)]); });
+        for (int k = 6; k >= 1; --k)
+            if (latest[size_t(k)] >= 0)
+                return {k, latest[size_t(k)]};
+        return {0, -1};
+    }
+
+private:
+    // f(k, rank) for every non-empty subset of the reds of mask (at most six are taken).
+    template <class F>
+    void forEachSubset(quint64 mask, F f) const
+    {
+        std::array<int, 6> v{};
+        int m = 0;
+        for (int x = 1; x <= 33 && m < 6; ++x)
+            if (mask & (quint64(1) << x))
+                v[size_t(m++)] = x - 1;
+        for (unsigned s = 1; s < (1u << m); ++s) {
+            int k = 0, rank = 0;
+            for (int i = 0; i < m; ++i)
+                if (s & (1u << i)) {
+                    ++k;
+                    rank += binom_[size_t(v[size_t(i)])][size_t(k)];
+                }
+            f(k, rank);
+        }
+    }
+
+    std::array<std::array<int, 7>, 34> binom_{};   // binom_[n][k] = C(n, k)
+    std::array<std::vector<int>, 7> last_;          // [k][rank of a k-set]: the last draw holding it, -1 none
+};
 }  // namespace
 
 GroupSpec RelationGroup(const DrawTables& t)
@@ -252,6 +323,8 @@ GroupSpec RelationGroup(const DrawTables& t)
         for (int j = 0; j < draws; ++j)
             masks[size_t(j)] = maskOf(drawReds(t, j));
         RunTable runs;
+        SharedRedsIndex shared;
+        int indexed = 0;   // draws 0 … indexed - 1 are in the index
         const int f = std::max(0, DetailRowDraw(g, t, 1));
         for (int j = 0; j < f && j < draws; ++j)
             runs.process(drawReds(t, j));
@@ -268,27 +341,37 @@ GroupSpec RelationGroup(const DrawTables& t)
             add(0, skew);
             runs.process(x);
             const double M = runs.meanRatio();
-            std::array<QStringList, 3> cls;
+            std::array<TextBuilder, 3> cls;
+            std::array<int, 3> inClass{};
             for (int v : x)
-                if (v >= 1 && v <= 33)
-                    cls[size_t(RunTable::classOf(runs.ratio(v), M))] << QString::number(v);
+                if (v >= 1 && v <= 33) {
+                    const size_t k = size_t(RunTable::classOf(runs.ratio(v), M));
+                    if (inClass[k]++ > 0)
+                        cls[k] << QLatin1Char(' ');
+                    cls[k] << num(v);
+                }
             for (int k = 0; k < 3; ++k) {
-                g.setCell(r, c + 1 + 2 * k, cls[size_t(k)].join(QLatin1Char(' ')));
-                g.setCell(r, c + 2 + 2 * k, int(cls[size_t(k)].size()));
-                add(2 + 2 * k, cls[size_t(k)].size());
+                g.setCell(r, c + 1 + 2 * k, cls[size_t(k)].str());
+                g.setCell(r, c + 2 + 2 * k, inClass[size_t(k)]);
+                add(2 + 2 * k, inClass[size_t(k)]);
             }
             // repeats in the last k draws
             const quint64 own = masks[size_t(h)];
             quint64 marked = 0;
             QString list;
             int count = 0;
+            quint64 listed = 0;   // the reds `list` holds
             for (int k = 1; k <= 5; ++k) {
                 if (h >= k) {
                     marked |= own & masks[size_t(h - k)];
-                    list.clear();
-                    for (int v = 1; v <= 33; ++v)
-                        if (marked & (quint64(1) << v))
-                            list += two(v) + QLatin1Char(' ');
+                    if (marked != listed) {
+                        TextBuilder b;
+                        for (int v = 1; v <= 33; ++v)
+                            if (marked & (quint64(1) << v))
+                                b << two(v) << QLatin1Char(' ');
+                        list = b.str();
+                        listed = marked;
+                    }
                     count = std::popcount(marked);
                 }
                 g.setCell(r, c + 7 + 2 * (k - 1), list);
@@ -297,21 +380,28 @@ GroupSpec RelationGroup(const DrawTables& t)
             }
             // the earlier draw sharing the most reds (the most recent among equals)
             int best = 0, bestJ = -1;
-            for (int j = h - 1; j >= 0; --j) {
-                const int shared = std::popcount(own & masks[size_t(j)]);
-                if (shared > best) {
-                    best = shared;
-                    bestJ = j;
-                    if (best == 6)
-                        break;
+            if (h >= indexed) {
+                for (; indexed < h; ++indexed)
+                    shared.add(masks[size_t(indexed)], indexed);
+                std::tie(best, bestJ) = shared.best(own);
+            } else {   // rows out of history order (never in this grid): a scan
+                for (int j = h - 1; j >= 0; --j) {
+                    const int n = std::popcount(own & masks[size_t(j)]);
+                    if (n > best) {
+                        best = n;
+                        bestJ = j;
+                    }
                 }
             }
             if (best > 0) {
-                QStringList rl;
-                for (int v : drawReds(t, bestJ))
+                TextBuilder rl;
+                for (int v : drawReds(t, bestJ)) {
+                    if (!rl.isEmpty())
+                        rl << QLatin1Char(' ');
                     rl << two(v);
+                }
                 g.setCell(r, c + 17, t.Balls[size_t(bestJ)][0]);
-                g.setCell(r, c + 18, rl.join(QLatin1Char(' ')));
+                g.setCell(r, c + 18, rl.str());
             } else {
                 g.setCell(r, c + 17, QString());
                 g.setCell(r, c + 18, QString());
@@ -319,7 +409,7 @@ GroupSpec RelationGroup(const DrawTables& t)
             g.setCell(r, c + 19, best);
             add(19, best);
             // neighbours of the previous draw and isolated reds
-            QString side, lone;
+            TextBuilder side, lone;
             int left = 0, right = 0, total = 0, nLone = 0;
             if (h > 0) {
                 const Reds pv = drawReds(t, h - 1);
@@ -335,19 +425,19 @@ GroupSpec RelationGroup(const DrawTables& t)
                         }
                     }
                     if (any) {
-                        side += two(v) + QLatin1Char(' ');
+                        side << two(v) << QLatin1Char(' ');
                         ++total;
                     } else if (v >= 1 && v <= 33 && yl(t, h, v) != 0) {
-                        lone += two(v) + QLatin1Char(' ');
+                        lone << two(v) << QLatin1Char(' ');
                         ++nLone;
                     }
                 }
             }
-            g.setCell(r, c + 20, side);
+            g.setCell(r, c + 20, side.str());
             g.setCell(r, c + 21, left);
             g.setCell(r, c + 22, right);
             g.setCell(r, c + 23, total);
-            g.setCell(r, c + 24, lone);
+            g.setCell(r, c + 24, lone.str());
             g.setCell(r, c + 25, nLone);
             add(21, left);
             add(22, right);

@@ -10,7 +10,6 @@
 #include "platform/HoverHints.h"
 #include "platform/IniFile.h"
 #include "platform/OfflineHtml.h"
-#include "platform/ScopeGuard.h"
 #include "platform/TextFile.h"
 
 #include <QCheckBox>
@@ -19,7 +18,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QHash>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,6 +29,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace {
 const QString kHint = QStringLiteral("提示");
@@ -72,6 +72,65 @@ std::optional<int> readInt(const QLineEdit* ed)
     return v;
 }
 }  // namespace
+
+// The widths of a column's texts in one font without measuring every text: the advances of
+// their characters summed (each character measured once; a text shared by many cells, as the
+// small numbers are, summed once), and only the widest text of the column measured whole.
+// A column of thousands of cells costs a pass over its characters.
+class TextWidths {
+public:
+    explicit TextWidths(const QFont& font) : font_(font), whole_(font), parts_(font), advances_(0x10000, -1.0) {}
+    const QFont& font() const { return font_; }
+
+    // The width the texts of rows 1 … last and the last title level of column c need: the
+    // widest estimate, and the first text of that estimate measured whole.
+    int columnNeed(const GridModel& g, int c)
+    {
+        int need = whole_.horizontalAdvance(GridModel::lastTitleLevel(g.columnTitle(c)));
+        double widest = 0;
+        QString widestText;
+        // The storage of texts met lately in this column: a text shared by many cells is weighed
+        // once (the widest estimate only grows, so a text met before needs no second look).
+        std::array<const QChar*, 64> seen{};
+        for (int r = 1; r < g.rowCount(); ++r) {
+            const QString& text = g.cellText(r, c);
+            if (text.isEmpty())
+                continue;
+            const QChar*& s = seen[(reinterpret_cast<quintptr>(text.constData()) >> 4) & 63];
+            if (s == text.constData())
+                continue;
+            s = text.constData();
+            const double w = estimate(text);
+            if (w > widest + 0.01) {
+                widest = w;
+                widestText = text;
+            }
+        }
+        if (!widestText.isEmpty())
+            need = std::max(need, whole_.horizontalAdvance(widestText));
+        return std::max(need, qRound(widest));
+    }
+
+private:
+    double estimate(const QString& text)
+    {
+        double sum = 0;
+        for (QChar ch : text) {
+            if (ch.isSurrogate())
+                return whole_.horizontalAdvance(text);
+            double& a = advances_[ch.unicode()];
+            if (a < 0)
+                a = parts_.horizontalAdvance(ch);
+            sum += a;
+        }
+        return sum;
+    }
+
+    QFont font_;
+    QFontMetrics whole_;
+    QFontMetricsF parts_;
+    std::vector<double> advances_;   // by UTF-16 unit; -1 until measured
+};
 
 NumberAnalysisTab::NumberAnalysisTab(const DrawTables& tables, AnalysisHost& host, QWidget* parent)
     : QWidget(parent), tables_(tables), host_(host)
@@ -136,6 +195,7 @@ void NumberAnalysisTab::buildControls()
         for (QLineEdit* ed : {ed_AnalysisList, ED_AnalysisList2}) {
             ed->setToolTip(QStringLiteral("输入号码序列后请按『回车键』对号码组合进行分析"));
             ed->setEnabled(false);
+            AttachNumberListMenu(ed, [this]() -> const NumberListSource& { return host_.numberLists(); });
             connect(ed, &QLineEdit::returnPressed, this, [this] { guarded([this] { groupClick(GroupId::List); }); });
         }
         LB_AnalysisList = new QLabel(QStringLiteral("同出忽略"), sheets[0]);
@@ -352,6 +412,8 @@ void NumberAnalysisTab::buildControls()
     connect(ESG_Detail, &GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers m) { ESG_DetailKeyDown(key, m); });
     connect(ESG_Detail, &GridView::mouseEntered, this, [this] { host_.setStatus(ExportHints::analysis()); });
     connect(ESG_Detail, &GridView::mouseLeft, this, [this] { host_.setStatus(QString()); });
+    connect(ESG_Detail, &GridView::cellClicked, this, [this](int row, int col) { ESG_DetailCellClick(row, col); });
+    connect(ESG_Detail, &GridView::fixedCellClicked, this, [this](int row, int col) { ESG_DetailFixedCellClick(row, col); });
     connect(ESG_Detail, &GridView::cellDoubleClicked, this, [this](int row, int col) {
         guarded([this, row, col] { host_.ESG_DetailDblClick(DetailModel, col, row); });
     });
@@ -365,6 +427,22 @@ void NumberAnalysisTab::ESG_DetailKeyDown(int key, Qt::KeyboardModifiers modifie
     s.status = [this](const QString& t) { host_.setStatus(t); };
     s.dir = host_.appDir();
     ExportGrid(DetailModel, key, modifiers, s);
+}
+
+void NumberAnalysisTab::ESG_DetailCellClick(int row, int col)
+{
+    // A click in the issue column takes the whole row, so Ctrl+C copies it.
+    if (col == 0)
+        DetailModel.setSelection(QRect(QPoint(0, row), QPoint(DetailModel.colCount() - 1, row)));
+}
+
+void NumberAnalysisTab::ESG_DetailFixedCellClick(int row, int col)
+{
+    // A click on a title takes that column from the first row to the last.
+    if (row == 0 && DetailModel.rowCount() > 1)
+        DetailModel.setSelection(QRect(QPoint(col, 1), QPoint(col, DetailModel.rowCount() - 1)));
+    else if (col == 0)
+        ESG_DetailCellClick(row, col);
 }
 
 void NumberAnalysisTab::BuildDetailGrid(int a, int b)
@@ -387,7 +465,7 @@ void NumberAnalysisTab::ClearAnalysisChecks()
 
 void NumberAnalysisTab::CB_Analysis_StartChange(int a, int b)
 {
-    if (busy_)
+    if (building_.busy())
         return;
     std::array<bool, GroupCount> ticked{};
     for (const GroupInfo& info : GroupCatalogue())
@@ -404,7 +482,7 @@ void NumberAnalysisTab::CB_Analysis_StartChange(int a, int b)
 
 void NumberAnalysisTab::groupClick(GroupId id)
 {
-    if (busy_)
+    if (building_.busy())
         return;
     runGroup(id);
 }
@@ -613,23 +691,27 @@ void NumberAnalysisTab::LB_Analysis_HLTClick()
 
 void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)
 {
-    busy_ = true;
-    const ScopeGuard release([this] { busy_ = false; });
+    BusyGuard building(building_, BusyGuard::NoCursor);
     ColumnGroups::GroupHooks hooks;
     hooks.status = [this](const QString& t) { host_.setStatus(t); };
     hooks.pages = [this](bool on) { PageCtrl_Analysis->setEnabled(on); };
-    const int before = DetailModel.colCount();
-    const ColumnGroups::GroupOutcome out = ShowAnalysisGroup(DetailModel, id, tables_, o, hooks);
+    const ColumnGroups::GroupSpec spec = MakeGroupSpec(id, tables_, o);
+    const int count = static_cast<int>(spec.columns.size());
+    const ColumnGroups::GroupOutcome out = ColumnGroups::showGroup(DetailModel, spec, hooks);
     if (out.computed && out.first >= 0)
-        fitColumns(out.first, DetailModel.colCount() > before ? DetailModel.colCount() - before
-                                                              : static_cast<int>(MakeGroupSpec(id, tables_, o).columns.size()));
+        fitColumns(out.first, count);
     if (id == GroupId::Area)
         CB_analysis_area->setToolTip(RedAreaHint(o.area));
-    const int col = out.currentCol >= 0 ? out.currentCol : ESG_Detail->currentCol();
-    if (id == GroupId::Frq)
-        ESG_Detail->setCurrentCell(ESG_Detail->currentRow(), col);
-    else
-        ESG_Detail->setCurrentCell(DetailModel.rowCount() - 1, col);
+    // Each group says where the cursor goes (the catalogue's cursor rules).
+    const GroupCursor& rule = groupInfo(id).cursor;
+    const CursorCol colRule = out.appended ? rule.colNew : rule.colFound;
+    int col = ESG_Detail->currentCol();
+    if (out.first >= 0 && colRule == CursorCol::First)
+        col = out.first;
+    else if (out.first >= 0 && colRule == CursorCol::Last)
+        col = out.first + count - 1;
+    const bool toAverage = (out.appended ? rule.rowNew : rule.rowFound) == CursorRow::Average;
+    ESG_Detail->setCurrentCell(toAverage ? DetailModel.rowCount() - 1 : ESG_Detail->currentRow(), col);
     // New columns may bring the horizontal scroll bar only when the view lays itself out again:
     // the current cell is brought into sight once more after that.
     QTimer::singleShot(0, ESG_Detail, [view = ESG_Detail] { view->ensureCellVisible(view->currentRow(), view->currentCol()); });
@@ -641,22 +723,11 @@ void NumberAnalysisTab::fitColumns(int first, int count)
     // bold, as marked cells are) or last title level need more is widened so nothing is cut.
     QFont bold = ESG_Detail->font();
     bold.setBold(true);
-    const QFontMetrics fm(bold);
-    QHash<QString, int> measured;
-    auto width = [&](const QString& text) {
-        auto it = measured.constFind(text);
-        if (it != measured.constEnd())
-            return *it;
-        const int w = fm.horizontalAdvance(text);
-        measured.insert(text, w);
-        return w;
-    };
+    if (!textWidths_ || textWidths_->font() != bold)
+        textWidths_ = std::make_unique<TextWidths>(bold);
     GridModel::UpdateGuard batch(DetailModel);
     for (int c = std::max(0, first); c < first + count && c < DetailModel.colCount(); ++c) {
-        int need = width(GridModel::lastTitleLevel(DetailModel.columnTitle(c)));
-        for (int r = 1; r < DetailModel.rowCount(); ++r)
-            need = std::max(need, width(DetailModel.cell(r, c)));
-        need += 6;
+        const int need = textWidths_->columnNeed(DetailModel, c) + 6;
         if (need > DetailModel.columnWidth(c))
             DetailModel.setColumnWidth(c, need);
     }

@@ -2,15 +2,20 @@
 // NumberAnalysisTab: the tab sheet 号码分析 below its issue-range bar. The grid ESG_Detail of
 // the draws of a range, with the thirty column-group boxes on the option pages 基本, 高级 and
 // 蓝球 and their option controls. Reads its controls and calls the logic of AnalysisGrid.h;
-// the shell calls CB_Analysis_StartChange(a, b) with the range combos' item indexes.
+// the shell calls CB_Analysis_StartChange(a, b) with the range combos' item indexes. A click on
+// an issue takes its whole row, a click on a title its column (Ctrl+C copies them); the two
+// number-group edits carry the number-list menu PM_1.
 //
-// One busy guard: while a group is built the option pages are disabled and another build
-// (a range change, a box, an Enter) is refused until it ends; builds never process events, so
-// a reload of the draws cannot run in the middle of one.
+// While a group is built the option pages are disabled and the tab's own busy state (held by
+// the one busy guard, platform/BusyGuard) refuses another build (a range change, a box, an
+// Enter) until it ends; builds never process events, so a reload of the draws cannot run in the
+// middle of one.
 #include "analysis/AnalysisGrid.h"
+#include "platform/BusyGuard.h"
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class AnalysisHost;
 class GridView;
@@ -21,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QFrame;
+class TextWidths;
 
 class NumberAnalysisTab : public QWidget {
     Q_OBJECT
@@ -41,7 +47,7 @@ public:
     // the matrix scheme chosen in CB_Analysis_SelfHLT (a box when none is chosen).
     void LB_Analysis_ComAreaSetClick();
     void LB_Analysis_HLTClick();
-    bool busy() const { return busy_; }
+    bool busy() const { return building_.busy(); }
 
     // ---- scheme and expression pickers (filled by the scheme and expression loaders) ----
     void setExpressions(const QStringList& names, const QStringList& formulas, int selected);
@@ -75,6 +81,8 @@ private:
     bool readImported(AnalysisOptions& o);
     void writeUsedIndex(const QString& file, const QString& section, const QString& key, int value);
     void ESG_DetailKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void ESG_DetailCellClick(int row, int col);
+    void ESG_DetailFixedCellClick(int row, int col);
     void fitColumns(int first, int count);
 
     const DrawTables& tables_;
@@ -83,5 +91,6 @@ private:
     QStringList expressionFormulas_;
     std::vector<ZoneSchemeData> zoneSchemes_;
     std::vector<MatrixSchemeData> matrixSchemes_;
-    bool busy_ = false;
+    BusyState building_;
+    std::unique_ptr<TextWidths> textWidths_;   // the column fit's measures, kept for its font
 };

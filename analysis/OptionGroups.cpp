@@ -27,9 +27,10 @@ GroupSpec FrequencyGroup(const DrawTables& t, const AnalysisOptions& o)
     s.columns.push_back(col(p + "中频", 20));
     s.columns.push_back(col(p + "低频", 20));
     s.recomputeWhenFound = true;
+    s.appendText = QStringLiteral("正在创建频次分析所需的新列...");
+    s.appendedText = QStringLiteral("创建频次分析所需的新列...完成...开始频次分析...");
     s.workingText = QStringLiteral("频次分布分析中...");
     s.doneText = QStringLiteral("频次分析完成");
-    s.currentAfterBuild = GroupSpec::Current::First;
     const int N = std::max(0, o.frqIssues);
     s.fill = [&t, N](GridModel& g, int c) -> QString {
         const int hi = c + 33;
@@ -79,10 +80,11 @@ namespace {
 struct ListHit {
     int count = 0;
     int sum = 0;
-    QStringList texts;
+    TextBuilder texts;   // the hits as the row's cells show them, joined by blanks
 };
+// cellTexts: the row's six red cells (trimmed), or null when no texts are wanted.
 ListHit hitTest(const Reds& v, const std::array<bool, 34>& group, const std::array<bool, 34>& ignore,
-                const QStringList* cellTexts)
+                const std::array<QStringView, 6>* cellTexts)
 {
     ListHit h;
     for (int x : v)
@@ -91,10 +93,13 @@ ListHit hitTest(const Reds& v, const std::array<bool, 34>& group, const std::arr
     for (int i = 0; i < 6; ++i) {
         const int x = v[size_t(i)];
         if (x >= 1 && x <= 33 && group[size_t(x)]) {
+            if (cellTexts) {
+                if (h.count > 0)
+                    h.texts << QLatin1Char(' ');
+                h.texts << (*cellTexts)[size_t(i)];
+            }
             ++h.count;
             h.sum += x;
-            if (cellTexts)
-                h.texts << (*cellTexts)[i];
         }
     }
     return h;
@@ -125,7 +130,6 @@ GroupSpec NumberListGroup(const DrawTables& t, const AnalysisOptions& o)
     s.recomputeWhenFound = true;
     s.workingText = QStringLiteral("码组分析中...");
     s.doneText = QStringLiteral("自定号码组合分析完成");
-    s.currentAfterBuild = GroupSpec::Current::First;
     const QString list = o.list, ignoreText = o.listIgnore;
     s.fill = [&t, list, ignoreText](GridModel& g, int c) -> QString {
         const std::array<bool, 34> group = numberSet(list);
@@ -147,13 +151,13 @@ GroupSpec NumberListGroup(const DrawTables& t, const AnalysisOptions& o)
         }
         std::array<double, 6> tot{};
         for (int r = 1; r <= n; ++r) {
-            QStringList cells;
+            std::array<QStringView, 6> cells;
             for (int i = 1; i <= 6; ++i)
-                cells << g.cell(r, i).trimmed();
+                cells[size_t(i - 1)] = QStringView(g.cellText(r, i)).trimmed();
             const ListHit h = hitTest(rowReds(g, r), group, ignore, &cells);
             const int om = gap[size_t(h.count)];
             const int vals[] = {h.count, std::abs(h.count - prevH), h.sum, std::abs(h.sum - prevS), om, std::abs(om - prevO)};
-            g.setCell(r, c, h.texts.join(QLatin1Char(' ')));
+            g.setCell(r, c, h.texts.str());
             for (int k = 0; k < 4; ++k)
                 g.setCell(r, c + 1 + k, vals[k]);
             g.setCell(r, c + 12, vals[4]);
@@ -201,7 +205,6 @@ GroupSpec ImportedGroup(const AnalysisOptions& o)
     s.recomputeWhenFound = true;
     s.workingText = QStringLiteral("从文件载入数据...");
     s.doneText = QStringLiteral("完成");
-    s.currentAfterBuild = GroupSpec::Current::First;
     const QStringList lines = o.importedLines;
     const bool loaded = o.importedLoaded;
     s.fill = [lines, loaded](GridModel& g, int c) -> QString {
@@ -218,29 +221,95 @@ GroupSpec ImportedGroup(const AnalysisOptions& o)
 
 // ---- 表达式分析 ---------------------------------------------------------------------------
 namespace {
-// The formula with the tokens replaced by the values of one draw.
-QString substitute(const QString& formula, int issue, const Reds& reds, int blue, const DrawTables& t, int step)
-{
-    auto val = [](long long v) { return QLatin1Char(' ') + QString::number(v) + QLatin1Char(' '); };
-    QString s = formula;
-    s.replace(QStringLiteral("<T>"), val(issue));
-    static const QString circled[6] = {QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③"),
-                                       QStringLiteral("④"), QStringLiteral("⑤"), QStringLiteral("⑥")};
-    static const QString paren[6] = {QStringLiteral("⑴"), QStringLiteral("⑵"), QStringLiteral("⑶"),
-                                     QStringLiteral("⑷"), QStringLiteral("⑸"), QStringLiteral("⑹")};
-    for (int i = 0; i < 6; ++i)
-        s.replace(circled[i], val(reds[size_t(i)]));
-    s.replace(QStringLiteral("○"), val(blue));
-    s.replace(QStringLiteral("%"), QStringLiteral(" mod "));
-    for (int i = 0; i < 6; ++i) {
-        const int x = reds[size_t(i)];
-        s.replace(paren[i], val(x >= 1 && x <= 33 ? yl(t, step, x) : 0));
+// A formula cut once into its plain text and its tokens, so that each draw's text is put
+// together without searching the formula again. The text is the one the replacements give in
+// their order (<T>, ① … ⑥, ○, % → " mod ", ⑴ … ⑹, ★, then <AC>): no value put in holds a
+// token, so the tokens found in one pass from the left are the ones the replacements meet.
+class Formula {
+public:
+    explicit Formula(const QString& formula)
+    {
+        static const QString circled = QStringLiteral("①②③④⑤⑥");
+        static const QString paren = QStringLiteral("⑴⑵⑶⑷⑸⑹");
+        QString plain;
+        auto token = [&](int kind) {
+            if (!plain.isEmpty())
+                parts_.push_back({Plain, plain});
+            plain.clear();
+            parts_.push_back({kind, QString()});
+        };
+        for (int i = 0; i < formula.size();) {
+            const QChar ch = formula[i];
+            if (formula.mid(i, 3) == QLatin1String("<T>")) {
+                token(Issue);
+                i += 3;
+                continue;
+            }
+            if (formula.mid(i, 4) == QLatin1String("<AC>")) {
+                token(Ac);
+                i += 4;
+                continue;
+            }
+            if (const int k = int(circled.indexOf(ch)); k >= 0)
+                token(Red1 + k);
+            else if (const int k2 = int(paren.indexOf(ch)); k2 >= 0)
+                token(Omission1 + k2);
+            else if (ch == QChar(0x25CB))   // ○
+                token(Blue);
+            else if (ch == QChar(0x2605))   // ★
+                token(BlueOmission);
+            else if (ch == QLatin1Char('%'))
+                token(Mod);
+            else
+                plain += ch;
+            ++i;
+        }
+        if (!plain.isEmpty())
+            parts_.push_back({Plain, plain});
+        length_ = formula.size() + 12 * qsizetype(parts_.size());
     }
-    s.replace(QStringLiteral("★"), val(blue >= 1 && blue <= 16 ? yl(t, step, 66 + blue) : 0));
-    if (s.contains(QStringLiteral("<AC>")))
-        s.replace(QStringLiteral("<AC>"), val(CalcAC(std::span<const int>(reds.data(), reds.size()))));
-    return s;
-}
+
+    // The text for one draw: its issue, reds and blue, the omissions of state row `step`.
+    QString text(int issue, const Reds& reds, int blue, const DrawTables& t, int step) const
+    {
+        QString s;
+        s.reserve(length_);
+        auto val = [&s](long long v) {
+            s += QLatin1Char(' ');
+            s += num(v);
+            s += QLatin1Char(' ');
+        };
+        for (const Part& p : parts_) {
+            if (p.kind == Plain)
+                s += p.text;
+            else if (p.kind == Issue)
+                val(issue);
+            else if (p.kind >= Red1 && p.kind < Red1 + 6)
+                val(reds[size_t(p.kind - Red1)]);
+            else if (p.kind == Blue)
+                val(blue);
+            else if (p.kind == Mod)
+                s += QLatin1String(" mod ");
+            else if (p.kind >= Omission1 && p.kind < Omission1 + 6) {
+                const int x = reds[size_t(p.kind - Omission1)];
+                val(x >= 1 && x <= 33 ? yl(t, step, x) : 0);
+            } else if (p.kind == BlueOmission)
+                val(blue >= 1 && blue <= 16 ? yl(t, step, 66 + blue) : 0);
+            else if (p.kind == Ac)
+                val(CalcAC(std::span<const int>(reds.data(), reds.size())));
+        }
+        return s;
+    }
+
+private:
+    enum Kind { Plain, Issue, Red1, Blue = Red1 + 6, Mod, Omission1, BlueOmission = Omission1 + 6, Ac };
+    struct Part {
+        int kind;
+        QString text;
+    };
+    std::vector<Part> parts_;
+    qsizetype length_ = 0;   // room for a draw's text
+};
 const QString kError = QStringLiteral("Error!");
 }  // namespace
 
@@ -260,10 +329,11 @@ GroupSpec ExpressionGroup(const DrawTables& t, const AnalysisOptions& o)
     s.byPart = true;
     s.columns = {col(p + "变量替换后", 150), col(p + "值", 40), col(p + "振幅", 40)};
     s.recomputeWhenFound = true;
+    s.renewText = QStringLiteral("正在更新表达式分析所需要的新列……");
+    s.appendText = QStringLiteral("正在创建表达式分析所需要的新列……");
     s.workingText = QStringLiteral("『") + o.expressionName + QStringLiteral("』分析中……");
     s.doneText = QStringLiteral("分析完成！");
-    s.currentAfterBuild = GroupSpec::Current::First;
-    const QString formula = o.expressionFormula;
+    const Formula formula(o.expressionFormula);
     const std::vector<ColumnSpec> cols = s.columns;
     s.fill = [&t, formula, cols](GridModel& g, int c) -> QString {
         retitle(g, c, cols);
@@ -273,10 +343,10 @@ GroupSpec ExpressionGroup(const DrawTables& t, const AnalysisOptions& o)
         QString sumV = QStringLiteral("0"), sumA = QStringLiteral("0"), prev = QStringLiteral("0");
         const int d = DetailRowDraw(g, t, 1);
         if (d > 0)
-            prev = EvalExpression(substitute(formula, t.Balls[size_t(d - 1)][0], drawReds(t, d - 1), drawBlue(t, d - 1), t, d - 1));
+            prev = EvalExpression(formula.text(t.Balls[size_t(d - 1)][0], drawReds(t, d - 1), drawBlue(t, d - 1), t, d - 1));
         for (int r = 1; r <= n; ++r) {
             const int h = DetailRowDraw(g, t, r);
-            const QString text = substitute(formula, rowIssue(g, r), rowReds(g, r), rowBlue(g, r), t, h);
+            const QString text = formula.text(rowIssue(g, r), rowReds(g, r), rowBlue(g, r), t, h);
             g.setCell(r, c, text.trimmed());
             const QString value = EvalExpression(text);
             if (value != kError)
@@ -313,9 +383,10 @@ GroupSpec ZoneSchemeGroup(const AnalysisOptions& o)
     }
     s.columns.push_back(col(q + "总数", 25));
     s.recomputeWhenFound = true;
+    s.renewText = QStringLiteral("正在更新自定义分析所需要的新列……");
+    s.appendText = QStringLiteral("正在创建自定义分析所需要的新列……");
     s.workingText = QStringLiteral("『") + z.name + QStringLiteral("』分析中...");
     s.doneText = QStringLiteral("分析完成！");
-    s.currentAfterBuild = GroupSpec::Current::Keep;
     const std::vector<ColumnSpec> cols = s.columns;
     s.fill = [z, cols](GridModel& g, int c) -> QString {
         const int areas = std::clamp(z.areaCount, 0, 10);
@@ -341,14 +412,15 @@ GroupSpec ZoneSchemeGroup(const AnalysisOptions& o)
                     continue;
                 }
                 const std::vector<int>& list = lists[size_t(k)];
-                QString text;
+                TextBuilder text;
                 int hits = 0;
                 for (int x : v)
                     if (std::find(list.begin(), list.end(), x) != list.end()) {
-                        ++hits;
-                        text += QLatin1Char(' ') + two(x);
+                        if (hits++ > 0)
+                            text << QLatin1Char(' ');
+                        text << two(x);
                     }
-                g.setCell(r, zc, text.trimmed());
+                g.setCell(r, zc, text.str());
                 g.setCell(r, zc + 1, hits);
                 tot[size_t(k)] += hits;
                 rowTotal += hits;
@@ -386,9 +458,10 @@ GroupSpec MatrixSchemeGroup(const AnalysisOptions& o)
         s.columns.push_back(col(p + "|列分析|列|" + QString::number(k), 20));
     s.columns.push_back(col(p + "|列分析|空列数", 20));
     s.recomputeWhenFound = true;
+    s.renewText = QStringLiteral("正在更新『") + m.name + QStringLiteral("』所需要的列……列较多，请等待");
+    s.appendText = QStringLiteral("正在创建『") + m.name + QStringLiteral("』分析所需要的新列……列较多，请等待");
     s.workingText = QStringLiteral("『") + m.name + QStringLiteral("』分析中……");
     s.doneText = QStringLiteral("分析完成！");
-    s.currentAfterBuild = GroupSpec::Current::Keep;
     const std::vector<ColumnSpec> cols = s.columns;
     s.fill = [m, cols](GridModel& g, int c) -> QString {
         // Group column k (1-based) is at c + k - 1.
@@ -409,18 +482,31 @@ GroupSpec MatrixSchemeGroup(const AnalysisOptions& o)
         const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
+        // The places "row，column" of a matrix of up to 17 x 17, made once.
+        static const std::array<std::array<QString, 18>, 18> places = [] {
+            std::array<std::array<QString, 18>, 18> p;
+            for (int R = 0; R < 18; ++R)
+                for (int C = 0; C < 18; ++C)
+                    p[size_t(R)][size_t(C)] = QString::number(R) + QStringLiteral("，") + QString::number(C);
+            return p;
+        }();
         std::array<double, 47> tot{};
         for (int r = 1; r <= n; ++r) {
             std::array<int, 18> rows{}, colsHit{};
-            QString rowPattern, colPattern;
+            TextBuilder rowPattern, colPattern;
             const Reds v = rowReds(g, r);
             for (int i = 0; i < 6; ++i) {
                 const int x = v[size_t(i)];
                 const int R = (x >= 1 && x <= 33) ? m.row[size_t(x)] : 0;
                 const int C = (x >= 1 && x <= 33) ? m.col[size_t(x)] : 0;
-                g.setCell(r, c + i, QString::number(R) + QStringLiteral("，") + QString::number(C));
-                rowPattern += QLatin1Char(' ') + QString::number(R);
-                colPattern += QLatin1Char(' ') + QString::number(C);
+                g.setCell(r, c + i, R >= 0 && R < 18 && C >= 0 && C < 18 ? places[size_t(R)][size_t(C)]
+                                                                         : QString::number(R) + QStringLiteral("，") + QString::number(C));
+                if (i > 0) {
+                    rowPattern << QLatin1Char(' ');
+                    colPattern << QLatin1Char(' ');
+                }
+                rowPattern << num(R);
+                colPattern << num(C);
                 // A place outside the matrix (a hand-edited scheme) is shown but not counted.
                 if (R >= 1 && R <= 17)
                     ++rows[size_t(R)];
@@ -440,10 +526,10 @@ GroupSpec MatrixSchemeGroup(const AnalysisOptions& o)
                 tot[size_t(8 + k)] += rows[size_t(k)];
                 tot[size_t(28 + k)] += colsHit[size_t(k)];
             }
-            g.setCell(r, c + 6, rowPattern.trimmed());
+            g.setCell(r, c + 6, rowPattern.str());
             g.setCell(r, c + 7, distinctRows);
             g.setCell(r, c + 25, emptyRows);
-            g.setCell(r, c + 26, colPattern.trimmed());
+            g.setCell(r, c + 26, colPattern.str());
             g.setCell(r, c + 27, distinctCols);
             g.setCell(r, c + 45, emptyCols);
             tot[8] += distinctRows;

@@ -166,6 +166,7 @@ void AnalysisAdapter::openExpressionManager() { shell_.filter().openExpressionMa
 void AnalysisAdapter::openZoneSchemeManager() { shell_.filter().openZoneSchemeManager(); }
 void AnalysisAdapter::openMatrixSchemeManager() { shell_.filter().openMatrixSchemeManager(); }
 void AnalysisAdapter::openMatrixView(int scheme) { shell_.filter().openMatrixView(scheme, false); }
+const NumberListSource& AnalysisAdapter::numberLists() const { return shell_.filter().numberLists(); }
 
 void AnalysisAdapter::ESG_DetailDblClick(const GridModel& grid, int col, int row)
 {

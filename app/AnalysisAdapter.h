@@ -58,6 +58,7 @@ public:
     void openZoneSchemeManager() override;
     void openMatrixSchemeManager() override;
     void openMatrixView(int scheme) override;
+    const NumberListSource& numberLists() const override;
     void ESG_DetailDblClick(const GridModel& grid, int col, int row) override;
 
 private:

@@ -89,7 +89,7 @@ bool LinksAdapter::eventFilter(QObject* watched, QEvent* e)
 void LinksAdapter::openNextTermStat(int k)
 {
     if (TNextTermFrm* w = ShowNextTermStat(*this, k))
-        m_nextTerm = w;
+        m_nextTerms.emplace_back(w);
 }
 
 void LinksAdapter::openAutoSelect()
@@ -111,7 +111,7 @@ void LinksAdapter::openAutoAnalysis()
 void LinksAdapter::CB_LinkBall1Click() { m_fill->refresh(); }
 
 // An open 智能统计 window counts on the draws it was opened on: a reload closes it.
-void LinksAdapter::closeNextTermWindows() { CloseNextTermWindows(mainWindow()); }
+void LinksAdapter::closeNextTermWindows() { CloseNextTermWindows(m_nextTerms); }
 
 void LinksAdapter::expressionsChanged() { m_linkTab->LoadExpressionNames(expressionNames()); }
 

@@ -2,8 +2,9 @@
 // The links subsystem in the main window; implements LinksHost. Owns the tab sheet 号码关联
 // (TabS_Main7, searched and filled when in sight), the 下期统计 menu items (the shown draw's
 // numbers, 综合, 智能选号), the clicks on the shown draw's ball pictures, 号码组自动分析 of
-// 增强功能(&M) and the filter tab's 智能选号, and the windows they open (the newest of each, as
-// QPointers; at most one 号码组自动分析 window).
+// 增强功能(&M) and the filter tab's 智能选号, and the windows they open as QPointers: every
+// 智能统计 window opened since the last reload (a reload closes them), the newest of the others,
+// at most one 号码组自动分析 window.
 #include "app/MainShell.h"
 #include "links/AutoAnalysisFrm.h"
 #include "links/AutoSelectFrm.h"
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <vector>
 
 class FillWhenShown;
 class FilterTab;
@@ -35,7 +37,9 @@ public:
     LinksAdapter(MainShell& shell, const Frame& frame, QObject* parent);
 
     TLinkTab* linkTab() const { return m_linkTab; }
-    TNextTermFrm* nextTermWindow() const { return m_nextTerm; }
+    // The 智能统计 windows opened since the last reload (null for those closed and freed); the
+    // newest last.
+    const std::vector<QPointer<TNextTermFrm>>& nextTermWindows() const { return m_nextTerms; }
     TshowNextTermFrm* integratedWindow() const { return m_integrated; }
     TautoFrm* autoSelectWindow() const { return m_autoSelect; }
     TautoAnalysisFrm* autoAnalysisWindow() const { return m_autoAnalysis; }
@@ -76,7 +80,7 @@ private:
     std::array<QLabel*, 8> m_balls{};
     TLinkTab* m_linkTab = nullptr;
     FillWhenShown* m_fill = nullptr;
-    QPointer<TNextTermFrm> m_nextTerm;
+    std::vector<QPointer<TNextTermFrm>> m_nextTerms;
     QPointer<TshowNextTermFrm> m_integrated;
     QPointer<TautoFrm> m_autoSelect;
     QPointer<TautoAnalysisFrm> m_autoAnalysis;

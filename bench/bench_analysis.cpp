@@ -117,6 +117,8 @@ public:
     void openZoneSchemeManager() override {}
     void openMatrixSchemeManager() override {}
     void openMatrixView(int) override {}
+    const NumberListSource& numberLists() const override { return lists; }
+    NumberListSource lists;
     void ESG_DetailDblClick(const GridModel&, int, int) override {}
 };
 

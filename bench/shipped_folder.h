@@ -10,11 +10,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-// A program folder with the shipped history in DB/ball.mdb (期号 the primary key) and plain
-// ball pictures.
+// A program folder with the shipped history (or the given draws) in DB/ball.mdb (期号 the
+// primary key) and plain ball pictures.
 class ShippedFolder {
 public:
-    ShippedFolder()
+    explicit ShippedFolder(const std::vector<BallRow>& draws = shippedDraws())
     {
         const QString root = path();
         QDir().mkpath(root + "DB");
@@ -27,7 +27,7 @@ public:
             img.save(root + QString("balls/b%1.bmp").arg(n), "BMP");
         img.save(root + "balls/red.bmp", "BMP");
         img.save(root + "balls/blue.bmp", "BMP");
-        writeBallsDatabase(root + "DB/ball.mdb", shippedDraws());
+        writeBallsDatabase(root + "DB/ball.mdb", draws);
     }
     QString path() const { return dir_.path() + "/"; }
 

@@ -103,9 +103,13 @@ GroupOutcome showGroup(GridModel& grid, const GroupSpec& spec, const GroupHooks&
         return out;
     }
     PageLock lock(hooks);
+    if (found)
+        say(hooks, spec.renewText);
     if (!found) {
+        say(hooks, spec.appendText);
         out.first = appendGroup(grid, spec.columns);
         out.appended = true;
+        say(hooks, spec.appendedText);
         if (spec.currentAfterBuild == GroupSpec::Current::Last)
             out.currentCol = out.first + count - 1;
         else if (spec.currentAfterBuild == GroupSpec::Current::First)

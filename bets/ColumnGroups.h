@@ -54,6 +54,9 @@ struct GroupSpec {
     std::vector<ColumnSpec> columns;      // appended in order when not found
     bool recomputeWhenFound = false;      // values depend on options, a scheme or a file
     QString headerText = QStringLiteral("初始化表头...");
+    QString appendText;                   // a new group: before its columns are appended
+    QString appendedText;                 // a new group: after they are
+    QString renewText;                    // a found group computed again: before its rows
     QString workingText;                  // before the rows are computed
     QString doneText;                     // after
     bool doneTextWhenShown = false;       // a found group that is only shown writes doneText
@@ -66,6 +69,7 @@ struct GroupSpec {
 // What the host of the grid lends the protocol.
 struct GroupHooks {
     StatusFn status;                                  // status panel 0 (and a repaint)
+    StatusFn rowStatus;                               // status panel 0 while rows fill (no repaint)
     std::function<void(bool enabled)> pages;          // the option pages enabled / disabled
 };
 

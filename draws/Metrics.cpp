@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/ExParser.h"
 
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -329,14 +330,23 @@ void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> Ti
     // whole walks every appearance back to the first draw. The texts are built only as far as
     // `limit` characters instead: when those prefixes (padded with "0") already differ pairwise,
     // every comparison of the exchange sort has the answer the whole texts give; otherwise the
-    // limit doubles. The result is the same as comparing the whole texts.
+    // limit doubles (from 8: most ties part within the first gaps). The result is the same as
+    // comparing the whole texts, whatever the first limit.
+    // The texts are built in place, each string keeping its room from one round to the next.
+    auto append = [](std::string& s, int v) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        s.append(digits, end);
+    };
     std::vector<std::string> texts(n);
-    for (size_t limit = 24;; limit *= 2) {
+    for (size_t limit = 8;; limit *= 2) {
         bool allComplete = true;
         size_t longest = 0;
         for (size_t i = 0; i < n; ++i) {
             const int number = TieGroup[i];
-            std::string s = std::to_string(redOmission(tables, step, number));
+            std::string& s = texts[i];
+            s.clear();
+            append(s, redOmission(tables, step, number));
             bool complete = true;
             int c = step;
             for (;;) {
@@ -350,11 +360,10 @@ void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> Ti
                 const int gap = redOmission(tables, c, number);
                 if (gap >= 0 && gap < 10)
                     s += '0';
-                s += std::to_string(gap);
+                append(s, gap);
             }
             allComplete = allComplete && complete;
             longest = std::max(longest, s.size());
-            texts[i] = std::move(s);
         }
         const size_t width = allComplete ? longest : limit;
         bool distinct = true;
@@ -467,13 +476,22 @@ BlueOrder RankBlueByFrequency(const DrawTables& tables, int32_t issue)
 
     const int draws = tables.drawCount();
     int stop = 0;
-    for (; stop < draws; ++stop) {
-        const BallRow& row = tables.Balls[static_cast<size_t>(stop)];
-        if (row[0] == issue)
-            break;
-        const int b = row[7];
-        if (b >= 1 && b <= 16)
-            ++count[static_cast<size_t>(b)];
+    if (tables.BallYL.size() == static_cast<size_t>(draws) + 1) {
+        // The state table counts every blue up to each draw: the draws before the issue's draw
+        // (all of them when the issue is not stored) are counted at once.
+        const int idx = tables.indexOfIssue(issue);
+        stop = idx < 0 ? draws : idx;
+        for (int b = 1; b <= 16; ++b)
+            count[static_cast<size_t>(b)] = tables.BallYL[static_cast<size_t>(stop)][static_cast<size_t>(82 + b)];
+    } else {
+        for (; stop < draws; ++stop) {
+            const BallRow& row = tables.Balls[static_cast<size_t>(stop)];
+            if (row[0] == issue)
+                break;
+            const int b = row[7];
+            if (b >= 1 && b <= 16)
+                ++count[static_cast<size_t>(b)];
+        }
     }
     auto om = [&](size_t pos) { return blueOmission(tables, stop, order[pos]); };
 

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/OfflineHtml.h"
 
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -179,7 +180,16 @@ QMenu* MakeNumberListMenu(const NumberListSource& src, QWidget* parent, const st
     for (int i = 0; i < 3; ++i) {
         const int cls = classes[i];
         add(hcNames[i], hcCaptions[i], [src, put, cls, hotColdLeadingBlank] {
-            auto v = [](const std::function<QString()>& f) { return f ? f().trimmed().toInt() : 0; };
+            auto v = [](const std::function<QString()>& f) {
+                if (!f)
+                    return 0;
+                const QString text = f();
+                bool ok = false;
+                const int n = text.trimmed().toInt(&ok);
+                if (!ok)
+                    throw AppError(QStringLiteral("'%1' 不是有效的整数值").arg(text));
+                return n;
+            };
             const QString list = HotColdList(src.tables(), cls, v(src.hot1), v(src.hot2), v(src.hot3));
             put(hotColdLeadingBlank ? QLatin1Char(' ') + list : list);
             if (src.status)
@@ -212,4 +222,16 @@ QMenu* MakeNumberListMenu(const NumberListSource& src, QWidget* parent, const st
         addItems(sub, src.groups[i].children, put);
     }
     return menu;
+}
+
+void AttachNumberListMenu(QLineEdit* edit, std::function<const NumberListSource&()> source)
+{
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [edit, source = std::move(source)](const QPoint& at) {
+        QMenu* menu = MakeNumberListMenu(
+            source(), edit, [edit] { edit->copy(); }, [edit] { edit->paste(); },
+            [edit](const QString& list) { edit->setText(list); }, true);
+        menu->popup(edit->mapToGlobal(at));
+        QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater, Qt::QueuedConnection);
+    });
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -40,6 +41,8 @@ std::vector<GroupMenuItem> BuildGroupMenus(const ComAreaFilterList& ComAreaFilte
 // What the menu reads when an item is clicked. The shell fills every member (app/FilterAdapter);
 // `tables` must be set. A source without the others (a test's) reads the hot/cold settings as 0,
 // answers the frequency items with the warning on an unreadable issue count, and shows no hint.
+// A hot/cold setting that is set but not an integer (empty, for one) stops 粘贴热号/温号/冷号
+// with the conversion error (AppError, shown by the catcher); the target is left as it was.
 struct NumberListSource {
     std::function<const DrawTables&()> tables;
     std::function<QString()> hot1, hot2, hot3;    // the hot/cold settings
@@ -54,3 +57,8 @@ struct NumberListSource {
 QMenu* MakeNumberListMenu(const NumberListSource& source, QWidget* parent, const std::function<void()>& copy,
                           const std::function<void()>& paste, const std::function<void(const QString&)>& put,
                           bool hotColdLeadingBlank);
+
+// Gives a number-list edit PM_1 as its context menu (opened as a popup child of the edit, freed
+// when it closes): copy and paste act on the edit, a list replaces its text, the hot/warm/cold
+// lists with a leading blank. The source is read at each opening.
+void AttachNumberListMenu(QLineEdit* edit, std::function<const NumberListSource&()> source);

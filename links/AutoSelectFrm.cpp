@@ -73,7 +73,7 @@ TautoFrm* Btn_autoSelectNoClick(LinksHost& host)
 
 void TautoFrm::FormCreate()
 {
-    Busy = 1;
+    opening_.emplace(busy_, BusyGuard::NoCursor);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -261,7 +261,7 @@ void TautoFrm::FormShow()
     CB_AutoCount->setCurrentIndex(19);
     CB_BlueCount->setCurrentIndex(4);
     CB_Terms->setCurrentIndex(CB_Terms->count() - 1);
-    Busy = 0;
+    opening_.reset();
     CB_TermsChange();
 }
 
@@ -280,22 +280,18 @@ void TautoFrm::selectRow(int row)
 
 void TautoFrm::updateEnabled()
 {
-    const bool idle = Busy == 0 && !run_.running();
+    const bool idle = !busy_.busy() && !run_.running();
     for (QWidget* w : std::initializer_list<QWidget*>{CB_Terms, CB_AutoCount, CB_BlueCount, Btn_1})
         w->setEnabled(idle);
 }
 
 void TautoFrm::CB_TermsChange()
 {
-    if (Busy == 1 || run_.running())
+    if (busy_.busy() || run_.running())
         return;
-    Busy = 1;
+    const ScopeGuard enableAfter([this] { updateEnabled(); });   // after the guard below has let the window go
+    BusyGuard hourglass(busy_);
     updateEnabled();
-    const ScopeGuard reset([this] {
-        Busy = 0;
-        updateEnabled();
-    });
-    BusyGuard hourglass;
     const int b = countOf(CB_BlueCount, 5);
     const int m = countOf(CB_AutoCount, 25);
     auto snapshot = std::make_shared<const DrawTables>(host_.drawTables());
@@ -416,15 +412,11 @@ void TautoFrm::ESG_1DblClick()
 
 void TautoFrm::Btn_1Click()
 {
-    if (Busy == 1 || run_.running())
+    if (busy_.busy() || run_.running())
         return;
-    Busy = 1;
+    const ScopeGuard enableAfter([this] { updateEnabled(); });   // after the guard below has let the window go
+    BusyGuard hourglass(busy_);
     updateEnabled();
-    const ScopeGuard reset([this] {
-        Busy = 0;
-        updateEnabled();
-    });
-    BusyGuard hourglass;
     const int b = countOf(CB_BlueCount, 5);
     const int m = countOf(CB_AutoCount, 25);
     auto snapshot = std::make_shared<const DrawTables>(host_.drawTables());

@@ -4,9 +4,11 @@
 // every past draw (page 验证). The scoring runs on worker threads (ScoringRun) over a snapshot
 // of the draw tables taken when a run starts.
 #include "links/ScoringRun.h"
+#include "platform/BusyGuard.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class GridModel;
 class GridView;
@@ -42,7 +44,6 @@ public:
     // Read by tests.
     std::array<int, 31> RedPicks{};    // [1..30], 0 = empty slot
     std::array<int, 11> BluePicks{};   // [1..10]
-    int Busy = 0;
     ScoringRun& run() { return run_; }
     GridModel& grid() { return *grid_; }
     QComboBox *CB_Terms = nullptr, *CB_AutoCount = nullptr, *CB_BlueCount = nullptr;
@@ -66,6 +67,10 @@ private:
     int countOf(QComboBox* box, int fallback) const;
 
     LinksHost& host_;
+    // Busy: from FormCreate to FormShow and while a pick or a back-test runs; the window's own
+    // state, held by the one busy guard, so its handlers refuse to start a second run.
+    BusyState busy_;
+    std::optional<BusyGuard> opening_;
     ScoringRun run_;
     GridModel* grid_ = nullptr;
     GridView* ESG_1 = nullptr;

@@ -16,6 +16,20 @@ namespace {
 
 using Reds = std::array<int, 6>;
 
+// The per-row status texts: "正在分析第…期...请稍候" and "正在统计第…期..." with the issue of a
+// cell of the row, and the number-list group's one text. Set without a repaint (the rows fill
+// without letting events run), so a text costs little.
+void analysing(const StatusFn& status, const GridModel& g, int r)
+{
+    if (status)
+        status(QStringLiteral("正在分析第") + g.cell(r, 8) + QStringLiteral("期...请稍候"));
+}
+void counting(const StatusFn& status, const GridModel& g, int r, int issueCol)
+{
+    if (status)
+        status(QStringLiteral("正在统计第") + g.cell(r, issueCol) + QStringLiteral("期..."));
+}
+
 bool nextReds(const GridModel& g, int r, Reds& reds)
 {
     if (g.cell(r, 9).trimmed().isEmpty())
@@ -71,15 +85,16 @@ GroupSpec linkSpec()
 }
 
 // 下期红球和值: the sum, odd sum, even sum and prime sum of the next draw's reds.
-GroupSpec sumSpec()
+GroupSpec sumSpec(const StatusFn& status)
 {
     GroupSpec s = linkSpec();
     for (const char* t : {"和", "奇和", "偶和", "质和"})
         s.columns.push_back(col(QStringLiteral("下期红球和值|") + QString::fromUtf8(t), 40));
-    s.headerText = QStringLiteral("正在创建下期和值所需要的新列...请稍候");
+    s.appendText = QStringLiteral("正在创建下期和值所需要的新列...请稍候");
     s.doneText = QStringLiteral("分析完成！");
-    s.fill = [](GridModel& g, int f) {
+    s.fill = [status](GridModel& g, int f) {
         for (int r = 1; r < g.rowCount(); ++r) {
+            analysing(status, g, r);
             Reds v;
             if (!nextReds(g, r, v))
                 continue;
@@ -101,7 +116,7 @@ GroupSpec sumSpec()
 }
 
 // 下期红球奇偶 / 下期红球质合: per red its class, the two counts and the pattern.
-GroupSpec parityOrPrimeSpec(bool oe)
+GroupSpec parityOrPrimeSpec(bool oe, const StatusFn& status)
 {
     GroupSpec s = linkSpec();
     const QString head = oe ? QStringLiteral("下期红球奇偶|") : QStringLiteral("下期红球质合|");
@@ -110,10 +125,11 @@ GroupSpec parityOrPrimeSpec(bool oe)
     s.columns.push_back(col(head + (oe ? QStringLiteral("奇数") : QStringLiteral("质数")), 30));
     s.columns.push_back(col(head + (oe ? QStringLiteral("偶数") : QStringLiteral("合数")), 30));
     s.columns.push_back(col(head + QStringLiteral("模式"), 60));
-    s.headerText = oe ? QStringLiteral("正在创建下期奇偶所需要的新列...请稍候") : QStringLiteral("正在创建下期质合所需要的新列...请稍候");
+    s.appendText = oe ? QStringLiteral("正在创建下期奇偶所需要的新列...请稍候") : QStringLiteral("正在创建下期质合所需要的新列...请稍候");
     s.doneText = QStringLiteral("分析完成！");
-    s.fill = [oe](GridModel& g, int f) {
+    s.fill = [oe, status](GridModel& g, int f) {
         for (int r = 1; r < g.rowCount(); ++r) {
+            analysing(status, g, r);
             Reds v;
             if (!nextReds(g, r, v))
                 continue;
@@ -137,7 +153,7 @@ GroupSpec parityOrPrimeSpec(bool oe)
 
 // 下期红球分布: the five spacings, the smallest and largest with their places, their sum, the
 // sum of first and last, both dispersions and the AC value.
-GroupSpec spacingSpec()
+GroupSpec spacingSpec(const StatusFn& status)
 {
     GroupSpec s = linkSpec();
     for (int i = 1; i <= 5; ++i)
@@ -150,8 +166,9 @@ GroupSpec spacingSpec()
     s.columns.push_back(col(QStringLiteral("下期红球分布|散度|二"), 30));
     s.columns.push_back(col(QStringLiteral("下期红球分布|AC值"), 35));
     s.doneText = QStringLiteral("间距分析完成");
-    s.fill = [](GridModel& g, int f) {
+    s.fill = [status](GridModel& g, int f) {
         for (int r = 1; r < g.rowCount(); ++r) {
+            counting(status, g, r, 8);
             Reds v;
             if (!nextReds(g, r, v))
                 continue;
@@ -180,7 +197,7 @@ GroupSpec spacingSpec()
 
 // 下期红球区间分析 / 下期红球余数分析: per red its zone or remainder, their sum, mean and pattern, and
 // the reds per zone or remainder (the columns beyond the parameter are hidden by ShowLinkGroup).
-GroupSpec zoneOrRemainderSpec(bool zone, const LinkGroupParams& p)
+GroupSpec zoneOrRemainderSpec(bool zone, const LinkGroupParams& p, const StatusFn& status)
 {
     GroupSpec s = linkSpec();
     const QString head = zone ? QStringLiteral("下期红球区间分析|") : QStringLiteral("下期红球余数分析|");
@@ -196,13 +213,14 @@ GroupSpec zoneOrRemainderSpec(bool zone, const LinkGroupParams& p)
     s.doneText = zone ? QStringLiteral("区间分析完成") : QStringLiteral("余数分析完成");
     s.currentAfterBuild = GroupSpec::Current::Last;
     const int param = zone ? std::clamp(p.redZones, 2, 11) : std::clamp(p.redDivisor, 2, 11);
-    s.fill = [zone, param](GridModel& g, int f) {
+    s.fill = [zone, param, status](GridModel& g, int f) {
         for (int r = 1; r < g.rowCount(); ++r) {
             for (int c = f; c < f + 20; ++c)
                 g.setCell(r, c, QString());
             Reds v;
             if (!nextReds(g, r, v))
                 continue;
+            counting(status, g, r, 8);
             std::vector<int> vals;
             std::array<int, 11> per{};
             int sum = 0;
@@ -228,19 +246,22 @@ GroupSpec zoneOrRemainderSpec(bool zone, const LinkGroupParams& p)
 }
 
 // 下期红球组合: the reds of the next draw that are in the list, and how many.
-GroupSpec listSpec(const LinkGroupParams& p)
+GroupSpec listSpec(const LinkGroupParams& p, const StatusFn& status)
 {
     GroupSpec s = linkSpec();
     s.columns.push_back(col(QStringLiteral("下期红球组合|号码"), 80));
     s.columns.push_back(col(QStringLiteral("下期红球组合|个数"), 35));
     s.recomputeWhenFound = true;
-    s.headerText = QStringLiteral("正在创建下期红球组合分析所需要的新列...请稍候");
+    s.appendText = QStringLiteral("正在创建下期红球组合分析所需要的新列...请稍候");
     s.doneText = QStringLiteral("分析完成！");
     std::array<bool, 34> inList{};
     for (int n : StrToNumbers(p.list, 1, 33).Numbers)
         inList[static_cast<size_t>(n)] = true;
-    s.fill = [inList](GridModel& g, int f) {
+    s.fill = [inList, status](GridModel& g, int f) {
+        const QString working = QStringLiteral("正在进行号码组合分析...请稍候");
         for (int r = 1; r < g.rowCount(); ++r) {
+            if (status)
+                status(working);
             Reds v;
             if (!nextReds(g, r, v))
                 continue;
@@ -257,7 +278,7 @@ GroupSpec listSpec(const LinkGroupParams& p)
 }
 
 // 下期蓝球分析 奇偶 / 质合: a star under the class of the next blue.
-GroupSpec blueParityOrPrimeSpec(bool oe)
+GroupSpec blueParityOrPrimeSpec(bool oe, const StatusFn& status)
 {
     GroupSpec s = linkSpec();
     const QString star = QStringLiteral("★");
@@ -265,10 +286,11 @@ GroupSpec blueParityOrPrimeSpec(bool oe)
     s.columns.push_back(col(oe ? QStringLiteral("下期蓝球分析|奇偶|偶") : QStringLiteral("下期蓝球分析|质合|合"), 35));
     s.doneText = oe ? QStringLiteral("蓝球奇偶分析完成！") : QStringLiteral("蓝球质合分析完成！");
     s.currentAfterBuild = GroupSpec::Current::Last;
-    s.fill = [oe, star](GridModel& g, int f) {
+    s.fill = [oe, star, status](GridModel& g, int f) {
         for (int r = 1; r < g.rowCount(); ++r) {
             if (g.cell(r, 9).trimmed().isEmpty())
                 continue;
+            counting(status, g, r, 0);
             const int b = g.cell(r, 15).trimmed().toInt();
             const bool first = oe ? b % 2 != 0 : IsPrime(b);
             g.setCell(r, f, first ? star : QString());
@@ -280,7 +302,7 @@ GroupSpec blueParityOrPrimeSpec(bool oe)
 }
 
 // 下期蓝球分析 区间分析 / 余数分析: the zone or remainder of the next blue, and a star under it.
-GroupSpec blueZoneOrRemainderSpec(bool zone, const LinkGroupParams& p)
+GroupSpec blueZoneOrRemainderSpec(bool zone, const LinkGroupParams& p, const StatusFn& status)
 {
     GroupSpec s = linkSpec();
     const QString star = QStringLiteral("★");
@@ -295,11 +317,12 @@ GroupSpec blueZoneOrRemainderSpec(bool zone, const LinkGroupParams& p)
     s.doneText = zone ? QStringLiteral("蓝球区间分析完成！") : QStringLiteral("蓝球余数分析完成！");
     s.currentAfterBuild = GroupSpec::Current::Last;
     const int param = zone ? std::clamp(p.blueZones, 2, 8) : std::clamp(p.blueDivisor, 2, 10);
-    s.fill = [zone, param, star](GridModel& g, int f) {
+    s.fill = [zone, param, star, status](GridModel& g, int f) {
         const int slotCount = zone ? 8 : 10;
         for (int r = 1; r < g.rowCount(); ++r) {
             if (g.cell(r, 9).trimmed().isEmpty())
                 continue;
+            counting(status, g, r, 0);
             const int b = g.cell(r, 15).trimmed().toInt();
             const int x = zone ? GetAreaNo(16, b, param) : b % param;
             g.setCell(r, f, x);
@@ -314,7 +337,7 @@ GroupSpec blueZoneOrRemainderSpec(bool zone, const LinkGroupParams& p)
 }
 
 // 下期红球尾数: the end digits of the next draw's reds, same-end pairs, the digits drawn and their classes.
-GroupSpec tailSpec()
+GroupSpec tailSpec(const StatusFn& status)
 {
     GroupSpec s = linkSpec();
     const QString h = QStringLiteral("下期红球尾数|");
@@ -333,8 +356,9 @@ GroupSpec tailSpec()
     for (const char* t : {"高", "低", "奇", "偶", "质", "合"})
         s.columns.push_back(col(h + QStringLiteral("开出尾数|") + QString::fromUtf8(t), 20));
     s.doneText = QStringLiteral("尾数分析完成");
-    s.fill = [](GridModel& g, int f) {
+    s.fill = [status](GridModel& g, int f) {
         for (int r = 1; r < g.rowCount(); ++r) {
+            counting(status, g, r, 8);
             Reds v;
             if (!nextReds(g, r, v))
                 continue;
@@ -407,7 +431,7 @@ GroupSpec chartSpec()
         c.fontColor = QColor(128, 128, 128);
         s.columns.push_back(c);
     }
-    s.headerText = QStringLiteral("创建显示分布图所需要的新列，请稍候...");
+    s.appendText = QStringLiteral("创建显示分布图所需要的新列，请稍候...");
     s.workingText = QStringLiteral("正在刷新分布图...");
     s.doneText = QStringLiteral("分布图刷新完毕");
     s.currentAfterBuild = GroupSpec::Current::First;
@@ -440,22 +464,23 @@ GroupSpec chartSpec()
 
 } // namespace
 
-GroupSpec LinkGroupSpec(LinkGroupKind kind, const LinkGroupParams& p)
+GroupSpec LinkGroupSpec(LinkGroupKind kind, const LinkGroupParams& p, const StatusFn& rowStatus)
 {
     GroupSpec s;
+    const StatusFn& st = rowStatus;
     switch (kind) {
-    case LinkGroupKind::Sum: s = sumSpec(); break;
-    case LinkGroupKind::OddEven: s = parityOrPrimeSpec(true); break;
-    case LinkGroupKind::Prime: s = parityOrPrimeSpec(false); break;
-    case LinkGroupKind::Spacing: s = spacingSpec(); break;
-    case LinkGroupKind::Zone: s = zoneOrRemainderSpec(true, p); break;
-    case LinkGroupKind::Remainder: s = zoneOrRemainderSpec(false, p); break;
-    case LinkGroupKind::List: s = listSpec(p); break;
-    case LinkGroupKind::BlueOddEven: s = blueParityOrPrimeSpec(true); break;
-    case LinkGroupKind::BluePrime: s = blueParityOrPrimeSpec(false); break;
-    case LinkGroupKind::BlueZone: s = blueZoneOrRemainderSpec(true, p); break;
-    case LinkGroupKind::BlueRemainder: s = blueZoneOrRemainderSpec(false, p); break;
-    case LinkGroupKind::Tail: s = tailSpec(); break;
+    case LinkGroupKind::Sum: s = sumSpec(st); break;
+    case LinkGroupKind::OddEven: s = parityOrPrimeSpec(true, st); break;
+    case LinkGroupKind::Prime: s = parityOrPrimeSpec(false, st); break;
+    case LinkGroupKind::Spacing: s = spacingSpec(st); break;
+    case LinkGroupKind::Zone: s = zoneOrRemainderSpec(true, p, st); break;
+    case LinkGroupKind::Remainder: s = zoneOrRemainderSpec(false, p, st); break;
+    case LinkGroupKind::List: s = listSpec(p, st); break;
+    case LinkGroupKind::BlueOddEven: s = blueParityOrPrimeSpec(true, st); break;
+    case LinkGroupKind::BluePrime: s = blueParityOrPrimeSpec(false, st); break;
+    case LinkGroupKind::BlueZone: s = blueZoneOrRemainderSpec(true, p, st); break;
+    case LinkGroupKind::BlueRemainder: s = blueZoneOrRemainderSpec(false, p, st); break;
+    case LinkGroupKind::Tail: s = tailSpec(st); break;
     case LinkGroupKind::Chart: s = chartSpec(); break;
     }
     s.key = s.columns.front().title;
@@ -465,7 +490,7 @@ GroupSpec LinkGroupSpec(LinkGroupKind kind, const LinkGroupParams& p)
 ColumnGroups::GroupOutcome ShowLinkGroup(GridModel& grid, LinkGroupKind kind, const LinkGroupParams& p,
                                          const ColumnGroups::GroupHooks& hooks)
 {
-    const GroupSpec spec = LinkGroupSpec(kind, p);
+    const GroupSpec spec = LinkGroupSpec(kind, p, hooks.rowStatus);
     const int count = static_cast<int>(spec.columns.size());
     if (!spec.recomputeWhenFound) {
         // A group without a parameter that exists already is only shown: old values, status untouched.
@@ -516,6 +541,8 @@ GroupSpec LinkExpressionSpec(const DrawTables& t, const QString& name, const QSt
     const QString head = QStringLiteral("表达式分析【") + name + QStringLiteral("】|");
     s.columns = {col(head + QStringLiteral("变量替换后"), 150), col(head + QStringLiteral("值"), 40), col(head + QStringLiteral("振幅"), 40)};
     s.headerText = QStringLiteral("初始化表头...");
+    s.renewText = QStringLiteral("正在更新表达式分析所需要的新列……");
+    s.appendText = QStringLiteral("正在创建表达式分析所需要的新列……");
     s.workingText = QStringLiteral("『") + name + QStringLiteral("』分析中……");
     s.doneText = QStringLiteral("分析完成！");
     s.currentAfterBuild = GroupSpec::Current::First;

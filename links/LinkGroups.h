@@ -19,7 +19,9 @@ struct LinkGroupParams {
     QString list;          // the number list of 号码组合
 };
 
-ColumnGroups::GroupSpec LinkGroupSpec(LinkGroupKind kind, const LinkGroupParams& p);
+// rowStatus (may be empty) takes the per-row texts ("正在分析第…期...请稍候" and the others).
+ColumnGroups::GroupSpec LinkGroupSpec(LinkGroupKind kind, const LinkGroupParams& p,
+                                      const StatusFn& rowStatus = {});
 // The expression group (表达式分析【name】): found by "表达式分析" in a title, recomputed and
 // retitled on every tick. The draw tables give the omissions of each next draw.
 ColumnGroups::GroupSpec LinkExpressionSpec(const DrawTables& t, const QString& name, const QString& formula);
@@ -28,7 +30,8 @@ ColumnGroups::GroupOutcome ShowLinkExpressionGroup(GridModel& grid, const DrawTa
 void HideLinkExpressionGroup(GridModel& grid);
 
 // Box ticked: finds or appends the group, computes it when new or when it has a parameter,
-// colours its columns and hides the parameter columns beyond the parameter.
+// colours its columns and hides the parameter columns beyond the parameter. The per-row texts
+// go to hooks.rowStatus.
 ColumnGroups::GroupOutcome ShowLinkGroup(GridModel& grid, LinkGroupKind kind, const LinkGroupParams& p,
                                          const ColumnGroups::GroupHooks& hooks);
 // Box unticked: hides the group's columns (a missing group is no error).

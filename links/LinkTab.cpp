@@ -24,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -288,16 +287,7 @@ QWidget* TLinkTab::buildGroupPage()
             ED_Link_List->setToolTip(QStringLiteral("输入完成后按【回车】键进行分析"));
             ED_Link_List->setEnabled(false);
             // The number-list menu PM_1: copy, paste and ready-made lists of reds.
-            ED_Link_List->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(ED_Link_List, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-                QLineEdit* edit = ED_Link_List;
-                QMenu* menu = MakeNumberListMenu(
-                    host_.numberLists(), edit, [edit] { edit->copy(); }, [edit] { edit->paste(); },
-                    [edit](const QString& list) { edit->setText(list); }, true);
-                menu->setObjectName(QStringLiteral("PM_1"));
-                menu->popup(edit->mapToGlobal(at));
-                connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater, Qt::QueuedConnection);
-            });
+            AttachNumberListMenu(ED_Link_List, [this]() -> const NumberListSource& { return host_.numberLists(); });
             lay->addWidget(ED_Link_List);
             connect(ED_Link_List, &QLineEdit::returnPressed, this, [this] {
                 guarded([this] { GroupBoxClick(static_cast<int>(LinkGroupKind::List)); });
@@ -398,6 +388,7 @@ void TLinkTab::GroupBoxClick(int kind)
         host_.setStatus(t);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    hooks.rowStatus = [this](const QString& t) { host_.setStatus(t); };
     hooks.pages = [this](bool on) { PageCtrl_Link->setEnabled(on); };
     const ColumnGroups::GroupOutcome out = ShowLinkGroup(*grid_, k, p, hooks);
     if (out.first < 0)

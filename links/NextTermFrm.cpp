@@ -176,13 +176,12 @@ TshowNextTermFrm::TshowNextTermFrm(QWidget* owner)
     resize(555, 502);
 }
 
-void CloseNextTermWindows(QWidget* owner)
+void CloseNextTermWindows(std::vector<QPointer<TNextTermFrm>>& windows)
 {
-    if (!owner)
-        return;
-    for (TNextTermFrm* frm : owner->findChildren<TNextTermFrm*>(Qt::FindDirectChildrenOnly))
-        if (frm->isVisible())
+    for (const QPointer<TNextTermFrm>& frm : windows)
+        if (frm && frm->isVisible())
             frm->close();
+    windows.clear();
 }
 
 TNextTermFrm* ShowNextTermStat(LinksHost& host, int k)

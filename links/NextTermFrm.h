@@ -3,8 +3,10 @@
 // the report window 下期概率统计 (the seven numbers, TshowNextTermFrm), with their openers.
 #include "links/NextTerm.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class LinksHost;
 class QComboBox;
@@ -47,9 +49,10 @@ public:
     NextBallRateTable NextBallRates{};   // the sorted counts and shares of this report
 };
 
-// After a reload of the draws (an import, an entry, a deletion): the open statistics windows of
-// `owner` close, since their counts and issue lists belong to the history they were opened on.
-void CloseNextTermWindows(QWidget* owner);
+// After a reload of the draws (an import, an entry, a deletion): the open statistics windows
+// close, since their counts and issue lists belong to the history they were opened on. The list
+// holds the windows the opener keeps; it is left holding none.
+void CloseNextTermWindows(std::vector<QPointer<TNextTermFrm>>& windows);
 
 // Opens a statistics window for number k of the shown draw (1..6 the reds, 7 the blue); with no
 // draw shown, the warning and nothing opens (nullptr).

@@ -1,5 +1,7 @@
 #include "platform/GridModel.h"
 
+#include "platform/NumFormat.h"
+
 #include <algorithm>
 
 GridModel::GridModel(QObject* parent) : QObject(parent) {}
@@ -138,9 +140,13 @@ void GridModel::reset()
 
 QString GridModel::cell(int row, int col) const
 {
-    if (!valid(row, col))
-        return QString();
-    return cols_[static_cast<size_t>(col)].cells[static_cast<size_t>(row)];
+    return cellText(row, col);
+}
+
+const QString& GridModel::noText()
+{
+    static const QString none;
+    return none;
 }
 
 void GridModel::setCell(int row, int col, const QString& text)
@@ -149,6 +155,12 @@ void GridModel::setCell(int row, int col, const QString& text)
         return;
     cols_[static_cast<size_t>(col)].cells[static_cast<size_t>(row)] = text;
     touch();
+}
+
+void GridModel::setCell(int row, int col, int value)
+{
+    if (valid(row, col))
+        setCell(row, col, decimalText(value));
 }
 
 QStringList GridModel::rowTexts(int row) const

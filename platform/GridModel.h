@@ -74,8 +74,15 @@ public:
 
     // --- cells ------------------------------------------------------------------
     QString cell(int row, int col) const;
+    // The same text without a copy (an empty text outside the grid), for loops over many
+    // cells; valid until the grid next changes.
+    const QString& cellText(int row, int col) const
+    {
+        return valid(row, col) ? cols_[static_cast<size_t>(col)].cells[static_cast<size_t>(row)] : noText();
+    }
     void setCell(int row, int col, const QString& text);
-    void setCell(int row, int col, int value) { setCell(row, col, QString::number(value)); }
+    // The value in decimal (small values share their text: platform/NumFormat decimalText).
+    void setCell(int row, int col, int value);
     // All texts of one row (hidden columns included).
     QStringList rowTexts(int row) const;
 
@@ -183,6 +190,7 @@ private:
     };
 
     bool valid(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < colCount(); }
+    static const QString& noText();
     Column makeColumn(const QString& title) const;
     CellStyle* styleFor(int row, int col);          // creates the column's style vector
     const CellStyle* styleAt(int row, int col) const;

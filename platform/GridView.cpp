@@ -69,7 +69,7 @@ int GridView::effFixedRows() const
 
 int GridView::effFixedCols() const { return model_ ? std::min(model_->fixedCols(), model_->colCount()) : 0; }
 
-int GridView::titleHeight() const { return model_ ? model_->titleDepth() * rowHeight_ : rowHeight_; }
+int GridView::titleHeight() const { return model_ ? titleDepth_ * rowHeight_ : rowHeight_; }
 
 int GridView::rowHeightOf(int row) const
 {
@@ -96,6 +96,8 @@ int GridView::fixedHeight() const { return rowTopAbs(effFixedRows()); }
 
 void GridView::relayout()
 {
+    // The title depth is worked out here, once per change of the model, not for every row drawn.
+    titleDepth_ = model_ ? model_->titleDepth() : 1;
     const int n = model_ ? model_->colCount() : 0;
     colX_.assign(static_cast<size_t>(n) + 1, 0);
     for (int c = 0; c < n; ++c)
@@ -337,7 +339,7 @@ void GridView::paintCell(QPainter& p, const QRect& rect, int row, int col, const
 
 void GridView::paintTitles(QPainter& p, int c0, int c1, bool fixedPart)
 {
-    const int depth = model_->titleDepth();
+    const int depth = titleDepth_;
     const int lh = rowHeight_;
     const int th = titleHeight();
     const int lo = fixedPart ? 0 : effFixedCols();

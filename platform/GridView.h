@@ -103,6 +103,7 @@ private:
 
     QPointer<GridModel> model_;
     std::vector<int> colX_;      // colX_[c] = left of column c (unscrolled), colX_[n] = total
+    int titleDepth_ = 1;         // the model's title levels, as of the last relayout
     int rowHeight_ = 20;
     int curRow_ = -1;
     int curCol_ = -1;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,21 @@ QString formatFixed(double v, int decimals)
         return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     decimals = clampDecimals(decimals);
     return compose(toFixedDigits(v, decimals, true), decimals);
+}
+
+QString decimalText(long long v)
+{
+    constexpr int kFirst = -1, kLast = 1023;
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> t;
+        t.reserve(kLast - kFirst + 1);
+        for (int i = kFirst; i <= kLast; ++i)
+            t.push_back(QString::number(i));
+        return t;
+    }();
+    if (v >= kFirst && v <= kLast)
+        return texts[static_cast<size_t>(v - kFirst)];
+    return QString::number(v);
 }
 
 QString formatPercent(double v, int decimals)

@@ -9,6 +9,10 @@
 // decimals is clamped to 0..18. NaN gives "NAN", infinities "INF" and "-INF".
 QString formatFixed(double v, int decimals);
 
+// v in decimal, as QString::number writes it ("-3", "0", "127"). The texts of -1 … 1023 are
+// made once and shared, so a grid full of small counts holds no string of its own per cell.
+QString decimalText(long long v);
+
 // formatFixed(v, decimals) followed by "%" (v is already a per-cent value).
 QString formatPercent(double v, int decimals);
 

@@ -1,6 +1,7 @@
 // The base grid, the column-group protocol on the number-analysis grid, and the orders of a
 // range change.
 #include "analysis/AnalysisGrid.h"
+#include "analysis/GroupKit.h"
 #include "analysis_fixture.h"
 
 #include <gtest/gtest.h>
@@ -186,4 +187,22 @@ TEST(OptionHints, DivisorAndZoneHints)
     EXPECT_EQ(RedAreaHint(5), "1:1-6,2:7-12,3:13-19,4:20-26,5:27-33");
     EXPECT_EQ(RedAreaHint(9), "1:1-3,2:4-6,3:7-9,4:10-13,5:14-17,6:18-21,7:22-25,8:26-29,9:30-33");
     EXPECT_EQ(RedAreaHint(11), "1:1-3,2:4-6,3:7-9,4:10-12,5:13-15,6:16-18,7:19-21,8:22-24,9:25-27,10:28-30,11:31-33");
+}
+
+// The groups read a cell's integer as QString::toInt reads its trimmed text, plain decimals
+// directly: every text gives the library's value and its ok.
+TEST(GroupKit, CellIntReadsAsToInt)
+{
+    const char* texts[] = {"0", "7", "33", " 12 ", "007", "-5", "-0", "-", "+5", "", " ", "1.5", "12a", "a12",
+                           "999999999", "2147483647", "2147483648", "-2147483648", "１２", "2005001"};
+    GridModel g;
+    g.setSize(1, 1);
+    for (const char* text : texts) {
+        const QString s = QString::fromUtf8(text);
+        g.setCell(0, 0, s);
+        bool ok = false, expectedOk = false;
+        const int expected = s.trimmed().toInt(&expectedOk);
+        EXPECT_EQ(kit::cellInt(g, 0, 0, &ok), expected) << text;
+        EXPECT_EQ(ok, expectedOk) << text;
+    }
 }

@@ -137,3 +137,34 @@ TEST(RelationGroup, LaterStartEqualsTheSameRowsOfAFullRange)
         for (int k = 0; k < 26; ++k)
             EXPECT_EQ(part.cell(r, cp + k), full.cell(r + 6, cf + k)) << r << " " << k;
 }
+
+// 最多重号 (the earlier draw sharing the most reds, the most recent among equals) comes from an
+// index of the history instead of a scan per row; over the shipped history it names, for every
+// row of a full and of a later range, the draw a scan of all earlier draws names.
+TEST(RelationGroup, MostSharedDrawEqualsAScanOverTheShippedHistory)
+{
+    const DrawTables& t = shippedTables();
+    ASSERT_GT(t.drawCount(), 1000);
+    auto shared = [&](int a, int b) {
+        int n = 0;
+        for (int x : kit::drawReds(t, a))
+            for (int y : kit::drawReds(t, b))
+                n += x == y;
+        return n;
+    };
+    for (int first : {0, 2900}) {
+        GridModel g;
+        const int c = gridWithGroup(g, t, first, t.drawCount() - 1, GroupId::Like);
+        for (int r = 1; r <= DetailDataRows(g); ++r) {
+            const int h = first + r - 1;
+            int best = 0, bestJ = -1;
+            for (int j = h - 1; j >= 0; --j)
+                if (const int n = shared(h, j); n > best) {
+                    best = n;
+                    bestJ = j;
+                }
+            ASSERT_EQ(g.cell(r, c + 19), QString::number(best)) << "draw " << h;
+            ASSERT_EQ(g.cell(r, c + 17), bestJ >= 0 ? QString::number(t.Balls[size_t(bestJ)][0]) : QString()) << "draw " << h;
+        }
+    }
+}

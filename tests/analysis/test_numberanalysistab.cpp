@@ -4,6 +4,7 @@
 #include "analysis/NumberAnalysisTab.h"
 #include "analysis_fixture.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 
@@ -37,6 +38,8 @@ public:
     void openMatrixSchemeManager() override { ++matrixManagers; }
     std::vector<int> matrixViews;
     void openMatrixView(int scheme) override { matrixViews.push_back(scheme); }
+    NumberListSource lists;
+    const NumberListSource& numberLists() const override { return lists; }
 };
 
 struct TabFixture : ::testing::Test {
@@ -57,6 +60,26 @@ struct TabFixture : ::testing::Test {
         tab->groupClick(id);
     }
     int find(const QString& title) const { return ColumnGroups::findGroup(tab->DetailModel, title, 0); }
+    // The expression 和 (①+②), the zone scheme 两区 (1-16, 17-33) and the 6 x 6 matrix scheme 矩阵,
+    // each chosen.
+    void giveSchemes()
+    {
+        tab->setExpressions({"和"}, {"①+②"}, 0);
+        ZoneSchemeData z;
+        z.name = "两区";
+        z.areaCount = 2;
+        z.areaNos[1] = "1-16";
+        z.areaNos[2] = "17-33";
+        tab->setZoneSchemes({z}, 0);
+        MatrixSchemeData m;
+        m.name = "矩阵";
+        m.colCount = m.rowCount = 6;
+        for (int n = 1; n <= 33; ++n) {
+            m.row[size_t(n)] = (n - 1) / 6 + 1;
+            m.col[size_t(n)] = (n - 1) % 6 + 1;
+        }
+        tab->setMatrixSchemes({m}, 0);
+    }
 };
 }  // namespace
 
@@ -245,4 +268,96 @@ TEST_F(TabFixture, EveryGroupOnTheFullRangeAndAnEmptyTable)
     tab->CB_Analysis_StartChange(0, 0);
     EXPECT_EQ(tab->DetailModel.rowCount(), 2);
     EXPECT_EQ(tab->DetailModel.colCount(), cols);
+}
+
+// Where the grid's cursor goes when a box shows its group, for a group just appended and for one
+// found again: the group's first or last column or the column left as it was (-), the average
+// row or the row left as it was (-). The cursor stands at row 3, column 2 before each tick.
+TEST_F(TabFixture, EachGroupPutsTheCursorWhereItsRuleSays)
+{
+    const QString file = tmp.path() + "/data.txt";
+    writeTextLines(file, {"甲", "乙"});
+    tab->findChild<QLineEdit*>("ED_Analysis_Custom")->setText(file);
+    tab->findChild<QLineEdit*>("ed_AnalysisList")->setText("1 2 3");
+    giveSchemes();
+    auto* view = tab->findChild<GridView*>("ESG_Detail");
+    ASSERT_NE(view, nullptr);
+    const int average = 11;
+
+    struct Case {
+        GroupId id;
+        const char* appended;   // column (F first, L last, - kept) and row (A average, - kept)
+        const char* found;
+    } cases[] = {
+        {GroupId::Sum, "LA", "FA"},        {GroupId::Odd, "LA", "FA"},       {GroupId::Even, "LA", "FA"},
+        {GroupId::Prime, "LA", "FA"},      {GroupId::End, "LA", "FA"},       {GroupId::Link, "LA", "FA"},
+        {GroupId::Constant, "LA", "FA"},   {GroupId::Ac, "LA", "FA"},        {GroupId::Spaces, "LA", "FA"},
+        {GroupId::Like, "LA", "FA"},       {GroupId::Yl, "LA", "FA"},        {GroupId::Zf, "LA", "FA"},
+        {GroupId::Funny, "-A", "F-"},      {GroupId::List, "FA", "FA"},      {GroupId::Hot, "LA", "FA"},
+        {GroupId::Area, "LA", "FA"},       {GroupId::Div, "LA", "FA"},       {GroupId::EndYl, "LA", "FA"},
+        {GroupId::ComArea, "-A", "-A"},    {GroupId::Hlt, "-A", "-A"},       {GroupId::Expression, "FA", "FA"},
+        {GroupId::Frq, "F-", "F-"},        {GroupId::Custom, "--", "F-"},    {GroupId::BOe, "LA", "FA"},
+        {GroupId::BPrime, "LA", "FA"},     {GroupId::BYl, "LA", "FA"},       {GroupId::BZf, "LA", "FA"},
+        {GroupId::BArea, "-A", "FA"},      {GroupId::BDiv, "-A", "FA"},      {GroupId::BFrq, "F-", "F-"},
+    };
+    for (const Case& c : cases) {
+        const char* name = groupInfo(c.id).box;
+        const int first = tab->DetailModel.colCount();
+        view->setCurrentCell(3, 2);
+        tick(c.id);
+        const int last = tab->DetailModel.colCount() - 1;
+        ASSERT_GE(last, first) << name;
+        auto expect = [&](const char* rule, const char* when) {
+            const int col = rule[0] == 'F' ? first : rule[0] == 'L' ? last : 2;
+            const int row = rule[1] == 'A' ? average : 3;
+            EXPECT_EQ(view->currentCol(), col) << name << " " << when;
+            EXPECT_EQ(view->currentRow(), row) << name << " " << when;
+        };
+        expect(c.appended, "appended");
+        tick(c.id, false);
+        view->setCurrentCell(3, 2);
+        tick(c.id);
+        expect(c.found, "found");
+    }
+}
+
+// The texts each group writes into the status bar on its way, for a group just appended and for
+// one found again (the groups whose steps name more than the header, working and done texts).
+TEST_F(TabFixture, GroupsWriteTheStatusTextsOfTheirSteps)
+{
+    giveSchemes();
+    const QString header = "初始化表头...";
+    struct Case {
+        GroupId id;
+        QStringList appended;
+        QStringList found;
+    } cases[] = {
+        {GroupId::Expression,
+         {header, "正在创建表达式分析所需要的新列……", "『和』分析中……", "分析完成！"},
+         {header, "正在更新表达式分析所需要的新列……", "『和』分析中……", "分析完成！"}},
+        {GroupId::Frq,
+         {header, "正在创建频次分析所需的新列...", "创建频次分析所需的新列...完成...开始频次分析...", "频次分布分析中...",
+          "频次分析完成"},
+         {header, "频次分布分析中...", "频次分析完成"}},
+        {GroupId::Funny, {header, "正在创建奇异号分析所需要的新列...请稍候", "奇异号分析中...", "分析完成！"}, {header}},
+        {GroupId::Hlt,
+         {header, "正在创建『矩阵』分析所需要的新列……列较多，请等待", "『矩阵』分析中……", "分析完成！"},
+         {header, "正在更新『矩阵』所需要的列……列较多，请等待", "『矩阵』分析中……", "分析完成！"}},
+        {GroupId::ComArea,
+         {header, "正在创建自定义分析所需要的新列……", "『两区』分析中...", "分析完成！"},
+         {header, "正在更新自定义分析所需要的新列……", "『两区』分析中...", "分析完成！"}},
+        {GroupId::BFrq,
+         {"正在创建蓝球频率分布图所需的新列...", "正在创建蓝球频率分布图所需的新列...完成...开始频次分析...", "频次分析完成"},
+         {"频次分析完成"}},
+        {GroupId::Constant, {header, "正在创建恒值号分析所需要的新列...请稍候", "恒值号分析中...", "恒值号分析完成！"}, {header}},
+    };
+    for (const Case& c : cases) {
+        host.status.clear();
+        tick(c.id);
+        EXPECT_EQ(host.status, c.appended) << groupInfo(c.id).box;
+        tick(c.id, false);
+        host.status.clear();
+        tick(c.id);
+        EXPECT_EQ(host.status, c.found) << groupInfo(c.id).box;
+    }
 }

@@ -1,6 +1,7 @@
 // Frequency, number-group, imported-data and expression groups, against hand-worked values.
 #include "analysis/GroupKit.h"
 #include "analysis_fixture.h"
+#include "draws/Metrics.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
@@ -240,5 +241,41 @@ TEST(MatrixSchemeGroup, ASchemeSizedOutsideTwoToSeventeenIsNotAnalysed)
             EXPECT_EQ(g.cell(2, c + k), "") << k;
             EXPECT_FALSE(g.isColumnVisible(c + k)) << k;
         }
+    }
+}
+
+// The formula is cut into its tokens once; each row's text is the one the replacements give,
+// in their order, however the tokens stand (next to each other, inside words, doubled, or
+// looking like a token only after another was replaced).
+TEST(ExpressionGroup, OneCutOfTheFormulaGivesTheReplacementsText)
+{
+    const DrawTables t = tenDraws();
+    auto replaced = [&](QString s, int d) {
+        const kit::Reds v = kit::drawReds(t, d);
+        const int b = kit::drawBlue(t, d);
+        auto val = [](long long x) { return " " + QString::number(x) + " "; };
+        s.replace("<T>", val(t.Balls[size_t(d)][0]));
+        const QString circled = "①②③④⑤⑥", paren = "⑴⑵⑶⑷⑸⑹";
+        for (int i = 0; i < 6; ++i)
+            s.replace(circled[i], val(v[size_t(i)]));
+        s.replace("○", val(b));
+        s.replace("%", " mod ");
+        for (int i = 0; i < 6; ++i)
+            s.replace(paren[i], val(kit::yl(t, d, v[size_t(i)])));
+        s.replace("★", val(kit::yl(t, d, 66 + b)));
+        if (s.contains("<AC>"))
+            s.replace("<AC>", val(CalcAC(std::span<const int>(v.data(), v.size()))));
+        return s.trimmed();
+    };
+    const char* formulas[] = {"①+②+③+④+⑤+⑥+<AC>-⑴%3", "<<T>T>", "<A<T>C>", "①②%%○★", "<t>+<ac>+<AC><AC>",
+                              "abc", "⑹*⑥-<T", "<AC", "(<T>%7)+(★%2)+⑵"};
+    for (const char* f : formulas) {
+        AnalysisOptions o;
+        o.expressionName = "式";
+        o.expressionFormula = QString::fromUtf8(f);
+        GridModel g;
+        const int c = gridWithGroup(g, t, 0, 9, GroupId::Expression, o);
+        for (int r = 1; r <= 10; ++r)
+            EXPECT_EQ(g.cell(r, c), replaced(o.expressionFormula, r - 1)) << f << " row " << r;
     }
 }

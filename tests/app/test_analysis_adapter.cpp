@@ -1,6 +1,7 @@
 // The number-analysis tab in the real main window: its three "设置..." links open their manager,
 // usable, over the main window; its scheme and expression boxes list the user's schemes, and a
-// manager's 使用 / 用它分析 builds the group of that kind on the tab.
+// manager's 使用 / 用它分析 builds the group of that kind on the tab; a click on a title or an
+// issue takes a whole column or row for Ctrl+C; the number-group edits carry PM_1.
 #include "main_window_fixture.h"
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisAdapter.h"
@@ -8,8 +9,14 @@
 #include "filter/ComAreaFrm.h"
 #include "filter/ExpressionFrm.h"
 #include "filter/HLTFrm.h"
+#include "platform/GridView.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -72,5 +79,106 @@ TEST(AnalysisAdapter, SchemeBoxesFollowTheManagersAndTheirUseBuildsTheGroup)
     QTest::mouseClick(expr->findChild<QPushButton*>(QStringLiteral("Btn_OK")), Qt::LeftButton);
     EXPECT_EQ(tab->CB_Analysis_Expression->currentText(), QStringLiteral("sum12"));
     EXPECT_TRUE(tab->box(GroupId::Expression)->isChecked());
+    EXPECT_TRUE(w.close());
+}
+
+TEST(AnalysisAdapter, ATitleClickTakesTheColumnAndAnIssueClickTheRow)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();   // the tab in sight
+    auto* view = w.analysis().tab()->findChild<GridView*>(QStringLiteral("ESG_Detail"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_TRUE(view->isEnabled());
+    QApplication::processEvents();
+    auto copyAfterClickOn = [&](int row, int col) {
+        const QRect cell = view->cellRect(row, col);
+        EXPECT_FALSE(cell.isEmpty()) << row << "," << col;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::clipboard()->clear();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    };
+    // The title of 红1: the column from the first draw down to the average row.
+    EXPECT_EQ(copyAfterClickOn(0, 1), QStringLiteral("1\r\n8\r\n4.5"));
+    // The issue of the second draw: its whole row.
+    EXPECT_EQ(copyAfterClickOn(2, 0), QStringLiteral("2005002\t8\t9\t10\t11\t12\t13\t1"));
+    // Any other cell: that cell alone.
+    EXPECT_EQ(copyAfterClickOn(1, 3), QStringLiteral("3"));
+    EXPECT_TRUE(w.close());
+}
+
+// The two edits of 码组分析 open the number-list menu PM_1; its 粘贴冷号 fills the edit with the
+// cold reds by the hot/cold settings, and with a setting that is no integer it stops with the
+// conversion error and leaves the edit as it was.
+TEST(AnalysisAdapter, NumberGroupEditsCarryTheNumberListMenu)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    NumberAnalysisTab* tab = w.analysis().tab();
+    auto* sheets = tab->findChild<QTabWidget*>(QStringLiteral("PageCtrl_Analysis"));
+    ASSERT_NE(sheets, nullptr);
+    // 冷热分析 ticked on 高级, so its edits take input; the cold window set to one draw.
+    sheets->setCurrentIndex(1);
+    auto* hot = tab->findChild<QCheckBox*>(QStringLiteral("ck_analysis_hot"));
+    auto* hot3 = tab->findChild<QLineEdit*>(QStringLiteral("ED_analysis_hot3"));
+    ASSERT_NE(hot, nullptr);
+    ASSERT_NE(hot3, nullptr);
+    auto clickBox = [](QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); };
+    clickBox(hot);
+    ASSERT_TRUE(hot->isChecked());
+    ASSERT_TRUE(hot3->isEnabled());
+    auto retype = [&](const QString& text) {
+        hot3->setFocus();
+        hot3->selectAll();
+        QTest::keyClick(hot3, Qt::Key_Delete);
+        QTest::keyClicks(hot3, text);
+        ASSERT_EQ(hot3->text(), text);
+    };
+    retype(QStringLiteral("1"));
+    // 码组分析 ticked on 基本: its two edits enabled.
+    sheets->setCurrentIndex(0);
+    auto* list = tab->findChild<QCheckBox*>(QStringLiteral("ck_AnalysisList"));
+    ASSERT_NE(list, nullptr);
+    clickBox(list);
+    ASSERT_TRUE(list->isChecked());
+    s.dlg->shown.clear();
+    auto pasteCold = [&](QLineEdit* edit) {
+        EXPECT_TRUE(edit->isEnabled()) << edit->objectName().toStdString();
+        EXPECT_EQ(edit->contextMenuPolicy(), Qt::CustomContextMenu);
+        emit edit->customContextMenuRequested(QPoint(2, 2));
+        auto* menu = edit->findChild<QMenu*>(QStringLiteral("PM_1"));
+        if (!menu)
+            return false;
+        auto* cold = menu->findChild<QAction*>(QStringLiteral("Menu_PC"));
+        EXPECT_NE(cold, nullptr);
+        if (cold)
+            cold->trigger();
+        menu->close();
+        QApplication::processEvents();
+        return true;
+    };
+    for (const char* name : {"ed_AnalysisList", "ED_AnalysisList2"}) {
+        auto* edit = tab->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(edit, nullptr) << name;
+        ASSERT_TRUE(pasteCold(edit)) << name;
+        // Cold over one draw: every red but those of the last draw (8 to 13), after a blank.
+        EXPECT_EQ(edit->text(), QStringLiteral(" 1 2 3 4 5 6 7 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33"))
+            << name;
+        EXPECT_TRUE(s.dlg->shown.empty()) << name;
+    }
+    // An emptied H edit is no integer: the conversion error, and the edit keeps its text.
+    sheets->setCurrentIndex(1);
+    retype(QString());
+    sheets->setCurrentIndex(0);
+    auto* edit = tab->findChild<QLineEdit*>(QStringLiteral("ed_AnalysisList"));
+    edit->setText(QStringLiteral("1 2 3"));
+    ASSERT_TRUE(pasteCold(edit));
+    EXPECT_EQ(edit->text(), QStringLiteral("1 2 3"));
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("'' 不是有效的整数值"));
+    EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("Corvane"));
     EXPECT_TRUE(w.close());
 }

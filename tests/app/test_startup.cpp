@@ -7,6 +7,7 @@
 #include "draws/ProbabilityTab.h"
 #include "draws/DrawStore.h"
 #include "app/FilterAdapter.h"
+#include "app/LinksAdapter.h"
 #include "app/MainFrm.h"
 #include "filter/FilterTab.h"
 #include "links/AutoAnalysisFrm.h"
@@ -181,13 +182,22 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
 
 TEST_F(StartedWindow, AReloadClosesTheOpenStatisticsWindows)
 {
-    // 智能统计 counts on the history it was opened on: a reload of the draws closes it.
+    // 智能统计 counts on the history it was opened on: a reload of the draws closes every one
+    // the adapter keeps.
     w->nextTermItem(1)->trigger();
+    w->nextTermItem(7)->trigger();
     const auto frms = w->findChildren<TNextTermFrm*>();
-    ASSERT_EQ(frms.size(), 1);
-    EXPECT_TRUE(frms[0]->isVisible());
+    ASSERT_EQ(frms.size(), 2);
+    const auto& kept = w->links().nextTermWindows();
+    ASSERT_EQ(kept.size(), 2u);
+    for (TNextTermFrm* frm : frms) {
+        EXPECT_TRUE(frm->isVisible());
+        EXPECT_TRUE(kept[0] == frm || kept[1] == frm);
+    }
     w->LoadBallsFromDB();
-    EXPECT_FALSE(frms[0]->isVisible());
+    for (TNextTermFrm* frm : frms)
+        EXPECT_FALSE(frm->isVisible());
+    EXPECT_TRUE(w->links().nextTermWindows().empty());
 }
 
 TEST_F(StartedWindow, ScreenLayout)

@@ -366,3 +366,16 @@ TEST(Metrics, ClassifyHotCold)
 }
 
 } // namespace
+
+// With the state table the blues before an issue are counted from its count columns; the order
+// is the one counting the draws themselves gives (a table without a full state table does).
+TEST(Metrics, RankBlueByFrequencyFromTheStateTableEqualsCountingTheDraws)
+{
+    const DrawTables& t = shippedTables();
+    DrawTables counted = t;
+    counted.BallYL.push_back(BallYLRow{});   // not one row per draw and one more: the draws are counted
+    for (int d = 0; d < t.drawCount(); d += 37)
+        ASSERT_EQ(RankBlueByFrequency(t, t.Balls[size_t(d)][0]), RankBlueByFrequency(counted, t.Balls[size_t(d)][0])) << d;
+    const int32_t after = t.Balls.back()[0] + 1;   // not stored: every draw counts
+    EXPECT_EQ(RankBlueByFrequency(t, after), RankBlueByFrequency(counted, after));
+}

@@ -148,3 +148,62 @@ TEST(LinkGroups, DoubleClickOpensANextDrawColumnInTheDetailWindow)
     EXPECT_EQ(f, 16);
     EXPECT_TRUE(d->shown.empty());
 }
+
+// The status texts of each group's run over two rows with a next draw and the newest row without
+// one: the appending text (hooks.status) and the per-row texts (hooks.rowStatus), with the issue
+// of the next draw (column 8) or of the matched draw (column 0) as its Part names them.
+TEST(LinkGroups, PerRowStatusTexts)
+{
+    const QString analysing2 = "正在分析第2026002期...请稍候", analysing3 = "正在分析第2026003期...请稍候",
+                  analysing9 = "正在分析第2026009期...请稍候";
+    const QString next2 = "正在统计第2026002期...", next3 = "正在统计第2026003期...", next9 = "正在统计第2026009期...";
+    const QString matched1 = "正在统计第2026001期...", matched2 = "正在统计第2026002期...";
+    const QString list = "正在进行号码组合分析...请稍候";
+    struct Case {
+        LinkGroupKind kind;
+        QStringList status;
+        QStringList rows;
+    } cases[] = {
+        {LinkGroupKind::Sum, {"正在创建下期和值所需要的新列...请稍候", "分析完成！"}, {analysing2, analysing3, analysing9}},
+        {LinkGroupKind::OddEven, {"正在创建下期奇偶所需要的新列...请稍候", "分析完成！"}, {analysing2, analysing3, analysing9}},
+        {LinkGroupKind::Prime, {"正在创建下期质合所需要的新列...请稍候", "分析完成！"}, {analysing2, analysing3, analysing9}},
+        {LinkGroupKind::Spacing, {"间距分析完成"}, {next2, next3, next9}},
+        {LinkGroupKind::Zone, {"区间分析完成"}, {next2, next3}},
+        {LinkGroupKind::Remainder, {"余数分析完成"}, {next2, next3}},
+        {LinkGroupKind::List, {"正在创建下期红球组合分析所需要的新列...请稍候", "分析完成！"}, {list, list, list}},
+        {LinkGroupKind::BlueOddEven, {"蓝球奇偶分析完成！"}, {matched1, matched2}},
+        {LinkGroupKind::BluePrime, {"蓝球质合分析完成！"}, {matched1, matched2}},
+        {LinkGroupKind::BlueZone, {"蓝球区间分析完成！"}, {matched1, matched2}},
+        {LinkGroupKind::BlueRemainder, {"蓝球余数分析完成！"}, {matched1, matched2}},
+        {LinkGroupKind::Tail, {"尾数分析完成"}, {next2, next3, next9}},
+        {LinkGroupKind::Chart, {"创建显示分布图所需要的新列，请稍候...", "正在刷新分布图...", "分布图刷新完毕"}, {}},
+    };
+    for (const Case& c : cases) {
+        GridModel g;
+        fill(g, {{{1, 2, 3, 4, 5, 6}, 13}, {{3, 10, 11, 20, 27, 33}, 4}});
+        g.setCell(1, 0, "2026001");
+        g.setCell(2, 0, "2026002");
+        g.setCell(2, 8, "2026003");
+        g.setCell(3, 0, "2026003");
+        QStringList status, rows;
+        ColumnGroups::GroupHooks h;
+        h.status = [&](const QString& t) { status << t; };
+        h.rowStatus = [&](const QString& t) { rows << t; };
+        LinkGroupParams p;
+        p.list = "3 10";
+        ShowLinkGroup(g, c.kind, p, h);
+        EXPECT_EQ(status, c.status) << int(c.kind);
+        EXPECT_EQ(rows, c.rows) << int(c.kind);
+    }
+    // The number-list group found again computes again without its appending text.
+    GridModel g;
+    fill(g, {{{1, 2, 3, 4, 5, 6}, 13}});
+    LinkGroupParams p;
+    p.list = "3";
+    ShowLinkGroup(g, LinkGroupKind::List, p, hooks);
+    QStringList status;
+    ColumnGroups::GroupHooks h;
+    h.status = [&](const QString& t) { status << t; };
+    ShowLinkGroup(g, LinkGroupKind::List, p, h);
+    EXPECT_EQ(status, QStringList{"分析完成！"});
+}

@@ -245,10 +245,16 @@ TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
     QCheckBox* sum = tab.GroupBoxes[static_cast<int>(LinkGroupKind::Sum)];
     QCheckBox* zone = tab.GroupBoxes[static_cast<int>(LinkGroupKind::Zone)];
     QCheckBox* list = tab.GroupBoxes[static_cast<int>(LinkGroupKind::List)];
+    host.statuses.clear();
     sum->click();
     EXPECT_EQ(tab.grid().colCount(), 20);
     EXPECT_EQ(tab.grid().cell(1, 16), "46");   // next draw of 2026115: 01 07 08 09 10 11
     EXPECT_EQ(host.status, "分析完成！");
+    // on its way, one text per row with the issue of its next draw
+    QStringList perRow;
+    for (int r = 1; r < tab.grid().rowCount(); ++r)
+        perRow << "正在分析第" + tab.grid().cell(r, 8) + "期...请稍候";
+    EXPECT_EQ(host.statuses.mid(1, perRow.size()), perRow) << host.statuses.join('|').toStdString();
     zone->click();
     EXPECT_TRUE(tab.CB_link_Area->isEnabled());
     EXPECT_EQ(tab.grid().colCount(), 40);

@@ -154,8 +154,10 @@ TEST(NextTermFrm, TheOpenWindowsCloseAfterAReload)
     ASSERT_NE(one, nullptr);
     ASSERT_NE(blue, nullptr);
     EXPECT_TRUE(one->isVisible());
-    CloseNextTermWindows(&host.window);
+    std::vector<QPointer<TNextTermFrm>> open{one.get(), blue.get(), nullptr};
+    CloseNextTermWindows(open);
     EXPECT_FALSE(one->isVisible());
     EXPECT_FALSE(blue->isVisible());
-    CloseNextTermWindows(nullptr);   // no owner: nothing
+    EXPECT_TRUE(open.empty());
+    CloseNextTermWindows(open);   // none kept: nothing
 }

@@ -48,3 +48,11 @@ TEST(NumFormat, RoundHalfEvenAndTruncation)
     for (const auto& c : truncs)
         EXPECT_DOUBLE_EQ(truncDecimals(c.v, c.n), c.r) << c.v << " / " << c.n;
 }
+
+TEST(NumFormat, DecimalTextIsTheNumberWrittenOut)
+{
+    for (long long v : {-1000000LL, -2LL, -1LL, 0LL, 7LL, 10LL, 99LL, 1023LL, 1024LL, 2005001LL, 9223372036854775807LL})
+        EXPECT_EQ(decimalText(v), QString::number(v)) << v;
+    // small values share one text
+    EXPECT_TRUE(decimalText(33).isSharedWith(decimalText(33)));
+}
