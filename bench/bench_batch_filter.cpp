@@ -106,7 +106,7 @@ void runBatch(benchmark::State& state, int blues)
     state.counters["bets"] = double(full.size());
     state.counters["kept"] = double(kept);
     w->close();
-    WaitForKilledFile();
+    h.killedFile().wait();
     if (!dlg->shown.empty())
         state.SkipWithError(dlg->shown.front().text.toStdString().c_str());
 }

@@ -457,7 +457,7 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
         state.PauseTiming();
         QElapsedTimer writer;
         writer.start();
-        WaitForKilledFile();
+        w.filterRun().killedFile().wait();
         killedMs = double(writer.nsecsElapsed()) / 1e6;
         kept = w.castItems().size();
         if (!dialogs->shown.empty() || !w.isEnabled() || w.castHistories().stageCount() != 2)

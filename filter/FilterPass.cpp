@@ -592,8 +592,8 @@ int32_t FilterTolerant(const FilterPlan& plan, const Bet& bet) { return RunPass<
 
 // ---- marks by red combination ------------------------------------------------------------
 
-FilterVerdicts::FilterVerdicts(const FilterPlan& plan)
-    : plan_(plan), table_(new std::atomic<uint8_t>[kChoose[33][6]]())
+FilterVerdicts::FilterVerdicts(std::function<int32_t(const Bet&)> test)
+    : test_(std::move(test)), table_(new std::atomic<uint8_t>[kChoose[33][6]]())
 {
     static_assert(Last + 1 == kChoose[33][6]);
     for (int k = 0; k < 6; ++k)
@@ -603,7 +603,7 @@ FilterVerdicts::FilterVerdicts(const FilterPlan& plan)
 
 int32_t FilterVerdicts::pass(const Bet& bet) const
 {
-    return plan_.tolerant() ? FilterTolerant(plan_, bet) : FilterStrict(plan_, bet);
+    return test_(bet);
 }
 
 int32_t FilterVerdicts::learn(const Bet& bet, uint32_t rank) const

@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,17 +68,18 @@ private:
 int32_t FilterStrict(const FilterPlan& plan, const Bet& bet);
 int32_t FilterTolerant(const FilterPlan& plan, const Bet& bet);
 
-// The marks of one run by red combination. No test of the pass reads the blue, and a bet whose
-// reds are six ascending numbers 1..33 is one of C(33, 6) = 1,107,568 combinations, so its mark
-// is computed once per combination (the first time a worker meets it) and looked up after that:
-// a full-combination list of 17,721,088 bets runs the pass 1,107,568 times. Bets in any other
-// form (reds out of order, repeated or out of range) run the pass themselves, since the tests of
-// the red positions and of the spacings read the reds in their stored order.
-// Any number of workers may call mark() at the same time.
+// The marks of one run by red combination. No test of the pass (nor of the batch filter) reads
+// the blue, and a bet whose reds are six ascending numbers 1..33 is one of C(33, 6) = 1,107,568
+// combinations, so its mark is computed once per combination (the first time a worker meets it)
+// and looked up after that: a full-combination list of 17,721,088 bets runs the test 1,107,568
+// times. Bets in any other form (reds out of order, repeated or out of range) run the test
+// themselves, since the tests of the red positions and of the spacings read the reds in their
+// stored order. Any number of workers may call mark() at the same time.
 class FilterVerdicts {
 public:
-    explicit FilterVerdicts(const FilterPlan& plan);
-    // The same mark as FilterStrict / FilterTolerant (by the plan's mode).
+    // `test` gives a bet's mark (0 … 253) from its reds alone.
+    explicit FilterVerdicts(std::function<int32_t(const Bet&)> test);
+    // The same mark as `test` gives.
     int32_t mark(const Bet& bet) const
     {
         const auto& r = bet.reds;
@@ -99,7 +101,7 @@ private:
     // workers of a cast list read and write the table in order, each in a part of its own):
     // C(33, 6) - 1 minus the terms rankPart_[k][red] = C(33 - red, 6 - k).
     static constexpr uint32_t Last = 1107568 - 1;
-    const FilterPlan& plan_;
+    std::function<int32_t(const Bet&)> test_;
     std::array<std::array<uint32_t, 34>, 6> rankPart_{};
     std::unique_ptr<std::atomic<uint8_t>[]> table_;       // by combination rank: mark + 1, 0 = not yet known
 };

@@ -86,7 +86,7 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     EXPECT_TRUE(w.filter().tab()->button("Btn_UndoFilter")->isEnabled());
     b->close();
     EXPECT_FALSE(w.busyState().busy());
-    WaitForKilledFile();
+    w.filterRun().killedFile().wait();
 }
 
 namespace {
@@ -134,7 +134,7 @@ TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
     EXPECT_FALSE(w.busyState().busy());
     setDialogBackend(std::make_unique<ScriptedDialogs>());
     EXPECT_TRUE(w.close());
-    WaitForKilledFile();
+    w.filterRun().killedFile().wait();
 }
 
 // The run tells; the main window shows each message through the dialog layer, with its caption
@@ -155,11 +155,12 @@ TEST(FilterRunAdapter, ShowsWhatTheRunTellsInItsOrder)
 
     w.filterModel().setChecked(QStringLiteral("ck_ListMutex"), true);   // both lists empty
     w.filterModel().setChecked(QStringLiteral("ck_Sum"), true);         // 60..140: every tested bet goes
-    filterRunHooks().timeoutMs = 50;
-    filterRunHooks().beforeBet = [](int, size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
+    FilterRunOptions options;
+    options.timeoutMs = 50;
+    options.beforeBet = [](int, size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
+    w.filterRun().setRunOptions(options);
     w.filter().tab()->button(QStringLiteral("Btn_Filter"))->click();
-    filterRunHooks() = FilterRunHooks{};
-    WaitForKilledFile();
+    w.filterRun().killedFile().wait();
 
     const std::vector<std::tuple<QString, QString, MsgIcon>> expected = {
         {QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"), QStringLiteral("Tessmar提示"), MsgIcon::Information},
