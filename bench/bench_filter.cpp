@@ -57,23 +57,23 @@ FilterSettings twentySettings(bool tolerant)
         s.LastReds[size_t(k)] = t.Balls.back()[size_t(k)];
     FilterChecks& c = s.Checks;
     c.ck_Filter_CanError = tolerant;
-    c.ck_Sum = true, s.SumMin = 60, s.SumMax = 140;
-    c.ck_Odd = true, s.OddMin = 1, s.OddMax = 5;
-    c.ck_area1 = true, s.Area1Min = 0, s.Area1Max = 4;
-    c.ck_area2 = true, s.Area2Min = 0, s.Area2Max = 4;
-    c.ck_area3 = true, s.Area3Min = 0, s.Area3Max = 4;
-    c.ck_AC = true, s.ACMin = 4, s.ACMax = 10;
-    c.ck_MaxSpace = true, s.MaxSpaceMin = 4, s.MaxSpaceMax = 18;
-    c.ck_MinSpace = true, s.MinSpaceMin = 1, s.MinSpaceMax = 3;
-    c.ck_Space = true, s.SpaceMin = 16, s.SpaceMax = 32;
-    c.ck_OpenEnds = true, s.OpenEndsMin = 4, s.OpenEndsMax = 6;
-    c.ck_endSum = true, s.EndSumMin = 10, s.EndSumMax = 40;
-    c.ck_link2 = true, s.Link2Min = 0, s.Link2Max = 3;
-    c.ck_link = true, s.LinkMin = 0, s.LinkMax = 5;
-    c.ck_LikePerTerm = true, s.LikePerTermMin = 0, s.LikePerTermMax = 3;
-    c.ck_Hot = true, s.HotMin = 0, s.HotMax = 6;
-    c.ck_dispersive = true, s.DispersiveMin = 4, s.DispersiveMax = 14;
-    c.ck_setOver = true, s.SetOverMin = 2, s.SetOverMax = 10;
+    s.Ranges["红球和值"] = {60, 140};
+    s.Ranges["奇数个数"] = {1, 5};
+    s.Ranges["区间一"] = {0, 4};
+    s.Ranges["区间二"] = {0, 4};
+    s.Ranges["区间三"] = {0, 4};
+    s.Ranges["AC值"] = {4, 10};
+    s.Ranges["最大间距"] = {4, 18};
+    s.Ranges["最小间距"] = {1, 3};
+    s.Ranges["间距和值"] = {16, 32};
+    s.Ranges["尾数个数"] = {4, 6};
+    s.Ranges["尾数和值"] = {10, 40};
+    s.Ranges["自然连号组数"] = {0, 3};
+    s.Ranges["自然连号个数"] = {0, 5};
+    s.Ranges["重号个数"] = {0, 3};
+    s.Ranges["热号个数"] = {0, 6};
+    s.Ranges["号码散度"] = {4, 14};
+    s.Ranges["号码偏度"] = {2, 10};
     for (int k = 1; k <= 6; ++k) {
         s.Positions[size_t(k)].ball = s.Positions[size_t(k)].position = true;
         s.RedPosMin[size_t(k)] = kPosMin[k];
@@ -277,7 +277,7 @@ void BM_FilterWorkersTolerant20(benchmark::State& state) { runWorkers(state, twe
 void BM_FilterWorkersStrict20MaxLike(benchmark::State& state)
 {
     FilterSettings s = twentySettings(false);
-    s.Checks.ck_maxLike = true, s.MaxLikeMin = 0, s.MaxLikeMax = 5;
+    s.Ranges["最多重号"] = {0, 5};
     runWorkers(state, s);
 }
 
