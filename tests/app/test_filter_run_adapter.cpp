@@ -62,6 +62,33 @@ TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
     EXPECT_EQ(c->Grid->cell(1, 6), "√");
 }
 
+// 过滤条件验证's "..." shows the main window's open dialog where its file commands last left it:
+// in the program folder at first, then in the folder of the bet list last saved.
+TEST(FilterRunAdapter, TheCheckWindowsOpenDialogStartsWhereTheFileCommandsLeftIt)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    w.filter().tab()->button("Btn_filterChk")->click();
+    TFilterchkFrm* c = w.findChildren<TFilterchkFrm*>().back();
+    c->BitBtn1->click();
+    ASSERT_FALSE(s.dlg->fileDialogs.empty());
+    EXPECT_EQ(s.dlg->fileDialogs.back().title, QStringLiteral("选择过滤条件文件"));
+    EXPECT_EQ(QDir(s.dlg->fileDialogs.back().dir), QDir(w.appDir()));
+
+    castRedsOneToEightBlueOne(w);
+    const QString lists = s.folder.path() + "lists";
+    ASSERT_TRUE(QDir().mkpath(lists));
+    s.dlg->fileAnswers.push_back({true, lists + "/mine.txt", 1});
+    w.bets().listCommands()->actSave->trigger();   // 保存 of the bet list
+    w.bets().listCommands()->waitForSave();
+    ASSERT_TRUE(QFile::exists(lists + "/mine.txt"));
+
+    s.dlg->fileAnswers.push_back({true, lists + "/c.txt", 1});
+    c->BitBtn1->click();
+    EXPECT_EQ(QDir(s.dlg->fileDialogs.back().dir), QDir(lists));
+    EXPECT_EQ(c->Edit1->text(), lists + "/c.txt");
+}
+
 TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
 {
     MainWindowOverFolder s;
