@@ -61,7 +61,7 @@ BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, i
 
 // Messages of a run for its window: `tell` receives each at the moment it is due (a text that
 // cannot be read, before anything changes; workers that did not end in time, before they are
-// stopped; a failed write of "temp/Killed.txt" after a run, see StartKilledFileWrite), and the
+// stopped; a failed write of "temp/Killed.txt" after a run, see KilledFileWriter), and the
 // window shows it.
 using BatchTell = std::function<void(const Notice&)>;
 
