@@ -242,18 +242,18 @@ private:
     void customEndRow(const ConditionRow& cond);
     void zoneHitRow(const ConditionRow& cond);
     void zoneSumRow(const ConditionRow& cond);
-    void positionRows(int k);
-    void groupRow(int j);
+    void positionRows(const ConditionRow& cond);
+    void groupRow(const ConditionRow& cond);
     void repeatRow(const ConditionRow& cond);
     void betterGroupRows();
-    void gapRow(int k);
-    void patternRow(int i);
+    void gapRow(const ConditionRow& cond);
+    void patternRow(const ConditionRow& cond);
     void residueOmissionRow(const ConditionRow& cond);
     void listMutexRow();
     void zoneOmissionRow(const ConditionRow& cond);
-    void matrixLineRow(int j);
+    void matrixLineRow(const ConditionRow& cond);
     void emptyLineRow(bool byCol);
-    void schemeZoneRow(int j);
+    void schemeZoneRow(const ConditionRow& cond);
     void endCountRow(const ConditionRow& cond);
     void batchFallback();
     CheckMatrixScheme matrixOf(const QString& name) const;
@@ -419,11 +419,11 @@ void Checker::zoneSumRow(const ConditionRow& cond)
 }
 
 // 红球一 … 六: up to seven rows, one per sub-test switched on, each judged by the pass.
-void Checker::positionRows(int k)
+void Checker::positionRows(const ConditionRow& cond)
 {
-    const char* names[7] = {"", "红球一", "红球二", "红球三", "红球四", "红球五", "红球六"};
+    const int k = cond.param;
     {
-        const QString sec = QString::fromUtf8(names[k]);
+        const QString sec = L(cond.section);
         const int v = R_[size_t(k - 1)];
         auto sw = [&](const char* key) { return rd(sec, QString::fromUtf8(key)) == kYes; };
         auto pos = [k](FilterSettings& s) -> FilterPositionChecks& {
@@ -506,10 +506,10 @@ void Checker::positionRows(int k)
 }
 
 // 号码组合一 … 三: the reds in the group; unjudged when either list is empty.
-void Checker::groupRow(int j)
+void Checker::groupRow(const ConditionRow& cond)
 {
-    const char* names[4] = {"", "号码组合一", "号码组合二", "号码组合三"};
-    const QString sec = QString::fromUtf8(names[j]);
+    const int j = cond.param;
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     begin("号码组合过滤", rd(sec, "号码"), rd(sec, "个数"));
@@ -566,10 +566,10 @@ void Checker::betterGroupRows()
 }
 
 // 间距一 … 五: the step from red k to red k + 1.
-void Checker::gapRow(int k)
+void Checker::gapRow(const ConditionRow& cond)
 {
-    const char* gaps[6] = {"", "间距一", "间距二", "间距三", "间距四", "间距五"};
-    const QString sec = QString::fromUtf8(gaps[k]);
+    const int k = cond.param;
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     begin(sec, rd(sec, "保留值"));
@@ -580,19 +580,17 @@ void Checker::gapRow(int k)
 }
 
 // 余数比, 余数模式, 区间模式: the draw's pattern against the list; unjudged without a divisor or a list.
-void Checker::patternRow(int i)
+void Checker::patternRow(const ConditionRow& cond)
 {
     struct Pattern {
-        const char* sec;
         const char* countKey;
         const char* listKey;
         int64_t listMax;
     };
-    const Pattern patterns[3] = {{"余数比", "除数", "余数比", 666666666},
-                                 {"余数模式", "除数", "模式", 999999},
-                                 {"区间模式", "区数", "模式", 999999}};
+    const Pattern patterns[3] = {{"除数", "余数比", 666666666}, {"除数", "模式", 999999}, {"区数", "模式", 999999}};
+    const int i = cond.param;
     const Pattern& p = patterns[i];
-    const QString sec = QString::fromUtf8(p.sec);
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const std::optional<int> method = parseIniInteger(rd(sec, "方法"));
@@ -682,10 +680,10 @@ CheckMatrixScheme Checker::matrixOf(const QString& name) const
 // 行列图一 … 三: the reds on one row of the scheme, or on one column. As the filter reads the
 // section, a row of "--" or none (行 saved empty: a column was chosen, then the scheme switched)
 // means the column.
-void Checker::matrixLineRow(int j)
+void Checker::matrixLineRow(const ConditionRow& cond)
 {
-    const char* hlt[4] = {"", "行列图一", "行列图二", "行列图三"};
-    const QString sec = QString::fromUtf8(hlt[j]);
+    const int j = cond.param;
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const QString scheme = rd(sec, "方案"), rowText = rd(sec, "行"), colText = rd(sec, "列");
@@ -723,10 +721,10 @@ void Checker::emptyLineRow(bool byCol)
 }
 
 // 自定义分析一 … 三: the reds in one zone of a zone scheme.
-void Checker::schemeZoneRow(int j)
+void Checker::schemeZoneRow(const ConditionRow& cond)
 {
-    const char* zoneSecs[4] = {"", "自定义分析一", "自定义分析二", "自定义分析三"};
-    const QString sec = QString::fromUtf8(zoneSecs[j]);
+    const int j = cond.param;
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const QString scheme = rd(sec, "方案"), area = rd(sec, "区间");
@@ -788,18 +786,18 @@ void Checker::check(const ConditionRow& cond)
     else if (box == ck_comAreaSum)
         zoneSumRow(cond);
     else if (cond.load == LoadStyle::Position)
-        positionRows(cond.param);
+        positionRows(cond);
     else if (box == ck_Cfilter2 || box == ck_Cfilter3 || box == ck_Cfilter4)
-        groupRow(cond.param);
+        groupRow(cond);
     else if (box == ck_CFilter1)
         repeatRow(cond);
     else if (box == ck_Filter_betterComArea)
         betterGroupRows();
     else if (box == ck_filter_dis1 || box == ck_filter_dis2 || box == ck_filter_dis3 || box == ck_filter_dis4 ||
              box == ck_filter_dis5)
-        gapRow(cond.param);
+        gapRow(cond);
     else if (box == ck_Filter_Rmode || box == ck_Filter_Rmode2 || box == ck_filter_Amode)
-        patternRow(cond.param);
+        patternRow(cond);
     else if (box == CK_DivRYLSUM)
         residueOmissionRow(cond);
     else if (box == ck_ListMutex)
@@ -807,11 +805,11 @@ void Checker::check(const ConditionRow& cond)
     else if (box == ck_ComAreaYLSum)
         zoneOmissionRow(cond);
     else if (cond.load == LoadStyle::Matrix)
-        matrixLineRow(cond.param);
+        matrixLineRow(cond);
     else if (cond.load == LoadStyle::EmptyLine)
         emptyLineRow(cond.param == 1);
     else if (cond.load == LoadStyle::SchemeZone)
-        schemeZoneRow(cond.param);
+        schemeZoneRow(cond);
     else if (box == ck_filter_ComEnds)
         endCountRow(cond);
 }

@@ -226,60 +226,60 @@ int classOmissionSum(const BetView& b, const std::array<uint8_t, 34>& classOf, c
 
 // ---- the controls and keys of the conditions that are more than a range -----------------------
 
-// Names of the per-position controls; their letter case differs from position to position.
-struct PositionNames {
-    const char *panel, *primeBox, *primeRadio, *oeBox, *oeRadio, *divBox, *div, *divR, *divLabel;
-    const char *ylBox, *ylMin, *ylMax, *ylLabel, *zfBox, *zfMin, *zfMax, *zfLabel;
-    const char *posBox, *posMin, *posMax, *posLabel, *comBox, *comEdit;
-    const char* example;
-};
-
+// The six positions (entry 0 unused): box and panel; per sub-test its box and controls; the
+// numbers of the 自定位 hint; the bounds written into empty 定位, 遗漏 and 振幅 edits.
 // clang-format off
-const PositionNames positionNames[7] = {
+const PositionRow kPositionRows[7] = {
     {},
-    {.panel = PN_R1F, .primeBox = ck_R1F_prime, .primeRadio = RadioG_R1F_prime, .oeBox = ck_R1F_oe, .oeRadio = RadioG_R1F_OE,
+    {.ball = ck_ball1, .panel = PN_R1F, .primeBox = ck_R1F_prime, .primeRadio = RadioG_R1F_prime, .oeBox = ck_R1F_oe, .oeRadio = RadioG_R1F_OE,
      .divBox = ck_R1F_div, .div = CB_R1F_div, .divR = CB_R1F_divR, .divLabel = LB_R1F_divR,
      .ylBox = ck_R1F_YL, .ylMin = ED_R1F_minYL, .ylMax = ED_R1F_MaxYL, .ylLabel = LB_R1F_YL,
      .zfBox = ck_R1F_ZF, .zfMin = ed_R1F_minZF, .zfMax = ed_R1F_maxZF, .zfLabel = LB_R1F_ZF,
      .posBox = ck_R1F_position, .posMin = ED_MinBall1, .posMax = ED_MaxBall1, .posLabel = LB_ball1,
-     .comBox = ck_R1F_Comster, .comEdit = ED_R1F_Comster, .example = "1 2 5"},
-    {.panel = PN_R2F, .primeBox = Ck_R2F_Prime, .primeRadio = RadioG_R2F_Prime, .oeBox = CK_R2F_OE, .oeRadio = RadioG_R2F_OE,
+     .comBox = ck_R1F_Comster, .comEdit = ED_R1F_Comster, .example = "1 2 5",
+     .posMinDefault = "1", .posMaxDefault = "15", .ylMaxDefault = "15", .zfMaxDefault = "15"},
+    {.ball = ck_ball2, .panel = PN_R2F, .primeBox = Ck_R2F_Prime, .primeRadio = RadioG_R2F_Prime, .oeBox = CK_R2F_OE, .oeRadio = RadioG_R2F_OE,
      .divBox = Ck_R2F_Div, .div = CB_R2F_Div, .divR = CB_R2F_divR, .divLabel = LB_R2F_divR,
      .ylBox = ck_R2F_YL, .ylMin = ED_R2F_minYL, .ylMax = ED_R2F_MaxYL, .ylLabel = LB_R2F_YL,
      .zfBox = ck_R2F_ZF, .zfMin = ed_R2F_MinZF, .zfMax = ed_R2F_maxZF, .zfLabel = LB_R2F_ZF,
      .posBox = ck_R2F_position, .posMin = ED_MinBall2, .posMax = ED_MaxBall2, .posLabel = LB_ball2,
-     .comBox = ck_R2F_Comster, .comEdit = ED_R2F_Comster, .example = "6 8 10"},
-    {.panel = PN_R3F, .primeBox = Ck_R3F_Prime, .primeRadio = RadioG_R3F_Prime, .oeBox = CK_R3F_OE, .oeRadio = RadioG_R3F_OE,
+     .comBox = ck_R2F_Comster, .comEdit = ED_R2F_Comster, .example = "6 8 10",
+     .posMinDefault = "2", .posMaxDefault = "20", .ylMaxDefault = "15", .zfMaxDefault = "18"},
+    {.ball = ck_ball3, .panel = PN_R3F, .primeBox = Ck_R3F_Prime, .primeRadio = RadioG_R3F_Prime, .oeBox = CK_R3F_OE, .oeRadio = RadioG_R3F_OE,
      .divBox = Ck_R3F_Div, .div = CB_R3F_Div, .divR = CB_R3F_divR, .divLabel = LB_R3F_divR,
      .ylBox = ck_R3F_YL, .ylMin = ED_R3F_minYL, .ylMax = ED_R3F_MaxYL, .ylLabel = LB_R3F_YL,
      .zfBox = ck_R3F_zf, .zfMin = ed_R3F_minZF, .zfMax = ed_R3F_maxzf, .zfLabel = LB_R3F_zf,
      .posBox = ck_R3F_position, .posMin = ED_MinBall3, .posMax = ED_MaxBall3, .posLabel = LB_Ball3,
-     .comBox = ck_R3F_Comster, .comEdit = ED_R3F_Comster, .example = "12 15 16 18"},
-    {.panel = PN_R4F, .primeBox = ck_R4F_Prime, .primeRadio = RadioG_R4F_Prime, .oeBox = ck_R4F_OE, .oeRadio = RadioG_R4F_oe,
+     .comBox = ck_R3F_Comster, .comEdit = ED_R3F_Comster, .example = "12 15 16 18",
+     .posMinDefault = "4", .posMaxDefault = "25", .ylMaxDefault = "17", .zfMaxDefault = "19"},
+    {.ball = ck_ball4, .panel = PN_R4F, .primeBox = ck_R4F_Prime, .primeRadio = RadioG_R4F_Prime, .oeBox = ck_R4F_OE, .oeRadio = RadioG_R4F_oe,
      .divBox = ck_R4F_Div, .div = cb_R4F_div, .divR = cb_R4F_DivR, .divLabel = LB_R4F_DIVR,
      .ylBox = ck_R4F_YL, .ylMin = ed_R4F_minYl, .ylMax = ed_R4F_maxYL, .ylLabel = LB_R4F_YL,
      .zfBox = ck_R4F_zf, .zfMin = ed_R4F_minZF, .zfMax = ed_R4f_maxzf, .zfLabel = LB_R4F_ZF,
      .posBox = ck_R4F_position, .posMin = ED_Minball4, .posMax = ED_MaxBall4, .posLabel = LB_Ball4,
-     .comBox = ck_R4F_Comster, .comEdit = ed_R4F_Comster, .example = "18 20"},
-    {.panel = PN_R5F, .primeBox = ck_R5F_Prime, .primeRadio = RadioG_R5F_Prime, .oeBox = ck_R5F_OE, .oeRadio = RadioG_R5F_oe,
+     .comBox = ck_R4F_Comster, .comEdit = ed_R4F_Comster, .example = "18 20",
+     .posMinDefault = "8", .posMaxDefault = "30", .ylMaxDefault = "19", .zfMaxDefault = "19"},
+    {.ball = ck_ball5, .panel = PN_R5F, .primeBox = ck_R5F_Prime, .primeRadio = RadioG_R5F_Prime, .oeBox = ck_R5F_OE, .oeRadio = RadioG_R5F_oe,
      .divBox = ck_R5F_Div, .div = cb_R5F_div, .divR = cb_R5F_DivR, .divLabel = LB_R5F_DIVR,
      .ylBox = ck_R5F_YL, .ylMin = ed_R5F_minYl, .ylMax = ed_R5F_maxYL, .ylLabel = LB_R5F_YL,
      .zfBox = ck_R5F_zf, .zfMin = ed_R5F_minZF, .zfMax = ed_R5F_maxZF, .zfLabel = lb_R5F_zf,
      .posBox = ck_R5F_position, .posMin = ED_MinBall5, .posMax = ED_maxBall5, .posLabel = LB_ball5,
-     .comBox = ck_R5F_Comster, .comEdit = ed_R5F_Comster, .example = "25 26 28 29"},
-    {.panel = PN_R6F, .primeBox = ck_R6F_Prime, .primeRadio = RadioG_R6F_Prime, .oeBox = ck_R6F_OE, .oeRadio = RadioG_R6F_oe,
+     .comBox = ck_R5F_Comster, .comEdit = ed_R5F_Comster, .example = "25 26 28 29",
+     .posMinDefault = "14", .posMaxDefault = "32", .ylMaxDefault = "15", .zfMaxDefault = "18"},
+    {.ball = ck_ball6, .panel = PN_R6F, .primeBox = ck_R6F_Prime, .primeRadio = RadioG_R6F_Prime, .oeBox = ck_R6F_OE, .oeRadio = RadioG_R6F_oe,
      .divBox = ck_R6F_Div, .div = cb_R6F_div, .divR = cb_R6F_DivR, .divLabel = LB_R6F_DIVR,
      .ylBox = ck_R6F_YL, .ylMin = ed_R6F_minYl, .ylMax = ed_R6F_maxYL, .ylLabel = LB_R6F_YL,
      .zfBox = ck_R6F_zf, .zfMin = ed_R6F_minZf, .zfMax = ed_R6F_maxZF, .zfLabel = lb_R6F_zf,
      .posBox = ck_R6F_position, .posMin = ED_MinBall6, .posMax = ED_MaxBall6, .posLabel = LB_Ball6,
-     .comBox = ck_R6F_Comster, .comEdit = ed_R6F_Comster, .example = "30 31 33"},
+     .comBox = ck_R6F_Comster, .comEdit = ed_R6F_Comster, .example = "30 31 33",
+     .posMinDefault = "20", .posMaxDefault = "33", .ylMaxDefault = "12", .zfMaxDefault = "14"},
 };
 // clang-format on
 
 // 红球一 … 六: the panel of the seven sub-tests, each with its own box.
 void positionControls(CatalogueBuilder& b, int k)
 {
-    const PositionNames& n = positionNames[k];
+    const PositionRow& n = kPositionRows[k];
     b.add(ControlKind::Panel, n.panel);
     auto inPanel = [&](ControlDef& c, const QString& enabler) -> ControlDef& {
         c.container = n.panel;
@@ -323,7 +323,7 @@ void positionControls(CatalogueBuilder& b, int k)
 // The keys of 红球一 … 六: each sub-test's flag, then its values (no amplitude keys when off).
 std::array<FileKey, 18> positionKeys(int k)
 {
-    const PositionNames& n = positionNames[k];
+    const PositionRow& n = kPositionRows[k];
     return {{
         {"使用质数过滤", n.primeBox, V::YesNo, "No"},   {"质数过滤", n.primeRadio, V::RadioZero, "0"},
         {"使用奇偶过滤", n.oeBox, V::YesNo, "No"},      {"奇数过滤", n.oeRadio, V::RadioZero, "0"},
@@ -1267,10 +1267,15 @@ std::vector<const ControlDef*> controlsOf(const QString& sectionName)
     return result;
 }
 
+const PositionRow& position(int k)
+{
+    return kPositionRows[std::clamp(k, 1, 6)];
+}
+
 QStringList positionSubBoxes(int position)
 {
     if (position < 1 || position > 6) return {};
-    const PositionNames& n = positionNames[position];
+    const PositionRow& n = kPositionRows[position];
     // prime, odd/even, remainder, omission, position, allowed values, amplitude
     return {n.primeBox, n.oeBox, n.divBox, n.ylBox, n.posBox, n.comBox, n.zfBox};
 }

@@ -106,7 +106,19 @@ struct ConditionRow {
     bool plainRange() const { return value && fileKeys.empty(); }
 };
 
+// The controls of a red position (红球一 … 六, whose rows are in the table), their names' letter
+// case differing from position to position, and the bounds 过滤 writes into its empty edits.
+struct PositionRow {
+    const char *ball, *panel, *primeBox, *primeRadio, *oeBox, *oeRadio, *divBox, *div, *divR, *divLabel;
+    const char *ylBox, *ylMin, *ylMax, *ylLabel, *zfBox, *zfMin, *zfMax, *zfLabel;
+    const char *posBox, *posMin, *posMax, *posLabel, *comBox, *comEdit;
+    const char* example;   // numbers of the 自定位 hint
+    const char *posMinDefault, *posMaxDefault, *ylMaxDefault, *zfMaxDefault;
+};
+
 namespace FilterCatalogue {
+// The controls of position k (1 … 6).
+const PositionRow& position(int k);
 // Every row, in the tab's order.
 std::span<const ConditionRow> rows();
 // The row of a section (nullptr when unknown).

@@ -285,63 +285,37 @@ void readRangeConditions(FilterTabView& tab, FilterSettings& s, const DrawTables
 
 // ---- 8. the six red positions ------------------------------------------------------------
 
-// Control names of the six red positions (their letter case differs from position to position).
-struct PositionControls {
-    const char *ball, *prime, *primeRadio, *oe, *oeRadio, *div, *divCombo, *divRCombo, *yl, *minYL, *maxYL, *zf,
-        *minZF, *maxZF, *pos, *minBall, *maxBall, *comster, *comsterEdit;
-};
-const PositionControls kPositions[7] = {
-    {},
-    {.ball = ck_ball1, .prime = ck_R1F_prime, .primeRadio = RadioG_R1F_prime, .oe = ck_R1F_oe, .oeRadio = RadioG_R1F_OE,
-     .div = ck_R1F_div, .divCombo = CB_R1F_div, .divRCombo = CB_R1F_divR, .yl = ck_R1F_YL, .minYL = ED_R1F_minYL,
-     .maxYL = ED_R1F_MaxYL, .zf = ck_R1F_ZF, .minZF = ed_R1F_minZF, .maxZF = ed_R1F_maxZF, .pos = ck_R1F_position,
-     .minBall = ED_MinBall1, .maxBall = ED_MaxBall1, .comster = ck_R1F_Comster, .comsterEdit = ED_R1F_Comster},
-    {.ball = ck_ball2, .prime = Ck_R2F_Prime, .primeRadio = RadioG_R2F_Prime, .oe = CK_R2F_OE, .oeRadio = RadioG_R2F_OE,
-     .div = Ck_R2F_Div, .divCombo = CB_R2F_Div, .divRCombo = CB_R2F_divR, .yl = ck_R2F_YL, .minYL = ED_R2F_minYL,
-     .maxYL = ED_R2F_MaxYL, .zf = ck_R2F_ZF, .minZF = ed_R2F_MinZF, .maxZF = ed_R2F_maxZF, .pos = ck_R2F_position,
-     .minBall = ED_MinBall2, .maxBall = ED_MaxBall2, .comster = ck_R2F_Comster, .comsterEdit = ED_R2F_Comster},
-    {.ball = ck_ball3, .prime = Ck_R3F_Prime, .primeRadio = RadioG_R3F_Prime, .oe = CK_R3F_OE, .oeRadio = RadioG_R3F_OE,
-     .div = Ck_R3F_Div, .divCombo = CB_R3F_Div, .divRCombo = CB_R3F_divR, .yl = ck_R3F_YL, .minYL = ED_R3F_minYL,
-     .maxYL = ED_R3F_MaxYL, .zf = ck_R3F_zf, .minZF = ed_R3F_minZF, .maxZF = ed_R3F_maxzf, .pos = ck_R3F_position,
-     .minBall = ED_MinBall3, .maxBall = ED_MaxBall3, .comster = ck_R3F_Comster, .comsterEdit = ED_R3F_Comster},
-    {.ball = ck_ball4, .prime = ck_R4F_Prime, .primeRadio = RadioG_R4F_Prime, .oe = ck_R4F_OE, .oeRadio = RadioG_R4F_oe,
-     .div = ck_R4F_Div, .divCombo = cb_R4F_div, .divRCombo = cb_R4F_DivR, .yl = ck_R4F_YL, .minYL = ed_R4F_minYl,
-     .maxYL = ed_R4F_maxYL, .zf = ck_R4F_zf, .minZF = ed_R4F_minZF, .maxZF = ed_R4f_maxzf, .pos = ck_R4F_position,
-     .minBall = ED_Minball4, .maxBall = ED_MaxBall4, .comster = ck_R4F_Comster, .comsterEdit = ed_R4F_Comster},
-    {.ball = ck_ball5, .prime = ck_R5F_Prime, .primeRadio = RadioG_R5F_Prime, .oe = ck_R5F_OE, .oeRadio = RadioG_R5F_oe,
-     .div = ck_R5F_Div, .divCombo = cb_R5F_div, .divRCombo = cb_R5F_DivR, .yl = ck_R5F_YL, .minYL = ed_R5F_minYl,
-     .maxYL = ed_R5F_maxYL, .zf = ck_R5F_zf, .minZF = ed_R5F_minZF, .maxZF = ed_R5F_maxZF, .pos = ck_R5F_position,
-     .minBall = ED_MinBall5, .maxBall = ED_maxBall5, .comster = ck_R5F_Comster, .comsterEdit = ed_R5F_Comster},
-    {.ball = ck_ball6, .prime = ck_R6F_Prime, .primeRadio = RadioG_R6F_Prime, .oe = ck_R6F_OE, .oeRadio = RadioG_R6F_oe,
-     .div = ck_R6F_Div, .divCombo = cb_R6F_div, .divRCombo = cb_R6F_DivR, .yl = ck_R6F_YL, .minYL = ed_R6F_minYl,
-     .maxYL = ed_R6F_maxYL, .zf = ck_R6F_zf, .minZF = ed_R6F_minZf, .maxZF = ed_R6F_maxZF, .pos = ck_R6F_position,
-     .minBall = ED_MinBall6, .maxBall = ED_MaxBall6, .comster = ck_R6F_Comster, .comsterEdit = ed_R6F_Comster},
-};
-const char* const kPosSection[7] = {"", "红球一", "红球二", "红球三", "红球四", "红球五", "红球六"};
-const char* const kPosWord[7] = {"", "一", "二", "三", "四", "五", "六"};
-const char* const kPosMinDefault[7] = {"", "1", "2", "4", "8", "14", "20"};
-const char* const kPosMaxDefault[7] = {"", "15", "20", "25", "30", "32", "33"};
-const char* const kYLMaxDefault[7] = {"", "15", "15", "17", "19", "15", "12"};
-const char* const kZFMaxDefault[7] = {"", "15", "18", "19", "19", "18", "14"};
+// The section of position k (红球一 … 六), from its row.
+QString positionSection(int k)
+{
+    static const std::array<QString, 7> sections = [] {
+        std::array<QString, 7> out;
+        for (const ConditionRow& row : FilterCatalogue::rows())
+            if (row.load == LoadStyle::Position && row.param >= 1 && row.param <= 6)
+                out[size_t(row.param)] = QString::fromUtf8(row.section);
+        return out;
+    }();
+    return sections[size_t(std::clamp(k, 1, 6))];
+}
 
 // Per position 定位 and 遗漏, then for every position 振幅. Each sub-block runs whenever its
 // sub-box is ticked, whether or not the position box is.
 void readPositionBounds(FilterTabView& tab, FilterSettings& s)
 {
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
-        const QString sec = L(kPosSection[k]);
-        if (tab.checked(p.pos))
-            tab.range(sec, p.minBall, L(kPosMinDefault[k]), p.maxBall, L(kPosMaxDefault[k]), s.RedPosMin[size_t(k)],
+        const PositionRow& p = FilterCatalogue::position(k);
+        const QString sec = positionSection(k);
+        if (tab.checked(p.posBox))
+            tab.range(sec, p.posMin, L(p.posMinDefault), p.posMax, L(p.posMaxDefault), s.RedPosMin[size_t(k)],
                       s.RedPosMax[size_t(k)]);
-        if (tab.checked(p.yl))
-            tab.range(sec, p.minYL, QStringLiteral("0"), p.maxYL, L(kYLMaxDefault[k]), s.RedYLMin[size_t(k)],
+        if (tab.checked(p.ylBox))
+            tab.range(sec, p.ylMin, QStringLiteral("0"), p.ylMax, L(p.ylMaxDefault), s.RedYLMin[size_t(k)],
                       s.RedYLMax[size_t(k)]);
     }
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
-        if (tab.checked(p.zf))
-            tab.range(L(kPosSection[k]), p.minZF, QStringLiteral("0"), p.maxZF, L(kZFMaxDefault[k]), s.RedZFMin[size_t(k)],
+        const PositionRow& p = FilterCatalogue::position(k);
+        if (tab.checked(p.zfBox))
+            tab.range(positionSection(k), p.zfMin, QStringLiteral("0"), p.zfMax, L(p.zfMaxDefault), s.RedZFMin[size_t(k)],
                       s.RedZFMax[size_t(k)]);
     }
 }
@@ -350,11 +324,11 @@ void readPositionBounds(FilterTabView& tab, FilterSettings& s)
 void readPositionDivisors(FilterTabView& tab, FilterSettings& s)
 {
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
-        if (!tab.checked(p.div))
+        const PositionRow& p = FilterCatalogue::position(k);
+        if (!tab.checked(p.divBox))
             continue;
-        s.RedRemainder[size_t(k)] = tab.intOf(L(kPosSection[k]), p.divRCombo);
-        s.RedDivisor[size_t(k)] = tab.divisorOf(L(kPosSection[k]), p.divCombo);
+        s.RedRemainder[size_t(k)] = tab.intOf(positionSection(k), p.divR);
+        s.RedDivisor[size_t(k)] = tab.divisorOf(positionSection(k), p.div);
     }
 }
 
@@ -363,14 +337,14 @@ void readPositionDivisors(FilterTabView& tab, FilterSettings& s)
 void readSelfPositions(FilterTabView& tab, FilterSettings& s)
 {
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
-        if (!tab.checked(p.comster))
+        const PositionRow& p = FilterCatalogue::position(k);
+        if (!tab.checked(p.comBox))
             continue;
-        const std::vector<int32_t> nums =
-            FilterTabView::numbersOf(L(kPosSection[k]), tab.text(p.comsterEdit).trimmed(), 0, 2147483647);
+        const QString sec = positionSection(k);
+        const std::vector<int32_t> nums = FilterTabView::numbersOf(sec, tab.text(p.comEdit).trimmed(), 0, 2147483647);
         if (nums.empty()) {
-            tab.untick(p.comster, Notice{QStringLiteral("选择了号码%1自定位过滤，但组合框中无法读取有效号码组合！").arg(L(kPosWord[k])),
-                                         kTessmar, MsgIcon::Information});
+            tab.untick(p.comBox, Notice{QStringLiteral("选择了号码%1自定位过滤，但组合框中无法读取有效号码组合！").arg(sec.right(1)),
+                                        kTessmar, MsgIcon::Information});
             continue;
         }
         QString list = QStringLiteral(" ");
@@ -391,16 +365,16 @@ void readSelfPositions(FilterTabView& tab, FilterSettings& s)
 void copyPositionBoxes(const FilterTabView& tab, FilterSettings& s)
 {
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
+        const PositionRow& p = FilterCatalogue::position(k);
         FilterPositionChecks& pc = s.Positions[size_t(k)];
         pc.ball = tab.checked(p.ball);
-        pc.prime = tab.checked(p.prime);
-        pc.oe = tab.checked(p.oe);
-        pc.div = tab.checked(p.div);
-        pc.position = tab.checked(p.pos);
-        pc.ZF = tab.checked(p.zf);
-        pc.YL = tab.checked(p.yl);
-        pc.Comster = tab.checked(p.comster);
+        pc.prime = tab.checked(p.primeBox);
+        pc.oe = tab.checked(p.oeBox);
+        pc.div = tab.checked(p.divBox);
+        pc.position = tab.checked(p.posBox);
+        pc.ZF = tab.checked(p.zfBox);
+        pc.YL = tab.checked(p.ylBox);
+        pc.Comster = tab.checked(p.comBox);
         pc.primeItem = tab.index(p.primeRadio);
         pc.oeItem = tab.index(p.oeRadio);
     }
