@@ -65,32 +65,58 @@ BetView::BetView(const std::array<int, 6>& reds) : r(reds)
     }
 }
 
-RedPairs CountRedPairs(const BetView& bet)
+const RedPairs& BetView::pairs() const
 {
-    RedPairs p;
-    const auto& r = bet.r;
+    if (pairsKnown_ == 0)
+        countLinks();
+    return pairs_;
+}
+
+const RedPairs& BetView::endPairs() const
+{
+    if (endsKnown_ == 0)
+        countEnds();
+    return pairs_;
+}
+
+// The pairs a step or two apart.
+void BetView::countLinks() const
+{
+    pairsKnown_ = 1;
+    RedPairs& p = pairs_;
     for (int i = 0; i < 5; ++i)
         for (int j = i + 1; j < 6; ++j) {
-            const unsigned both = (1u << i) | (1u << j);
             const int d = std::abs(r[size_t(i)] - r[size_t(j)]);
+            if (d > 2 || d == 0)
+                continue;
+            const unsigned both = (1u << i) | (1u << j);
             if (d == 1) {
                 p.linkReds |= both;
                 ++p.links;
-            } else if (d == 2) {
-                if (r[size_t(i)] & 1) {
-                    p.oddReds |= both;
-                    ++p.oddLinks;
-                } else {
-                    p.evenReds |= both;
-                    ++p.evenLinks;
-                }
-            }
-            if (RedFacts::End[size_t(r[size_t(i)])] == RedFacts::End[size_t(r[size_t(j)])]) {
-                p.endReds |= both;
-                ++p.endPairs;
+            } else if (r[size_t(i)] & 1) {
+                p.oddReds |= both;
+                ++p.oddLinks;
+            } else {
+                p.evenReds |= both;
+                ++p.evenLinks;
             }
         }
-    return p;
+}
+
+// The pairs with the same end digit.
+void BetView::countEnds() const
+{
+    endsKnown_ = 1;
+    RedPairs& p = pairs_;
+    uint8_t e[6];
+    for (int k = 0; k < 6; ++k)
+        e[k] = RedFacts::End[size_t(r[size_t(k)])];
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 6; ++j)
+            if (e[i] == e[j]) {
+                p.endReds |= (1u << i) | (1u << j);
+                ++p.endPairs;
+            }
 }
 
 FilterPlan::FilterPlan(const FilterSettings& settings, const DrawTables& tables) : s_(settings)

@@ -50,8 +50,16 @@ inline constexpr uint16_t PrimeEnds = 0x0AC;     // 2 3 5 7
 inline constexpr uint16_t NonPrimeEnds = 0x353;  // 0 1 4 6 8 9
 }   // namespace RedFacts
 
+// The pairs of reds of a bet: two a step apart (自然连号), two odd or two even numbers two apart
+// (奇数 / 偶数连号), two with the same end digit (同尾); as the reds that belong to such a pair
+// (a bit per place) and as the number of such pairs.
+struct RedPairs {
+    unsigned linkReds = 0, oddReds = 0, evenReds = 0, endReds = 0;
+    int links = 0, oddLinks = 0, evenLinks = 0, endPairs = 0;
+};
+
 // A bet (or a draw) as the tests read it: its six reds in stored order, each 1 … 33, the set of
-// them and the set of their end digits.
+// them and the set of their end digits; its pairs, each kind worked out when first asked for.
 struct BetView {
     std::array<int, 6> r{};
     uint64_t numbers = 0;   // bit n: n is one of the reds
@@ -64,16 +72,17 @@ struct BetView {
         return int(t[size_t(r[0])]) + int(t[size_t(r[1])]) + int(t[size_t(r[2])]) + int(t[size_t(r[3])]) +
                int(t[size_t(r[4])]) + int(t[size_t(r[5])]);
     }
-};
+    // The pairs a step or two apart (links, oddLinks, evenLinks and their reds), and the pairs with
+    // the same end digit (endPairs, endReds).
+    const RedPairs& pairs() const;
+    const RedPairs& endPairs() const;
 
-// The pairs of reds of a bet: two a step apart (自然连号), two odd or two even numbers two apart
-// (奇数 / 偶数连号), two with the same end digit (同尾); as the reds that belong to such a pair
-// (a bit per place) and as the number of such pairs.
-struct RedPairs {
-    unsigned linkReds = 0, oddReds = 0, evenReds = 0, endReds = 0;
-    int links = 0, oddLinks = 0, evenLinks = 0, endPairs = 0;
+private:
+    void countLinks() const;
+    void countEnds() const;
+    mutable RedPairs pairs_;
+    mutable uint8_t pairsKnown_ = 0, endsKnown_ = 0;
 };
-RedPairs CountRedPairs(const BetView& bet);
 
 class FilterPlan {
 public:
