@@ -33,9 +33,7 @@ FilterRunAdapter::FilterRunAdapter(MainShell& shell, FilterTab& tab, QObject* pa
 
 void FilterRunAdapter::Btn_FilterClick()
 {
-    SchemeStore& schemes = shell_.schemes();
-    RunFilter(filterModel(), drawTables(), schemes.Expressions, castItems(), castHistories(), *this, showNotice,
-              schemes.ComAreaFilters, schemes.HLTFilters);
+    RunFilter(*this, showNotice, m_options);
 }
 
 TComAreaFilterFrm* FilterRunAdapter::openBatchFilter()

@@ -536,7 +536,7 @@ void TMainFrm::closeEvent(QCloseEvent* e)
         return;
     }
     m_closedOnce = true;
-    guarded([] { WaitForKilledFile(); });   // the filter run's temp/Killed.txt is written to its end
+    guarded([this] { m_filterRunAdapter->killedFile().wait(); });   // temp/Killed.txt is written to its end
     guarded([this] { FormClose(); });
     e->accept();
 }

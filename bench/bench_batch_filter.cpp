@@ -1,13 +1,18 @@
 // The batch number-group filter and the condition check, measured from the click to the window
-// usable again:
+// usable again (see each benchmark's note):
 //  - 过滤 of the batch window with 50 number-group conditions over the 1,107,568 red combinations
 //    (one blue) and over the full combination (17,721,088 bets), strict; the list is put back
 //    between runs. The conditions keep most bets, so every bet meets most of the 50 tests.
+//  - the same 过滤 of the batch window beside the filter tab's 过滤, in the real main window, per
+//    bet and condition, with their ratio.
 //  - 校验 of the condition-check window: a file with all 86 conditions switched on (scheme
 //    conditions included) against one draw of the shipped history, click → grid filled.
 #include "tests/filter/fake_filter_run_host.h"
 #include "tests/support/draw_tables.h"
 
+#include "app/BetsAdapter.h"
+#include "app/FilterRunAdapter.h"
+#include "app/MainFrm.h"
 #include "filter/BatchFilterFrm.h"
 #include "filter/FilterModel.h"
 #include "filter/ConditionCheckFrm.h"
@@ -15,9 +20,12 @@
 #include "platform/GridModel.h"
 #include "platform/TextFile.h"
 #include "bench_main.h"
+#include "filter_workload.h"
+#include "shipped_folder.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,24 +71,6 @@ std::vector<Bet> combinations(int blues)
     return out;
 }
 
-// 50 groups of five numbers, each allowing 0 … 3 hits.
-std::vector<BatchCondition> fiftyConditions()
-{
-    std::mt19937 rng(5);
-    std::vector<BatchCondition> out;
-    for (int i = 0; i < 50; ++i) {
-        std::vector<int> all(33);
-        for (int n = 0; n < 33; ++n)
-            all[size_t(n)] = n + 1;
-        std::shuffle(all.begin(), all.end(), rng);
-        QStringList g;
-        for (int k = 0; k < 5; ++k)
-            g << QString::number(all[size_t(k)]);
-        out.push_back({g.join(' '), QStringLiteral("0 1 2 3")});
-    }
-    return out;
-}
-
 void runBatch(benchmark::State& state, int blues)
 {
     ScriptedDialogsGuard dlg;
@@ -91,7 +81,7 @@ void runBatch(benchmark::State& state, int blues)
     h.items = full;
     h.history.StartCastHistory(h.items);
     auto* w = new TComAreaFilterFrm(h);
-    w->setConditions(fiftyConditions());
+    w->setConditions(FiftyBatchConditions());
     w->show();
     settle();
     size_t kept = 0;
@@ -106,13 +96,92 @@ void runBatch(benchmark::State& state, int blues)
     state.counters["bets"] = double(full.size());
     state.counters["kept"] = double(kept);
     w->close();
-    WaitForKilledFile();
+    h.killedFile().wait();
     if (!dlg->shown.empty())
         state.SkipWithError(dlg->shown.front().text.toStdString().c_str());
 }
 
 void BM_BatchFilter50_RedCombinations(benchmark::State& state) { runBatch(state, 1); }
 void BM_BatchFilter50_FullCombination(benchmark::State& state) { runBatch(state, 16); }
+
+// 批量过滤 against 过滤 in the real main window, over the full combination (17,721,088 bets), each
+// from its click to the window usable again: the batch window (opened from the bet list's menu)
+// with the fifty conditions, strict, then the filter tab's 过滤 with its twenty conditions, strict,
+// in the same iteration. Counters: the time of each per bet and condition (ns), their ratio
+// (batch / filter; the goal is at most 1.5), the CPU time of each (every thread), the load.
+void BM_BatchFilter50VsFilter20_PerBetAndCondition(benchmark::State& state)
+{
+    ScriptedDialogsGuard dialogs;
+    ShippedFolder folder;
+    QDir().mkpath(folder.path() + "temp");
+    TMainFrm w(folder.path());
+    startMainWindow(w);
+    settle();
+    TickTwentyConditions(w.filterModel(), false);
+    const std::vector<BatchCondition> fifty = FiftyBatchConditions();
+    const CastItems& full = FullCombination();
+    const double bets = double(full.size());
+    auto freshList = [&] {
+        w.castItems() = full;   // shares the chunks: as after a cast
+        w.castHistories().StartCastHistory(w.castItems());
+        w.bets().showCastList();
+        settle();
+    };
+    double batchMs = 0, filterMs = 0, batchCpu = 0, filterCpu = 0;
+    size_t batchKept = 0, filterKept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshList();
+        TComAreaFilterFrm* batch = w.filterRun().openBatchFilter();
+        batch->setConditions(fifty);
+        settle();
+        state.ResumeTiming();
+
+        double cpu = ProcessCpuMs();
+        QElapsedTimer clicked;
+        clicked.start();
+        batch->Btn_filter->click();
+        settle();
+        batchMs += double(clicked.nsecsElapsed()) / 1e6;
+        batchCpu += ProcessCpuMs() - cpu;
+
+        state.PauseTiming();
+        w.filterRun().killedFile().wait();
+        batchKept = w.castItems().size();
+        batch->close();
+        settle();
+        freshList();
+        state.ResumeTiming();
+
+        cpu = ProcessCpuMs();
+        clicked.restart();
+        w.filterRun().Btn_FilterClick();
+        settle();
+        filterMs += double(clicked.nsecsElapsed()) / 1e6;
+        filterCpu += ProcessCpuMs() - cpu;
+
+        state.PauseTiming();
+        w.filterRun().killedFile().wait();
+        filterKept = w.castItems().size();
+        if (!dialogs->shown.empty() || !w.isEnabled() || batchKept == 0 || batchKept == full.size())
+            state.SkipWithError("a run did not end as expected");
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    const double batchNs = batchMs / n * 1e6 / (bets * 50), filterNs = filterMs / n * 1e6 / (bets * 20);
+    state.counters["batch_ns"] = batchNs;
+    state.counters["filter_ns"] = filterNs;
+    state.counters["ratio"] = filterNs > 0 ? batchNs / filterNs : 0;
+    state.counters["batch_ms"] = batchMs / n;
+    state.counters["filter_ms"] = filterMs / n;
+    state.counters["batch_cpu_ms"] = batchCpu / n;
+    state.counters["filter_cpu_ms"] = filterCpu / n;
+    state.counters["batch_kept"] = double(batchKept);
+    state.counters["filter_kept"] = double(filterKept);
+    state.counters["load1"] = LoadAverage();
+    w.settings().ExitBoxShow = "1";
+    w.close();
+}
 
 // The check window over the shipped history, with a 6 x 6 matrix scheme 方阵 and a zone scheme
 // 方阵 whose zone "1" holds 1 … 7: the scheme conditions of the file find what they name.
@@ -179,6 +248,7 @@ void BM_CheckAllConditionsOneDraw(benchmark::State& state)
 
 BENCHMARK(BM_BatchFilter50_RedCombinations)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_BatchFilter50_FullCombination)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_BatchFilter50VsFilter20_PerBetAndCondition)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CheckAllConditionsOneDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace

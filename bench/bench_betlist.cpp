@@ -153,7 +153,7 @@ void runListCommand(benchmark::State& state, bool save)
         state.PauseTiming();
         commandMs += double(committed.nsecsElapsed()) / 1e6;
         growthMB = std::max(growthMB, peakMB() - before);
-        WaitForBetListSave();
+        w.bets().listCommands()->waitForSave();
         savedMs = double(committed.nsecsElapsed()) / 1e6;
         const bool ok = save ? !dialogs->shown.empty() && dialogs->shown.back().text == QStringLiteral("投注列表保存成功!")
                              : dialogs->shown.empty() && w.castItems().size() == fullList().size();

@@ -9,7 +9,9 @@
 //   conditions tested through the plain metric functions; then the list split serially.
 // BM_FilterWorkers*: the workers alone (marks and split) over the same list.
 // cpu_ms: CPU time of every thread of the process per iteration (a figure the load of other
-// programs on the machine changes less than the wall time).
+// programs on the machine changes less than the wall time); wall_per_cpu: the click's wall time
+// over that CPU time (with the expression, the goal is at most 2 on an idle machine); load1: the
+// load average when the benchmark ended.
 // peak_MB: the process's peak resident memory since the benchmark started, the list included
 // (run one benchmark alone with --benchmark_filter for its own figure).
 #include "draws/DrawStore.h"
@@ -25,6 +27,7 @@
 #include "filter/UserSchemes.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "filter_workload.h"
 #include "shipped_folder.h"
 
 #include <QApplication>
@@ -43,96 +46,6 @@
 
 namespace {
 
-CastItems& fullCombination()
-{
-    static CastItems items = [] {
-        // Built chunk by chunk, as the cast does: no second copy of the whole list.
-        std::vector<std::vector<Bet>> chunks(1);
-        Bet b;
-        for (int a = 1; a <= 28; ++a)
-            for (int c = a + 1; c <= 29; ++c)
-                for (int d = c + 1; d <= 30; ++d)
-                    for (int e = d + 1; e <= 31; ++e)
-                        for (int f = e + 1; f <= 32; ++f)
-                            for (int g = f + 1; g <= 33; ++g)
-                                for (int blue = 1; blue <= 16; ++blue) {
-                                    if (chunks.back().size() == CastItems::ChunkSize)
-                                        chunks.emplace_back();
-                                    if (chunks.back().empty())
-                                        chunks.back().reserve(CastItems::ChunkSize);
-                                    b.reds = {uint8_t(a), uint8_t(c), uint8_t(d), uint8_t(e), uint8_t(f), uint8_t(g)};
-                                    b.blue = uint8_t(blue);
-                                    chunks.back().push_back(b);
-                                }
-        CastItems list;
-        list.assignChunks(std::move(chunks));
-        return list;
-    }();
-    return items;
-}
-
-// ---- the twenty conditions -------------------------------------------------------------------
-
-struct Range {
-    const char *check, *minEdit, *maxEdit;
-    int lo, hi;
-};
-// As ticked on the filter tab: 17 conditions, 红球一 … 红球六 with 位置 and 红球一 with 遗漏.
-const Range kRanges[] = {
-    {"ck_Sum", "ED_minSum", "ED_MaxSum", 60, 140},
-    {"ck_Odd", "ED_MinOdd", "ED_MaxOdd", 1, 5},
-    {"ck_area1", "ED_MinArea1", "ED_MaxArea1", 0, 4},
-    {"ck_area2", "ED_MinArea2", "ED_MaxArea2", 0, 4},
-    {"ck_area3", "ED_MinArea3", "ED_MaxArea3", 0, 4},
-    {"ck_AC", "ED_MinAC", "ED_MaxAC", 4, 10},
-    {"ck_MaxSpace", "ED_MinMaxSpace", "ED_MaxMaxSpace", 4, 18},
-    {"ck_MinSpace", "ED_MinMinSpace", "ED_MaxMinSpace", 1, 3},
-    {"ck_Space", "ED_MinSpace", "ED_MaxSpace", 16, 32},
-    {"ck_OpenEnds", "ed_MinOpenEnds", "ed_maxOpenEnds", 4, 6},
-    {"ck_endSum", "ED_MinEndSum", "ED_MaxEndSum", 10, 40},
-    {"ck_link2", "ED_minLink2", "ED_MaxLink2", 0, 3},
-    {"ck_link", "ED_minLink", "ED_MaxLink", 0, 5},
-    {"ck_LikePerTerm", "ED_MinLikePerTerm", "ED_MaxLikePerTerm", 0, 3},
-    {"ck_Hot", "ED_MinHot", "ED_MaxHot", 0, 6},
-    {"ck_dispersive", "ED_minDispersive", "ED_MaxDispersive", 4, 14},
-    {"ck_setOver", "ED_MinSetOver", "ED_MaxSetover", 2, 10},
-};
-const int kPosMin[7] = {0, 1, 2, 4, 8, 14, 20}, kPosMax[7] = {0, 15, 20, 25, 30, 32, 33};
-const int kYL1Min = 0, kYL1Max = 15;
-const char* const kPosEdits[7][3] = {{},
-                                     {"ck_ball1", "ED_MinBall1", "ED_MaxBall1"},
-                                     {"ck_ball2", "ED_MinBall2", "ED_MaxBall2"},
-                                     {"ck_ball3", "ED_MinBall3", "ED_MaxBall3"},
-                                     {"ck_ball4", "ED_Minball4", "ED_MaxBall4"},
-                                     {"ck_ball5", "ED_MinBall5", "ED_maxBall5"},
-                                     {"ck_ball6", "ED_MinBall6", "ED_MaxBall6"}};
-const char* const kPosChecks[7] = {"", "ck_R1F_position", "ck_R2F_position", "ck_R3F_position",
-                                   "ck_R4F_position", "ck_R5F_position", "ck_R6F_position"};
-
-// The tolerance of the tolerant runs: at most one failed test.
-const int kTolLow = 0, kTolHigh = 1;
-
-void tickTwenty(FilterModel& m, bool tolerant)
-{
-    for (const Range& r : kRanges) {
-        m.setChecked(QString::fromLatin1(r.check), true);
-        m.setText(QString::fromLatin1(r.minEdit), QString::number(r.lo));
-        m.setText(QString::fromLatin1(r.maxEdit), QString::number(r.hi));
-    }
-    for (int k = 1; k <= 6; ++k) {
-        m.setChecked(QString::fromLatin1(kPosEdits[k][0]), true);
-        m.setChecked(QString::fromLatin1(kPosChecks[k]), true);
-        m.setText(QString::fromLatin1(kPosEdits[k][1]), QString::number(kPosMin[k]));
-        m.setText(QString::fromLatin1(kPosEdits[k][2]), QString::number(kPosMax[k]));
-    }
-    m.setChecked(QStringLiteral("ck_R1F_YL"), true);
-    m.setText(QStringLiteral("ED_R1F_minYL"), QString::number(kYL1Min));
-    m.setText(QStringLiteral("ED_R1F_MaxYL"), QString::number(kYL1Max));
-    m.setChecked(QStringLiteral("ck_Filter_CanError"), tolerant);
-    m.setText(QStringLiteral("ed_filter_Canerror"), QString::number(kTolLow));
-    m.setText(QStringLiteral("ed_filter_Canerror2"), QString::number(kTolHigh));
-}
-
 // The same conditions as a snapshot, for the workers alone.
 FilterSettings twentySettings(bool tolerant)
 {
@@ -144,23 +57,23 @@ FilterSettings twentySettings(bool tolerant)
         s.LastReds[size_t(k)] = t.Balls.back()[size_t(k)];
     FilterChecks& c = s.Checks;
     c.ck_Filter_CanError = tolerant;
-    c.ck_Sum = true, s.SumMin = 60, s.SumMax = 140;
-    c.ck_Odd = true, s.OddMin = 1, s.OddMax = 5;
-    c.ck_area1 = true, s.Area1Min = 0, s.Area1Max = 4;
-    c.ck_area2 = true, s.Area2Min = 0, s.Area2Max = 4;
-    c.ck_area3 = true, s.Area3Min = 0, s.Area3Max = 4;
-    c.ck_AC = true, s.ACMin = 4, s.ACMax = 10;
-    c.ck_MaxSpace = true, s.MaxSpaceMin = 4, s.MaxSpaceMax = 18;
-    c.ck_MinSpace = true, s.MinSpaceMin = 1, s.MinSpaceMax = 3;
-    c.ck_Space = true, s.SpaceMin = 16, s.SpaceMax = 32;
-    c.ck_OpenEnds = true, s.OpenEndsMin = 4, s.OpenEndsMax = 6;
-    c.ck_endSum = true, s.EndSumMin = 10, s.EndSumMax = 40;
-    c.ck_link2 = true, s.Link2Min = 0, s.Link2Max = 3;
-    c.ck_link = true, s.LinkMin = 0, s.LinkMax = 5;
-    c.ck_LikePerTerm = true, s.LikePerTermMin = 0, s.LikePerTermMax = 3;
-    c.ck_Hot = true, s.HotMin = 0, s.HotMax = 6;
-    c.ck_dispersive = true, s.DispersiveMin = 4, s.DispersiveMax = 14;
-    c.ck_setOver = true, s.SetOverMin = 2, s.SetOverMax = 10;
+    s.Ranges["红球和值"] = {60, 140};
+    s.Ranges["奇数个数"] = {1, 5};
+    s.Ranges["区间一"] = {0, 4};
+    s.Ranges["区间二"] = {0, 4};
+    s.Ranges["区间三"] = {0, 4};
+    s.Ranges["AC值"] = {4, 10};
+    s.Ranges["最大间距"] = {4, 18};
+    s.Ranges["最小间距"] = {1, 3};
+    s.Ranges["间距和值"] = {16, 32};
+    s.Ranges["尾数个数"] = {4, 6};
+    s.Ranges["尾数和值"] = {10, 40};
+    s.Ranges["自然连号组数"] = {0, 3};
+    s.Ranges["自然连号个数"] = {0, 5};
+    s.Ranges["重号个数"] = {0, 3};
+    s.Ranges["热号个数"] = {0, 6};
+    s.Ranges["号码散度"] = {4, 14};
+    s.Ranges["号码偏度"] = {2, 10};
     for (int k = 1; k <= 6; ++k) {
         s.Positions[size_t(k)].ball = s.Positions[size_t(k)].position = true;
         s.RedPosMin[size_t(k)] = kPosMin[k];
@@ -197,15 +110,6 @@ void reportMemory(benchmark::State& state)
         peakKb = double(u.ru_maxrss);
     }
     state.counters["peak_MB"] = peakKb / 1024.0;
-}
-
-// CPU time of the whole process (every thread) so far, in milliseconds.
-double processCpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
-           (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1e3;
 }
 
 // ---- the naive baseline ----------------------------------------------------------------------
@@ -298,7 +202,7 @@ int naiveMark(const NaiveContext& ctx, const std::string& line)
 
 void runNaive(benchmark::State& state, bool tolerant)
 {
-    CastItems& items = fullCombination();
+    CastItems& items = FullCombination();
     const DrawTables& t = shippedTables();
     NaiveContext ctx;
     ctx.tables = &t;
@@ -310,7 +214,7 @@ void runNaive(benchmark::State& state, bool tolerant)
     size_t kept = 0;
     double cpu = 0;
     for (auto _ : state) {
-        const double cpuBefore = processCpuMs();
+        const double cpuBefore = ProcessCpuMs();
         const size_t n = items.size();
         std::vector<int32_t> marks(n);
         std::vector<std::thread> threads;
@@ -333,7 +237,7 @@ void runNaive(benchmark::State& state, bool tolerant)
             }
         kept = keptBets.size();
         benchmark::DoNotOptimize(removed.data());
-        cpu += processCpuMs() - cpuBefore;
+        cpu += ProcessCpuMs() - cpuBefore;
     }
     state.counters["kept"] = double(kept);
     state.counters["cpu_ms"] = cpu / double(state.iterations());
@@ -348,15 +252,15 @@ void BM_NaiveTolerant20(benchmark::State& state) { runNaive(state, true); }
 
 void runWorkers(benchmark::State& state, FilterSettings s)
 {
-    CastItems& items = fullCombination();
+    CastItems& items = FullCombination();
     const FilterPlan plan(s, shippedTables());
     resetPeakMemory();
     size_t kept = 0;
     double cpu = 0;
     for (auto _ : state) {
-        const double cpuBefore = processCpuMs();
+        const double cpuBefore = ProcessCpuMs();
         FilterWorkResult r = RunFilterWorkers(plan, items, kTolLow, kTolHigh);
-        cpu += processCpuMs() - cpuBefore;
+        cpu += ProcessCpuMs() - cpuBefore;
         if (r.timedOutWorkers)
             state.SkipWithError("time-out");
         kept = r.keptCount;
@@ -373,7 +277,7 @@ void BM_FilterWorkersTolerant20(benchmark::State& state) { runWorkers(state, twe
 void BM_FilterWorkersStrict20MaxLike(benchmark::State& state)
 {
     FilterSettings s = twentySettings(false);
-    s.Checks.ck_maxLike = true, s.MaxLikeMin = 0, s.MaxLikeMax = 5;
+    s.Ranges["最多重号"] = {0, 5};
     runWorkers(state, s);
 }
 
@@ -436,28 +340,31 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
     startMainWindow(w);
     QApplication::processEvents();
     if (schemes) tickSchemeTwenty(w.filterModel(), schemes == 2);
-    else tickTwenty(w.filterModel(), tolerant);
-    fullCombination();
+    else TickTwentyConditions(w.filterModel(), tolerant);
+    FullCombination();
     resetPeakMemory();
-    double killedMs = 0, cpu = 0;
+    double killedMs = 0, cpu = 0, wall = 0;
     size_t kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.castItems() = fullCombination();   // shares the chunks: as after a cast
+        w.castItems() = FullCombination();   // shares the chunks: as after a cast
         w.castHistories().StartCastHistory(w.castItems());
         w.bets().showCastList();
         QApplication::processEvents();
         state.ResumeTiming();
 
-        const double cpuBefore = processCpuMs();
+        const double cpuBefore = ProcessCpuMs();
+        QElapsedTimer clicked;
+        clicked.start();
         w.filterRun().Btn_FilterClick();
         QApplication::processEvents();   // the list painted, the window taking input
-        cpu += processCpuMs() - cpuBefore;   // the writer's first moments included
+        wall += double(clicked.nsecsElapsed()) / 1e6;
+        cpu += ProcessCpuMs() - cpuBefore;   // the writer's first moments included
 
         state.PauseTiming();
         QElapsedTimer writer;
         writer.start();
-        WaitForKilledFile();
+        w.filterRun().killedFile().wait();
         killedMs = double(writer.nsecsElapsed()) / 1e6;
         kept = w.castItems().size();
         if (!dialogs->shown.empty() || !w.isEnabled() || w.castHistories().stageCount() != 2)
@@ -467,6 +374,10 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
     state.counters["kept"] = double(kept);
     state.counters["killed_ms"] = killedMs;
     state.counters["cpu_ms"] = cpu / double(state.iterations());
+    // The click's wall time over the CPU time of every thread: well below 1 while the workers
+    // share the work, above 1 while the run waits for something other than its own work.
+    state.counters["wall_per_cpu"] = cpu > 0 ? wall / cpu : 0;
+    state.counters["load1"] = LoadAverage();
     reportMemory(state);
     w.settings().ExitBoxShow = "1";
     w.close();

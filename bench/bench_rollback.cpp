@@ -9,6 +9,7 @@
 #include "filter/ConditionFile.h"
 #include "filter/FilterModel.h"
 #include "filter/RollBackFrm.h"
+#include "filter/FilterRun.h"
 #include "filter/FilterRunHost.h"
 #include "draws/Settings.h"
 #include "platform/BusyGuard.h"
@@ -37,6 +38,7 @@ struct Host : BetListHost, FilterRunHost {
 
     MainSettings mainSettings;
     BusyState busy;
+    KilledFileWriter killed;
     DrawTables tables;
 
     CastItems& castItems() override { return items; }
@@ -49,6 +51,7 @@ struct Host : BetListHost, FilterRunHost {
     bool startingUp() const override { return false; }
     MainSettings& settings() override { return mainSettings; }
     BusyState& busyState() override { return busy; }
+    KilledFileWriter& killedFile() override { return killed; }
     void setFilterEnabled(bool) override {}
     void setUndoEnabled(bool) override {}
     void setCopyEnabled(bool) override {}

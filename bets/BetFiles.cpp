@@ -1,11 +1,11 @@
 #include "bets/BetFiles.h"
 
-#include "bets/ParallelRun.h"
 #include "platform/AppError.h"
 #include "platform/BackgroundJob.h"
 #include "platform/FileIO.h"
 #include "platform/ReadAtFile.h"
 #include "platform/TextFile.h"
+#include "platform/WorkerPool.h"
 
 #include <QThread>
 #include <algorithm>
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t LineBytes = 22;   // CastLine + CR LF
+constexpr size_t LineBytes = BetLineBytes;
 
 inline void putTwo(char* p, int v)
 {
@@ -26,17 +26,20 @@ inline void putTwo(char* p, int v)
     p[1] = char('0' + v % 10);
 }
 
-inline void putLine(char* p, const Bet& b)
+} // namespace
+
+void PutBetLine(char* p, const Bet& b)
 {
     for (int k = 0; k < 6; ++k) {
         putTwo(p + 3 * k, b.reds[size_t(k)]);
-        p[3 * k + 2] = '-';
+        p[3 * k + 2] = k < 5 ? '-' : '+';
     }
-    p[17] = '+';
     putTwo(p + 18, b.blue);
     p[20] = '\r';
     p[21] = '\n';
 }
+
+namespace {
 
 // What one piece of the text gave: the bets of its lines, and the first bad line.
 struct PieceParse {
@@ -293,18 +296,11 @@ void writeList(SaveFile& file, const CastSnapshot& list)
             QByteArray t(qsizetype(piece.count * LineBytes), Qt::Uninitialized);
             char* p = t.data();
             for (size_t k = 0; k < piece.count; ++k, p += LineBytes)
-                putLine(p, piece.bets[k]);
+                PutBetLine(p, piece.bets[k]);
             formatted[i - writer] = std::move(t);
         });
         ready.swap(formatted);
     }
-}
-
-// The save whose file is being synced and put in place on its own thread.
-BackgroundJob& pendingSave()
-{
-    static BackgroundJob job;
-    return job;
 }
 
 } // namespace
@@ -316,12 +312,13 @@ void SaveBetList(const QString& path, const CastItems& items)
     file.commit();
 }
 
-void StartBetListSave(const QString& path, const CastItems& items, std::function<void(const QString& error)> done)
+void StartBetListSave(BackgroundJob& job, const QString& path, const CastItems& items,
+                      std::function<void(const QString& error)> done)
 {
-    WaitForBetListSave();
+    job.wait();
     auto file = std::make_shared<SaveFile>(path);
     writeList(*file, items.snapshot());
-    pendingSave().start(
+    job.start(
         [file = std::move(file)]() mutable {
             QString error;
             try {
@@ -335,11 +332,6 @@ void StartBetListSave(const QString& path, const CastItems& items, std::function
             return error;
         },
         std::move(done));
-}
-
-void WaitForBetListSave()
-{
-    pendingSave().wait();
 }
 
 size_t BetFileParse::count() const

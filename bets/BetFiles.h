@@ -8,11 +8,12 @@
 // only numbers 1..33 count; a line must give exactly seven, the seventh (the blue) in 1..16.
 //
 // API
+//   PutBetLine(p, bet)               the bytes of one line (BetLineBytes of them).
 //   SaveBetList(path, items)         writes the whole list, replacing the file atomically (through
 //                                    the checked writer: a refused byte throws, the old file stays).
-//   StartBetListSave(path, items, done)  保存's way: every byte written and checked now, the sync
-//                                    and the rename on a thread of their own; done(error) follows
-//                                    on the GUI thread. WaitForBetListSave() waits for it.
+//   StartBetListSave(job, path, items, done)  保存's way: every byte written and checked now, the
+//                                    sync and the rename as the caller's background job; done(error)
+//                                    follows on the GUI thread, or in job.wait().
 //   ParseBetFile(bytes)              the bets of the lines before the first bad line, and that
 //                                    line's 1-based number and fault (none when every line is good).
 //   ParseBetText(size, read)         the same of a text read piece by piece, in parallel, a window
@@ -25,6 +26,7 @@
 //   ExportBytes(...)                 one export layout; ExportSeparator() picks a separator.
 //   CopySpaceText(bets)              "03 08 15 21 27 33 09" lines for online betting forms.
 #include "bets/CastItems.h"
+#include "platform/BackgroundJob.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,15 +47,19 @@ struct BetFileParse {
     void moveInto(CastItems& items);
 };
 
+// One bet as a line of a bet-list file: its CastLine ("01-02-03-04-05-06+07") and CR LF, written
+// byte by byte at p (BetLineBytes bytes). The writers of every file of bets use it.
+inline constexpr size_t BetLineBytes = 22;
+void PutBetLine(char* p, const Bet& bet);
+
 void SaveBetList(const QString& path, const CastItems& items);
 // The bytes are formatted in parallel and written before it returns (AppError when a byte is
 // refused: nothing changed, done not called). Syncing a list of hundreds of megabytes takes about
-// a second, so the sync and the rename follow on a thread of their own, and done runs on the GUI
-// thread afterwards with the error text (empty when the file is in place). A save still pending
-// is waited for first. The application's end waits for the file too.
-void StartBetListSave(const QString& path, const CastItems& items, std::function<void(const QString& error)> done);
-// Waits for the pending save, if any, and runs its done now.
-void WaitForBetListSave();
+// a second, so the sync and the rename follow as `job` (owned by the window that saves), and done
+// runs on the GUI thread afterwards with the error text (empty when the file is in place). A save
+// of the same job still pending is waited for first; the job's end waits for the file too.
+void StartBetListSave(BackgroundJob& job, const QString& path, const CastItems& items,
+                      std::function<void(const QString& error)> done);
 // How a text is read: in pieces of pieceBytes, parsed in parallel (each piece's lines those that
 // start in it), each read a window of windowBytes at a time. A line longer than a window is
 // read in the same memory.

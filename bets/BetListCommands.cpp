@@ -129,7 +129,7 @@ void TBetListCommands::Btn_listSaveClick()
     // The list's bytes are written now; the sync and the rename follow off the GUI thread, and
     // the success text only once the file is in place.
     BusyGuard hg(host_.busyState());
-    StartBetListSave(path, items, [](const QString& error) {
+    StartBetListSave(saveJob_, path, items, [](const QString& error) {
         guarded([&] {
             if (!error.isEmpty())
                 throw AppError(error);
@@ -154,7 +154,7 @@ void TBetListCommands::Btn_listLoadClick()
         QStringLiteral("载入投注列表"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
     if (!chosen.accepted)
         return;
-    WaitForBetListSave();   // a file being saved is read as saved
+    saveJob_.wait();   // a file being saved is read as saved
     BusyGuard hg;
     host_.setStatus(QStringLiteral("打开投注列表..."));
     pump();
@@ -187,7 +187,7 @@ void TBetListCommands::PopM_ListAddClick()
         QStringLiteral("加入投注列表"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
     if (!chosen.accepted)
         return;
-    WaitForBetListSave();
+    saveJob_.wait();
     BetFileParse parsed = ReadBetFile(chosen.path);
     const bool dedupe =
         showMessage(QStringLiteral("“加入”过程中是否自动过滤掉重复的投注内容？\n\r\n\r提醒：去掉重复内容速度较慢，需要耐心等待！"),

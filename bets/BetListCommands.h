@@ -5,6 +5,7 @@
 // of its menu items, for the main window to place in PM_ListMenu, the 投注管理 menu and buttons.
 // Everything it needs from the main window comes through BetListHost.
 #include "bets/BetListHost.h"
+#include "platform/BackgroundJob.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,9 @@ public:
     void PopM_HLTClick();
     void PopM_ComAreaClick();
 
+    // Waits for the file of the last 保存 to be in place, and shows its outcome now (if not yet).
+    void waitForSave() { saveJob_.wait(); }
+
     // The path of "temp/Deleted.txt" and of "DB/master.mdb".
     QString deletedPath() const;
     QString masterPath() const;
@@ -49,4 +53,5 @@ private:
     TCastListPanel& panel_;
     QPointer<TRedBallCountFrm> redCount_;
     QPointer<TMasterManFrm> master_;
+    BackgroundJob saveJob_;   // the sync and rename of the last 保存
 };

@@ -1,15 +1,12 @@
 #include "bets/CastGen.h"
 
-#include "bets/ParallelRun.h"
 #include "bets/Shrink.h"
+#include "platform/HugePages.h"
+#include "platform/WorkerPool.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdint>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 const char16_t LargeSelectionWarning[] = u"红球选择太多，进行缩水可能时间较长甚至出现假死！\r\n\r\n是否继续";
 const char16_t DownloadWindowCaption[] = u"转入“Tessmar彩票”网站下载页面";
@@ -68,22 +65,6 @@ bool bankerMatches(const QString& banker, const Bet& b)
     return RedComboText(b).contains(banker);
 }
 
-// Fresh memory is faulted in page by page on its first write; for a large new buffer, ask for
-// huge pages (where the system grants them on request) so that far fewer faults are taken.
-void adviseHugePages(void* data, size_t bytes)
-{
-#ifdef __linux__
-    constexpr uintptr_t huge = uintptr_t(2) << 20;
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + huge - 1) & ~(huge - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(huge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);   // a refusal changes nothing
-#else
-    (void)data;
-    (void)bytes;
-#endif
-}
-
 } // namespace
 
 std::vector<Bet> CombineReds(const std::vector<int>& selectedReds)
@@ -91,7 +72,7 @@ std::vector<Bet> CombineReds(const std::vector<int>& selectedReds)
     std::vector<Bet> out;
     const int n = int(selectedReds.size());
     out.reserve(size_t(choose6(n)));
-    adviseHugePages(out.data(), out.capacity() * sizeof(Bet));
+    AdviseHugePages(out.data(), out.capacity() * sizeof(Bet));
     forEachCombination(n, 6, [&](const std::array<int, 6>& idx) {
         Bet b;
         for (int k = 0; k < 6; ++k)
@@ -143,7 +124,7 @@ CastItems AddBlues(const std::vector<Bet>& redCombos, const std::vector<int>& bl
         // Written once, in place (no zeroing pass over fresh memory first).
         std::vector<Bet> v;
         v.reserve(to - from);
-        adviseHugePages(v.data(), (to - from) * sizeof(Bet));
+        AdviseHugePages(v.data(), (to - from) * sizeof(Bet));
         size_t blueIndex = from / f;
         size_t red = from % f;
         for (size_t g = from; g < to;) {

@@ -1,7 +1,7 @@
 #include "bets/ListTools.h"
 
-#include "bets/ParallelRun.h"
 #include "draws/Metrics.h"
+#include "platform/WorkerPool.h"
 
 RedCounts CountReds(const QStringList& lines)
 {

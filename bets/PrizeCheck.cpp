@@ -1,6 +1,6 @@
 #include "bets/PrizeCheck.h"
 
-#include "bets/ParallelRun.h"
+#include "platform/WorkerPool.h"
 
 #include <QThread>
 #include <algorithm>

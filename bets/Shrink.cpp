@@ -1,7 +1,7 @@
 #include "bets/Shrink.h"
 
-#include "bets/ParallelRun.h"
 #include "platform/AppError.h"
+#include "platform/WorkerPool.h"
 
 #include <array>
 #include <bit>

@@ -3,21 +3,18 @@
 
 #include "draws/Metrics.h"
 #include "platform/AppError.h"
+#include "platform/BitCount.h"
 #include "platform/BusyGuard.h"
 #include "platform/IniFile.h"
 #include "platform/NumFormat.h"
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QPointer>
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -39,9 +36,26 @@ Notice unreadable(const AppError& e)
     return Notice{e.message(), QStringLiteral("Corvane"), MsgIcon::Error};
 }
 
-// The loop of one worker (TComAreaFilter.Execute) over bets FirstRow … LastRow.
+// The failed conditions of six different reds (as a bit set): the hits of a group are the set
+// bits the reds and the group share. Built with and without the CPU's bit-count instruction.
+CORVANE_POPCOUNT_CLONES
+int32_t failedGroups(uint64_t reds, const uint64_t* groups, const uint8_t* allowed, size_t count, bool tolerant)
+{
+    int32_t fails = 0;
+    for (size_t c = 0; c < count; ++c) {
+        const int hits = std::popcount(reds & groups[c]);
+        if (!((allowed[c] >> hits) & 1)) {
+            if (!tolerant)
+                return FilterMarkFailed;
+            ++fails;
+        }
+    }
+    return tolerant ? fails : FilterMarkStrictStart;
+}
+
+// The loop of one worker (TComAreaFilter.Execute) over bets FirstRow … LastRow: the mark of each.
 void executeSlice(const BatchPlan& plan, const CastItems& items, size_t FirstRow, size_t LastRow, int32_t* marks,
-                  const std::atomic<bool>& stop, const std::function<void(size_t)>& beforeBet)
+                  const std::atomic<bool>& stop, int worker, const std::function<void(int, size_t)>& beforeBet)
 {
     if (LastRow < FirstRow)
         std::swap(FirstRow, LastRow);
@@ -54,7 +68,7 @@ void executeSlice(const BatchPlan& plan, const CastItems& items, size_t FirstRow
             if (stop.load(std::memory_order_relaxed))
                 return;
             if (beforeBet)
-                beforeBet(j);
+                beforeBet(worker, j);
             marks[j] = plan.test(buffer[j - i]);
         }
         i = end;
@@ -90,12 +104,18 @@ bool BatchPlan::satisfies(size_t c, const Bet& bet) const
 int32_t BatchPlan::test(const Bet& bet) const
 {
     uint64_t m[6];
+    uint64_t reds = 0;
     for (int k = 0; k < 6; ++k) {
         const uint8_t r = bet.reds[size_t(k)];
         if (r < 1 || r > 33)
             return FilterMarkFailed;
         m[k] = bit(r);
+        reds |= m[k];
     }
+    // Six different reds: the bits add up without a carry.
+    if (reds == m[0] + m[1] + m[2] + m[3] + m[4] + m[5])
+        return failedGroups(reds, groups_.data(), allowed_.data(), groups_.size(), tolerant_);
+    // A red held twice counts once per place.
     int32_t fails = 0;
     for (size_t c = 0; c < groups_.size(); ++c) {
         const uint64_t g = groups_[c];
@@ -112,14 +132,8 @@ int32_t BatchPlan::test(const Bet& bet) const
 
 // ---- workers ---------------------------------------------------------------------------------
 
-BatchRunHooks& batchRunHooks()
-{
-    static BatchRunHooks hooks;
-    return hooks;
-}
-
-BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, int threads,
-                                const std::function<void(int)>& onWaiting, const std::function<void(int)>& onTimeout)
+BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, int threads, const PoolWait& wait,
+                                const std::function<void(int, size_t)>& beforeBet)
 {
     BatchWorkResult out;
     const size_t N = items.size();
@@ -131,65 +145,25 @@ BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, i
         slices = FilterSlices(N);
     else
         slices.push_back({0, N - 1});
-
-    QObject context;   // receives the workers' end notifications on this thread
-    QEventLoop loop;
-    int BatchThreadsLeft = int(slices.size());
-    std::vector<std::atomic<bool>> done(slices.size());
-    std::atomic<bool> stop{false};
-    const std::function<void(size_t)> beforeBet = batchRunHooks().beforeBet;
-    std::vector<std::thread> workers;
-    workers.reserve(slices.size());
-    for (size_t w = 0; w < slices.size(); ++w) {
-        workers.emplace_back([&, w] {
-            executeSlice(plan, items, slices[w].first, slices[w].second, out.BatchMarks.data(), stop, beforeBet);
-            done[w].store(true);
-            // BatchThreadDone, on the GUI thread
-            QMetaObject::invokeMethod(
-                &context,
-                [&] {
-                    --BatchThreadsLeft;
-                    if (onWaiting)
-                        onWaiting(BatchThreadsLeft);
-                    if (BatchThreadsLeft == 0)
-                        loop.quit();
-                },
-                Qt::QueuedConnection);
-        });
-    }
-    if (onWaiting)
-        onWaiting(BatchThreadsLeft);
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(batchRunHooks().timeoutMs);
-    if (BatchThreadsLeft > 0)
-        loop.exec();   // input reaches only controls that are disabled for the run
-    int running = 0;
-    for (auto& d : done)
-        running += !d.load();
-    if (running > 0) {
-        out.timedOutWorkers = running;
-        if (onTimeout)
-            onTimeout(running);
-        stop.store(true);
-    }
-    for (std::thread& t : workers)
-        t.join();
-    // Notifications still queued go to `context`, which is gone when this returns: drop them now.
-    QCoreApplication::removePostedEvents(&context);
+    out.timedOutWorkers = RunSlices(
+        int(slices.size()),
+        [&](int w, const std::atomic<bool>& stop) {
+            executeSlice(plan, items, slices[size_t(w)].first, slices[size_t(w)].second, out.BatchMarks.data(), stop, w,
+                         beforeBet);
+        },
+        wait);
     return out;
 }
 
 // ---- the run ---------------------------------------------------------------------------------
 
-BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
-                               const QString& highText, CastItems& items, CastHistories& history,
-                               FilterRunHost& host, const BatchTell& tell)
+BatchRunOutcome RunBatchFilter(const BatchSetting& setting, FilterRunHost& host, const BatchTell& tell,
+                               const FilterRunOptions& options)
 {
     BatchRunOutcome outcome;
-    if (conditions.empty())
+    if (setting.conditions.empty())
         return outcome;
+    CastItems& items = host.castItems();
     const size_t N = items.size();
     outcome.before = N;
     if (N == 0) {
@@ -200,54 +174,31 @@ BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bo
     // list, the cursor and the status as they were.
     std::unique_ptr<BatchPlan> plan;
     try {
-        plan = std::make_unique<BatchPlan>(conditions, tolerant);
+        plan = std::make_unique<BatchPlan>(setting.conditions, setting.tolerant);
     } catch (const AppError& e) {
         say(tell, unreadable(e));
         return outcome;
     }
     const BusyGuard wait;
     host.setStatus(QStringLiteral("过滤中..."));
-    BatchWorkResult work = RunBatchWorkers(
-        *plan, items, 0,
-        [&](int left) {
-            host.setStatus(QStringLiteral("过滤中...") + QString::number(left) + QStringLiteral("个过滤线程正在工作中...注数越多时间越长"));
-        },
-        [&](int left) {
-            say(tell, Notice{QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
-                             QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
-            host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
-            pump();
-        });
+    const auto [lowest, highest] = ToleranceBounds(setting.lowText, setting.highText);
+    const BatchPlan* p = plan.get();
+    FilterWorkResult work = SplitBets(BetTest{[p](const Bet& bet) { return p->test(bet); }, setting.tolerant}, items,
+                                      lowest, highest, FilterRunWait(host, tell, options.timeoutMs), options.beforeBet);
     outcome.timedOutWorkers = work.timedOutWorkers;
 
     host.setStatus(QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
     pump();
-    const auto [lowest, highest] = ToleranceBounds(lowText, highText);
     KilledBets killed;
     killed.list = items.snapshot();
-    killed.keptFlags = std::make_unique<uint8_t[]>(N);
-    std::vector<std::vector<Bet>> kept;
-    size_t M = 0, i = 0;
-    for (const auto& chunk : items.chunks())
-        for (const Bet& bet : *chunk) {
-            const bool keep = FilterKeeps(work.BatchMarks[i], tolerant, lowest, highest);
-            killed.keptFlags[i++] = keep;
-            if (!keep)
-                continue;
-            if (kept.empty() || kept.back().size() == CastItems::ChunkSize) {
-                kept.emplace_back();
-                kept.back().reserve(std::min(CastItems::ChunkSize, N - M));
-            }
-            kept.back().push_back(bet);
-            ++M;
-        }
-    std::vector<int32_t>().swap(work.BatchMarks);
-    items.assignChunks(std::move(kept));
+    killed.keptFlags = std::move(work.keptFlags);
+    const size_t M = work.keptCount;
+    items.assignChunks(std::move(work.kept));
     outcome.after = M;
     outcome.ran = true;
     host.setStatus(QStringLiteral("剩余符合条件的投注：") + QString::number(qulonglong(M)));
     host.showCastList();
-    outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed), tell);
+    outcome.stagePushed = FinishShortenedList(M, N, host, std::move(killed), tell, options);
     return outcome;
 }
 
@@ -266,11 +217,12 @@ QString BatchCheckText(int hits, int failures)
            QStringLiteral("\r\n　　失败：") + QString::number(failures);
 }
 
-BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
-                                         const QString& highText, const DrawTables& tables, FilterRunHost& host,
-                                         const BatchTell& tell)
+BatchCheckOutcome CheckBatchAgainstDraws(BatchSetting& setting, FilterRunHost& host, const BatchTell& tell,
+                                         const FilterRunOptions& options)
 {
     BatchCheckOutcome outcome;
+    std::vector<BatchCondition>& conditions = setting.conditions;
+    const DrawTables& tables = host.drawTables();
     if (conditions.empty() || tables.Balls.empty())
         return outcome;
     // Read before anything changes: an unreadable text stops here with its message.
@@ -300,18 +252,20 @@ BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions
             hits += plan->satisfies(c, b);
         conditions[c].rate = BatchRateText(hits, D);
     }
-    const BatchWorkResult work = RunBatchWorkers(
-        *plan, list, 1, [&](int) { host.setStatus(QStringLiteral("校验线程正在工作中...历史数据越多时间越长")); },
-        [&](int) {
-            say(tell, Notice{QStringLiteral("线程超时结束，本次校验结果可能不正确！"), QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
-            host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
-            pump();
-        });
+    PoolWait checkWait;
+    checkWait.deadlineMs = std::max(0, options.timeoutMs);
+    checkWait.onWaiting = [&](int) { host.setStatus(QStringLiteral("校验线程正在工作中...历史数据越多时间越长")); };
+    checkWait.onDeadline = [&](int) {
+        say(tell, Notice{QStringLiteral("线程超时结束，本次校验结果可能不正确！"), QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
+        host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
+        pump();
+    };
+    const BatchWorkResult work = RunBatchWorkers(*plan, list, 1, checkWait, options.beforeBet);
     outcome.timedOutWorkers = work.timedOutWorkers;
     host.setStatus(QStringLiteral("正在统计...请稍候"));
-    const auto [lo, hi] = ToleranceBounds(lowText, highText);
+    const auto [lo, hi] = ToleranceBounds(setting.lowText, setting.highText);
     for (int32_t m : work.BatchMarks) {
-        const bool hit = tolerant ? (m >= lo && m <= hi) : m == 0;
+        const bool hit = setting.tolerant ? (m >= lo && m <= hi) : m == 0;
         ++(hit ? outcome.hits : outcome.failures);
     }
     outcome.ran = true;

@@ -6,7 +6,9 @@
 //
 // Everything a worker reads is in BatchPlan, built on the GUI thread before any worker starts
 // (the tolerance flag included); a group or count text that cannot be read throws AppError
-// there, so the run stops before any bet is tested.
+// there, so the run stops before any bet is tested. The run splits the list as the filter run
+// does (SplitBets, FilterRun.h): marks by red combination, the kept bets gathered by the workers,
+// the same wait and time-out texts (FilterRunWait) and the same writer of "temp/Killed.txt".
 #include "draws/DrawTables.h"
 #include "bets/CastHistory.h"
 #include "bets/CastItems.h"
@@ -35,7 +37,7 @@ public:
     bool tolerant() const { return tolerant_; }
     size_t size() const { return groups_.size(); }
     // Strict: 2 (passes) or 1 (fails); tolerant: the number of failed conditions. A bet with a
-    // red outside 1..33 gives 1 in either mode.
+    // red outside 1..33 gives 1 in either mode. A red a bet holds twice counts twice.
     int32_t test(const Bet& bet) const;
     // Whether six reds satisfy condition c alone.
     bool satisfies(size_t c, const Bet& bet) const;
@@ -46,50 +48,48 @@ private:
     bool tolerant_ = false;
 };
 
-// Hooks for tests: the wait's deadline (30 seconds) and a function each worker runs before a bet.
-struct BatchRunHooks {
-    int timeoutMs = 30000;
-    std::function<void(size_t betIndex)> beforeBet;
-};
-BatchRunHooks& batchRunHooks();
-
-// Runs `threads` workers (0: the filter's rule for the list's size) over the list and waits in a
-// local event loop until every worker has reported, or the deadline has passed; then the ones
-// still running are told to stop and waited for. Bets a stopped worker did not reach keep the
-// start mark (2 strict, 0 tolerant).
+// The mark of every bet: `threads` workers (0: the filter's rule for the list's size, FilterSlices)
+// over the list, waited for as `wait` says; after the deadline the ones still running are told to
+// stop and waited for. Bets a stopped worker did not reach keep the start mark (2 strict, 0
+// tolerant). `beforeBet` (a test's) runs on a worker before each bet.
 struct BatchWorkResult {
     std::vector<int32_t> BatchMarks;
     int timedOutWorkers = 0;
 };
-BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, int threads,
-                                const std::function<void(int left)>& onWaiting = {},
-                                const std::function<void(int left)>& onTimeout = {});
+BatchWorkResult RunBatchWorkers(const BatchPlan& plan, const CastItems& items, int threads, const PoolWait& wait = {},
+                                const std::function<void(int worker, size_t bet)>& beforeBet = {});
 
 // Messages of a run for its window: `tell` receives each at the moment it is due (a text that
 // cannot be read, before anything changes; workers that did not end in time, before they are
-// stopped; a failed write of "temp/Killed.txt" after a run, see StartKilledFileWrite), and the
+// stopped; a failed write of "temp/Killed.txt" after a run, see KilledFileWriter), and the
 // window shows it.
 using BatchTell = std::function<void(const Notice&)>;
 
-// The run of 过滤 (Btn_filterClick) over the bet list with the conditions; tolerance as ticked and
-// as typed. Not run (`ran` false) when there is no condition, the list is empty, or a text cannot
+// What the batch window holds for a run or a check: the conditions, whether the tolerance is
+// ticked (容错设置) and its two edits as typed.
+struct BatchSetting {
+    std::vector<BatchCondition> conditions;
+    bool tolerant = false;
+    QString lowText, highText;
+};
+
+// The run of 过滤 (Btn_filterClick) over the host's bet list (and its undo history) with the
+// setting. Not run (`ran` false) when there is no condition, the list is empty, or a text cannot
 // be read (told, nothing changed).
 using BatchRunOutcome = FilterRunOutcome;   // the same figures as a filter run
-BatchRunOutcome RunBatchFilter(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
-                               const QString& highText, CastItems& items, CastHistories& history,
-                               FilterRunHost& host, const BatchTell& tell);
+BatchRunOutcome RunBatchFilter(const BatchSetting& setting, FilterRunHost& host, const BatchTell& tell,
+                               const FilterRunOptions& options = {});
 
-// 校验 (BitBtn1Click): the hit rate of every condition over the stored draws (written into the
-// conditions' `rate`), and the draws that pass the whole list by the user's setting. The draws are
-// tested in a list of their own; the bet list is never touched.
+// 校验 (BitBtn1Click): the hit rate of every condition over the host's stored draws (written into
+// the conditions' `rate`), and the draws that pass the whole list by the user's setting. The draws
+// are tested in a list of their own; the bet list is never touched.
 struct BatchCheckOutcome {
     bool ran = false;
     int hits = 0, failures = 0;
     int timedOutWorkers = 0;
 };
-BatchCheckOutcome CheckBatchAgainstDraws(std::vector<BatchCondition>& conditions, bool tolerant, const QString& lowText,
-                                         const QString& highText, const DrawTables& tables, FilterRunHost& host,
-                                         const BatchTell& tell);
+BatchCheckOutcome CheckBatchAgainstDraws(BatchSetting& setting, FilterRunHost& host, const BatchTell& tell,
+                                         const FilterRunOptions& options = {});
 // The rate text of `hits` out of `draws`: "65.00%".
 QString BatchRateText(int hits, int draws);
 // The result box's text of 校验.

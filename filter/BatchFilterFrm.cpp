@@ -493,38 +493,34 @@ void TComAreaFilterFrm::Btn_filterClick()
 {
     if (running_)
         return;
-    const std::vector<BatchCondition> list = conditions();
-    if (list.empty())
-        return;
     // The snapshot of the run: the conditions, the tolerance flag and its bounds, read once.
-    const bool tolerant = ck_canerror->isChecked();
-    const QString lo = ed_minCanError->text(), hi = ED_MaxCanerror->text();
+    const BatchSetting setting{conditions(), ck_canerror->isChecked(), ed_minCanError->text(), ED_MaxCanerror->text()};
+    if (setting.conditions.empty())
+        return;
     setRunning(true);
     const ScopeGuard reset([this] { setRunning(false); });
-    RunBatchFilter(list, tolerant, lo, hi, host_.castItems(), host_.castHistories(), host_, showNotice);
+    RunBatchFilter(setting, host_, showNotice);
 }
 
 void TComAreaFilterFrm::BitBtn1Click()
 {
     if (running_)
         return;
-    std::vector<BatchCondition> list = conditions();
-    if (list.empty())
+    BatchSetting setting{conditions(), ck_canerror->isChecked(), ed_minCanError->text(), ED_MaxCanerror->text()};
+    if (setting.conditions.empty())
         return;
-    const bool tolerant = ck_canerror->isChecked();
-    const QString lo = ed_minCanError->text(), hi = ED_MaxCanerror->text();
     BatchCheckOutcome o;
     {
         setRunning(true);
         const ScopeGuard reset([this] { setRunning(false); });
-        o = CheckBatchAgainstDraws(list, tolerant, lo, hi, host_.drawTables(), host_, showNotice);
+        o = CheckBatchAgainstDraws(setting, host_, showNotice);
     }
     if (!o.ran)
         return;
     {
         GridModel::UpdateGuard g(*Grid);
-        for (size_t i = 0; i < list.size(); ++i)
-            Grid->setCell(int(i) + 1, 3, list[i].rate);
+        for (size_t i = 0; i < setting.conditions.size(); ++i)
+            Grid->setCell(int(i) + 1, 3, setting.conditions[i].rate);
     }
     showMessage(BatchCheckText(o.hits, o.failures), QStringLiteral("校验结果"), MsgIcon::Information);
 }

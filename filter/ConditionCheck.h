@@ -5,12 +5,14 @@
 //
 // The draw stands where the filter puts a bet, with the draw before it as the "latest draw",
 // the number state before it as the current omissions, and only earlier draws as history.
-// The verdict is the filter's own test: for the count, sum, tail, zone and position conditions a
-// snapshot holding that one condition, with the state before the draw; for the scheme, group,
+// The verdict is the filter's own test: for the range conditions (counts, sums, tails, zones,
+// residues) the value the pass tests, worked out by the condition's row (FilterCatalogue.h) over
+// a snapshot holding that one condition with the state before the draw, judged by the file's
+// bounds; for the positions' sub-tests the pass over such a snapshot; for the scheme, group,
 // list, pattern and exclusion conditions the same tests compiled from the file's values; for a
-// batch-filter file the batch filter's test. The value shown is computed here and agrees with it
-// (the tests hold both to the same draws). The check keeps its own rule only where it differs
-// from the filter: the first draw, an empty list, and the sections the filter has no test for.
+// batch-filter file the batch filter's test. The rows come in the order of the conditions' rows.
+// The check keeps its own rule only where it differs from the filter: the first draw, an empty
+// list, and the sections the filter has no test for.
 #include "draws/DrawTables.h"
 #include "filter/UserSchemes.h"
 #include "platform/IniFile.h"

@@ -109,9 +109,10 @@ void TFilterchkFrm::ComboBox1Change()
 
 void TFilterchkFrm::BitBtn1Click()
 {
+    // The main window's open dialog, in the folder its file commands last left it.
     const FileDialogResult r = dialogs().openFile(QStringLiteral("选择过滤条件文件"),
                                                   {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1,
-                                                  host_.appDir());
+                                                  FileDialogFolder(host_.appDir()));
     if (r.accepted)
         Edit1->setText(r.path);
 }

@@ -1,15 +1,22 @@
-// The catalogue of the bet-filter tab: every condition, its controls and their start state.
-#include "filter/FilterModel.h"
+// The table of the filter conditions (FilterCatalogue.h), and the catalogue of the tab's controls
+// built from it.
+#include "filter/FilterCatalogue.h"
 
 #include "filter/FilterControls.h"
+#include "filter/FilterPass.h"
+#include "platform/BitCount.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace FilterControls;
 
 namespace {
 
 using K = KeyFilter;
+using V = KeyValue;
 
 QStringList numberItems(int from, int to)
 {
@@ -18,20 +25,18 @@ QStringList numberItems(int from, int to)
     return items;
 }
 
-struct Builder {
+}   // namespace
+
+// The controls of the tab, section by section, as the rows give them.
+struct CatalogueBuilder {
     std::vector<ControlDef> controls;
-    std::vector<SectionDef> sections;
     QString section;
     QString box;
-    FilterPage page = FilterPage::Basic;
 
-    void startSection(const QString& name, FilterPage p, const QString& boxName, const QString& caption,
-                      const QString& hint = QString())
+    void startSection(const QString& name, const QString& boxName, const QString& caption, const QString& hint)
     {
         section = name;
         box = boxName;
-        page = p;
-        sections.push_back(SectionDef{name, p, boxName, 0});
         ControlDef c;
         c.kind = ControlKind::CheckBox;
         c.name = boxName;
@@ -93,126 +98,189 @@ struct Builder {
         c.hint = hint;
         return c;
     }
-
-    // A range condition: box, lower edit, ≤…≤ label, upper edit.
-    void range(const QString& name, FilterPage p, const QString& boxName, const QString& caption,
-               const QString& lower, const QString& labelName, const QString& upper, int len, K keys,
-               const QString& labelText, const QString& hint)
-    {
-        startSection(name, p, boxName, caption, hint);
-        edit(lower, len, keys);
-        label(labelName, labelText);
-        edit(upper, len, keys);
-    }
 };
 
-struct RangeRow {
-    const char* section;
-    const char* box;
-    const char* caption;
-    const char* lower;
-    const char* labelName;   // the ≤…≤ label between the edits
-    const char* upper;
-    int len;
-    K keys;
-    const char* label;
-    const char* hint;
-};
+namespace {
 
-const RangeRow basicRows[] = {
-    {"红球和值", ck_Sum, "红球和值", ED_minSum, LB_Sum, ED_MaxSum, 3, K::Digits, "≤红球和值≤", "如2,4,12,13,15,17中，红球和值为63...."},
-    {"奇数个数", ck_Odd, "奇数个数", ED_MinOdd, LB_Odd, ED_MaxOdd, 1, K::ZeroToSix, "≤奇数个数≤", "如2,4,12,13,15,17中，奇数个数为3...."},
-    {"奇数和值", ck_OddSum, "奇数和值", ED_MinOddSum, LB_OddSum, ED_MaxOddSum, 3, K::Digits, "≤奇数和值≤", "如2,4,12,13,15,17中，奇数和值为45...."},
-    {"偶数个数", ck_Even, "偶数个数", ED_MinEven, LB_Even, ED_MaxEven, 1, K::ZeroToSix, "≤偶数个数≤", "如2,4,12,13,15,17中，偶数个数为3...."},
-    {"偶数和值", ck_EvenSum, "偶数和值", ED_MinEvenSum, LB_EvenSum, ED_MaxEvenSum, 3, K::Digits, "≤偶数和值≤", "如2,4,12,13,15,17中，偶数和值为18...."},
-    {"自然连号个数", ck_link, "自然连号个数", ED_minLink, LB_link, ED_MaxLink, 1, K::ZeroToSix, "≤自然连号数≤", "如2,4,12,13,15,17中，自然连号个数为2(12,13)...."},
-    {"偶数连号个数", ck_EvenLink, "偶数连号个数", ED_minEvenLink, LB_EvenLink, ED_MaxEvenLink, 1, K::ZeroToSix, "≤偶数连号数≤", "如2,4,12,13,15,17中，偶数连号个数为2(2,4)...."},
-    {"奇数连号个数", ck_Oddlink, "奇数连号个数", ED_MinOddLink, LB_Oddlink, ED_MaxOddLink, 1, K::ZeroToSix, "≤奇数连号数≤", "如2,4,12,13,15,17中，奇数连号个数为3(13,15,17)...."},
-    {"同尾个数", ck_likeEnd, "同尾数号个数", ED_MinLikeEnd, LB_likeEnd, ED_MaxLikeEnd, 1, K::ZeroToSix, "≤同尾数个数≤", "如2,4,12,13,15,17中，同尾数号个数为2(2,12)...."},
-    {"自然连号组数", ck_link2, "自然连号组数", ED_minLink2, LB_link2, ED_MaxLink2, 1, K::ZeroToNine, "≤自然连号组数≤", "如2,4,12,13,15,17中，自然连号组数为1(12-13)...."},
-    {"偶数连号组数", ck_EvenLink2, "偶数连号组数", ED_minEvenLink2, LB_EvenLink2, ED_MaxEvenLink2, 1, K::ZeroToNine, "≤偶数连号组数≤", "如2,4,12,13,15,17中，偶数连号组数为1(2-4)...."},
-    {"奇数连号组数", ck_Oddlink2, "奇数连号组数", ED_MinOddLink2, LB_Oddlink2, ED_MaxOddLink2, 1, K::ZeroToNine, "≤奇数连号组数≤", "如2,4,12,13,15,17中，奇数连号组数为2(13-15,15-17)...."},
-    {"同尾组数", ck_likeEnd2, "同尾数号组数", ED_MinLikeEnd2, LB_likeEnd2, ED_MaxLikeEnd2, 1, K::ZeroToNine, "≤同尾数组数≤", "如2,4,12,13,15,17中，同尾数号组数为1(2-12)...."},
-    {"恒值号组数", ck_Constants, "恒值号组数", ed_MinConstants, LB_Constants, ed_maxConstants, 1, K::ZeroToNine, "≤恒值号组数≤", "如2,4,12,16,15,18中，恒值号组数为1(16+18=34)...."},
-    {"振幅和值", ck_zfSum, "振幅和值", ed_minzfSum, LB_zfSum, ed_maxZfSum, 2, K::Digits, "≤振幅和值≤", "将某一投注的六个号码分别与上期六位号码相减(位置要对应)，所得到的差的绝对值相加即为振幅和值。"},
-    {"小区个数", ck_small, "小号(1-16)", ED_MinSmall, LB_small, ED_MaxSmall, 1, K::ZeroToSix, "≤小号个数≤", "如2,4,12,13,15,17中，小号个数为5...."},
-    {"大区个数", ck_big, "大号(>16)", ED_MinBig, LB_big, ED_MaxBig, 1, K::ZeroToSix, "≤大号个数≤", "如2,4,12,13,15,17中，小号个数为1...."},
-    {"区间一", ck_area1, "小号(01-11)", ED_MinArea1, LB_area1, ED_MaxArea1, 1, K::ZeroToSix, "≤一区号个数≤", "如2,4,12,13,15,17中，一区号个数为2...."},
-    {"区间二", ck_area2, "中号(12-22)", ED_MinArea2, LB_area2, ED_MaxArea2, 1, K::ZeroToSix, "≤二区号个数≤", "如2,4,12,13,15,17中，二区号个数为4...."},
-    {"区间三", ck_area3, "大号(23-33)", ED_MinArea3, LB_area3, ED_MaxArea3, 1, K::ZeroToSix, "≤三区号个数≤", "如2,4,12,13,15,17中，三区号个数为0...."},
-    {"质数个数", ck_Prime, "质数个数", ED_MinPrime, LB_Prime, ED_MaxPrime, 1, K::ZeroToSix, "≤质数个数≤", "双色球中的质数:2 3 5 7 11 13 17 19 23 29 31\n　平均每期质数:2个"},
-    {"质数和值", ck_primeSum, "质数和值", ED_MinPrimeSum, LB_primeSum, ED_maxPrimeSum, 3, K::Digits, "≤质数和值≤", "如2,4,12,13,15,17中，质数和值为2+13+17＝32...."},
-};
-
-// 高级过滤 before 包含号码 (the rows after it follow 包含尾数).
-const RangeRow advancedRowsA[] = {
-    {"AC值", ck_AC, "AC值", ED_MinAC, LB_AC, ED_MaxAC, 2, K::Digits, "≤AC值≤", "双色球的的AC值为0-10。\n其中小于4的AC出现非常少！"},
-    {"号码散度", ck_dispersive, "号码散度一", ED_minDispersive, LB_dispersive, ED_MaxDispersive, 2, K::Digits, "≤号码散度一≤", "33枚红球号码与6枚中奖号码之差（以结果的绝对值为基准）的最小值中的最大一个。"},
-    {"散度二", ck_dispersive2, "号码散度二", ED_minDispersive2, LB_dispersive2, ED_MaxDispersive2, 2, K::Digits, "≤号码散度二≤", "单注所有号码与当前号码之差(以结果的绝对值为准)的最小值中的最大的一个"},
-    {"间距和值", ck_Space, "间距和(跨度)", ED_MinSpace, LB_Space, ED_MaxSpace, 2, K::Digits, "≤间距和≤", "如6,15,16,17,30,33中，间距和就是33-6=27。"},
-    {"首尾和值", ck_sum16, "首尾和", ed_minSum16, LB_sum16, ed_maxSum16, 2, K::Digits, "≤首尾和≤", "如某期开奖红球为05-14-15-17-24-32，则首尾和为5+32＝37。"},
-    {"最大间距", ck_MaxSpace, "最大间距", ED_MinMaxSpace, LB_MaxSpace, ED_MaxMaxSpace, 2, K::Digits, "≤最大间距≤", "如6,15,16,17,30,33中，最大间距是13"},
-    {"最小间距", ck_MinSpace, "最小间距", ED_MinMinSpace, LB_MinSpace, ED_MaxMinSpace, 2, K::Digits, "≤最小间距≤", "如6,15,16,17,30,33中，最小间距是1"},
-    {"总间隔", CK_HCall, "总遗漏和", ED_MinHCall, LB_HCall, ED_MaxHCall, 3, K::Digits, "≤总遗漏和≤", "即总间隔期数，双色球的平均总间隔为25"},
-    {"热号个数", ck_Hot, "遗漏0-4个数", ED_MinHot, LB_Hot, ED_MaxHot, 1, K::ZeroToSix, "≤遗漏0-4个数≤", "软件中将遗漏值介于0～4的号码定义为热号"},
-    {"号码偏度", ck_setOver, "偏度", ED_MinSetOver, LB_setOver, ED_MaxSetover, 2, K::Digits, "≤与本期偏度≤", "本期6个号码与上期6个号码之差的绝对值(6个)的最小值(6个)中最大的一个。"},
-};
-
-const RangeRow advancedRowsB[] = {
-    {"斜边号个数", ck_xbh, "斜边号个数", Ed_MinXbh, LB_xbh, Ed_MaxXbh, 1, K::ZeroToSix, "≤斜边号个数≤", "例如2007043期开出号码3 8 10 11 14 30\n\n则对于044期2 4 7 9 10 11 12 13 15 29 31为斜边号。"},
-    {"重号个数", ck_LikePerTerm, "重号", ED_MinLikePerTerm, LB_LikePerTerm, ED_MaxLikePerTerm, 1, K::ZeroToSix, "≤重号个数≤", "某一投注中所包含的本期已开奖号码的个数。"},
-    {"尾数和值", ck_endSum, "尾数和值", ED_MinEndSum, LB_endSum, ED_MaxEndSum, 2, K::Digits, "≤尾数和值≤", "如6,15,16,17,30,33中，尾数和是6+5+6+7+0+3＝27"},
-};
-
-const RangeRow advancedRowsC[] = {
-    {"最多重号", ck_maxLike, "最多重号", ED_MinMaxLike, LB_maxLike, ed_maxMaxLike, 1, K::ZeroToSix, "≤最多重号数≤", "某一注包含的六个号码与历史开出的所有号码分别比较，取最多相同个数。具体请参考号码分析中的“关联分析”。"},
-    {"尾数个数", ck_OpenEnds, "开出尾数个数", ed_MinOpenEnds, LB_OpenEnds, ed_maxOpenEnds, 1, K::ZeroToSix, "≤尾数个数≤", "开出尾数个数指该期号码包含多少个不同尾数\n\n例如2007043期开奖红球为3 8 10 11 14 30，则包含3 8 0 1 4五个不同尾数。\n\n因此该期的尾数个数为5。"},
-    {"高尾个数", ck_Hends, "高位尾数个数", ed_minHEnds, LB_Hends, ed_maxHends, 1, K::ZeroToSix, "≤高尾个数≤", "定义5～9为高位尾数，0～4为低位尾数\n如某开奖号码红球为05-14-15-17-24-32，则高位尾数有5 7两个。"},
-    {"低尾个数", ck_Lends, "低位尾数个数", ed_MinLends, LB_Lends, ed_MaxLends, 1, K::ZeroToSix, "≤低尾个数≤", "定义5～9为高位尾数，0～4为低位尾数\n如某开奖号码红球为05-14-15-17-24-32，则低位尾数有2、4两个。"},
-    {"奇尾个数", ck_Oends, "奇尾数个数", ed_minOends, LB_Oends, ed_maxOends, 1, K::ZeroToSix, "≤奇尾个数≤", "如某期开奖红球为05-14-15-17-24-32，则奇尾数有5 7两个。"},
-    {"偶尾个数", ck_Eends, "偶尾数个数", ed_minEends, LB_Eends, ed_maxEends, 1, K::ZeroToSix, "≤偶尾个数≤", "如某期开奖红球为05-14-15-17-24-32，则偶尾数有2 4两个。"},
-    {"质尾个数", ck_Pends, "质尾数个数", ed_minPends, LB_Pends, ed_maxPends, 1, K::ZeroToSix, "≤质尾个数≤", "定义尾数2 3 5 7为质尾数。\n如某开奖号码红球为05-14-15-17-24-32，则质尾数有2 5 7三个。"},
-    {"合尾个数", ck_NPends, "合尾数个数", ed_minNPends, LB_NPends, ed_maxNPends, 1, K::ZeroToSix, "≤合尾个数≤", "定义尾数2 3 5 7为质尾数，其余则为合尾数\n如某开奖号码红球为05-14-15-17-24-32，则合尾数有4一个。"},
-};
-
-// Names of the per-position controls; their letter case differs from position to position.
-struct PositionNames {
-    const char *ball, *panel, *primeBox, *primeRadio, *oeBox, *oeRadio, *divBox, *div, *divR, *divLabel;
-    const char *ylBox, *ylMin, *ylMax, *ylLabel, *zfBox, *zfMin, *zfMax, *zfLabel;
-    const char *posBox, *posMin, *posMax, *posLabel, *comBox, *comEdit;
-    const char* example;
-};
-
-const PositionNames positionNames[6] = {
-    {ck_ball1, PN_R1F, ck_R1F_prime, RadioG_R1F_prime, ck_R1F_oe, RadioG_R1F_OE, ck_R1F_div, CB_R1F_div, CB_R1F_divR, LB_R1F_divR,
-     ck_R1F_YL, ED_R1F_minYL, ED_R1F_MaxYL, LB_R1F_YL, ck_R1F_ZF, ed_R1F_minZF, ed_R1F_maxZF, LB_R1F_ZF,
-     ck_R1F_position, ED_MinBall1, ED_MaxBall1, LB_ball1, ck_R1F_Comster, ED_R1F_Comster, "1 2 5"},
-    {ck_ball2, PN_R2F, Ck_R2F_Prime, RadioG_R2F_Prime, CK_R2F_OE, RadioG_R2F_OE, Ck_R2F_Div, CB_R2F_Div, CB_R2F_divR, LB_R2F_divR,
-     ck_R2F_YL, ED_R2F_minYL, ED_R2F_MaxYL, LB_R2F_YL, ck_R2F_ZF, ed_R2F_MinZF, ed_R2F_maxZF, LB_R2F_ZF,
-     ck_R2F_position, ED_MinBall2, ED_MaxBall2, LB_ball2, ck_R2F_Comster, ED_R2F_Comster, "6 8 10"},
-    {ck_ball3, PN_R3F, Ck_R3F_Prime, RadioG_R3F_Prime, CK_R3F_OE, RadioG_R3F_OE, Ck_R3F_Div, CB_R3F_Div, CB_R3F_divR, LB_R3F_divR,
-     ck_R3F_YL, ED_R3F_minYL, ED_R3F_MaxYL, LB_R3F_YL, ck_R3F_zf, ed_R3F_minZF, ed_R3F_maxzf, LB_R3F_zf,
-     ck_R3F_position, ED_MinBall3, ED_MaxBall3, LB_Ball3, ck_R3F_Comster, ED_R3F_Comster, "12 15 16 18"},
-    {ck_ball4, PN_R4F, ck_R4F_Prime, RadioG_R4F_Prime, ck_R4F_OE, RadioG_R4F_oe, ck_R4F_Div, cb_R4F_div, cb_R4F_DivR, LB_R4F_DIVR,
-     ck_R4F_YL, ed_R4F_minYl, ed_R4F_maxYL, LB_R4F_YL, ck_R4F_zf, ed_R4F_minZF, ed_R4f_maxzf, LB_R4F_ZF,
-     ck_R4F_position, ED_Minball4, ED_MaxBall4, LB_Ball4, ck_R4F_Comster, ed_R4F_Comster, "18 20"},
-    {ck_ball5, PN_R5F, ck_R5F_Prime, RadioG_R5F_Prime, ck_R5F_OE, RadioG_R5F_oe, ck_R5F_Div, cb_R5F_div, cb_R5F_DivR, LB_R5F_DIVR,
-     ck_R5F_YL, ed_R5F_minYl, ed_R5F_maxYL, LB_R5F_YL, ck_R5F_zf, ed_R5F_minZF, ed_R5F_maxZF, lb_R5F_zf,
-     ck_R5F_position, ED_MinBall5, ED_maxBall5, LB_ball5, ck_R5F_Comster, ed_R5F_Comster, "25 26 28 29"},
-    {ck_ball6, PN_R6F, ck_R6F_Prime, RadioG_R6F_Prime, ck_R6F_OE, RadioG_R6F_oe, ck_R6F_Div, cb_R6F_div, cb_R6F_DivR, LB_R6F_DIVR,
-     ck_R6F_YL, ed_R6F_minYl, ed_R6F_maxYL, LB_R6F_YL, ck_R6F_zf, ed_R6F_minZf, ed_R6F_maxZF, lb_R6F_zf,
-     ck_R6F_position, ED_MinBall6, ED_MaxBall6, LB_Ball6, ck_R6F_Comster, ed_R6F_Comster, "30 31 33"},
-};
-
-const char* const positionSections[6] = {"红球一", "红球二", "红球三", "红球四", "红球五", "红球六"};
-
-void buildPosition(Builder& b, int k)
+// A label that is never switched by a box: enabled from the start.
+void alwaysEnabled(ControlDef& c)
 {
-    const PositionNames& n = positionNames[k - 1];
-    const QString kk = QString::number(k);
-    b.startSection(positionSections[k - 1], k <= 3 ? FilterPage::Red13 : FilterPage::Red46, n.ball, "红球" + kk);
-    ControlDef& panel = b.add(ControlKind::Panel, n.panel);
-    (void)panel;
+    c.enabler.clear();
+    c.startsEnabled = true;
+}
+
+// ---- values of the range conditions (the pass and the check) -----------------------------------
+
+int oddCount(const BetView& b) { return (b.r[0] & 1) + (b.r[1] & 1) + (b.r[2] & 1) + (b.r[3] & 1) + (b.r[4] & 1) + (b.r[5] & 1); }
+
+template <class F>
+int sumWhere(const BetView& b, F f)
+{
+    int v = 0;
+    for (int r : b.r)
+        v += f(r);
+    return v;
+}
+
+// 恒值号组数: pairs summing to 34, a red in at most one pair.
+int constantPairs(const BetView& b)
+{
+    bool used[6] = {};
+    int v = 0;
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 6; ++j)
+            if (b.r[size_t(i)] + b.r[size_t(j)] == 34 && !used[i] && !used[j]) {
+                used[i] = used[j] = true;
+                ++v;
+            }
+    return v;
+}
+
+// 振幅和值: each red's distance to the red in its place in the latest draw.
+int amplitudeSum(const BetView& b, const FilterPlan& p)
+{
+    int v = 0;
+    for (int k = 0; k < 6; ++k)
+        v += std::abs(b.r[size_t(k)] - p.settings().LastReds[size_t(k + 1)]);
+    return v;
+}
+
+// The number of different differences between two reds (AC值 + 5).
+int distinctDifferences(const BetView& b)
+{
+    uint64_t diffs = 0;
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 6; ++j)
+            diffs |= uint64_t(1) << std::abs(b.r[size_t(j)] - b.r[size_t(i)]);
+    return CountBits(diffs);
+}
+
+// 号码散度: the farthest number 1..33 from its nearest red: the ends, or half of the widest gap.
+int dispersion1(const BetView& b)
+{
+    const uint64_t m = b.numbers;
+    const int lo = std::countr_zero(m), hi = 63 - std::countl_zero(m);
+    int v = std::max(lo - 1, 33 - hi);
+    int prev = lo;
+    for (uint64_t x = m & (m - 1); x; x &= x - 1) {
+        const int n = std::countr_zero(x);
+        v = std::max(v, (n - prev) >> 1);   // n > prev: a shift, no division
+        prev = n;
+    }
+    return v;
+}
+
+// 散度二: the largest distance from a red to the nearest other red.
+int dispersion2(const BetView& b)
+{
+    int v = 0;
+    for (int i = 0; i < 6; ++i) {
+        int near = 33;
+        for (int j = 0; j < 6; ++j)
+            if (j != i)
+                near = std::min(near, std::abs(b.r[size_t(j)] - b.r[size_t(i)]));
+        v = std::max(v, near);
+    }
+    return v;
+}
+
+// 最大间距, 最小间距: the steps between neighbours in stored order.
+int largestStep(const BetView& b)
+{
+    int v = 0;
+    for (int k = 1; k < 6; ++k)
+        v = std::max(v, b.r[size_t(k)] - b.r[size_t(k - 1)]);
+    return v;
+}
+int smallestStep(const BetView& b)
+{
+    int v = 33;
+    for (int k = 1; k < 6; ++k)
+        v = std::min(v, b.r[size_t(k)] - b.r[size_t(k - 1)]);
+    return v;
+}
+
+// 号码偏度: the largest distance from a red to the nearest red of the latest draw.
+int largestSkew(const BetView& b, const FilterPlan& p)
+{
+    int v = 0;
+    for (int r : b.r)
+        v = std::max(v, int(p.lookups().skew[size_t(r)]));
+    return v;
+}
+
+// The sum over the different classes of the reds (classOf) of each class's omission.
+int classOmissionSum(const BetView& b, const std::array<uint8_t, 34>& classOf, const std::array<int32_t, 34>& omission)
+{
+    uint64_t seen = 0;
+    int v = 0;
+    for (int r : b.r) {
+        const uint64_t c = uint64_t(1) << classOf[size_t(r)];
+        if (!(seen & c)) {
+            seen |= c;
+            v += omission[size_t(r)];
+        }
+    }
+    return v;
+}
+
+// ---- the controls and keys of the conditions that are more than a range -----------------------
+
+// The six positions (entry 0 unused): box and panel; per sub-test its box and controls; the
+// numbers of the 自定位 hint; the bounds written into empty 定位, 遗漏 and 振幅 edits.
+// clang-format off
+const PositionRow kPositionRows[7] = {
+    {},
+    {.ball = ck_ball1, .panel = PN_R1F, .primeBox = ck_R1F_prime, .primeRadio = RadioG_R1F_prime, .oeBox = ck_R1F_oe, .oeRadio = RadioG_R1F_OE,
+     .divBox = ck_R1F_div, .div = CB_R1F_div, .divR = CB_R1F_divR, .divLabel = LB_R1F_divR,
+     .ylBox = ck_R1F_YL, .ylMin = ED_R1F_minYL, .ylMax = ED_R1F_MaxYL, .ylLabel = LB_R1F_YL,
+     .zfBox = ck_R1F_ZF, .zfMin = ed_R1F_minZF, .zfMax = ed_R1F_maxZF, .zfLabel = LB_R1F_ZF,
+     .posBox = ck_R1F_position, .posMin = ED_MinBall1, .posMax = ED_MaxBall1, .posLabel = LB_ball1,
+     .comBox = ck_R1F_Comster, .comEdit = ED_R1F_Comster, .example = "1 2 5",
+     .posMinDefault = "1", .posMaxDefault = "15", .ylMaxDefault = "15", .zfMaxDefault = "15"},
+    {.ball = ck_ball2, .panel = PN_R2F, .primeBox = Ck_R2F_Prime, .primeRadio = RadioG_R2F_Prime, .oeBox = CK_R2F_OE, .oeRadio = RadioG_R2F_OE,
+     .divBox = Ck_R2F_Div, .div = CB_R2F_Div, .divR = CB_R2F_divR, .divLabel = LB_R2F_divR,
+     .ylBox = ck_R2F_YL, .ylMin = ED_R2F_minYL, .ylMax = ED_R2F_MaxYL, .ylLabel = LB_R2F_YL,
+     .zfBox = ck_R2F_ZF, .zfMin = ed_R2F_MinZF, .zfMax = ed_R2F_maxZF, .zfLabel = LB_R2F_ZF,
+     .posBox = ck_R2F_position, .posMin = ED_MinBall2, .posMax = ED_MaxBall2, .posLabel = LB_ball2,
+     .comBox = ck_R2F_Comster, .comEdit = ED_R2F_Comster, .example = "6 8 10",
+     .posMinDefault = "2", .posMaxDefault = "20", .ylMaxDefault = "15", .zfMaxDefault = "18"},
+    {.ball = ck_ball3, .panel = PN_R3F, .primeBox = Ck_R3F_Prime, .primeRadio = RadioG_R3F_Prime, .oeBox = CK_R3F_OE, .oeRadio = RadioG_R3F_OE,
+     .divBox = Ck_R3F_Div, .div = CB_R3F_Div, .divR = CB_R3F_divR, .divLabel = LB_R3F_divR,
+     .ylBox = ck_R3F_YL, .ylMin = ED_R3F_minYL, .ylMax = ED_R3F_MaxYL, .ylLabel = LB_R3F_YL,
+     .zfBox = ck_R3F_zf, .zfMin = ed_R3F_minZF, .zfMax = ed_R3F_maxzf, .zfLabel = LB_R3F_zf,
+     .posBox = ck_R3F_position, .posMin = ED_MinBall3, .posMax = ED_MaxBall3, .posLabel = LB_Ball3,
+     .comBox = ck_R3F_Comster, .comEdit = ED_R3F_Comster, .example = "12 15 16 18",
+     .posMinDefault = "4", .posMaxDefault = "25", .ylMaxDefault = "17", .zfMaxDefault = "19"},
+    {.ball = ck_ball4, .panel = PN_R4F, .primeBox = ck_R4F_Prime, .primeRadio = RadioG_R4F_Prime, .oeBox = ck_R4F_OE, .oeRadio = RadioG_R4F_oe,
+     .divBox = ck_R4F_Div, .div = cb_R4F_div, .divR = cb_R4F_DivR, .divLabel = LB_R4F_DIVR,
+     .ylBox = ck_R4F_YL, .ylMin = ed_R4F_minYl, .ylMax = ed_R4F_maxYL, .ylLabel = LB_R4F_YL,
+     .zfBox = ck_R4F_zf, .zfMin = ed_R4F_minZF, .zfMax = ed_R4f_maxzf, .zfLabel = LB_R4F_ZF,
+     .posBox = ck_R4F_position, .posMin = ED_Minball4, .posMax = ED_MaxBall4, .posLabel = LB_Ball4,
+     .comBox = ck_R4F_Comster, .comEdit = ed_R4F_Comster, .example = "18 20",
+     .posMinDefault = "8", .posMaxDefault = "30", .ylMaxDefault = "19", .zfMaxDefault = "19"},
+    {.ball = ck_ball5, .panel = PN_R5F, .primeBox = ck_R5F_Prime, .primeRadio = RadioG_R5F_Prime, .oeBox = ck_R5F_OE, .oeRadio = RadioG_R5F_oe,
+     .divBox = ck_R5F_Div, .div = cb_R5F_div, .divR = cb_R5F_DivR, .divLabel = LB_R5F_DIVR,
+     .ylBox = ck_R5F_YL, .ylMin = ed_R5F_minYl, .ylMax = ed_R5F_maxYL, .ylLabel = LB_R5F_YL,
+     .zfBox = ck_R5F_zf, .zfMin = ed_R5F_minZF, .zfMax = ed_R5F_maxZF, .zfLabel = lb_R5F_zf,
+     .posBox = ck_R5F_position, .posMin = ED_MinBall5, .posMax = ED_maxBall5, .posLabel = LB_ball5,
+     .comBox = ck_R5F_Comster, .comEdit = ed_R5F_Comster, .example = "25 26 28 29",
+     .posMinDefault = "14", .posMaxDefault = "32", .ylMaxDefault = "15", .zfMaxDefault = "18"},
+    {.ball = ck_ball6, .panel = PN_R6F, .primeBox = ck_R6F_Prime, .primeRadio = RadioG_R6F_Prime, .oeBox = ck_R6F_OE, .oeRadio = RadioG_R6F_oe,
+     .divBox = ck_R6F_Div, .div = cb_R6F_div, .divR = cb_R6F_DivR, .divLabel = LB_R6F_DIVR,
+     .ylBox = ck_R6F_YL, .ylMin = ed_R6F_minYl, .ylMax = ed_R6F_maxYL, .ylLabel = LB_R6F_YL,
+     .zfBox = ck_R6F_zf, .zfMin = ed_R6F_minZf, .zfMax = ed_R6F_maxZF, .zfLabel = lb_R6F_zf,
+     .posBox = ck_R6F_position, .posMin = ED_MinBall6, .posMax = ED_MaxBall6, .posLabel = LB_Ball6,
+     .comBox = ck_R6F_Comster, .comEdit = ed_R6F_Comster, .example = "30 31 33",
+     .posMinDefault = "20", .posMaxDefault = "33", .ylMaxDefault = "12", .zfMaxDefault = "14"},
+};
+// clang-format on
+
+// 红球一 … 六: the panel of the seven sub-tests, each with its own box.
+void positionControls(CatalogueBuilder& b, int k)
+{
+    const PositionRow& n = kPositionRows[k];
+    b.add(ControlKind::Panel, n.panel);
     auto inPanel = [&](ControlDef& c, const QString& enabler) -> ControlDef& {
         c.container = n.panel;
         c.enabler = enabler;
@@ -243,7 +311,7 @@ void buildPosition(Builder& b, int k)
     inPanel(b.edit(n.zfMax, 2, K::Digits), n.zfBox);
     sub(n.posBox, "定位");
     inPanel(b.edit(n.posMin, 2, K::Digits), n.posBox);
-    inPanel(b.label(n.posLabel, "≤红球" + kk + "≤"), n.posBox);
+    inPanel(b.label(n.posLabel, "≤红球" + QString::number(k) + "≤"), n.posBox);
     inPanel(b.edit(n.posMax, 2, K::Digits), n.posBox);
     sub(n.comBox, "自定位",
         QStringLiteral("号码自定位过滤：\n　　比如你觉得号码%1只可能在%2中的一个，则把“自定位”选中，然后在号码框中输入“%2”即可！")
@@ -252,145 +320,49 @@ void buildPosition(Builder& b, int k)
     inPanel(b.edit(n.comEdit), n.comBox);
 }
 
-void buildRange(Builder& b, const RangeRow& r, FilterPage page)
+// The keys of 红球一 … 六: each sub-test's flag, then its values (no amplitude keys when off).
+std::array<FileKey, 18> positionKeys(int k)
 {
-    b.range(QString::fromUtf8(r.section), page, r.box, QString::fromUtf8(r.caption), r.lower, r.labelName, r.upper, r.len,
-            r.keys, QString::fromUtf8(r.label), QString::fromUtf8(r.hint));
+    const PositionRow& n = kPositionRows[k];
+    return {{
+        {"使用质数过滤", n.primeBox, V::YesNo, "No"},   {"质数过滤", n.primeRadio, V::RadioZero, "0"},
+        {"使用奇偶过滤", n.oeBox, V::YesNo, "No"},      {"奇数过滤", n.oeRadio, V::RadioZero, "0"},
+        {"使用余数过滤", n.divBox, V::YesNo, "No"},     {"除数", n.div, V::ComboText, "6"},
+        {"余数", n.divR, V::ComboText, "0"},           {"使用遗漏过滤", n.ylBox, V::YesNo, "No"},
+        {"最小遗漏", n.ylMin, V::Edit},                {"最大遗漏", n.ylMax, V::Edit},
+        {"使用振幅过滤", n.zfBox, V::YesNo, "", "", false}, {"最小振幅", n.zfMin, V::Edit, "", "", false},
+        {"最大振幅", n.zfMax, V::Edit, "", "", false},  {"使用定位过滤", n.posBox, V::YesNo, "No"},
+        {"最小红球", n.posMin, V::Edit},               {"最大红球", n.posMax, V::Edit},
+        {"使用自定位", n.comBox, V::YesNo, "No"},       {"自定位号码", n.comEdit, V::Edit},
+    }};
 }
+const std::array<std::array<FileKey, 18>, 7> kPositionKeys = {{{}, positionKeys(1), positionKeys(2), positionKeys(3),
+                                                               positionKeys(4), positionKeys(5), positionKeys(6)}};
 
-// 号码组合一 … 三 (boxes ck_Cfilter2 … 4).
-struct GroupRow {
-    const char *section, *box, *caption, *label1, *edit, *label3, *counts;
-};
-const GroupRow groupRows[3] = {
-    {"号码组合一", ck_Cfilter2, "号码组合过滤一　(右键快捷输入)", LB_Cfilter21, ED_Cfilter2, LB_Cfilter23, ED_Filter_ComNos1},
-    {"号码组合二", ck_Cfilter3, "号码组合过滤二　(个数1-3仅表示1和3)", LB_Cfilter31, ED_Cfilter3, LB_Cfilter33, ED_Filter_ComNos2},
-    {"号码组合三", ck_Cfilter4, "号码组合过滤三　(要1至3个需输入1 2 3)", LB_Cfilter41, ED_Cfilter4, LB_Cfilter43, ED_Filter_ComNos3},
-};
-
-// 余数一 … 三.
-struct ResidueRow {
-    const char *section, *box, *divisor, *yu, *remainder, *shu, *min, *label, *max;
-};
-const ResidueRow residueRows[3] = {
-    {"余数一", ck_Cdiv1, CB_Cdiv1, LB_CDivYu1, CB_CDivR1, LB_CDivShu1, ED_MinCdiv1, LB_CDiv1, ED_MaxCdiv1},
-    {"余数二", ck_Cdiv2, CB_CDiv2, LB_CDivYu2, CB_CDivR2, LB_CDivShu2, ED_MinCDiv2, LB_CDiv2, ED_MaxCdiv2},
-    {"余数三", ck_CDiv3, CB_CDiv3, LB_CDivYu3, CB_CDivR3, LB_CDivShu3, ED_MinCdiv3, LB_CDiv3, ED_maxCdiv3},
-};
-
-// The three pairs of 号码互斥.
-struct MutexRow {
-    const char *box, *first, *with, *second, *apart;
-};
-const MutexRow mutexRows[3] = {
-    {ck_ComMutex1, ED_ComMutex1_1, LB_ComMutex1_1, ED_ComMutex1_2, LB_ComMutex1_2},
-    {ck_ComMutex2, ED_ComMutex2_1, LB_ComMutex2_1, ED_ComMutex2_2, LB_ComMutex2_2},
-    {ck_ComMutex3, ED_ComMutex3_1, LB_ComMutex3_1, ED_ComMutex3_2, LB_ComMutex3_2},
-};
-
-// 间距一 … 五.
-struct GapRow {
-    const char *word, *box, *edit, *button;
-};
-const GapRow gapRows[5] = {
-    {"一", ck_filter_dis1, ed_filter_dis1, SB_filter_dis1}, {"二", ck_filter_dis2, ed_filter_dis2, SB_filter_dis2},
-    {"三", ck_filter_dis3, ed_filter_dis3, SB_filter_dis3}, {"四", ck_filter_dis4, ed_filter_dis4, SB_filter_dis4},
-    {"五", ck_filter_dis5, ed_filter_dis5, SB_filter_dis5},
-};
-
-// 余数比, 余数模式, 区间模式.
-struct PatternRow {
-    const char *section, *box, *caption, *combo;
-    int last;
-    const char *label1Name, *label1, *panel, *label2Name, *label2, *edit, *hint;
-    const char *excludeName, *keepName;   // the panel's radio buttons 排除 and 保留
-};
-const PatternRow patternRows[3] = {
-    {"余数比", ck_Filter_Rmode, "除", CB_Filter_Rmode, 9, CB_Filter_Rmode_Label1, "余数", PN_Filter_Rmode,
-     CB_Filter_Rmode_Label2, "列表中余数比", ED_Filter_Rmode, "位数不足前面自动补0，除3余数比24表示024", "RB_FIlter_Rmode1",
-     "RB_FIlter_Rmode2"},
-    {"余数模式", ck_Filter_Rmode2, "除", CB_Filter_Rmode2, 10, CB_Filter_Rmode2_Label1, "余数", PN_Filter_Rmode2,
-     CB_Filter_Rmode2_Label2, "列表中的模式", ED_Filter_Rmode2,
-     "位数不足前面自动补0，除3余数模式10212表示010212，即红一除3余0，红二除3余1……", "RB_FIlter_Rmode12", "RB_FIlter_Rmode22"},
-    {"区间模式", ck_filter_Amode, "分", CB_filter_Amode, 9, CB_filter_Amode_Label1, "区间", PN_FIlter_Amode,
-     CB_filter_Amode_Label2, "列表中的模式", ED_filter_Amode, "如排除或保留三区间比222和321，则输入112233,111223",
-     "RB_FIlter_Amode1", "RB_FIlter_Amode2"},
-};
-
-// 行列图一 … 三.
-struct MatrixRow {
-    const char *section, *box, *caption;
-    const char *nameLabel, *name, *rowLabel, *row, *colLabel, *col, *countLabel, *min, *toLabel, *max;
-};
-const MatrixRow matrixRows[3] = {
-    {"行列图一", ck_Filter_HLT1, "行列图过滤一", LB_Filter_HLT1_Name, CB_Filter_HLT1_Name, LB_Filter_HLT1_H, CB_Filter_HLT1_H,
-     LB_Filter_HLT1_L, CB_Filter_HLT1_L, LB_Filter_HLT1, CB_Filter_minHLT1, LB_Filter_HLT1_, CB_Filter_MaxHLT1},
-    {"行列图二", ck_Filter_HLT2, "行列图过滤二", LB_Filter_HLT2_Name, CB_Filter_HLT2_Name, LB_Filter_HLT2_H, CB_Filter_HLT2_H,
-     LB_Filter_HLT2_L, CB_Filter_HLT2_L, LB_Filter_HLT2, CB_Filter_minHLT2, LB_Filter_HLT2_, CB_Filter_MaxHLT2},
-    {"行列图三", ck_Filter_HLT3, "行列图过滤三", LB_Filter_HLT3_Name, CB_Filter_HLT3_Name, LB_Filter_HLT3_H, CB_Filter_HLT3_H,
-     LB_Filter_HLT3_L, CB_Filter_HLT3_L, LB_Filter_HLT3, CB_Filter_minHLT3, LB_Filter_HLT3_, CB_Filter_maxHLT3},
-};
-
-// 行列图空行, 行列图空列.
-struct EmptyLineRow {
-    const char *section, *box, *scheme, *label, *labelText, *min, *toLabel, *max;
-};
-const EmptyLineRow emptyLineRows[2] = {
-    {"行列图空行", ck_Filter_HLT_emptyH, CB_Filter_HLT_emptyH, LB_Filter_HLT_emptyH, "空行", ed_Filter_HLT_minEmptyH,
-     LB_Filter_HLT_emptyH_, ed_Filter_HLT_maxEmptyH},
-    {"行列图空列", ck_Filter_HLT_emptyL, CB_Filter_HLT_emptyL, LB_Filter_HLT_emptyL, "空列", ed_Filter_HLT_minEmptyL,
-     LB_Filter_HLT_emptyL_, ed_Filter_HLT_maxEmptyL},
-};
-
-// 自定义分析一 … 三.
-struct ZoneRow {
-    const char *section, *box, *caption;
-    const char *nameLabel, *name, *areaLabel, *area, *countLabel, *min, *toLabel, *max;
-};
-const ZoneRow zoneRows[3] = {
-    {"自定义分析一", ck_Filter_ComArea1, "自定义区间过滤一", LB_Filter_ComArea1_name, CB_Filter_ComArea1_Name,
-     LB_Filter_ComArea1_AreaName, CB_Filter_ComArea1_Area, LB_Filter_ComArea1, CB_Filter_minComArea1, LB_Filter_ComArea1_,
-     CB_Filter_maxComArea1},
-    {"自定义分析二", ck_Filter_ComArea2, "自定义区间过滤二", LB_Filter_ComArea2_name, CB_Filter_ComArea2_Name,
-     LB_Filter_ComArea2_AreaName, CB_Filter_ComArea2_Area, LB_Filter_ComArea2, CB_Filter_minComArea2, LB_Filter_ComArea2_,
-     CB_Filter_maxComArea2},
-    {"自定义分析三", ck_Filter_ComArea3, "自定义区间过滤三", LB_Filter_ComArea3_name, CB_Filter_ComArea3_Name,
-     LB_Filter_ComArea3_AreaName, CB_Filter_ComArea3_Area, LB_Filter_ComArea3, CB_Filter_minComArea3, LB_Filter_ComArea3_,
-     CB_Filter_maxComArea3},
-};
-
-// A label that is never switched by a box: enabled from the start.
-void alwaysEnabled(ControlDef& c)
+void haveBallControls(CatalogueBuilder& b, int)
 {
-    c.enabler.clear();
-    c.startsEnabled = true;
-}
-
-Builder buildAll()
-{
-    Builder b;
-    // 基本过滤
-    for (const RangeRow& r : basicRows) buildRange(b, r, FilterPage::Basic);
-    // 高级过滤
-    for (const RangeRow& r : advancedRowsA) buildRange(b, r, FilterPage::Advanced);
-    b.startSection("包含号码", FilterPage::Advanced, ck_HaveBall, "必须包含号码");
     for (const char* e : {ED_HaveBall1, ED_HaveBall2, ED_HaveBall3}) b.edit(e, 2, K::Digits);
-    b.startSection("包含尾数", FilterPage::Advanced, ck_HaveEnd, "必须包含尾数");
+}
+const FileKey kHaveBallKeys[] = {{"号码一", ED_HaveBall1, V::Edit}, {"号码二", ED_HaveBall2, V::Edit}, {"号码三", ED_HaveBall3, V::Edit}};
+
+void haveEndControls(CatalogueBuilder& b, int)
+{
     for (const char* e : {ED_HaveEnd1, ED_HaveEnd2, ED_HaveEnd3}) b.edit(e, 1, K::Digits);
-    for (const RangeRow& r : advancedRowsB) buildRange(b, r, FilterPage::Advanced);
-    b.startSection("自定义尾数", FilterPage::Advanced, ck_Comends, "尾数");
+}
+const FileKey kHaveEndKeys[] = {{"尾数一", ED_HaveEnd1, V::Edit}, {"尾数二", ED_HaveEnd2, V::Edit}, {"尾数三", ED_HaveEnd3, V::Edit}};
+
+void endDigitControls(CatalogueBuilder& b, int)
+{
     b.combo(CB_Comends, numberItems(0, 9), "0");
     b.label(LB_Comends1, "个数");
     b.edit(ED_MinComends, 2, K::Digits);
     b.label(LB_Comends, "≤尾数0个数≤");
     b.edit(ED_maxComends, 2, K::Digits);
-    for (const RangeRow& r : advancedRowsC) buildRange(b, r, FilterPage::Advanced);
+}
+const FileKey kEndDigitKeys[] = {{"尾数", CB_Comends, V::ComboText}, {"最小", ED_MinComends, V::Edit}, {"最大", ED_maxComends, V::Edit}};
 
-    // 红球1-3, 红球4-6
-    for (int k = 1; k <= 6; ++k) buildPosition(b, k);
-
-    // 自定义一
-    b.startSection("多期重号", FilterPage::Custom1, ck_CFilter1, "自定义重号过滤");
+void repeatControls(CatalogueBuilder& b, int)
+{
     b.label(LB_Cfilter11, "与最近");
     b.combo(CB_Cfilter1M, numberItems(1, 10), "2");
     b.label(LB_Cfilter12, "期重号");
@@ -398,14 +370,36 @@ Builder buildAll()
     b.label(LB_Cfilter14, "→");
     b.combo(CB_CFilter1N2, numberItems(0, 6), "3");
     b.label(LB_Cfilter13, "个");
-    for (const GroupRow& g : groupRows) {
-        b.startSection(QString::fromUtf8(g.section), FilterPage::Custom1, g.box, QString::fromUtf8(g.caption));
-        b.label(g.label1, "号码组合");
-        b.edit(g.edit);
-        b.label(g.label3, "开出个数");
-        b.edit(g.counts).hint = "提示：输入1-3只保留1或3个，需要输入1 2 3才是保留1至3个。";
-    }
-    b.startSection("自定遗漏值", FilterPage::Custom1, ck_selfYL, "自定义遗漏值过滤");
+}
+const FileKey kRepeatKeys[] = {{"期数", CB_Cfilter1M, V::ComboText}, {"最小", CB_Cfilter1N1, V::ComboText}, {"最大", CB_CFilter1N2, V::ComboText}};
+
+// 号码组合一 … 三 (boxes ck_Cfilter2 … 4).
+struct GroupNames {
+    const char *label1, *edit, *label3, *counts;
+};
+const GroupNames groupNames[4] = {
+    {},
+    {LB_Cfilter21, ED_Cfilter2, LB_Cfilter23, ED_Filter_ComNos1},
+    {LB_Cfilter31, ED_Cfilter3, LB_Cfilter33, ED_Filter_ComNos2},
+    {LB_Cfilter41, ED_Cfilter4, LB_Cfilter43, ED_Filter_ComNos3},
+};
+void groupControls(CatalogueBuilder& b, int j)
+{
+    const GroupNames& g = groupNames[j];
+    b.label(g.label1, "号码组合");
+    b.edit(g.edit);
+    b.label(g.label3, "开出个数");
+    b.edit(g.counts).hint = "提示：输入1-3只保留1或3个，需要输入1 2 3才是保留1至3个。";
+}
+const FileKey kGroupKeys[4][2] = {
+    {},
+    {{"号码", ED_Cfilter2, V::Edit}, {"个数", ED_Filter_ComNos1, V::Edit}},
+    {{"号码", ED_Cfilter3, V::Edit}, {"个数", ED_Filter_ComNos2, V::Edit}},
+    {{"号码", ED_Cfilter4, V::Edit}, {"个数", ED_Filter_ComNos3, V::Edit}},
+};
+
+void selfOmissionControls(CatalogueBuilder& b, int)
+{
     b.label(LB_SelfYL1, "遗漏值");
     b.combo(CB_SelfYL, numberItems(0, 5), "1").typeable = true;
     b.label(LB_SelfYL2, "的号码");
@@ -413,7 +407,13 @@ Builder buildAll()
     b.label(LB_SelfYL3, "→");
     b.combo(CB_MaxSelfYL, numberItems(0, 6), "1");
     b.label(LB_SelfYL4, "个");
-    b.startSection("表达式过滤", FilterPage::Custom1, ck_Filter_Expression, "自定义表达式过滤(结果为整数)");
+}
+const FileKey kSelfOmissionKeys[] = {{"遗漏值", CB_SelfYL, V::TypedText, "", "", false},
+                                     {"最小", CB_MinSelfYL, V::ComboText, "", "0"},
+                                     {"最大", CB_MaxSelfYL, V::ComboText, "", "0"}};
+
+void expressionControls(CatalogueBuilder& b, int)
+{
     b.label(LB_filter_Expression1, "公式");
     b.dynCombo(CB_Filter_Expression);
     b.label(LB_filter_Expression2, "的值");
@@ -428,14 +428,30 @@ Builder buildAll()
     b.subBox(ck_filter_Expression_inList, "排除以下列表中的值");
     b.label(LB_filter_Expression4, "值列表").enabler = ck_filter_Expression_inList;
     b.edit(ed_filter_ExpressionList).enabler = ck_filter_Expression_inList;
-    b.startSection("允许错误", FilterPage::Custom1, ck_Filter_CanError, "允许错误条件数(不含表达式)",
-                   "本次过滤允许错误条件数(不包含“表达式”条件)");
+}
+const FileKey kExpressionKeys[] = {
+    {"表达式", CB_Filter_Expression, V::ComboTrim},
+    {"过滤奇偶", ck_filter_Expression_OE, V::OneZero, "0", "0"},
+    {"奇偶", RG_Filter_Expression_OE, V::RadioOne, "", "0"},
+    {"过滤质合", ck_filter_Expression_prime, V::OneZero, "0", "0"},
+    {"质合", RG_Filter_Expression_Prime, V::RadioOne, "", "0"},
+    {"过滤介于", ck_filter_Expression_between, V::OneZero, "0", "0"},
+    {"最小", ed_filter_minExpression, V::EditTrim, "", "0"},
+    {"最大", ed_filter_maxExpression, V::EditTrim, "", "10000"},
+    {"过滤列表", ck_filter_Expression_inList, V::OneZero, "0", "0"},
+    {"列表", ed_filter_ExpressionList, V::EditTrim},
+};
+
+void toleranceControls(CatalogueBuilder& b, int)
+{
     b.edit(ed_filter_Canerror, 0, K::Digits);
     b.label(LB_filter_Canerror, "→");
     b.edit(ed_filter_Canerror2, 0, K::Digits);
+}
+const FileKey kToleranceKeys[] = {{"最少", ed_filter_Canerror, V::Edit}, {"最多", ed_filter_Canerror2, V::Edit}};
 
-    // 自定义二
-    b.startSection("自定义区间", FilterPage::Custom2, ck_ComArea, "第");
+void zoneHitControls(CatalogueBuilder& b, int)
+{
     alwaysEnabled(b.label(LB_ComArea, "设33个红球划分的区间数为"));
     alwaysEnabled(b.combo(CB_ComArea, numberItems(2, 11), "8"));
     b.combo(CB_ComArea2, numberItems(1, 8), "1");
@@ -444,39 +460,80 @@ Builder buildAll()
     b.label(LB_ComArea3, "—");
     b.combo(CB_MaxComArea, numberItems(0, 6), "2");
     b.label(LB_ComArea4, "个");
-    b.startSection("区间和值", FilterPage::Custom2, ck_comAreaSum, "区间和值");
-    b.edit(ED_minComAreaSum, 3, K::Digits);
-    b.label(LB_ComAreaSum, "≤区间和值≤");
-    b.edit(ed_maxComAreaSum, 3, K::Digits);
-    b.startSection("区间遗漏和", FilterPage::Custom2, ck_ComAreaYLSum, "区间遗漏和");
-    b.edit(ED_MinComAreaYLSUM, 3, K::Digits);
-    b.label(LB_ComAreaYLSum, "≤区间遗漏和≤");
-    b.edit(ED_MaxComAreaYLSUM, 3, K::Digits);
-    for (int j = 1; j <= 3; ++j) {
-        const ResidueRow& r = residueRows[j - 1];
-        b.startSection(QString::fromUtf8(r.section), FilterPage::Custom2, r.box, "包含除");
-        b.combo(r.divisor, numberItems(2, 11), "3");
-        alwaysEnabled(b.label(r.yu, "余"));
-        b.combo(r.remainder, numberItems(0, 2), QString::number(j - 1));
-        alwaysEnabled(b.label(r.shu, "数"));
-        b.edit(r.min, 1, K::ZeroToSix);
-        b.label(r.label, QStringLiteral("≤除3余%1号个数≤").arg(j - 1));
-        b.edit(r.max, 1, K::ZeroToSix);
-    }
-    b.startSection("余数和值", FilterPage::Custom2, ck_DivRSum, "除");
+}
+const FileKey kZoneHitKeys[] = {{"区数", CB_ComArea, V::ComboText, "", "8"}, {"区间", CB_ComArea2, V::ComboText, "", "1"},
+                                {"最小", CB_minComArea, V::ComboText}, {"最大", CB_MaxComArea, V::ComboText}};
+const FileKey kZoneSumKeys[] = {{"区数", CB_ComArea, V::ComboText, "", "8"}, {"最大", ed_maxComAreaSum, V::Edit},
+                                {"最小", ED_minComAreaSum, V::Edit}};
+const FileKey kZoneOmissionKeys[] = {{"区数", CB_ComArea, V::ComboText, "", "8"}, {"最大", ED_MaxComAreaYLSUM, V::Edit},
+                                     {"最小", ED_MinComAreaYLSUM, V::Edit}};
+
+// 余数一 … 三.
+struct ResidueNames {
+    const char *divisor, *yu, *remainder, *shu, *min, *label, *max;
+};
+const ResidueNames residueNames[4] = {
+    {},
+    {CB_Cdiv1, LB_CDivYu1, CB_CDivR1, LB_CDivShu1, ED_MinCdiv1, LB_CDiv1, ED_MaxCdiv1},
+    {CB_CDiv2, LB_CDivYu2, CB_CDivR2, LB_CDivShu2, ED_MinCDiv2, LB_CDiv2, ED_MaxCdiv2},
+    {CB_CDiv3, LB_CDivYu3, CB_CDivR3, LB_CDivShu3, ED_MinCdiv3, LB_CDiv3, ED_maxCdiv3},
+};
+void residueControls(CatalogueBuilder& b, int j)
+{
+    const ResidueNames& r = residueNames[j];
+    b.combo(r.divisor, numberItems(2, 11), "3");
+    alwaysEnabled(b.label(r.yu, "余"));
+    b.combo(r.remainder, numberItems(0, 2), QString::number(j - 1));
+    alwaysEnabled(b.label(r.shu, "数"));
+    b.edit(r.min, 1, K::ZeroToSix);
+    b.label(r.label, QStringLiteral("≤除3余%1号个数≤").arg(j - 1));
+    b.edit(r.max, 1, K::ZeroToSix);
+}
+// The divisor as its item index; the remainder as its index, which is the remainder itself.
+const FileKey kResidueKeys[4][4] = {
+    {},
+    {{"除数", CB_Cdiv1, V::ComboIndex, "1", "1"}, {"余数", CB_CDivR1, V::ComboIndex, "0", "0"},
+     {"最小", ED_MinCdiv1, V::Edit}, {"最大", ED_MaxCdiv1, V::Edit}},
+    {{"除数", CB_CDiv2, V::ComboIndex, "1", "1"}, {"余数", CB_CDivR2, V::ComboIndex, "1", "1"},
+     {"最小", ED_MinCDiv2, V::Edit}, {"最大", ED_MaxCdiv2, V::Edit}},
+    {{"除数", CB_CDiv3, V::ComboIndex, "1", "1"}, {"余数", CB_CDivR3, V::ComboIndex, "2", "2"},
+     {"最小", ED_MinCdiv3, V::Edit}, {"最大", ED_maxCdiv3, V::Edit}},
+};
+
+void residueSumControls(CatalogueBuilder& b, int)
+{
     b.combo(CB_DivRsum, numberItems(2, 11), "3");
     alwaysEnabled(b.label(LB_divRsum, "余数和值"));
     b.edit(ed_minDivRsum, 2, K::ZeroToNine);
     b.label(LB_divRsum2, "≤除3余数和值≤");
     b.edit(ed_maxDivRsum, 2, K::ZeroToNine);
-    b.startSection("余数遗漏和", FilterPage::Custom2, CK_DivRYLSUM, "除");
+}
+const FileKey kResidueSumKeys[] = {{"除数", CB_DivRsum, V::ComboIndex, "", "6"}, {"最小", ed_minDivRsum, V::Edit},
+                                   {"最大", ed_maxDivRsum, V::Edit}};
+
+void residueOmissionControls(CatalogueBuilder& b, int)
+{
     b.combo(CB_DivRYLSum, numberItems(2, 11), "3");
     alwaysEnabled(b.label(LB_DivRylSum, "余数遗漏和"));
     b.edit(ED_minDivRylSum, 2, K::ZeroToNine);
     b.label(LB_DivRylSum2, "≤除3余数遗漏和≤");
     b.edit(ED_maxDivRylSUm, 2, K::ZeroToNine);
-    b.startSection("号码互斥", FilterPage::Custom2, ck_ComMutex, "自定义号码互斥过滤 (即两号码不同出)");
-    for (const MutexRow& m : mutexRows) {
+}
+const FileKey kResidueOmissionKeys[] = {{"除数", CB_DivRYLSum, V::ComboIndex, "", "6"}, {"最小", ED_minDivRylSum, V::Edit},
+                                        {"最大", ED_maxDivRylSUm, V::Edit}};
+
+// The three pairs of 号码互斥.
+void mutexControls(CatalogueBuilder& b, int)
+{
+    struct Pair {
+        const char *box, *first, *with, *second, *apart;
+    };
+    const Pair pairs[3] = {
+        {ck_ComMutex1, ED_ComMutex1_1, LB_ComMutex1_1, ED_ComMutex1_2, LB_ComMutex1_2},
+        {ck_ComMutex2, ED_ComMutex2_1, LB_ComMutex2_1, ED_ComMutex2_2, LB_ComMutex2_2},
+        {ck_ComMutex3, ED_ComMutex3_1, LB_ComMutex3_1, ED_ComMutex3_2, LB_ComMutex3_2},
+    };
+    for (const Pair& m : pairs) {
         b.subBox(m.box, "号码");
         b.edit(m.first, 2, K::ZeroToNine).enabler = m.box;
         b.label(m.with, "与").enabler = m.box;
@@ -485,69 +542,174 @@ Builder buildAll()
         second.startsEnabled = true;
         b.label(m.apart, "不在同一注中").enabler = m.box;
     }
-    b.startSection("组合互斥", FilterPage::Custom2, ck_ListMutex,
-                   "号码组合互斥过滤(组合一中任一号码与组合二中任一号码不在同一注中)");
+}
+const FileKey kMutexKeys[] = {
+    {"条件一", ck_ComMutex1, V::YesNo, "No"}, {"号码一", ED_ComMutex1_1, V::Edit}, {"号码二", ED_ComMutex1_2, V::Edit},
+    {"条件二", ck_ComMutex2, V::YesNo, "No"}, {"号码三", ED_ComMutex2_1, V::Edit}, {"号码四", ED_ComMutex2_2, V::Edit},
+    {"条件三", ck_ComMutex3, V::YesNo, "No"}, {"号码五", ED_ComMutex3_1, V::Edit}, {"号码六", ED_ComMutex3_2, V::Edit},
+};
+
+void listMutexControls(CatalogueBuilder& b, int)
+{
     b.label(LB_List1, "组合一");
     b.edit(ed_List1);
     b.label(LB_list2, "组合二");
     b.edit(ed_list2);
+}
+const FileKey kListMutexKeys[] = {{"组合一", ed_List1, V::Edit}, {"组合二", ed_list2, V::Edit}};
 
-    // 自定义三
-    for (const GapRow& g : gapRows) {
-        const QString word = QString::fromUtf8(g.word);
-        b.startSection("间距" + word, FilterPage::Custom3, g.box, "指定『间距" + word + "』在列表指定的范围中");
-        b.edit(g.edit).hint = "填写1..32间的任意整数，多个数字间用其他非数字字符隔开";
-        b.button(g.button, "...", "通过鼠标点击选择相应间距值");
-    }
-    for (const PatternRow& p : patternRows) {
-        b.startSection(QString::fromUtf8(p.section), FilterPage::Custom3, p.box, QString::fromUtf8(p.caption));
-        b.combo(p.combo, numberItems(2, p.last), "3");
-        alwaysEnabled(b.label(p.label1Name, QString::fromUtf8(p.label1)));
-        b.radio(p.panel, QString(), {"排除", "保留"}).itemNames = {QString::fromLatin1(p.excludeName), QString::fromLatin1(p.keepName)};
-        alwaysEnabled(b.label(p.label2Name, QString::fromUtf8(p.label2)));
-        b.edit(p.edit).hint = QString::fromUtf8(p.hint);
-    }
+// 间距一 … 五.
+const char* const gapEdits[6] = {"", ed_filter_dis1, ed_filter_dis2, ed_filter_dis3, ed_filter_dis4, ed_filter_dis5};
+const char* const gapButtons[6] = {"", SB_filter_dis1, SB_filter_dis2, SB_filter_dis3, SB_filter_dis4, SB_filter_dis5};
+void gapControls(CatalogueBuilder& b, int j)
+{
+    b.edit(gapEdits[j]).hint = "填写1..32间的任意整数，多个数字间用其他非数字字符隔开";
+    b.button(gapButtons[j], "...", "通过鼠标点击选择相应间距值");
+}
+const FileKey kGapKeys[6][1] = {{}, {{"保留值", ed_filter_dis1, V::Edit}}, {{"保留值", ed_filter_dis2, V::Edit}},
+                                {{"保留值", ed_filter_dis3, V::Edit}}, {{"保留值", ed_filter_dis4, V::Edit}},
+                                {{"保留值", ed_filter_dis5, V::Edit}}};
 
-    // 增强过滤
-    for (const MatrixRow& m : matrixRows) {
-        b.startSection(QString::fromUtf8(m.section), FilterPage::Enhanced, m.box, QString::fromUtf8(m.caption));
-        b.label(m.nameLabel, "方案");
-        b.dynCombo(m.name);
-        b.label(m.rowLabel, "行");
-        b.dynCombo(m.row);
-        b.label(m.colLabel, "列");
-        b.dynCombo(m.col);
-        b.label(m.countLabel, "包含号码个数");
-        b.combo(m.min, numberItems(0, 6), "0");
-        b.label(m.toLabel, "→");
-        b.combo(m.max, numberItems(0, 6), "3");
-    }
-    for (const EmptyLineRow& e : emptyLineRows) {
-        b.startSection(QString::fromUtf8(e.section), FilterPage::Enhanced, e.box, "方案");
-        b.dynCombo(e.scheme);
-        b.label(e.label, QString::fromUtf8(e.labelText));
-        b.edit(e.min, 2, K::Digits, "1");
-        b.label(e.toLabel, "→");
-        b.edit(e.max, 2, K::Digits, "2");
-    }
-    for (const ZoneRow& z : zoneRows) {
-        b.startSection(QString::fromUtf8(z.section), FilterPage::Enhanced, z.box, QString::fromUtf8(z.caption));
-        b.label(z.nameLabel, "方案");
-        b.dynCombo(z.name);
-        b.label(z.areaLabel, "的区间");
-        b.dynCombo(z.area);
-        b.label(z.countLabel, "包含号码个数");
-        b.combo(z.min, numberItems(0, 6), "0");
-        b.label(z.toLabel, "→");
-        b.combo(z.max, numberItems(0, 6), "3");
-    }
-    b.startSection("自定义尾数个数", FilterPage::Enhanced, ck_filter_ComEnds, "下列尾数中");
+// 余数比, 余数模式, 区间模式.
+struct PatternNames {
+    const char* combo;
+    int last;
+    const char *label1Name, *label1, *panel, *label2Name, *label2, *edit, *hint;
+    const char *excludeName, *keepName;   // the panel's radio buttons 排除 and 保留
+};
+const PatternNames patternNames[3] = {
+    {CB_Filter_Rmode, 9, CB_Filter_Rmode_Label1, "余数", PN_Filter_Rmode, CB_Filter_Rmode_Label2, "列表中余数比", ED_Filter_Rmode,
+     "位数不足前面自动补0，除3余数比24表示024", "RB_FIlter_Rmode1", "RB_FIlter_Rmode2"},
+    {CB_Filter_Rmode2, 10, CB_Filter_Rmode2_Label1, "余数", PN_Filter_Rmode2, CB_Filter_Rmode2_Label2, "列表中的模式",
+     ED_Filter_Rmode2, "位数不足前面自动补0，除3余数模式10212表示010212，即红一除3余0，红二除3余1……", "RB_FIlter_Rmode12",
+     "RB_FIlter_Rmode22"},
+    {CB_filter_Amode, 9, CB_filter_Amode_Label1, "区间", PN_FIlter_Amode, CB_filter_Amode_Label2, "列表中的模式", ED_filter_Amode,
+     "如排除或保留三区间比222和321，则输入112233,111223", "RB_FIlter_Amode1", "RB_FIlter_Amode2"},
+};
+void patternControls(CatalogueBuilder& b, int i)
+{
+    const PatternNames& p = patternNames[i];
+    b.combo(p.combo, numberItems(2, p.last), "3");
+    alwaysEnabled(b.label(p.label1Name, QString::fromUtf8(p.label1)));
+    b.radio(p.panel, QString(), {"排除", "保留"}).itemNames = {QString::fromLatin1(p.excludeName), QString::fromLatin1(p.keepName)};
+    alwaysEnabled(b.label(p.label2Name, QString::fromUtf8(p.label2)));
+    b.edit(p.edit).hint = QString::fromUtf8(p.hint);
+}
+const FileKey kPatternKeys[3][3] = {
+    {{"方法", PN_Filter_Rmode, V::Method, "1"}, {"除数", CB_Filter_Rmode, V::ComboText, "3", "3"}, {"余数比", ED_Filter_Rmode, V::Edit}},
+    {{"方法", PN_Filter_Rmode2, V::Method, "1"}, {"除数", CB_Filter_Rmode2, V::ComboText, "3", "3"}, {"模式", ED_Filter_Rmode2, V::Edit}},
+    {{"方法", PN_FIlter_Amode, V::Method, "1"}, {"区数", CB_filter_Amode, V::ComboText, "3", "3"}, {"模式", ED_filter_Amode, V::Edit}},
+};
+
+// 行列图一 … 三.
+struct MatrixNames {
+    const char *nameLabel, *name, *rowLabel, *row, *colLabel, *col, *countLabel, *min, *toLabel, *max;
+};
+const MatrixNames matrixNames[4] = {
+    {},
+    {LB_Filter_HLT1_Name, CB_Filter_HLT1_Name, LB_Filter_HLT1_H, CB_Filter_HLT1_H, LB_Filter_HLT1_L, CB_Filter_HLT1_L,
+     LB_Filter_HLT1, CB_Filter_minHLT1, LB_Filter_HLT1_, CB_Filter_MaxHLT1},
+    {LB_Filter_HLT2_Name, CB_Filter_HLT2_Name, LB_Filter_HLT2_H, CB_Filter_HLT2_H, LB_Filter_HLT2_L, CB_Filter_HLT2_L,
+     LB_Filter_HLT2, CB_Filter_minHLT2, LB_Filter_HLT2_, CB_Filter_MaxHLT2},
+    {LB_Filter_HLT3_Name, CB_Filter_HLT3_Name, LB_Filter_HLT3_H, CB_Filter_HLT3_H, LB_Filter_HLT3_L, CB_Filter_HLT3_L,
+     LB_Filter_HLT3, CB_Filter_minHLT3, LB_Filter_HLT3_, CB_Filter_maxHLT3},
+};
+void matrixControls(CatalogueBuilder& b, int j)
+{
+    const MatrixNames& m = matrixNames[j];
+    b.label(m.nameLabel, "方案");
+    b.dynCombo(m.name);
+    b.label(m.rowLabel, "行");
+    b.dynCombo(m.row);
+    b.label(m.colLabel, "列");
+    b.dynCombo(m.col);
+    b.label(m.countLabel, "包含号码个数");
+    b.combo(m.min, numberItems(0, 6), "0");
+    b.label(m.toLabel, "→");
+    b.combo(m.max, numberItems(0, 6), "3");
+}
+const FileKey kMatrixKeys[4][5] = {
+    {},
+    {{"方案", CB_Filter_HLT1_Name, V::ComboTrim}, {"行", CB_Filter_HLT1_H, V::ComboTrim}, {"列", CB_Filter_HLT1_L, V::ComboTrim},
+     {"最小", CB_Filter_minHLT1, V::ComboTrim}, {"最大", CB_Filter_MaxHLT1, V::ComboTrim}},
+    {{"方案", CB_Filter_HLT2_Name, V::ComboTrim}, {"行", CB_Filter_HLT2_H, V::ComboTrim}, {"列", CB_Filter_HLT2_L, V::ComboTrim},
+     {"最小", CB_Filter_minHLT2, V::ComboTrim}, {"最大", CB_Filter_MaxHLT2, V::ComboTrim}},
+    {{"方案", CB_Filter_HLT3_Name, V::ComboTrim}, {"行", CB_Filter_HLT3_H, V::ComboTrim}, {"列", CB_Filter_HLT3_L, V::ComboTrim},
+     {"最小", CB_Filter_minHLT3, V::ComboTrim}, {"最大", CB_Filter_maxHLT3, V::ComboTrim}},
+};
+
+// 行列图空行 (param 0), 行列图空列 (1).
+struct EmptyLineNames {
+    const char *scheme, *label, *labelText, *min, *toLabel, *max;
+};
+const EmptyLineNames emptyLineNames[2] = {
+    {CB_Filter_HLT_emptyH, LB_Filter_HLT_emptyH, "空行", ed_Filter_HLT_minEmptyH, LB_Filter_HLT_emptyH_, ed_Filter_HLT_maxEmptyH},
+    {CB_Filter_HLT_emptyL, LB_Filter_HLT_emptyL, "空列", ed_Filter_HLT_minEmptyL, LB_Filter_HLT_emptyL_, ed_Filter_HLT_maxEmptyL},
+};
+void emptyLineControls(CatalogueBuilder& b, int i)
+{
+    const EmptyLineNames& e = emptyLineNames[i];
+    b.dynCombo(e.scheme);
+    b.label(e.label, QString::fromUtf8(e.labelText));
+    b.edit(e.min, 2, K::Digits, "1");
+    b.label(e.toLabel, "→");
+    b.edit(e.max, 2, K::Digits, "2");
+}
+const FileKey kEmptyLineKeys[2][3] = {
+    {{"方案", CB_Filter_HLT_emptyH, V::ComboTrim}, {"最小", ed_Filter_HLT_minEmptyH, V::EditTrim},
+     {"最大", ed_Filter_HLT_maxEmptyH, V::EditTrim}},
+    {{"方案", CB_Filter_HLT_emptyL, V::ComboTrim}, {"最小", ed_Filter_HLT_minEmptyL, V::EditTrim},
+     {"最大", ed_Filter_HLT_maxEmptyL, V::EditTrim}},
+};
+
+// 自定义分析一 … 三.
+struct ZoneNames {
+    const char *nameLabel, *name, *areaLabel, *area, *countLabel, *min, *toLabel, *max;
+};
+const ZoneNames zoneNames[4] = {
+    {},
+    {LB_Filter_ComArea1_name, CB_Filter_ComArea1_Name, LB_Filter_ComArea1_AreaName, CB_Filter_ComArea1_Area, LB_Filter_ComArea1,
+     CB_Filter_minComArea1, LB_Filter_ComArea1_, CB_Filter_maxComArea1},
+    {LB_Filter_ComArea2_name, CB_Filter_ComArea2_Name, LB_Filter_ComArea2_AreaName, CB_Filter_ComArea2_Area, LB_Filter_ComArea2,
+     CB_Filter_minComArea2, LB_Filter_ComArea2_, CB_Filter_maxComArea2},
+    {LB_Filter_ComArea3_name, CB_Filter_ComArea3_Name, LB_Filter_ComArea3_AreaName, CB_Filter_ComArea3_Area, LB_Filter_ComArea3,
+     CB_Filter_minComArea3, LB_Filter_ComArea3_, CB_Filter_maxComArea3},
+};
+void schemeZoneControls(CatalogueBuilder& b, int j)
+{
+    const ZoneNames& z = zoneNames[j];
+    b.label(z.nameLabel, "方案");
+    b.dynCombo(z.name);
+    b.label(z.areaLabel, "的区间");
+    b.dynCombo(z.area);
+    b.label(z.countLabel, "包含号码个数");
+    b.combo(z.min, numberItems(0, 6), "0");
+    b.label(z.toLabel, "→");
+    b.combo(z.max, numberItems(0, 6), "3");
+}
+const FileKey kSchemeZoneKeys[4][4] = {
+    {},
+    {{"方案", CB_Filter_ComArea1_Name, V::ComboTrim}, {"区间", CB_Filter_ComArea1_Area, V::ComboTrim},
+     {"最小", CB_Filter_minComArea1, V::ComboTrim}, {"最大", CB_Filter_maxComArea1, V::ComboTrim}},
+    {{"方案", CB_Filter_ComArea2_Name, V::ComboTrim}, {"区间", CB_Filter_ComArea2_Area, V::ComboTrim},
+     {"最小", CB_Filter_minComArea2, V::ComboTrim}, {"最大", CB_Filter_maxComArea2, V::ComboTrim}},
+    {{"方案", CB_Filter_ComArea3_Name, V::ComboTrim}, {"区间", CB_Filter_ComArea3_Area, V::ComboTrim},
+     {"最小", CB_Filter_minComArea3, V::ComboTrim}, {"最大", CB_Filter_maxComArea3, V::ComboTrim}},
+};
+
+void endCountControls(CatalogueBuilder& b, int)
+{
     b.edit(ED_filter_Comends);
     b.label(LB_Filter_ComEnds, "开出尾数个数");
     b.combo(CB_filter_minComEnds, numberItems(0, 6), "0");
     b.label(LB_Filter_ComEnds2, "→");
     b.combo(CB_filter_maxComEnds, numberItems(0, 6), "3");
-    b.startSection("号码组合增强", FilterPage::Enhanced, ck_Filter_betterComArea, "号码组合增强过滤");
+}
+const FileKey kEndCountKeys[] = {{"尾数", ED_filter_Comends, V::EditTrim}, {"最小", CB_filter_minComEnds, V::ComboTrim},
+                                 {"最大", CB_filter_maxComEnds, V::ComboTrim}};
+
+void betterGroupControls(CatalogueBuilder& b, int)
+{
     b.label(LB_Filter_betterComArea, "号码组合");
     b.edit(ED_Filter_betterComArea1);
     b.subBox(ck_Filter_betterComArea1, "出号和值");
@@ -555,47 +717,490 @@ Builder buildAll()
     b.button(SB_Filter_betterComArea, "...", "出号和值编辑").enabler = ck_Filter_betterComArea1;
     b.subBox(ck_Filter_betterComArea2, "出尾个数");
     b.edit(ED_Filter_betterComArea3).enabler = ck_Filter_betterComArea2;
-    return b;
 }
-
-// File order of the 87 sections.
-const char* const fileOrder[] = {
-    "号码互斥", "红球和值", "尾数和值", "奇数个数", "奇数和值", "偶数个数", "偶数和值", "自然连号个数", "偶数连号个数",
-    "奇数连号个数", "同尾个数", "自然连号组数", "偶数连号组数", "奇数连号组数", "同尾组数", "恒值号组数", "尾数个数",
-    "高尾个数", "低尾个数", "奇尾个数", "偶尾个数", "质尾个数", "合尾个数", "重号个数", "最多重号", "振幅和值",
-    "组合互斥", "斜边号个数", "小区个数", "大区个数", "区间一", "区间二", "区间三", "AC值", "号码散度", "散度二",
-    "间距和值", "首尾和值", "最大间距", "最小间距", "总间隔", "热号个数", "自定遗漏值", "质数个数", "质数和值", "号码偏度",
-    "包含号码", "包含尾数", "表达式过滤", "自定义尾数", "行列图一", "行列图二", "行列图三", "行列图空行", "行列图空列",
-    "自定义分析一", "自定义分析二", "自定义分析三", "自定义尾数个数", "自定义区间", "区间和值", "区间遗漏和", "余数和值",
-    "余数遗漏和", "余数一", "余数二", "余数三", "红球一", "红球二", "红球三", "红球四", "红球五", "红球六", "多期重号",
-    "号码组合一", "号码组合二", "号码组合三", "号码组合增强", "间距一", "间距二", "间距三", "间距四", "间距五", "余数比",
-    "余数模式", "区间模式", "允许错误",
+const FileKey kBetterGroupKeys[] = {
+    {"号码", ED_Filter_betterComArea1, V::Edit}, {"过滤和值", ck_Filter_betterComArea1, V::OneZero, "0", "0"},
+    {"和值列表", ED_Filter_betterComArea2, V::Edit}, {"过滤尾数", ck_Filter_betterComArea2, V::OneZero, "0", "0"},
+    {"尾数列表", ED_Filter_betterComArea3, V::Edit},
 };
 
+// ---- the table ------------------------------------------------------------------------------------
+// One row per condition, in the tab's order. Columns (FilterCatalogue.h): name, page, box,
+// caption, hint | a range condition's edits, label and key filter | the bounds written into empty
+// edits | the value (the pass and the check) | the check's label | the controls and keys of a
+// condition that is more than a range | its places in the file, the load, the reading and the
+// check. Every name, box and place is used once.
+// clang-format off
+const ConditionRow kRows[] = {
+    // ---- 基本过滤 --------------------------------------------------------------------------------
+    {.section = "红球和值", .page = FilterPage::Basic, .box = ck_Sum, .caption = "红球和值",
+     .hint = "如2,4,12,13,15,17中，红球和值为63....",
+     .lower = ED_minSum, .label = LB_Sum, .upper = ED_MaxSum, .length = 3, .keys = K::Digits, .labelText = "≤红球和值≤",
+     .lowDefault = "60", .highDefault = "140", .value = [](const BetView& b, const FilterPlan&) { return b.r[0] + b.r[1] + b.r[2] + b.r[3] + b.r[4] + b.r[5]; },
+     .checkLabel = "红球和值",
+     .fileOrder = 2, .loadOrder = 18, .readOrder = 130, .checkOrder = 140},
+    {.section = "奇数个数", .page = FilterPage::Basic, .box = ck_Odd, .caption = "奇数个数",
+     .hint = "如2,4,12,13,15,17中，奇数个数为3....",
+     .lower = ED_MinOdd, .label = LB_Odd, .upper = ED_MaxOdd, .length = 1, .keys = K::ZeroToSix, .labelText = "≤奇数个数≤",
+     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return oddCount(b); },
+     .checkLabel = "奇数个数",
+     .fileOrder = 4, .loadOrder = 20, .readOrder = 132, .checkOrder = 160},
+    {.section = "奇数和值", .page = FilterPage::Basic, .box = ck_OddSum, .caption = "奇数和值",
+     .hint = "如2,4,12,13,15,17中，奇数和值为45....",
+     .lower = ED_MinOddSum, .label = LB_OddSum, .upper = ED_MaxOddSum, .length = 3, .keys = K::Digits, .labelText = "≤奇数和值≤",
+     .lowDefault = "10", .highDefault = "100", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return (v & 1) ? v : 0; }); },
+     .checkLabel = "奇数和值",
+     .fileOrder = 5, .loadOrder = 21, .readOrder = 134, .checkOrder = 170},
+    {.section = "偶数个数", .page = FilterPage::Basic, .box = ck_Even, .caption = "偶数个数",
+     .hint = "如2,4,12,13,15,17中，偶数个数为3....",
+     .lower = ED_MinEven, .label = LB_Even, .upper = ED_MaxEven, .length = 1, .keys = K::ZeroToSix, .labelText = "≤偶数个数≤",
+     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return 6 - oddCount(b); },
+     .checkLabel = "偶数个数",
+     .fileOrder = 6, .loadOrder = 22, .readOrder = 133, .checkOrder = 180},
+    {.section = "偶数和值", .page = FilterPage::Basic, .box = ck_EvenSum, .caption = "偶数和值",
+     .hint = "如2,4,12,13,15,17中，偶数和值为18....",
+     .lower = ED_MinEvenSum, .label = LB_EvenSum, .upper = ED_MaxEvenSum, .length = 3, .keys = K::Digits, .labelText = "≤偶数和值≤",
+     .lowDefault = "10", .highDefault = "100", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return (v & 1) ? 0 : v; }); },
+     .checkLabel = "偶数和值",
+     .fileOrder = 7, .loadOrder = 23, .readOrder = 135, .checkOrder = 190},
+    {.section = "自然连号个数", .page = FilterPage::Basic, .box = ck_link, .caption = "自然连号个数",
+     .hint = "如2,4,12,13,15,17中，自然连号个数为2(12,13)....",
+     .lower = ED_minLink, .label = LB_link, .upper = ED_MaxLink, .length = 1, .keys = K::ZeroToSix, .labelText = "≤自然连号数≤",
+     .lowDefault = "0", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.pairs().linkReds); },
+     .checkLabel = "自然连号个数",
+     .fileOrder = 8, .loadOrder = 24, .readOrder = 83, .checkOrder = 510},
+    {.section = "偶数连号个数", .page = FilterPage::Basic, .box = ck_EvenLink, .caption = "偶数连号个数",
+     .hint = "如2,4,12,13,15,17中，偶数连号个数为2(2,4)....",
+     .lower = ED_minEvenLink, .label = LB_EvenLink, .upper = ED_MaxEvenLink, .length = 1, .keys = K::ZeroToSix, .labelText = "≤偶数连号数≤",
+     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.pairs().evenReds); },
+     .checkLabel = "偶数连号个数",
+     .fileOrder = 9, .loadOrder = 25, .readOrder = 87, .checkOrder = 520},
+    {.section = "奇数连号个数", .page = FilterPage::Basic, .box = ck_Oddlink, .caption = "奇数连号个数",
+     .hint = "如2,4,12,13,15,17中，奇数连号个数为3(13,15,17)....",
+     .lower = ED_MinOddLink, .label = LB_Oddlink, .upper = ED_MaxOddLink, .length = 1, .keys = K::ZeroToSix, .labelText = "≤奇数连号数≤",
+     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.pairs().oddReds); },
+     .checkLabel = "奇数连号个数",
+     .fileOrder = 10, .loadOrder = 26, .readOrder = 85, .checkOrder = 530},
+    {.section = "同尾个数", .page = FilterPage::Basic, .box = ck_likeEnd, .caption = "同尾数号个数",
+     .hint = "如2,4,12,13,15,17中，同尾数号个数为2(2,12)....",
+     .lower = ED_MinLikeEnd, .label = LB_likeEnd, .upper = ED_MaxLikeEnd, .length = 1, .keys = K::ZeroToSix, .labelText = "≤同尾数个数≤",
+     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.endPairs().endReds); },
+     .checkLabel = "同尾个数",
+     .fileOrder = 11, .loadOrder = 27, .readOrder = 79, .checkOrder = 540},
+    {.section = "自然连号组数", .page = FilterPage::Basic, .box = ck_link2, .caption = "自然连号组数",
+     .hint = "如2,4,12,13,15,17中，自然连号组数为1(12-13)....",
+     .lower = ED_minLink2, .label = LB_link2, .upper = ED_MaxLink2, .length = 1, .keys = K::ZeroToNine, .labelText = "≤自然连号组数≤",
+     .lowDefault = "0", .highDefault = "3", .value = [](const BetView& b, const FilterPlan&) { return b.pairs().links; },
+     .checkLabel = "自然连号组数",
+     .fileOrder = 12, .loadOrder = 28, .readOrder = 84, .checkOrder = 550},
+    {.section = "偶数连号组数", .page = FilterPage::Basic, .box = ck_EvenLink2, .caption = "偶数连号组数",
+     .hint = "如2,4,12,13,15,17中，偶数连号组数为1(2-4)....",
+     .lower = ED_minEvenLink2, .label = LB_EvenLink2, .upper = ED_MaxEvenLink2, .length = 1, .keys = K::ZeroToNine, .labelText = "≤偶数连号组数≤",
+     .lowDefault = "0", .highDefault = "2", .value = [](const BetView& b, const FilterPlan&) { return b.pairs().evenLinks; },
+     .checkLabel = "偶数连号组数",
+     .fileOrder = 13, .loadOrder = 29, .readOrder = 88, .checkOrder = 560},
+    {.section = "奇数连号组数", .page = FilterPage::Basic, .box = ck_Oddlink2, .caption = "奇数连号组数",
+     .hint = "如2,4,12,13,15,17中，奇数连号组数为2(13-15,15-17)....",
+     .lower = ED_MinOddLink2, .label = LB_Oddlink2, .upper = ED_MaxOddLink2, .length = 1, .keys = K::ZeroToNine, .labelText = "≤奇数连号组数≤",
+     .lowDefault = "0", .highDefault = "2", .value = [](const BetView& b, const FilterPlan&) { return b.pairs().oddLinks; },
+     .checkLabel = "奇数连号组数",
+     .fileOrder = 14, .loadOrder = 30, .readOrder = 86, .checkOrder = 570},
+    {.section = "同尾组数", .page = FilterPage::Basic, .box = ck_likeEnd2, .caption = "同尾数号组数",
+     .hint = "如2,4,12,13,15,17中，同尾数号组数为1(2-12)....",
+     .lower = ED_MinLikeEnd2, .label = LB_likeEnd2, .upper = ED_MaxLikeEnd2, .length = 1, .keys = K::ZeroToNine, .labelText = "≤同尾数组数≤",
+     .lowDefault = "0", .highDefault = "3", .value = [](const BetView& b, const FilterPlan&) { return b.endPairs().endPairs; },
+     .checkLabel = "同尾组数",
+     .fileOrder = 15, .loadOrder = 31, .readOrder = 80, .checkOrder = 580},
+    {.section = "恒值号组数", .page = FilterPage::Basic, .box = ck_Constants, .caption = "恒值号组数",
+     .hint = "如2,4,12,16,15,18中，恒值号组数为1(16+18=34)....",
+     .lower = ed_MinConstants, .label = LB_Constants, .upper = ed_maxConstants, .length = 1, .keys = K::ZeroToNine, .labelText = "≤恒值号组数≤",
+     .lowDefault = "0", .highDefault = "2", .value = [](const BetView& b, const FilterPlan&) { return constantPairs(b); },
+     .checkLabel = "恒值号组数",
+     .fileOrder = 16, .loadOrder = 11, .readOrder = 72, .checkOrder = 100},
+    {.section = "振幅和值", .page = FilterPage::Basic, .box = ck_zfSum, .caption = "振幅和值",
+     .hint = "将某一投注的六个号码分别与上期六位号码相减(位置要对应)，所得到的差的绝对值相加即为振幅和值。",
+     .lower = ed_minzfSum, .label = LB_zfSum, .upper = ed_maxZfSum, .length = 2, .keys = K::Digits, .labelText = "≤振幅和值≤",
+     .lowDefault = "15", .highDefault = "50", .value = [](const BetView& b, const FilterPlan& p) { return amplitudeSum(b, p); },
+     .checkLabel = "振幅和值",
+     .fileOrder = 26, .loadOrder = 16, .readOrder = 12, .checkOrder = 130},
+    {.section = "小区个数", .page = FilterPage::Basic, .box = ck_small, .caption = "小号(1-16)",
+     .hint = "如2,4,12,13,15,17中，小号个数为5....",
+     .lower = ED_MinSmall, .label = LB_small, .upper = ED_MaxSmall, .length = 1, .keys = K::ZeroToSix, .labelText = "≤小号个数≤",
+     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v <= 16 ? 1 : 0; }); },
+     .checkLabel = "小区个数",
+     .fileOrder = 29, .loadOrder = 37, .readOrder = 110, .checkOrder = 230},
+    {.section = "大区个数", .page = FilterPage::Basic, .box = ck_big, .caption = "大号(>16)",
+     .hint = "如2,4,12,13,15,17中，小号个数为1....",
+     .lower = ED_MinBig, .label = LB_big, .upper = ED_MaxBig, .length = 1, .keys = K::ZeroToSix, .labelText = "≤大号个数≤",
+     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return 6 - sumWhere(b, [](int v) { return v <= 16 ? 1 : 0; }); },
+     .checkLabel = "大区个数",
+     .fileOrder = 30, .loadOrder = 38, .readOrder = 111, .checkOrder = 231},
+    {.section = "区间一", .page = FilterPage::Basic, .box = ck_area1, .caption = "小号(01-11)",
+     .hint = "如2,4,12,13,15,17中，一区号个数为2....",
+     .lower = ED_MinArea1, .label = LB_area1, .upper = ED_MaxArea1, .length = 1, .keys = K::ZeroToSix, .labelText = "≤一区号个数≤",
+     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v <= 11 ? 1 : 0; }); },
+     .checkLabel = "区间一",
+     .fileOrder = 31, .loadOrder = 39, .readOrder = 112, .checkOrder = 232},
+    {.section = "区间二", .page = FilterPage::Basic, .box = ck_area2, .caption = "中号(12-22)",
+     .hint = "如2,4,12,13,15,17中，二区号个数为4....",
+     .lower = ED_MinArea2, .label = LB_area2, .upper = ED_MaxArea2, .length = 1, .keys = K::ZeroToSix, .labelText = "≤二区号个数≤",
+     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v >= 12 && v <= 22 ? 1 : 0; }); },
+     .checkLabel = "区间二",
+     .fileOrder = 32, .loadOrder = 40, .readOrder = 113, .checkOrder = 233},
+    {.section = "区间三", .page = FilterPage::Basic, .box = ck_area3, .caption = "大号(23-33)",
+     .hint = "如2,4,12,13,15,17中，三区号个数为0....",
+     .lower = ED_MinArea3, .label = LB_area3, .upper = ED_MaxArea3, .length = 1, .keys = K::ZeroToSix, .labelText = "≤三区号个数≤",
+     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v >= 23 ? 1 : 0; }); },
+     .checkLabel = "区间三",
+     .fileOrder = 33, .loadOrder = 41, .readOrder = 114, .checkOrder = 234},
+    {.section = "质数个数", .page = FilterPage::Basic, .box = ck_Prime, .caption = "质数个数",
+     .hint = "双色球中的质数:2 3 5 7 11 13 17 19 23 29 31\n　平均每期质数:2个",
+     .lower = ED_MinPrime, .label = LB_Prime, .upper = ED_MaxPrime, .length = 1, .keys = K::ZeroToSix, .labelText = "≤质数个数≤",
+     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return b.count(RedFacts::Prime); },
+     .checkLabel = "质数个数",
+     .fileOrder = 44, .loadOrder = 50, .readOrder = 81, .checkOrder = 320},
+    {.section = "质数和值", .page = FilterPage::Basic, .box = ck_primeSum, .caption = "质数和值",
+     .hint = "如2,4,12,13,15,17中，质数和值为2+13+17＝32....",
+     .lower = ED_MinPrimeSum, .label = LB_primeSum, .upper = ED_maxPrimeSum, .length = 3, .keys = K::Digits, .labelText = "≤质数和值≤",
+     .lowDefault = "0", .highDefault = "65", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return RedFacts::Prime[size_t(v)] ? v : 0; }); },
+     .checkLabel = "质数和值",
+     .fileOrder = 45, .loadOrder = 51, .readOrder = 82, .checkOrder = 330},
+    // ---- 高级过滤 --------------------------------------------------------------------------------
+    {.section = "AC值", .page = FilterPage::Advanced, .box = ck_AC, .caption = "AC值",
+     .hint = "双色球的的AC值为0-10。\n其中小于4的AC出现非常少！",
+     .lower = ED_MinAC, .label = LB_AC, .upper = ED_MaxAC, .length = 2, .keys = K::Digits, .labelText = "≤AC值≤",
+     .lowDefault = "4", .highDefault = "10", .value = [](const BetView& b, const FilterPlan&) { return distinctDifferences(b) - 5; },
+     .checkLabel = "AC值",
+     .fileOrder = 34, .loadOrder = 42, .readOrder = 73, .checkOrder = 240},
+    {.section = "号码散度", .page = FilterPage::Advanced, .box = ck_dispersive, .caption = "号码散度一",
+     .hint = "33枚红球号码与6枚中奖号码之差（以结果的绝对值为基准）的最小值中的最大一个。",
+     .lower = ED_minDispersive, .label = LB_dispersive, .upper = ED_MaxDispersive, .length = 2, .keys = K::Digits, .labelText = "≤号码散度一≤",
+     .lowDefault = "4", .highDefault = "14", .value = [](const BetView& b, const FilterPlan&) { return dispersion1(b); },
+     .checkLabel = "号码散度一",
+     .fileOrder = 35, .loadOrder = 43, .readOrder = 74, .checkOrder = 250},
+    {.section = "散度二", .page = FilterPage::Advanced, .box = ck_dispersive2, .caption = "号码散度二",
+     .hint = "单注所有号码与当前号码之差(以结果的绝对值为准)的最小值中的最大的一个",
+     .lower = ED_minDispersive2, .label = LB_dispersive2, .upper = ED_MaxDispersive2, .length = 2, .keys = K::Digits, .labelText = "≤号码散度二≤",
+     .lowDefault = "2", .highDefault = "15", .value = [](const BetView& b, const FilterPlan&) { return dispersion2(b); },
+     .checkLabel = "号码散度二",
+     .fileOrder = 36, .loadOrder = 44, .readOrder = 75, .checkOrder = 260},
+    {.section = "间距和值", .page = FilterPage::Advanced, .box = ck_Space, .caption = "间距和(跨度)",
+     .hint = "如6,15,16,17,30,33中，间距和就是33-6=27。",
+     .lower = ED_MinSpace, .label = LB_Space, .upper = ED_MaxSpace, .length = 2, .keys = K::Digits, .labelText = "≤间距和≤",
+     .lowDefault = "16", .highDefault = "32", .value = [](const BetView& b, const FilterPlan&) { return b.r[5] - b.r[0]; },
+     .checkLabel = "间距和值",
+     .fileOrder = 37, .loadOrder = 45, .readOrder = 76, .checkOrder = 270},
+    {.section = "首尾和值", .page = FilterPage::Advanced, .box = ck_sum16, .caption = "首尾和",
+     .hint = "如某期开奖红球为05-14-15-17-24-32，则首尾和为5+32＝37。",
+     .lower = ed_minSum16, .label = LB_sum16, .upper = ed_maxSum16, .length = 2, .keys = K::Digits, .labelText = "≤首尾和≤",
+     .lowDefault = "22", .highDefault = "48", .value = [](const BetView& b, const FilterPlan&) { return b.r[0] + b.r[5]; },
+     .checkLabel = "首尾和值",
+     .fileOrder = 38, .loadOrder = 3, .readOrder = 10, .checkOrder = 20},
+    {.section = "最大间距", .page = FilterPage::Advanced, .box = ck_MaxSpace, .caption = "最大间距",
+     .hint = "如6,15,16,17,30,33中，最大间距是13",
+     .lower = ED_MinMaxSpace, .label = LB_MaxSpace, .upper = ED_MaxMaxSpace, .length = 2, .keys = K::Digits, .labelText = "≤最大间距≤",
+     .lowDefault = "4", .highDefault = "18", .value = [](const BetView& b, const FilterPlan&) { return largestStep(b); },
+     .checkLabel = "最大间距",
+     .fileOrder = 39, .loadOrder = 46, .readOrder = 78, .checkOrder = 280},
+    {.section = "最小间距", .page = FilterPage::Advanced, .box = ck_MinSpace, .caption = "最小间距",
+     .hint = "如6,15,16,17,30,33中，最小间距是1",
+     .lower = ED_MinMinSpace, .label = LB_MinSpace, .upper = ED_MaxMinSpace, .length = 2, .keys = K::Digits, .labelText = "≤最小间距≤",
+     .lowDefault = "1", .highDefault = "3", .value = [](const BetView& b, const FilterPlan&) { return smallestStep(b); },
+     .checkLabel = "最小间距",
+     .fileOrder = 40, .loadOrder = 47, .readOrder = 77, .checkOrder = 290},
+    {.section = "总间隔", .page = FilterPage::Advanced, .box = CK_HCall, .caption = "总遗漏和",
+     .hint = "即总间隔期数，双色球的平均总间隔为25",
+     .lower = ED_MinHCall, .label = LB_HCall, .upper = ED_MaxHCall, .length = 3, .keys = K::Digits, .labelText = "≤总遗漏和≤",
+     .lowDefault = "10", .highDefault = "50", .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.settings().LastOmission); },
+     .checkLabel = "总间隔(遗漏和)",
+     .fileOrder = 41, .loadOrder = 48, .readOrder = 62, .checkOrder = 300},
+    {.section = "热号个数", .page = FilterPage::Advanced, .box = ck_Hot, .caption = "遗漏0-4个数",
+     .hint = "软件中将遗漏值介于0～4的号码定义为热号",
+     .lower = ED_MinHot, .label = LB_Hot, .upper = ED_MaxHot, .length = 1, .keys = K::ZeroToSix, .labelText = "≤遗漏0-4个数≤",
+     .lowDefault = "2", .highDefault = "6", .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().hot); },
+     .checkLabel = "热号个数(遗漏值0-4)",
+     .fileOrder = 42, .loadOrder = 49, .readOrder = 61, .checkOrder = 310},
+    {.section = "号码偏度", .page = FilterPage::Advanced, .box = ck_setOver, .caption = "偏度",
+     .hint = "本期6个号码与上期6个号码之差的绝对值(6个)的最小值(6个)中最大的一个。",
+     .lower = ED_MinSetOver, .label = LB_setOver, .upper = ED_MaxSetover, .length = 2, .keys = K::Digits, .labelText = "≤与本期偏度≤",
+     .lowDefault = "2", .highDefault = "10", .value = [](const BetView& b, const FilterPlan& p) { return largestSkew(b, p); },
+     .checkLabel = "号码偏度", .checkFirstDrawZero = true,
+     .fileOrder = 46, .loadOrder = 52, .readOrder = 63, .checkOrder = 340},
+    {.section = "包含号码", .page = FilterPage::Advanced, .box = ck_HaveBall, .caption = "必须包含号码",
+     .controls = haveBallControls, .fileKeys = kHaveBallKeys,
+     .fileOrder = 47, .loadOrder = 53, .checkOrder = 350},
+    {.section = "包含尾数", .page = FilterPage::Advanced, .box = ck_HaveEnd, .caption = "必须包含尾数",
+     .controls = haveEndControls, .fileKeys = kHaveEndKeys,
+     .fileOrder = 48, .loadOrder = 54, .checkOrder = 360},
+    {.section = "斜边号个数", .page = FilterPage::Advanced, .box = ck_xbh, .caption = "斜边号个数",
+     .hint = "例如2007043期开出号码3 8 10 11 14 30\n\n则对于044期2 4 7 9 10 11 12 13 15 29 31为斜边号。",
+     .lower = Ed_MinXbh, .label = LB_xbh, .upper = Ed_MaxXbh, .length = 1, .keys = K::ZeroToSix, .labelText = "≤斜边号个数≤",
+     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().xbh); },
+     .checkLabel = "斜边号个数", .checkFirstDrawZero = true,
+     .fileOrder = 28, .loadOrder = 36, .readOrder = 60, .checkOrder = 220},
+    {.section = "重号个数", .page = FilterPage::Advanced, .box = ck_LikePerTerm, .caption = "重号",
+     .hint = "某一投注中所包含的本期已开奖号码的个数。",
+     .lower = ED_MinLikePerTerm, .label = LB_LikePerTerm, .upper = ED_MaxLikePerTerm, .length = 1, .keys = K::ZeroToSix, .labelText = "≤重号个数≤",
+     .lowDefault = "0", .highDefault = "3", .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().omissionZero); },
+     .checkLabel = "重号个数", .checkFirstDrawZero = true,
+     .fileOrder = 24, .loadOrder = 35, .readOrder = 64, .checkOrder = 210},
+    {.section = "尾数和值", .page = FilterPage::Advanced, .box = ck_endSum, .caption = "尾数和值",
+     .hint = "如6,15,16,17,30,33中，尾数和是6+5+6+7+0+3＝27",
+     .lower = ED_MinEndSum, .label = LB_endSum, .upper = ED_MaxEndSum, .length = 2, .keys = K::Digits, .labelText = "≤尾数和值≤",
+     .lowDefault = "10", .highDefault = "40", .value = [](const BetView& b, const FilterPlan&) { return b.count(RedFacts::End); },
+     .checkLabel = "尾数和值",
+     .fileOrder = 3, .loadOrder = 19, .readOrder = 131, .checkOrder = 150},
+    {.section = "自定义尾数", .page = FilterPage::Advanced, .box = ck_Comends, .caption = "尾数",
+     .lower = ED_MinComends, .upper = ED_maxComends, .lowDefault = "0", .highDefault = "2",
+     .value = [](const BetView& b, const FilterPlan& p) {
+         const int digit = p.settings().ComendsDigit;
+         return sumWhere(b, [digit](int v) { return RedFacts::End[size_t(v)] == digit ? 1 : 0; });
+     },
+     .controls = endDigitControls, .fileKeys = kEndDigitKeys, .load = LoadStyle::Comends,
+     .fileOrder = 50, .loadOrder = 55, .readOrder = 115, .checkOrder = 370},
+    {.section = "最多重号", .page = FilterPage::Advanced, .box = ck_maxLike, .caption = "最多重号",
+     .hint = "某一注包含的六个号码与历史开出的所有号码分别比较，取最多相同个数。具体请参考号码分析中的“关联分析”。",
+     .lower = ED_MinMaxLike, .label = LB_maxLike, .upper = ed_maxMaxLike, .length = 1, .keys = K::ZeroToSix, .labelText = "≤最多重号数≤",
+     .lowDefault = "3", .highDefault = "5", .value = [](const BetView& b, const FilterPlan& p) { return p.MaxLike(b.r); },
+     .checkLabel = "最多重号",
+     .fileOrder = 25, .loadOrder = 17, .readOrder = 11, .checkOrder = 500},
+    {.section = "尾数个数", .page = FilterPage::Advanced, .box = ck_OpenEnds, .caption = "开出尾数个数",
+     .hint = "开出尾数个数指该期号码包含多少个不同尾数\n\n例如2007043期开奖红球为3 8 10 11 14 30，则包含3 8 0 1 4五个不同尾数。\n\n因此该期的尾数个数为5。",
+     .lower = ed_MinOpenEnds, .label = LB_OpenEnds, .upper = ed_maxOpenEnds, .length = 1, .keys = K::ZeroToSix, .labelText = "≤尾数个数≤",
+     .lowDefault = "4", .highDefault = "6", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends); },
+     .checkLabel = "尾数个数",
+     .fileOrder = 17, .loadOrder = 4, .readOrder = 65, .checkOrder = 30},
+    {.section = "高尾个数", .page = FilterPage::Advanced, .box = ck_Hends, .caption = "高位尾数个数",
+     .hint = "定义5～9为高位尾数，0～4为低位尾数\n如某开奖号码红球为05-14-15-17-24-32，则高位尾数有5 7两个。",
+     .lower = ed_minHEnds, .label = LB_Hends, .upper = ed_maxHends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤高尾个数≤",
+     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::HighEnds); },
+     .checkLabel = "高尾个数",
+     .fileOrder = 18, .loadOrder = 5, .readOrder = 66, .checkOrder = 40},
+    {.section = "低尾个数", .page = FilterPage::Advanced, .box = ck_Lends, .caption = "低位尾数个数",
+     .hint = "定义5～9为高位尾数，0～4为低位尾数\n如某开奖号码红球为05-14-15-17-24-32，则低位尾数有2、4两个。",
+     .lower = ed_MinLends, .label = LB_Lends, .upper = ed_MaxLends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤低尾个数≤",
+     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::LowEnds); },
+     .checkLabel = "低尾个数",
+     .fileOrder = 19, .loadOrder = 6, .readOrder = 67, .checkOrder = 50},
+    {.section = "奇尾个数", .page = FilterPage::Advanced, .box = ck_Oends, .caption = "奇尾数个数",
+     .hint = "如某期开奖红球为05-14-15-17-24-32，则奇尾数有5 7两个。",
+     .lower = ed_minOends, .label = LB_Oends, .upper = ed_maxOends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤奇尾个数≤",
+     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::OddEnds); },
+     .checkLabel = "奇尾个数",
+     .fileOrder = 20, .loadOrder = 7, .readOrder = 68, .checkOrder = 60},
+    {.section = "偶尾个数", .page = FilterPage::Advanced, .box = ck_Eends, .caption = "偶尾数个数",
+     .hint = "如某期开奖红球为05-14-15-17-24-32，则偶尾数有2 4两个。",
+     .lower = ed_minEends, .label = LB_Eends, .upper = ed_maxEends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤偶尾个数≤",
+     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::EvenEnds); },
+     .checkLabel = "偶尾个数",
+     .fileOrder = 21, .loadOrder = 8, .readOrder = 69, .checkOrder = 70},
+    {.section = "质尾个数", .page = FilterPage::Advanced, .box = ck_Pends, .caption = "质尾数个数",
+     .hint = "定义尾数2 3 5 7为质尾数。\n如某开奖号码红球为05-14-15-17-24-32，则质尾数有2 5 7三个。",
+     .lower = ed_minPends, .label = LB_Pends, .upper = ed_maxPends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤质尾个数≤",
+     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::PrimeEnds); },
+     .checkLabel = "质尾个数",
+     .fileOrder = 22, .loadOrder = 9, .readOrder = 70, .checkOrder = 80},
+    {.section = "合尾个数", .page = FilterPage::Advanced, .box = ck_NPends, .caption = "合尾数个数",
+     .hint = "定义尾数2 3 5 7为质尾数，其余则为合尾数\n如某开奖号码红球为05-14-15-17-24-32，则合尾数有4一个。",
+     .lower = ed_minNPends, .label = LB_NPends, .upper = ed_maxNPends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤合尾个数≤",
+     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::NonPrimeEnds); },
+     .checkLabel = "合尾个数",
+     .fileOrder = 23, .loadOrder = 10, .readOrder = 71, .checkOrder = 90},
+    // ---- 红球1-3, 红球4-6 -------------------------------------------------------------------------
+    {.section = "红球一", .page = FilterPage::Red13, .box = ck_ball1, .caption = "红球1",
+     .controls = positionControls, .param = 1, .fileKeys = kPositionKeys[1], .load = LoadStyle::Position,
+     .fileOrder = 68, .loadOrder = 69, .checkOrder = 400},
+    {.section = "红球二", .page = FilterPage::Red13, .box = ck_ball2, .caption = "红球2",
+     .controls = positionControls, .param = 2, .fileKeys = kPositionKeys[2], .load = LoadStyle::Position,
+     .fileOrder = 69, .loadOrder = 70, .checkOrder = 401},
+    {.section = "红球三", .page = FilterPage::Red13, .box = ck_ball3, .caption = "红球3",
+     .controls = positionControls, .param = 3, .fileKeys = kPositionKeys[3], .load = LoadStyle::Position,
+     .fileOrder = 70, .loadOrder = 71, .checkOrder = 402},
+    {.section = "红球四", .page = FilterPage::Red46, .box = ck_ball4, .caption = "红球4",
+     .controls = positionControls, .param = 4, .fileKeys = kPositionKeys[4], .load = LoadStyle::Position,
+     .fileOrder = 71, .loadOrder = 72, .checkOrder = 403},
+    {.section = "红球五", .page = FilterPage::Red46, .box = ck_ball5, .caption = "红球5",
+     .controls = positionControls, .param = 5, .fileKeys = kPositionKeys[5], .load = LoadStyle::Position,
+     .fileOrder = 72, .loadOrder = 73, .checkOrder = 404},
+    {.section = "红球六", .page = FilterPage::Red46, .box = ck_ball6, .caption = "红球6",
+     .controls = positionControls, .param = 6, .fileKeys = kPositionKeys[6], .load = LoadStyle::Position,
+     .fileOrder = 73, .loadOrder = 74, .checkOrder = 405},
+    // ---- 自定义一 ----------------------------------------------------------------------------------
+    {.section = "多期重号", .page = FilterPage::Custom1, .box = ck_CFilter1, .caption = "自定义重号过滤",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().cfilter1); },
+     .controls = repeatControls, .fileKeys = kRepeatKeys,
+     .fileOrder = 74, .loadOrder = 75, .readOrder = 50, .checkOrder = 420},
+    {.section = "号码组合一", .page = FilterPage::Custom1, .box = ck_Cfilter2, .caption = "号码组合过滤一　(右键快捷输入)",
+     .controls = groupControls, .param = 1, .fileKeys = kGroupKeys[1],
+     .fileOrder = 75, .loadOrder = 76, .checkOrder = 410},
+    {.section = "号码组合二", .page = FilterPage::Custom1, .box = ck_Cfilter3, .caption = "号码组合过滤二　(个数1-3仅表示1和3)",
+     .controls = groupControls, .param = 2, .fileKeys = kGroupKeys[2],
+     .fileOrder = 76, .loadOrder = 77, .checkOrder = 411},
+    {.section = "号码组合三", .page = FilterPage::Custom1, .box = ck_Cfilter4, .caption = "号码组合过滤三　(要1至3个需输入1 2 3)",
+     .controls = groupControls, .param = 3, .fileKeys = kGroupKeys[3],
+     .fileOrder = 77, .loadOrder = 78, .checkOrder = 412},
+    {.section = "自定遗漏值", .page = FilterPage::Custom1, .box = ck_selfYL, .caption = "自定义遗漏值过滤",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().selfYL); },
+     .controls = selfOmissionControls, .fileKeys = kSelfOmissionKeys,
+     .fileOrder = 43, .loadOrder = 2, .readOrder = 40, .checkOrder = 10},
+    {.section = "表达式过滤", .page = FilterPage::Custom1, .box = ck_Filter_Expression, .caption = "自定义表达式过滤(结果为整数)",
+     .controls = expressionControls, .fileKeys = kExpressionKeys,
+     .fileOrder = 49, .loadOrder = 59},
+    {.section = "允许错误", .page = FilterPage::Custom1, .box = ck_Filter_CanError, .caption = "允许错误条件数(不含表达式)",
+     .hint = "本次过滤允许错误条件数(不包含“表达式”条件)",
+     .controls = toleranceControls, .fileKeys = kToleranceKeys,
+     .fileOrder = 87, .loadOrder = 1},
+    // ---- 自定义二 ----------------------------------------------------------------------------------
+    {.section = "自定义区间", .page = FilterPage::Custom2, .box = ck_ComArea, .caption = "第",
+     .value = [](const BetView& b, const FilterPlan& p) {
+         const auto& zone = p.lookups().zone;
+         const int z = p.settings().ZoneIndex;
+         return sumWhere(b, [&zone, z](int v) { return zone[size_t(v)] == z ? 1 : 0; });
+     },
+     .controls = zoneHitControls, .fileKeys = kZoneHitKeys, .load = LoadStyle::ComArea,
+     .fileOrder = 60, .loadOrder = 56, .readOrder = 100, .checkOrder = 380},
+    {.section = "区间和值", .page = FilterPage::Custom2, .box = ck_comAreaSum, .caption = "区间和值",
+     .lower = ED_minComAreaSum, .label = LB_ComAreaSum, .upper = ed_maxComAreaSum, .length = 3, .keys = K::Digits, .labelText = "≤区间和值≤",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().zone); },
+     .fileKeys = kZoneSumKeys, .load = LoadStyle::ZoneShared,
+     .fileOrder = 61, .loadOrder = 57, .readOrder = 30, .checkOrder = 390},
+    {.section = "区间遗漏和", .page = FilterPage::Custom2, .box = ck_ComAreaYLSum, .caption = "区间遗漏和",
+     .lower = ED_MinComAreaYLSUM, .label = LB_ComAreaYLSum, .upper = ED_MaxComAreaYLSUM, .length = 3, .keys = K::Digits,
+     .labelText = "≤区间遗漏和≤",
+     .value = [](const BetView& b, const FilterPlan& p) { return classOmissionSum(b, p.lookups().zone, p.lookups().zoneOmission); },
+     .fileKeys = kZoneOmissionKeys, .load = LoadStyle::ZoneShared,
+     .fileOrder = 62, .loadOrder = 58, .readOrder = 31, .checkOrder = 590},
+    {.section = "余数一", .page = FilterPage::Custom2, .box = ck_Cdiv1, .caption = "包含除",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().residueHit[1]); },
+     .controls = residueControls, .param = 1, .fileKeys = kResidueKeys[1], .load = LoadStyle::Residue,
+     .fileOrder = 65, .loadOrder = 32, .readOrder = 120, .checkOrder = 200},
+    {.section = "余数二", .page = FilterPage::Custom2, .box = ck_Cdiv2, .caption = "包含除",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().residueHit[2]); },
+     .controls = residueControls, .param = 2, .fileKeys = kResidueKeys[2], .load = LoadStyle::Residue,
+     .fileOrder = 66, .loadOrder = 33, .readOrder = 122, .checkOrder = 201},
+    {.section = "余数三", .page = FilterPage::Custom2, .box = ck_CDiv3, .caption = "包含除",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().residueHit[3]); },
+     .controls = residueControls, .param = 3, .fileKeys = kResidueKeys[3], .load = LoadStyle::Residue,
+     .fileOrder = 67, .loadOrder = 34, .readOrder = 121, .checkOrder = 202},
+    {.section = "余数和值", .page = FilterPage::Custom2, .box = ck_DivRSum, .caption = "除",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().divRem); },
+     .controls = residueSumControls, .fileKeys = kResidueSumKeys, .load = LoadStyle::ResidueSum,
+     .fileOrder = 63, .loadOrder = 13, .readOrder = 20, .checkOrder = 120},
+    {.section = "余数遗漏和", .page = FilterPage::Custom2, .box = CK_DivRYLSUM, .caption = "除",
+     .value = [](const BetView& b, const FilterPlan& p) { return classOmissionSum(b, p.lookups().divYLClass, p.lookups().divYLOmission); },
+     .controls = residueOmissionControls, .fileKeys = kResidueOmissionKeys, .load = LoadStyle::ResidueSum,
+     .fileOrder = 64, .loadOrder = 14, .readOrder = 21, .checkOrder = 480},
+    {.section = "号码互斥", .page = FilterPage::Custom2, .box = ck_ComMutex, .caption = "自定义号码互斥过滤 (即两号码不同出)",
+     .controls = mutexControls, .fileKeys = kMutexKeys,
+     .fileOrder = 1, .loadOrder = 12, .checkOrder = 110},
+    {.section = "组合互斥", .page = FilterPage::Custom2, .box = ck_ListMutex,
+     .caption = "号码组合互斥过滤(组合一中任一号码与组合二中任一号码不在同一注中)",
+     .controls = listMutexControls, .fileKeys = kListMutexKeys,
+     .fileOrder = 27, .loadOrder = 15, .checkOrder = 490},
+    // ---- 自定义三 ----------------------------------------------------------------------------------
+    {.section = "间距一", .page = FilterPage::Custom3, .box = ck_filter_dis1, .caption = "指定『间距一』在列表指定的范围中",
+     .controls = gapControls, .param = 1, .fileKeys = kGapKeys[1],
+     .fileOrder = 79, .loadOrder = 80, .checkOrder = 440},
+    {.section = "间距二", .page = FilterPage::Custom3, .box = ck_filter_dis2, .caption = "指定『间距二』在列表指定的范围中",
+     .controls = gapControls, .param = 2, .fileKeys = kGapKeys[2],
+     .fileOrder = 80, .loadOrder = 81, .checkOrder = 441},
+    {.section = "间距三", .page = FilterPage::Custom3, .box = ck_filter_dis3, .caption = "指定『间距三』在列表指定的范围中",
+     .controls = gapControls, .param = 3, .fileKeys = kGapKeys[3],
+     .fileOrder = 81, .loadOrder = 82, .checkOrder = 442},
+    {.section = "间距四", .page = FilterPage::Custom3, .box = ck_filter_dis4, .caption = "指定『间距四』在列表指定的范围中",
+     .controls = gapControls, .param = 4, .fileKeys = kGapKeys[4],
+     .fileOrder = 82, .loadOrder = 83, .checkOrder = 443},
+    {.section = "间距五", .page = FilterPage::Custom3, .box = ck_filter_dis5, .caption = "指定『间距五』在列表指定的范围中",
+     .controls = gapControls, .param = 5, .fileKeys = kGapKeys[5],
+     .fileOrder = 83, .loadOrder = 84, .checkOrder = 444},
+    {.section = "余数比", .page = FilterPage::Custom3, .box = ck_Filter_Rmode, .caption = "除",
+     .controls = patternControls, .param = 0, .fileKeys = kPatternKeys[0],
+     .fileOrder = 84, .loadOrder = 85, .checkOrder = 450},
+    {.section = "余数模式", .page = FilterPage::Custom3, .box = ck_Filter_Rmode2, .caption = "除",
+     .controls = patternControls, .param = 1, .fileKeys = kPatternKeys[1],
+     .fileOrder = 85, .loadOrder = 86, .checkOrder = 460},
+    {.section = "区间模式", .page = FilterPage::Custom3, .box = ck_filter_Amode, .caption = "分",
+     .controls = patternControls, .param = 2, .fileKeys = kPatternKeys[2],
+     .fileOrder = 86, .loadOrder = 87, .checkOrder = 470},
+    // ---- 增强过滤 ----------------------------------------------------------------------------------
+    {.section = "行列图一", .page = FilterPage::Enhanced, .box = ck_Filter_HLT1, .caption = "行列图过滤一",
+     .controls = matrixControls, .param = 1, .fileKeys = kMatrixKeys[1], .load = LoadStyle::Matrix,
+     .fileOrder = 51, .loadOrder = 60, .checkOrder = 600},
+    {.section = "行列图二", .page = FilterPage::Enhanced, .box = ck_Filter_HLT2, .caption = "行列图过滤二",
+     .controls = matrixControls, .param = 2, .fileKeys = kMatrixKeys[2], .load = LoadStyle::Matrix,
+     .fileOrder = 52, .loadOrder = 62, .checkOrder = 601},
+    {.section = "行列图三", .page = FilterPage::Enhanced, .box = ck_Filter_HLT3, .caption = "行列图过滤三",
+     .controls = matrixControls, .param = 3, .fileKeys = kMatrixKeys[3], .load = LoadStyle::Matrix,
+     .fileOrder = 53, .loadOrder = 61, .checkOrder = 602},
+    {.section = "行列图空行", .page = FilterPage::Enhanced, .box = ck_Filter_HLT_emptyH, .caption = "方案",
+     .controls = emptyLineControls, .param = 0, .fileKeys = kEmptyLineKeys[0], .load = LoadStyle::EmptyLine,
+     .fileOrder = 54, .loadOrder = 63, .checkOrder = 610},
+    {.section = "行列图空列", .page = FilterPage::Enhanced, .box = ck_Filter_HLT_emptyL, .caption = "方案",
+     .controls = emptyLineControls, .param = 1, .fileKeys = kEmptyLineKeys[1], .load = LoadStyle::EmptyLine,
+     .fileOrder = 55, .loadOrder = 64, .checkOrder = 620},
+    {.section = "自定义分析一", .page = FilterPage::Enhanced, .box = ck_Filter_ComArea1, .caption = "自定义区间过滤一",
+     .controls = schemeZoneControls, .param = 1, .fileKeys = kSchemeZoneKeys[1], .load = LoadStyle::SchemeZone,
+     .fileOrder = 56, .loadOrder = 65, .checkOrder = 630},
+    {.section = "自定义分析二", .page = FilterPage::Enhanced, .box = ck_Filter_ComArea2, .caption = "自定义区间过滤二",
+     .controls = schemeZoneControls, .param = 2, .fileKeys = kSchemeZoneKeys[2], .load = LoadStyle::SchemeZone,
+     .fileOrder = 57, .loadOrder = 66, .checkOrder = 631},
+    {.section = "自定义分析三", .page = FilterPage::Enhanced, .box = ck_Filter_ComArea3, .caption = "自定义区间过滤三",
+     .controls = schemeZoneControls, .param = 3, .fileKeys = kSchemeZoneKeys[3], .load = LoadStyle::SchemeZone,
+     .fileOrder = 58, .loadOrder = 67, .checkOrder = 632},
+    {.section = "自定义尾数个数", .page = FilterPage::Enhanced, .box = ck_filter_ComEnds, .caption = "下列尾数中",
+     .value = [](const BetView& b, const FilterPlan& p) { return CountBits(b.ends & p.lookups().comEndsMask); },
+     .controls = endCountControls, .fileKeys = kEndCountKeys, .load = LoadStyle::ComEndsCount,
+     .fileOrder = 59, .loadOrder = 68, .checkOrder = 640},
+    {.section = "号码组合增强", .page = FilterPage::Enhanced, .box = ck_Filter_betterComArea, .caption = "号码组合增强过滤",
+     .controls = betterGroupControls, .fileKeys = kBetterGroupKeys,
+     .fileOrder = 78, .loadOrder = 79, .checkOrder = 430},
+};
+// clang-format on
+
 struct Catalogue {
-    std::vector<SectionDef> sections;
-    std::vector<ControlDef> controls;
+    std::vector<SectionDef> sections;   // in file order
+    std::vector<ControlDef> controls;   // in the tab's order
+    QHash<QString, int> rowIndex;
     QHash<QString, int> sectionIndex;
     QHash<QString, int> controlIndex;
 
     Catalogue()
     {
-        Builder b = buildAll();
+        CatalogueBuilder b;
+        for (const ConditionRow& r : kRows) {
+            b.startSection(QString::fromUtf8(r.section), r.box, QString::fromUtf8(r.caption),
+                           r.hint ? QString::fromUtf8(r.hint) : QString());
+            if (r.controls) {
+                r.controls(b, r.param);
+            } else if (r.lower) {   // a range condition: lower edit, ≤…≤ label, upper edit
+                b.edit(r.lower, r.length, r.keys);
+                b.label(r.label, QString::fromUtf8(r.labelText));
+                b.edit(r.upper, r.length, r.keys);
+            }
+        }
         controls = std::move(b.controls);
-        QHash<QString, SectionDef> byName;
-        for (const SectionDef& s : b.sections) byName.insert(s.name, s);
-        int order = 1;
-        for (const char* name : fileOrder) {
-            SectionDef s = byName.value(QString::fromUtf8(name));
-            s.fileOrder = order++;
-            sectionIndex.insert(s.name, int(sections.size()));
-            sections.push_back(s);
+        for (int i = 0; i < int(std::size(kRows)); ++i)
+            rowIndex.insert(QString::fromUtf8(kRows[i].section), i);
+        for (const ConditionRow* r : byOrder(&ConditionRow::fileOrder)) {
+            sectionIndex.insert(QString::fromUtf8(r->section), int(sections.size()));
+            sections.push_back(SectionDef{QString::fromUtf8(r->section), r->page, r->box, r->fileOrder});
         }
         for (int i = 0; i < int(controls.size()); ++i) {
             ControlDef& c = controls[size_t(i)];
             if (c.kind == ControlKind::Label && c.enabler.isEmpty() && c.container.isEmpty()) c.startsEnabled = true;
             controlIndex.insert(c.name, i);
         }
+    }
+
+    // The rows with a place in an order, sorted by it.
+    static std::vector<const ConditionRow*> byOrder(int ConditionRow::*order)
+    {
+        std::vector<const ConditionRow*> out;
+        for (const ConditionRow& r : kRows)
+            if (r.*order > 0)
+                out.push_back(&r);
+        std::stable_sort(out.begin(), out.end(), [order](const ConditionRow* a, const ConditionRow* b) { return a->*order < b->*order; });
+        return out;
     }
 };
 
@@ -625,6 +1230,20 @@ QChar filterKey(KeyFilter filter, QChar key)
 
 namespace FilterCatalogue {
 
+std::span<const ConditionRow> rows() { return kRows; }
+
+const ConditionRow* row(const QString& section)
+{
+    const auto& c = catalogue();
+    auto it = c.rowIndex.constFind(section);
+    return it == c.rowIndex.constEnd() ? nullptr : &kRows[*it];
+}
+
+std::vector<const ConditionRow*> rowsByFileOrder() { return Catalogue::byOrder(&ConditionRow::fileOrder); }
+std::vector<const ConditionRow*> rowsByLoadOrder() { return Catalogue::byOrder(&ConditionRow::loadOrder); }
+std::vector<const ConditionRow*> rowsByReadOrder() { return Catalogue::byOrder(&ConditionRow::readOrder); }
+std::vector<const ConditionRow*> rowsByCheckOrder() { return Catalogue::byOrder(&ConditionRow::checkOrder); }
+
 const std::vector<SectionDef>& sections() { return catalogue().sections; }
 const std::vector<ControlDef>& controls() { return catalogue().controls; }
 
@@ -650,10 +1269,15 @@ std::vector<const ControlDef*> controlsOf(const QString& sectionName)
     return result;
 }
 
+const PositionRow& position(int k)
+{
+    return kPositionRows[std::clamp(k, 1, 6)];
+}
+
 QStringList positionSubBoxes(int position)
 {
     if (position < 1 || position > 6) return {};
-    const PositionNames& n = positionNames[position - 1];
+    const PositionRow& n = kPositionRows[position];
     // prime, odd/even, remainder, omission, position, allowed values, amplitude
     return {n.primeBox, n.oeBox, n.divBox, n.ylBox, n.posBox, n.comBox, n.zfBox};
 }

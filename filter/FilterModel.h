@@ -6,10 +6,11 @@
 // the tab is named by its component name ("ck_Sum", "ED_minSum", "CB_Cdiv1", "RadioG_R1F_prime",
 // "LB_CDiv1", …); the names are unique over the tab, so a control is found by its name alone.
 //
-// The catalogue (FilterCatalogue::sections() / controls()) describes every section and every
-// control once: page, captions, hints, item lists, initial values, length limits, key filters
-// and which check box enables which control. The writer and reader of the condition file, the
-// enabling rules, the snapshot for the filter run and the widgets all iterate it.
+// The catalogue (FilterCatalogue::sections() / controls()), built from the table of conditions
+// (FilterCatalogue.h), describes every section and every control once: page, captions, hints,
+// item lists, initial values, length limits, key filters and which check box enables which
+// control. The writer and reader of the condition file, the enabling rules, the snapshot for the
+// filter run and the widgets all iterate it.
 //
 // Reading the state (what ReadFilterSettings and the condition tests use):
 //   bool    on(section)        the condition's own check box is checked ("红球和值", "红球一", "允许错误")

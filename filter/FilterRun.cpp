@@ -1,28 +1,22 @@
 #include "filter/FilterRun.h"
 
+#include "bets/BetFiles.h"
 #include "draws/Metrics.h"
 #include "filter/FilterSnapshot.h"
 #include "platform/AppError.h"
-#include "platform/BackgroundJob.h"
 #include "platform/BusyGuard.h"
 #include "platform/ExParser.h"
 #include "platform/FileIO.h"
+#include "platform/HugePages.h"
 
-#include <QDir>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QObject>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <thread>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -56,23 +50,6 @@ void pump()
     QCoreApplication::processEvents();
 }
 
-// Asks for huge pages on the whole 2 MB pages of a fresh buffer about to be filled: the first
-// writes to new memory fault once per page, and a list of millions of bets spans tens of
-// thousands of small pages.
-void adviseHugePages(void* p, size_t bytes)
-{
-#ifdef __linux__
-    constexpr uintptr_t Huge = uintptr_t(2) << 20;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(p) + Huge - 1) & ~(Huge - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(Huge - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);   // advice only: failure changes nothing
-#else
-    (void)p;
-    (void)bytes;
-#endif
-}
-
 // The loop of one worker (TexeFilter.Execute) over bets FirstRow … LastRow: the mark of each bet,
 // its flag, and the kept bets appended to the worker's own chunks.
 struct alignas(64) SliceJob {   // a cache line of its own: the workers write their jobs at the same time
@@ -83,13 +60,12 @@ struct alignas(64) SliceJob {   // a cache line of its own: the workers write th
     bool tolerant = false;
     int32_t lowest = 0, highest = 0;
     uint8_t* flags = nullptr;
-    const std::atomic<bool>* stop = nullptr;
     const std::function<void(int, size_t)>* beforeBet = nullptr;
     std::vector<std::vector<Bet>> kept;   // out
     size_t keptCount = 0;                 // out
 };
 
-void executeSlice(SliceJob& job)
+void executeSlice(SliceJob& job, const std::atomic<bool>& stop)
 {
     const size_t first = std::min(job.FirstRow, job.LastRow), last = std::max(job.FirstRow, job.LastRow);
     // The chunk being filled and the count are the worker's own locals until the end.
@@ -104,7 +80,7 @@ void executeSlice(SliceJob& job)
                     job.kept.push_back(std::move(chunk));
                 chunk = std::vector<Bet>();
                 chunk.reserve(std::min(CastItems::ChunkSize, left));
-                adviseHugePages(chunk.data(), chunk.capacity() * sizeof(Bet));
+                AdviseHugePages(chunk.data(), chunk.capacity() * sizeof(Bet));
             }
             const size_t take = std::min(count, chunk.capacity() - chunk.size());
             chunk.insert(chunk.end(), p, p + take);
@@ -143,7 +119,7 @@ void executeSlice(SliceJob& job)
         size_t j = std::max(first, base) - base;
         while (j < to) {
             const size_t i = base + j;
-            if (!stopped && job.stop->load(std::memory_order_relaxed))
+            if (!stopped && stop.load(std::memory_order_relaxed))
                 stopped = true;
             if (stopped) {   // not reached: the start mark
                 std::memset(job.flags + i, startKept, to - j);
@@ -208,14 +184,8 @@ std::vector<std::pair<size_t, size_t>> FilterSlices(size_t n)
     return slices;
 }
 
-FilterRunHooks& filterRunHooks()
-{
-    static FilterRunHooks hooks;
-    return hooks;
-}
-
-FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items, int32_t lowest, int32_t highest,
-                                  const std::function<void(int)>& onWaiting, const std::function<void(int)>& onTimeout)
+FilterWorkResult SplitBets(const BetTest& test, const CastItems& items, int32_t lowest, int32_t highest,
+                           const PoolWait& wait, const std::function<void(int, size_t)>& beforeBet)
 {
     FilterWorkResult result;
     const size_t n = items.size();
@@ -223,31 +193,10 @@ FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items
         return result;
     // Every flag is written by the worker owning its slice (first writes spread over the workers).
     result.keptFlags.reset(new uint8_t[n]);
-    adviseHugePages(result.keptFlags.get(), n);
+    AdviseHugePages(result.keptFlags.get(), n);
 
     const auto slices = FilterSlices(n);
-    const FilterRunHooks hooks = filterRunHooks();
-    const FilterVerdicts verdicts(plan);
-    int FilterThreadsLeft = int(slices.size());
-    std::atomic<bool> stop{false};
-
-    QEventLoop loop;
-    QObject receiver;   // lives on the GUI thread: the workers' end notifications run here
-    QTimer Timer_Filter;
-    Timer_Filter.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&Timer_Filter, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    auto FilterThreadDone = [&] {
-        --FilterThreadsLeft;
-        if (onWaiting && FilterThreadsLeft > 0)
-            onWaiting(FilterThreadsLeft);
-        if (FilterThreadsLeft <= 0)
-            loop.quit();
-    };
-
+    const FilterVerdicts verdicts(test.mark);
     std::vector<SliceJob> jobs(slices.size());
     for (size_t t = 0; t < slices.size(); ++t) {
         SliceJob& job = jobs[t];
@@ -256,36 +205,14 @@ FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items
         job.FirstRow = slices[t].first;
         job.LastRow = slices[t].second;
         job.ThreadIndex = int(t);
-        job.tolerant = plan.tolerant();
+        job.tolerant = test.tolerant;
         job.lowest = lowest;
         job.highest = highest;
         job.flags = result.keptFlags.get();
-        job.stop = &stop;
-        job.beforeBet = &hooks.beforeBet;
+        job.beforeBet = &beforeBet;
     }
-    std::vector<std::thread> workers;
-    workers.reserve(slices.size());
-    for (size_t t = 0; t < slices.size(); ++t)
-        workers.emplace_back([&, t] {
-            executeSlice(jobs[t]);
-            // The end notification is queued; the worker never waits for it.
-            QMetaObject::invokeMethod(&receiver, FilterThreadDone, Qt::QueuedConnection);
-        });
-    Timer_Filter.start(std::max(0, hooks.timeoutMs));
-    if (onWaiting)
-        onWaiting(FilterThreadsLeft);
-    loop.exec();
-    Timer_Filter.stop();
-
-    if (FilterThreadsLeft > 0 && timedOut) {
-        result.timedOutWorkers = FilterThreadsLeft;
-        if (onTimeout)
-            onTimeout(FilterThreadsLeft);
-    }
-    stop.store(true);
-    for (std::thread& w : workers)
-        w.join();
-    // Notifications still queued die with `receiver`.
+    result.timedOutWorkers =
+        RunSlices(int(jobs.size()), [&jobs](int t, const std::atomic<bool>& stop) { executeSlice(jobs[size_t(t)], stop); }, wait);
 
     // The kept bets: the workers' chunks in slice order, which is list order.
     size_t chunkCount = 0;
@@ -299,6 +226,30 @@ FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items
                 result.kept.push_back(std::move(c));
     }
     return result;
+}
+
+FilterWorkResult RunFilterWorkers(const FilterPlan& plan, const CastItems& items, int32_t lowest, int32_t highest,
+                                  const PoolWait& wait, const std::function<void(int, size_t)>& beforeBet)
+{
+    const FilterPlan* p = &plan;
+    return SplitBets(BetTest{[p](const Bet& bet) { return p->tolerant() ? FilterTolerant(*p, bet) : FilterStrict(*p, bet); },
+                             plan.tolerant()},
+                     items, lowest, highest, wait, beforeBet);
+}
+
+PoolWait FilterRunWait(FilterRunHost& host, const FilterRunTell& tell, int timeoutMs)
+{
+    PoolWait wait;
+    wait.deadlineMs = std::max(0, timeoutMs);
+    wait.onWaiting = [&host](int left) { host.setStatus(FilterWaitingText(left)); };
+    wait.onDeadline = [&host, tell](int left) {
+        if (tell)
+            tell(Notice{QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
+                        QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
+        host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
+        pump();
+    };
+    return wait;
 }
 
 std::pair<int32_t, int32_t> ToleranceBounds(const QString& lowText, const QString& highText)
@@ -466,30 +417,18 @@ void WriteKilledFile(const QString& path, const KilledBets& bets)
     // Through the checked writer, without the sync to disk: nothing reads the file back after a
     // crash, and a sync of some hundred megabytes takes seconds.
     SaveFile file(path, SaveFile::Sync::No);
-    constexpr size_t LineLen = 22;   // "01-02-03-04-05-06+07\r\n"
     constexpr size_t BlockBets = 1 << 15;
     QByteArray buf;
-    buf.resize(qsizetype(BlockBets * LineLen));
+    buf.resize(qsizetype(BlockBets * BetLineBytes));
     size_t at = 0;
-    auto two = [](char* p, int v) {
-        p[0] = char('0' + (v / 10) % 10);
-        p[1] = char('0' + v % 10);
-    };
     auto flush = [&] {
         if (at)
             file.write(buf.constData(), qint64(at));
         at = 0;
     };
     auto put = [&](const Bet& bet) {
-        char* p = buf.data() + at;
-        for (int k = 0; k < 6; ++k) {
-            two(p + 3 * k, bet.reds[size_t(k)]);
-            p[3 * k + 2] = k < 5 ? '-' : '+';
-        }
-        two(p + 18, bet.blue);
-        p[20] = '\r';
-        p[21] = '\n';
-        at += LineLen;
+        PutBetLine(buf.data() + at, bet);
+        at += BetLineBytes;
         if (at == size_t(buf.size()))
             flush();
     };
@@ -508,26 +447,14 @@ void WriteKilledFile(const QString& path, const KilledBets& bets)
 
 // ---- the writer of Killed.txt ----------------------------------------------------------------
 
-namespace {
-
-// The writer of the file (started and waited for on the GUI thread only).
-BackgroundJob& killedWriter()
+void KilledFileWriter::start(const QString& path, KilledBets bets, FilterRunTell tell, std::function<void()> beforeWrite)
 {
-    static BackgroundJob job;
-    return job;
-}
-
-}  // namespace
-
-void StartKilledFileWrite(const QString& path, KilledBets bets, FilterRunTell tell)
-{
-    WaitForKilledFile();
-    std::function<void()> hook = filterRunHooks().beforeKilledWrite;
+    wait();
     auto held = std::make_shared<KilledBets>(std::move(bets));
-    killedWriter().start(
-        [path, held = std::move(held), hook = std::move(hook)]() mutable {
-            if (hook)
-                hook();
+    job_.start(
+        [path, held = std::move(held), beforeWrite = std::move(beforeWrite)]() mutable {
+            if (beforeWrite)
+                beforeWrite();
             QString error;
             try {
                 WriteKilledFile(path, *held);
@@ -545,38 +472,86 @@ void StartKilledFileWrite(const QString& path, KilledBets bets, FilterRunTell te
         });
 }
 
-void WaitForKilledFile()
+void KilledFileWriter::wait()
 {
-    killedWriter().wait();
+    job_.wait();
 }
 
 // ---- the run -----------------------------------------------------------------------------
 
-bool FinishShortenedList(size_t kept, size_t before, CastItems& items, CastHistories& history,
-                         FilterRunHost& host, KilledBets killed, const FilterRunTell& tell)
+bool FinishShortenedList(size_t kept, size_t before, FilterRunHost& host, KilledBets killed, const FilterRunTell& tell,
+                         const FilterRunOptions& options)
 {
     bool pushed = false;
     if (kept == 0) {
         host.disableListCommands();
     } else if (kept < before) {
-        history.PushCastStage(items, [&host] { return host.conditionText(); });
+        host.castHistories().PushCastStage(host.castItems(), [&host] { return host.conditionText(); });
         pushed = true;
         host.enableUndoButton();
     }
     host.setStatus(FilterDoneText(kept, before));
     // The removed bets go to their scratch file after the list is shown, off the GUI thread.
-    StartKilledFileWrite(host.appDir() + QStringLiteral("temp/Killed.txt"), std::move(killed), tell);
+    host.killedFile().start(host.appDir() + QStringLiteral("temp/Killed.txt"), std::move(killed), tell,
+                            options.beforeKilledWrite);
     return pushed;
 }
 
-FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const QStringList& Expressions, CastItems& items,
-                           CastHistories& history, FilterRunHost& host, const FilterRunTell& tell,
-                           const ComAreaFilterList& ComAreaFilters, const HLTFilterList& HLTFilters)
+namespace {
+
+// The expression pass over the kept bets (in list order, in chunks), as one pass from the last bet
+// to the first: the bets it removes leave their chunks and are appended to `removed` in that
+// order. The chunks are shared out over the pool; the status counts down the bets not yet tested.
+// Returns the number of bets removed.
+size_t RunExpressionPass(std::vector<std::vector<Bet>>& kept, size_t count, const ExpressionFilter& expr,
+                         std::vector<Bet>& removed, FilterRunHost& host)
+{
+    std::vector<std::vector<Bet>> gone(kept.size());
+    std::atomic<size_t> tested{0};
+    auto status = [&] {
+        host.setStatus(QStringLiteral("正在单独进行表达式过滤，剩余") + QString::number(qulonglong(count - tested.load())) +
+                       QStringLiteral("注..."));
+    };
+    QTimer ticker;   // the text need not change faster than it can be read
+    QObject::connect(&ticker, &QTimer::timeout, status);
+    status();
+    ticker.start(100);
+    WorkerPool pool;
+    pool.start(int(kept.size()), FilterWorkerCount(count), [&](int c, const std::atomic<bool>&) {
+        std::vector<Bet>& chunk = kept[size_t(c)];
+        std::vector<Bet>& out = gone[size_t(c)];
+        size_t w = chunk.size();
+        // From the chunk's last bet to its first; the kept ones close up towards the end.
+        for (size_t j = chunk.size(); j-- > 0;) {
+            if (expr.removes(chunk[j]))
+                out.push_back(chunk[j]);
+            else
+                chunk[--w] = chunk[j];
+        }
+        chunk.erase(chunk.begin(), chunk.begin() + ptrdiff_t(w));
+        tested += chunk.size() + out.size();
+    });
+    pool.wait();
+    ticker.stop();
+    size_t n = 0;
+    for (size_t c = gone.size(); c-- > 0;) {
+        n += gone[c].size();
+        removed.insert(removed.end(), gone[c].begin(), gone[c].end());
+    }
+    std::erase_if(kept, [](const std::vector<Bet>& c) { return c.empty(); });
+    return n;
+}
+
+}  // namespace
+
+FilterRunOutcome RunFilter(FilterRunHost& host, const FilterRunTell& tell, const FilterRunOptions& options)
 {
     // The removed-bet file of the previous run is complete before this run starts.
-    WaitForKilledFile();
+    host.killedFile().wait();
 
     FilterRunOutcome outcome;
+    CastItems& items = host.castItems();
+    const DrawTables& tables = host.drawTables();
     const size_t N = items.size();
     outcome.before = N;
     if (N == 0) {
@@ -592,8 +567,9 @@ FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const Q
     std::unique_ptr<FilterPlan> plan;
     FilterSettings settings;
     try {
-        settings = ApplyFilterSettingsReading(model, ReadFilterSettings(model, tables, Expressions, ComAreaFilters, HLTFilters),
-                                              tell);
+        FilterModel& model = host.filterModel();
+        settings = ApplyFilterSettingsReading(
+            model, ReadFilterSettings(model, tables, host.expressions(), host.zoneSchemes(), host.matrixSchemes()), tell);
         plan = std::make_unique<FilterPlan>(settings, tables);
     } catch (const AppError& e) {
         guard.busy(false);
@@ -603,14 +579,8 @@ FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const Q
     }
 
     const auto [lowest, highest] = ToleranceBounds(settings.CanErrorLowText, settings.CanErrorHighText);
-    FilterWorkResult work = RunFilterWorkers(
-        *plan, items, lowest, highest, [&](int left) { host.setStatus(FilterWaitingText(left)); },
-        [&](int left) {
-            tell(Notice{QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
-                        QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
-            host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
-            pump();
-        });
+    FilterWorkResult work =
+        RunFilterWorkers(*plan, items, lowest, highest, FilterRunWait(host, tell, options.timeoutMs), options.beforeBet);
     outcome.timedOutWorkers = work.timedOutWorkers;
 
     // Rebuild: the workers have split the list already.
@@ -627,29 +597,7 @@ FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const Q
     if (settings.Checks.ck_Filter_Expression) {
         host.setStatus(QStringLiteral("正在单独进行表达式过滤..."));
         pump();
-        const ExpressionFilter expr(settings, tables);
-        size_t i = M;
-        for (size_t c = kept.size(); c-- > 0;) {
-            std::vector<Bet>& chunk = kept[c];
-            std::vector<char> gone(chunk.size(), 0);
-            for (size_t j = chunk.size(); j-- > 0;) {
-                --i;
-                if (i % 65536 == 0) {   // the window stays responsive; the text need not change faster
-                    host.setStatus(QStringLiteral("正在单独进行表达式过滤，剩余") + QString::number(qulonglong(i)) + QStringLiteral("注..."));
-                    pump();
-                }
-                if (expr.removes(chunk[j])) {
-                    killed.extra.push_back(chunk[j]);
-                    gone[j] = 1;
-                }
-            }
-            size_t w = 0;
-            for (size_t j = 0; j < chunk.size(); ++j)
-                if (!gone[j])
-                    chunk[w++] = chunk[j];
-            M -= chunk.size() - w;
-            chunk.resize(w);
-        }
+        M -= RunExpressionPass(kept, M, ExpressionFilter(settings, tables), killed.extra, host);
     }
 
     items.assignChunks(std::move(kept));
@@ -660,6 +608,6 @@ FilterRunOutcome RunFilter(FilterModel& model, const DrawTables& tables, const Q
     host.showCastList();
     guard.mainEnabled(true);
 
-    outcome.stagePushed = FinishShortenedList(M, N, items, history, host, std::move(killed), tell);
+    outcome.stagePushed = FinishShortenedList(M, N, host, std::move(killed), tell, options);
     return outcome;
 }

@@ -15,6 +15,7 @@
 
 class BusyState;
 class FilterModel;
+class KilledFileWriter;
 
 class FilterRunHost : public ShellHost {
 public:
@@ -33,6 +34,8 @@ public:
     // The main window's one busy state: a run or an open batch window holds it; the bet-list
     // commands, the draw imports and closing wait meanwhile.
     virtual BusyState& busyState() = 0;
+    // The writer of "temp/Killed.txt" after each run (FilterRun.h), one for the main window.
+    virtual KilledFileWriter& killedFile() = 0;
 
     // ---- controls outside the subsystem ----
     virtual void showCastList() = 0;                    // ShowCastList

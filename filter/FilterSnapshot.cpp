@@ -2,6 +2,7 @@
 #include "filter/FilterSnapshot.h"
 
 #include "draws/Metrics.h"
+#include "filter/FilterCatalogue.h"
 #include "filter/FilterControls.h"
 
 #include <algorithm>
@@ -76,94 +77,19 @@ void readEndDigitList(FilterTabView& tab, FilterSettings& s)
         }
     }
     s.ComEndsList = list;
-    s.ComEndsMin = tab.index(CB_filter_minComEnds);
-    s.ComEndsMax = tab.index(CB_filter_maxComEnds);
+    s.Ranges.insert(QStringLiteral("自定义尾数个数"), RangeBounds{tab.index(CB_filter_minComEnds), tab.index(CB_filter_maxComEnds)});
 }
 
-// ---- 7. the range conditions, with the conditions read in between --------------------------
+// ---- 7. the range conditions, in their rows' reading order (FilterCatalogue.h) ---------------
 
-using S = FilterSettings;
-using C = FilterChecks;
-
-// A plain range condition: its box, its bound edits with the defaults written into them when
-// empty, and where its bounds go.
-struct Range {
-    const char* section;
-    const char* box;
-    const char* lowEdit;
-    const char* lowDefault;
-    const char* highEdit;
-    const char* highDefault;
-    int32_t FilterSettings::*lo;
-    int32_t FilterSettings::*hi;
-    bool FilterChecks::*flag;
-};
-
-// clang-format off
-// section         box              lower edit           default  upper edit            default  bounds                                flag
-const Range kRangesBeforeResidueSums[] = {
-    {"首尾和值",     ck_sum16,        ed_minSum16,         "22",    ed_maxSum16,          "48",    &S::Sum16Min, &S::Sum16Max,           &C::ck_sum16},
-    {"最多重号",     ck_maxLike,      ED_MinMaxLike,       "3",     ed_maxMaxLike,        "5",     &S::MaxLikeMin, &S::MaxLikeMax,       &C::ck_maxLike},
-    {"振幅和值",     ck_zfSum,        ed_minzfSum,         "15",    ed_maxZfSum,          "50",    &S::ZfSumMin, &S::ZfSumMax,           &C::ck_zfSum},
-};
-const Range kRangesAfterRepeats[] = {
-    {"斜边号个数",   ck_xbh,          Ed_MinXbh,           "0",     Ed_MaxXbh,            "4",     &S::XbhMin, &S::XbhMax,               &C::ck_xbh},
-    {"热号个数",     ck_Hot,          ED_MinHot,           "2",     ED_MaxHot,            "6",     &S::HotMin, &S::HotMax,               &C::ck_Hot},
-    {"总间隔",       CK_HCall,        ED_MinHCall,         "10",    ED_MaxHCall,          "50",    &S::HCallMin, &S::HCallMax,           &C::CK_HCall},
-    {"号码偏度",     ck_setOver,      ED_MinSetOver,       "2",     ED_MaxSetover,        "10",    &S::SetOverMin, &S::SetOverMax,       &C::ck_setOver},
-    {"重号个数",     ck_LikePerTerm,  ED_MinLikePerTerm,   "0",     ED_MaxLikePerTerm,    "3",     &S::LikePerTermMin, &S::LikePerTermMax, &C::ck_LikePerTerm},
-    {"尾数个数",     ck_OpenEnds,     ed_MinOpenEnds,      "4",     ed_maxOpenEnds,       "6",     &S::OpenEndsMin, &S::OpenEndsMax,     &C::ck_OpenEnds},
-    {"高尾个数",     ck_Hends,        ed_minHEnds,         "1",     ed_maxHends,          "4",     &S::HEndsMin, &S::HEndsMax,           &C::ck_Hends},
-    {"低尾个数",     ck_Lends,        ed_MinLends,         "1",     ed_MaxLends,          "4",     &S::LEndsMin, &S::LEndsMax,           &C::ck_Lends},
-    {"奇尾个数",     ck_Oends,        ed_minOends,         "1",     ed_maxOends,          "4",     &S::OEndsMin, &S::OEndsMax,           &C::ck_Oends},
-    {"偶尾个数",     ck_Eends,        ed_minEends,         "1",     ed_maxEends,          "4",     &S::EEndsMin, &S::EEndsMax,           &C::ck_Eends},
-    {"质尾个数",     ck_Pends,        ed_minPends,         "1",     ed_maxPends,          "4",     &S::PEndsMin, &S::PEndsMax,           &C::ck_Pends},
-    {"合尾个数",     ck_NPends,       ed_minNPends,        "1",     ed_maxNPends,         "5",     &S::NPEndsMin, &S::NPEndsMax,         &C::ck_NPends},
-    {"恒值号组数",   ck_Constants,    ed_MinConstants,     "0",     ed_maxConstants,      "2",     &S::ConstantsMin, &S::ConstantsMax,   &C::ck_Constants},
-    {"AC值",         ck_AC,           ED_MinAC,            "4",     ED_MaxAC,             "10",    &S::ACMin, &S::ACMax,                 &C::ck_AC},
-    {"号码散度",     ck_dispersive,   ED_minDispersive,    "4",     ED_MaxDispersive,     "14",    &S::DispersiveMin, &S::DispersiveMax, &C::ck_dispersive},
-    {"散度二",       ck_dispersive2,  ED_minDispersive2,   "2",     ED_MaxDispersive2,    "15",    &S::Dispersive2Min, &S::Dispersive2Max, &C::ck_dispersive2},
-    {"间距和值",     ck_Space,        ED_MinSpace,         "16",    ED_MaxSpace,          "32",    &S::SpaceMin, &S::SpaceMax,           &C::ck_Space},
-    {"最小间距",     ck_MinSpace,     ED_MinMinSpace,      "1",     ED_MaxMinSpace,       "3",     &S::MinSpaceMin, &S::MinSpaceMax,     &C::ck_MinSpace},
-    {"最大间距",     ck_MaxSpace,     ED_MinMaxSpace,      "4",     ED_MaxMaxSpace,       "18",    &S::MaxSpaceMin, &S::MaxSpaceMax,     &C::ck_MaxSpace},
-    {"同尾个数",     ck_likeEnd,      ED_MinLikeEnd,       "0",     ED_MaxLikeEnd,        "4",     &S::LikeEndMin, &S::LikeEndMax,       &C::ck_likeEnd},
-    {"同尾组数",     ck_likeEnd2,     ED_MinLikeEnd2,      "0",     ED_MaxLikeEnd2,       "3",     &S::LikeEnd2Min, &S::LikeEnd2Max,     &C::ck_likeEnd2},
-    {"质数个数",     ck_Prime,        ED_MinPrime,         "0",     ED_MaxPrime,          "4",     &S::PrimeMin, &S::PrimeMax,           &C::ck_Prime},
-    {"质数和值",     ck_primeSum,     ED_MinPrimeSum,      "0",     ED_maxPrimeSum,       "65",    &S::PrimeSumMin, &S::PrimeSumMax,     &C::ck_primeSum},
-    {"自然连号个数", ck_link,         ED_minLink,          "0",     ED_MaxLink,           "5",     &S::LinkMin, &S::LinkMax,             &C::ck_link},
-    {"自然连号组数", ck_link2,        ED_minLink2,         "0",     ED_MaxLink2,          "3",     &S::Link2Min, &S::Link2Max,           &C::ck_link2},
-    {"奇数连号个数", ck_Oddlink,      ED_MinOddLink,       "0",     ED_MaxOddLink,        "4",     &S::OddLinkMin, &S::OddLinkMax,       &C::ck_Oddlink},
-    {"奇数连号组数", ck_Oddlink2,     ED_MinOddLink2,      "0",     ED_MaxOddLink2,       "2",     &S::OddLink2Min, &S::OddLink2Max,     &C::ck_Oddlink2},
-    {"偶数连号个数", ck_EvenLink,     ED_minEvenLink,      "0",     ED_MaxEvenLink,       "4",     &S::EvenLinkMin, &S::EvenLinkMax,     &C::ck_EvenLink},
-    {"偶数连号组数", ck_EvenLink2,    ED_minEvenLink2,     "0",     ED_MaxEvenLink2,      "2",     &S::EvenLink2Min, &S::EvenLink2Max,   &C::ck_EvenLink2},
-};
-const Range kRangesAfterZoneHits[] = {
-    {"小区个数",     ck_small,        ED_MinSmall,         "1",     ED_MaxSmall,          "5",     &S::SmallMin, &S::SmallMax,           &C::ck_small},
-    {"大区个数",     ck_big,          ED_MinBig,           "1",     ED_MaxBig,            "5",     &S::BigMin, &S::BigMax,               &C::ck_big},
-    {"区间一",       ck_area1,        ED_MinArea1,         "0",     ED_MaxArea1,          "4",     &S::Area1Min, &S::Area1Max,           &C::ck_area1},
-    {"区间二",       ck_area2,        ED_MinArea2,         "0",     ED_MaxArea2,          "4",     &S::Area2Min, &S::Area2Max,           &C::ck_area2},
-    {"区间三",       ck_area3,        ED_MinArea3,         "0",     ED_MaxArea3,          "4",     &S::Area3Min, &S::Area3Max,           &C::ck_area3},
-    {"自定义尾数",   ck_Comends,      ED_MinComends,       "0",     ED_maxComends,        "2",     &S::ComendsMin, &S::ComendsMax,       &C::ck_Comends},
-};
-const Range kRangesAfterResidues[] = {
-    {"红球和值",     ck_Sum,          ED_minSum,           "60",    ED_MaxSum,            "140",   &S::SumMin, &S::SumMax,               &C::ck_Sum},
-    {"尾数和值",     ck_endSum,       ED_MinEndSum,        "10",    ED_MaxEndSum,         "40",    &S::EndSumMin, &S::EndSumMax,         &C::ck_endSum},
-    {"奇数个数",     ck_Odd,          ED_MinOdd,           "1",     ED_MaxOdd,            "5",     &S::OddMin, &S::OddMax,               &C::ck_Odd},
-    {"偶数个数",     ck_Even,         ED_MinEven,          "1",     ED_MaxEven,           "5",     &S::EvenMin, &S::EvenMax,             &C::ck_Even},
-    {"奇数和值",     ck_OddSum,       ED_MinOddSum,        "10",    ED_MaxOddSum,         "100",   &S::OddSumMin, &S::OddSumMax,         &C::ck_OddSum},
-    {"偶数和值",     ck_EvenSum,      ED_MinEvenSum,       "10",    ED_MaxEvenSum,        "100",   &S::EvenSumMin, &S::EvenSumMax,       &C::ck_EvenSum},
-};
-// clang-format on
-
-template <size_t N>
-void readRanges(FilterTabView& tab, FilterSettings& s, const Range (&rows)[N])
+// A range condition read by its bounds alone: its bound edits, the defaults written into them
+// when empty.
+void readRange(FilterTabView& tab, FilterSettings& s, const ConditionRow& row)
 {
-    for (const Range& r : rows) {
-        if (!tab.checked(r.box))
-            continue;
-        tab.range(L(r.section), r.lowEdit, L(r.lowDefault), r.highEdit, L(r.highDefault), s.*(r.lo), s.*(r.hi));
-        s.Checks.*(r.flag) = true;
-    }
+    const QString sec = L(row.section);
+    RangeBounds b;
+    tab.range(sec, row.lower, L(row.lowDefault), row.upper, L(row.highDefault), b.lo, b.hi);
+    s.Ranges.insert(sec, b);
 }
 
 QString residueOmissionSumUpperDefault(int d)
@@ -196,32 +122,33 @@ QString zoneOmissionSumUpperDefault(int z)
     }
 }
 
-// 余数和值 and 余数遗漏和: the divisor first, then the bounds whose defaults depend on it; 余数遗漏和
-// also counts the draws since each residue class last held a red.
-void readResidueSums(FilterTabView& tab, FilterSettings& s, const DrawTables& tables)
+// 余数和值: the divisor first, then the bounds whose defaults depend on it.
+void readResidueSum(FilterTabView& tab, FilterSettings& s, const DrawTables&)
 {
-    if (tab.checked(ck_DivRSum)) {
-        const QString sec = QStringLiteral("余数和值");
-        s.DivRSumDivisor = tab.divisorOf(sec, CB_DivRsum);
-        tab.range(sec, ed_minDivRsum, n2s(2 * s.DivRSumDivisor), ed_maxDivRsum, n2s(3 * s.DivRSumDivisor), s.DivRSumMin,
-                  s.DivRSumMax);
-        s.Checks.ck_DivRSum = true;
-    }
-    if (tab.checked(CK_DivRYLSUM)) {
-        const QString sec = QStringLiteral("余数遗漏和");
-        const int d = tab.divisorOf(sec, CB_DivRYLSum);
-        s.DivRYLSumDivisor = d;
-        tab.range(sec, ED_minDivRylSum, d == 11 ? QStringLiteral("1") : QStringLiteral("0"), ED_maxDivRylSUm,
-                  residueOmissionSumUpperDefault(d), s.DivRYLSumMin, s.DivRYLSumMax);
-        s.ResidueOmission.fill(0);
-        for (const BallRow& draw : tables.Balls) {
-            for (int32_t& v : s.ResidueOmission)
-                ++v;
-            for (int k = 1; k <= 6; ++k)
-                if (draw[size_t(k)] >= 0)
-                    s.ResidueOmission[size_t(std::min(draw[size_t(k)] % d, 33))] = 0;
-        }
-        s.Checks.CK_DivRYLSUM = true;
+    const QString sec = QStringLiteral("余数和值");
+    s.DivRSumDivisor = tab.divisorOf(sec, CB_DivRsum);
+    RangeBounds b;
+    tab.range(sec, ed_minDivRsum, n2s(2 * s.DivRSumDivisor), ed_maxDivRsum, n2s(3 * s.DivRSumDivisor), b.lo, b.hi);
+    s.Ranges.insert(sec, b);
+}
+
+// 余数遗漏和: the same, and the draws since each residue class last held a red.
+void readResidueOmissionSum(FilterTabView& tab, FilterSettings& s, const DrawTables& tables)
+{
+    const QString sec = QStringLiteral("余数遗漏和");
+    const int d = tab.divisorOf(sec, CB_DivRYLSum);
+    s.DivRYLSumDivisor = d;
+    RangeBounds b;
+    tab.range(sec, ED_minDivRylSum, d == 11 ? QStringLiteral("1") : QStringLiteral("0"), ED_maxDivRylSUm,
+              residueOmissionSumUpperDefault(d), b.lo, b.hi);
+    s.Ranges.insert(sec, b);
+    s.ResidueOmission.fill(0);
+    for (const BallRow& draw : tables.Balls) {
+        for (int32_t& v : s.ResidueOmission)
+            ++v;
+        for (int k = 1; k <= 6; ++k)
+            if (draw[size_t(k)] >= 0)
+                s.ResidueOmission[size_t(std::min(draw[size_t(k)] % d, 33))] = 0;
     }
 }
 
@@ -235,180 +162,160 @@ int readZoneCount(FilterTabView& tab, FilterSettings& s, const QString& sec)
     return z;
 }
 
-// 区间和值 and 区间遗漏和: the zone count first, then the bounds whose defaults depend on it;
-// 区间遗漏和 also counts the draws since each zone last held a red.
-void readZoneSums(FilterTabView& tab, FilterSettings& s, const DrawTables& tables)
+// 区间和值: the zone count first, then the bounds whose defaults depend on it.
+void readZoneSum(FilterTabView& tab, FilterSettings& s, const DrawTables&)
 {
-    if (tab.checked(ck_comAreaSum)) {
-        const QString sec = QStringLiteral("区间和值");
-        const int z = readZoneCount(tab, s, sec);
-        tab.range(sec, ED_minComAreaSum, n2s(2 * z), ed_maxComAreaSum, n2s(4 * z), s.ComAreaSumMin, s.ComAreaSumMax);
-        s.Checks.ck_comAreaSum = true;
-    }
-    if (tab.checked(ck_ComAreaYLSum)) {
-        const QString sec = QStringLiteral("区间遗漏和");
-        const int z = readZoneCount(tab, s, sec);
-        tab.range(sec, ED_MinComAreaYLSUM, QStringLiteral("0"), ED_MaxComAreaYLSUM, zoneOmissionSumUpperDefault(z),
-                  s.ComAreaYLSumMin, s.ComAreaYLSumMax);
-        s.ZoneOmission.assign(size_t(std::max(z, 11) + 1), 0);
-        for (const BallRow& draw : tables.Balls) {
-            for (size_t i = 1; i < s.ZoneOmission.size(); ++i)
-                ++s.ZoneOmission[i];
-            for (int k = 1; k <= 6; ++k) {
-                const int zone = GetAreaNo(33, draw[size_t(k)], z);
-                if (zone >= 1 && size_t(zone) < s.ZoneOmission.size())
-                    s.ZoneOmission[size_t(zone)] = 0;
-            }
+    const QString sec = QStringLiteral("区间和值");
+    const int z = readZoneCount(tab, s, sec);
+    RangeBounds b;
+    tab.range(sec, ED_minComAreaSum, n2s(2 * z), ed_maxComAreaSum, n2s(4 * z), b.lo, b.hi);
+    s.Ranges.insert(sec, b);
+}
+
+// 区间遗漏和: the same, and the draws since each zone last held a red.
+void readZoneOmissionSum(FilterTabView& tab, FilterSettings& s, const DrawTables& tables)
+{
+    const QString sec = QStringLiteral("区间遗漏和");
+    const int z = readZoneCount(tab, s, sec);
+    RangeBounds b;
+    tab.range(sec, ED_MinComAreaYLSUM, QStringLiteral("0"), ED_MaxComAreaYLSUM, zoneOmissionSumUpperDefault(z), b.lo, b.hi);
+    s.Ranges.insert(sec, b);
+    s.ZoneOmission.assign(size_t(std::max(z, 11) + 1), 0);
+    for (const BallRow& draw : tables.Balls) {
+        for (size_t i = 1; i < s.ZoneOmission.size(); ++i)
+            ++s.ZoneOmission[i];
+        for (int k = 1; k <= 6; ++k) {
+            const int zone = GetAreaNo(33, draw[size_t(k)], z);
+            if (zone >= 1 && size_t(zone) < s.ZoneOmission.size())
+                s.ZoneOmission[size_t(zone)] = 0;
         }
-        s.Checks.ck_ComAreaYLSum = true;
     }
 }
 
 // 自定遗漏值: the omission value ("1" into an empty box) and its bounds, swapped when reversed.
-void readSelfOmission(FilterTabView& tab, FilterSettings& s)
+void readSelfOmission(FilterTabView& tab, FilterSettings& s, const DrawTables&)
 {
-    if (!tab.checked(ck_selfYL))
-        return;
     const QString sec = QStringLiteral("自定遗漏值");
     if (tab.text(CB_SelfYL).trimmed().isEmpty())
         tab.fill(CB_SelfYL, QStringLiteral("1"));
     s.SelfYLValue = tab.intOf(sec, CB_SelfYL);
-    s.SelfYLMin = tab.intOf(sec, CB_MinSelfYL);
-    s.SelfYLMax = tab.intOf(sec, CB_MaxSelfYL);
-    if (s.SelfYLMax < s.SelfYLMin)
-        std::swap(s.SelfYLMin, s.SelfYLMax);
-    s.Checks.ck_selfYL = true;
+    const int32_t lo = tab.intOf(sec, CB_MinSelfYL), hi = tab.intOf(sec, CB_MaxSelfYL);
+    s.Ranges.insert(sec, RangeBounds{std::min(lo, hi), std::max(lo, hi)});
 }
 
 // 多期重号: the bounds (swapped when reversed) and the number of recent draws.
-void readRepeats(FilterTabView& tab, FilterSettings& s)
+void readRepeats(FilterTabView& tab, FilterSettings& s, const DrawTables&)
 {
-    if (!tab.checked(ck_CFilter1))
-        return;
     const QString sec = QStringLiteral("多期重号");
-    s.CFilter1Min = tab.intOf(sec, CB_Cfilter1N1);
-    s.CFilter1Max = tab.intOf(sec, CB_CFilter1N2);
+    const int32_t lo = tab.intOf(sec, CB_Cfilter1N1), hi = tab.intOf(sec, CB_CFilter1N2);
     s.CFilter1Issues = tab.intOf(sec, CB_Cfilter1M);
-    if (s.CFilter1Max < s.CFilter1Min)
-        std::swap(s.CFilter1Min, s.CFilter1Max);
-    s.Checks.ck_CFilter1 = true;
+    s.Ranges.insert(sec, RangeBounds{std::min(lo, hi), std::max(lo, hi)});
 }
 
 // 自定义区间: the bounds (swapped when reversed), the zone count and the zone counted.
-void readZoneHits(FilterTabView& tab, FilterSettings& s)
+void readZoneHits(FilterTabView& tab, FilterSettings& s, const DrawTables&)
 {
-    if (!tab.checked(ck_ComArea))
-        return;
     const QString sec = QStringLiteral("自定义区间");
-    s.ZoneHitMin = tab.intOf(sec, CB_minComArea);
-    s.ZoneHitMax = tab.intOf(sec, CB_MaxComArea);
-    if (s.ZoneHitMax < s.ZoneHitMin)
-        std::swap(s.ZoneHitMin, s.ZoneHitMax);
+    const int32_t lo = tab.intOf(sec, CB_minComArea), hi = tab.intOf(sec, CB_MaxComArea);
     readZoneCount(tab, s, sec);
     s.ZoneIndex = tab.intOf(sec, CB_ComArea2);
-    s.Checks.ck_ComArea = true;
+    s.Ranges.insert(sec, RangeBounds{std::min(lo, hi), std::max(lo, hi)});
 }
 
-// 余数一, 余数三, 余数二 (in that order): the bounds, then the divisor and the remainder.
-void readResidueCounts(FilterTabView& tab, FilterSettings& s)
+// 自定义尾数: the bounds as a plain range's, then the digit.
+void readEndDigit(FilterTabView& tab, FilterSettings& s, const DrawTables&)
+{
+    readRange(tab, s, *FilterCatalogue::row(QStringLiteral("自定义尾数")));
+    s.ComendsDigit = tab.index(CB_Comends);
+}
+
+// 余数一 … 三: the bounds, then the divisor and the remainder.
+void readResidueCount(FilterTabView& tab, FilterSettings& s, int j)
 {
     struct Residue {
-        int j;
-        const char *section, *box, *lowEdit, *highEdit, *divisor, *remainder;
-        bool FilterChecks::*flag;
+        const char *section, *lowEdit, *highEdit, *divisor, *remainder;
     };
-    const Residue residues[] = {
-        {1, "余数一", ck_Cdiv1, ED_MinCdiv1, ED_MaxCdiv1, CB_Cdiv1, CB_CDivR1, &C::ck_Cdiv1},
-        {3, "余数三", ck_CDiv3, ED_MinCdiv3, ED_maxCdiv3, CB_CDiv3, CB_CDivR3, &C::ck_CDiv3},
-        {2, "余数二", ck_Cdiv2, ED_MinCDiv2, ED_MaxCdiv2, CB_CDiv2, CB_CDivR2, &C::ck_Cdiv2},
+    const Residue residues[4] = {
+        {},
+        {"余数一", ED_MinCdiv1, ED_MaxCdiv1, CB_Cdiv1, CB_CDivR1},
+        {"余数二", ED_MinCDiv2, ED_MaxCdiv2, CB_CDiv2, CB_CDivR2},
+        {"余数三", ED_MinCdiv3, ED_maxCdiv3, CB_CDiv3, CB_CDivR3},
     };
-    for (const Residue& r : residues) {
-        if (!tab.checked(r.box))
-            continue;
-        const size_t j = size_t(r.j);
-        tab.range(L(r.section), r.lowEdit, QStringLiteral("0"), r.highEdit, QStringLiteral("4"), s.ResidueCountMin[j],
-                  s.ResidueCountMax[j]);
-        s.ResidueDivisor[j] = tab.divisorOf(L(r.section), r.divisor);
-        s.ResidueValue[j] = tab.intOf(L(r.section), r.remainder);
-        s.Checks.*(r.flag) = true;
-    }
+    const Residue& r = residues[j];
+    const QString sec = L(r.section);
+    RangeBounds b;
+    tab.range(sec, r.lowEdit, QStringLiteral("0"), r.highEdit, QStringLiteral("4"), b.lo, b.hi);
+    s.ResidueDivisor[size_t(j)] = tab.divisorOf(sec, r.divisor);
+    s.ResidueValue[size_t(j)] = tab.intOf(sec, r.remainder);
+    s.Ranges.insert(sec, b);
 }
 
+// The range conditions whose bounds are not all a plain range reads, by box.
+using Reader = void (*)(FilterTabView&, FilterSettings&, const DrawTables&);
+const QHash<QString, Reader>& ownReaders()
+{
+    static const QHash<QString, Reader> readers = {
+        {ck_DivRSum, readResidueSum},
+        {CK_DivRYLSUM, readResidueOmissionSum},
+        {ck_comAreaSum, readZoneSum},
+        {ck_ComAreaYLSum, readZoneOmissionSum},
+        {ck_selfYL, readSelfOmission},
+        {ck_CFilter1, readRepeats},
+        {ck_ComArea, readZoneHits},
+        {ck_Comends, readEndDigit},
+        {ck_Cdiv1, [](FilterTabView& t, FilterSettings& s, const DrawTables&) { readResidueCount(t, s, 1); }},
+        {ck_Cdiv2, [](FilterTabView& t, FilterSettings& s, const DrawTables&) { readResidueCount(t, s, 2); }},
+        {ck_CDiv3, [](FilterTabView& t, FilterSettings& s, const DrawTables&) { readResidueCount(t, s, 3); }},
+    };
+    return readers;
+}
+
+// Every ticked range condition in its row's reading order.
 void readRangeConditions(FilterTabView& tab, FilterSettings& s, const DrawTables& tables)
 {
-    readRanges(tab, s, kRangesBeforeResidueSums);
-    readResidueSums(tab, s, tables);
-    readZoneSums(tab, s, tables);
-    readSelfOmission(tab, s);
-    readRepeats(tab, s);
-    readRanges(tab, s, kRangesAfterRepeats);
-    readZoneHits(tab, s);
-    readRanges(tab, s, kRangesAfterZoneHits);
-    if (s.Checks.ck_Comends)
-        s.ComendsDigit = tab.index(CB_Comends);
-    readResidueCounts(tab, s);
-    readRanges(tab, s, kRangesAfterResidues);
+    for (const ConditionRow* row : FilterCatalogue::rowsByReadOrder()) {
+        if (!tab.checked(row->box))
+            continue;
+        if (const Reader read = ownReaders().value(row->box))
+            read(tab, s, tables);
+        else
+            readRange(tab, s, *row);
+    }
 }
 
 // ---- 8. the six red positions ------------------------------------------------------------
 
-// Control names of the six red positions (their letter case differs from position to position).
-struct PositionControls {
-    const char *ball, *prime, *primeRadio, *oe, *oeRadio, *div, *divCombo, *divRCombo, *yl, *minYL, *maxYL, *zf,
-        *minZF, *maxZF, *pos, *minBall, *maxBall, *comster, *comsterEdit;
-};
-const PositionControls kPositions[7] = {
-    {},
-    {.ball = ck_ball1, .prime = ck_R1F_prime, .primeRadio = RadioG_R1F_prime, .oe = ck_R1F_oe, .oeRadio = RadioG_R1F_OE,
-     .div = ck_R1F_div, .divCombo = CB_R1F_div, .divRCombo = CB_R1F_divR, .yl = ck_R1F_YL, .minYL = ED_R1F_minYL,
-     .maxYL = ED_R1F_MaxYL, .zf = ck_R1F_ZF, .minZF = ed_R1F_minZF, .maxZF = ed_R1F_maxZF, .pos = ck_R1F_position,
-     .minBall = ED_MinBall1, .maxBall = ED_MaxBall1, .comster = ck_R1F_Comster, .comsterEdit = ED_R1F_Comster},
-    {.ball = ck_ball2, .prime = Ck_R2F_Prime, .primeRadio = RadioG_R2F_Prime, .oe = CK_R2F_OE, .oeRadio = RadioG_R2F_OE,
-     .div = Ck_R2F_Div, .divCombo = CB_R2F_Div, .divRCombo = CB_R2F_divR, .yl = ck_R2F_YL, .minYL = ED_R2F_minYL,
-     .maxYL = ED_R2F_MaxYL, .zf = ck_R2F_ZF, .minZF = ed_R2F_MinZF, .maxZF = ed_R2F_maxZF, .pos = ck_R2F_position,
-     .minBall = ED_MinBall2, .maxBall = ED_MaxBall2, .comster = ck_R2F_Comster, .comsterEdit = ED_R2F_Comster},
-    {.ball = ck_ball3, .prime = Ck_R3F_Prime, .primeRadio = RadioG_R3F_Prime, .oe = CK_R3F_OE, .oeRadio = RadioG_R3F_OE,
-     .div = Ck_R3F_Div, .divCombo = CB_R3F_Div, .divRCombo = CB_R3F_divR, .yl = ck_R3F_YL, .minYL = ED_R3F_minYL,
-     .maxYL = ED_R3F_MaxYL, .zf = ck_R3F_zf, .minZF = ed_R3F_minZF, .maxZF = ed_R3F_maxzf, .pos = ck_R3F_position,
-     .minBall = ED_MinBall3, .maxBall = ED_MaxBall3, .comster = ck_R3F_Comster, .comsterEdit = ED_R3F_Comster},
-    {.ball = ck_ball4, .prime = ck_R4F_Prime, .primeRadio = RadioG_R4F_Prime, .oe = ck_R4F_OE, .oeRadio = RadioG_R4F_oe,
-     .div = ck_R4F_Div, .divCombo = cb_R4F_div, .divRCombo = cb_R4F_DivR, .yl = ck_R4F_YL, .minYL = ed_R4F_minYl,
-     .maxYL = ed_R4F_maxYL, .zf = ck_R4F_zf, .minZF = ed_R4F_minZF, .maxZF = ed_R4f_maxzf, .pos = ck_R4F_position,
-     .minBall = ED_Minball4, .maxBall = ED_MaxBall4, .comster = ck_R4F_Comster, .comsterEdit = ed_R4F_Comster},
-    {.ball = ck_ball5, .prime = ck_R5F_Prime, .primeRadio = RadioG_R5F_Prime, .oe = ck_R5F_OE, .oeRadio = RadioG_R5F_oe,
-     .div = ck_R5F_Div, .divCombo = cb_R5F_div, .divRCombo = cb_R5F_DivR, .yl = ck_R5F_YL, .minYL = ed_R5F_minYl,
-     .maxYL = ed_R5F_maxYL, .zf = ck_R5F_zf, .minZF = ed_R5F_minZF, .maxZF = ed_R5F_maxZF, .pos = ck_R5F_position,
-     .minBall = ED_MinBall5, .maxBall = ED_maxBall5, .comster = ck_R5F_Comster, .comsterEdit = ed_R5F_Comster},
-    {.ball = ck_ball6, .prime = ck_R6F_Prime, .primeRadio = RadioG_R6F_Prime, .oe = ck_R6F_OE, .oeRadio = RadioG_R6F_oe,
-     .div = ck_R6F_Div, .divCombo = cb_R6F_div, .divRCombo = cb_R6F_DivR, .yl = ck_R6F_YL, .minYL = ed_R6F_minYl,
-     .maxYL = ed_R6F_maxYL, .zf = ck_R6F_zf, .minZF = ed_R6F_minZf, .maxZF = ed_R6F_maxZF, .pos = ck_R6F_position,
-     .minBall = ED_MinBall6, .maxBall = ED_MaxBall6, .comster = ck_R6F_Comster, .comsterEdit = ed_R6F_Comster},
-};
-const char* const kPosSection[7] = {"", "红球一", "红球二", "红球三", "红球四", "红球五", "红球六"};
-const char* const kPosWord[7] = {"", "一", "二", "三", "四", "五", "六"};
-const char* const kPosMinDefault[7] = {"", "1", "2", "4", "8", "14", "20"};
-const char* const kPosMaxDefault[7] = {"", "15", "20", "25", "30", "32", "33"};
-const char* const kYLMaxDefault[7] = {"", "15", "15", "17", "19", "15", "12"};
-const char* const kZFMaxDefault[7] = {"", "15", "18", "19", "19", "18", "14"};
+// The section of position k (红球一 … 六), from its row.
+QString positionSection(int k)
+{
+    static const std::array<QString, 7> sections = [] {
+        std::array<QString, 7> out;
+        for (const ConditionRow& row : FilterCatalogue::rows())
+            if (row.load == LoadStyle::Position && row.param >= 1 && row.param <= 6)
+                out[size_t(row.param)] = QString::fromUtf8(row.section);
+        return out;
+    }();
+    return sections[size_t(std::clamp(k, 1, 6))];
+}
 
 // Per position 定位 and 遗漏, then for every position 振幅. Each sub-block runs whenever its
 // sub-box is ticked, whether or not the position box is.
 void readPositionBounds(FilterTabView& tab, FilterSettings& s)
 {
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
-        const QString sec = L(kPosSection[k]);
-        if (tab.checked(p.pos))
-            tab.range(sec, p.minBall, L(kPosMinDefault[k]), p.maxBall, L(kPosMaxDefault[k]), s.RedPosMin[size_t(k)],
+        const PositionRow& p = FilterCatalogue::position(k);
+        const QString sec = positionSection(k);
+        if (tab.checked(p.posBox))
+            tab.range(sec, p.posMin, L(p.posMinDefault), p.posMax, L(p.posMaxDefault), s.RedPosMin[size_t(k)],
                       s.RedPosMax[size_t(k)]);
-        if (tab.checked(p.yl))
-            tab.range(sec, p.minYL, QStringLiteral("0"), p.maxYL, L(kYLMaxDefault[k]), s.RedYLMin[size_t(k)],
+        if (tab.checked(p.ylBox))
+            tab.range(sec, p.ylMin, QStringLiteral("0"), p.ylMax, L(p.ylMaxDefault), s.RedYLMin[size_t(k)],
                       s.RedYLMax[size_t(k)]);
     }
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
-        if (tab.checked(p.zf))
-            tab.range(L(kPosSection[k]), p.minZF, QStringLiteral("0"), p.maxZF, L(kZFMaxDefault[k]), s.RedZFMin[size_t(k)],
+        const PositionRow& p = FilterCatalogue::position(k);
+        if (tab.checked(p.zfBox))
+            tab.range(positionSection(k), p.zfMin, QStringLiteral("0"), p.zfMax, L(p.zfMaxDefault), s.RedZFMin[size_t(k)],
                       s.RedZFMax[size_t(k)]);
     }
 }
@@ -417,11 +324,11 @@ void readPositionBounds(FilterTabView& tab, FilterSettings& s)
 void readPositionDivisors(FilterTabView& tab, FilterSettings& s)
 {
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
-        if (!tab.checked(p.div))
+        const PositionRow& p = FilterCatalogue::position(k);
+        if (!tab.checked(p.divBox))
             continue;
-        s.RedRemainder[size_t(k)] = tab.intOf(L(kPosSection[k]), p.divRCombo);
-        s.RedDivisor[size_t(k)] = tab.divisorOf(L(kPosSection[k]), p.divCombo);
+        s.RedRemainder[size_t(k)] = tab.intOf(positionSection(k), p.divR);
+        s.RedDivisor[size_t(k)] = tab.divisorOf(positionSection(k), p.div);
     }
 }
 
@@ -430,14 +337,14 @@ void readPositionDivisors(FilterTabView& tab, FilterSettings& s)
 void readSelfPositions(FilterTabView& tab, FilterSettings& s)
 {
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
-        if (!tab.checked(p.comster))
+        const PositionRow& p = FilterCatalogue::position(k);
+        if (!tab.checked(p.comBox))
             continue;
-        const std::vector<int32_t> nums =
-            FilterTabView::numbersOf(L(kPosSection[k]), tab.text(p.comsterEdit).trimmed(), 0, 2147483647);
+        const QString sec = positionSection(k);
+        const std::vector<int32_t> nums = FilterTabView::numbersOf(sec, tab.text(p.comEdit).trimmed(), 0, 2147483647);
         if (nums.empty()) {
-            tab.untick(p.comster, Notice{QStringLiteral("选择了号码%1自定位过滤，但组合框中无法读取有效号码组合！").arg(L(kPosWord[k])),
-                                         kTessmar, MsgIcon::Information});
+            tab.untick(p.comBox, Notice{QStringLiteral("选择了号码%1自定位过滤，但组合框中无法读取有效号码组合！").arg(sec.right(1)),
+                                        kTessmar, MsgIcon::Information});
             continue;
         }
         QString list = QStringLiteral(" ");
@@ -458,16 +365,16 @@ void readSelfPositions(FilterTabView& tab, FilterSettings& s)
 void copyPositionBoxes(const FilterTabView& tab, FilterSettings& s)
 {
     for (int k = 1; k <= 6; ++k) {
-        const PositionControls& p = kPositions[k];
+        const PositionRow& p = FilterCatalogue::position(k);
         FilterPositionChecks& pc = s.Positions[size_t(k)];
         pc.ball = tab.checked(p.ball);
-        pc.prime = tab.checked(p.prime);
-        pc.oe = tab.checked(p.oe);
-        pc.div = tab.checked(p.div);
-        pc.position = tab.checked(p.pos);
-        pc.ZF = tab.checked(p.zf);
-        pc.YL = tab.checked(p.yl);
-        pc.Comster = tab.checked(p.comster);
+        pc.prime = tab.checked(p.primeBox);
+        pc.oe = tab.checked(p.oeBox);
+        pc.div = tab.checked(p.divBox);
+        pc.position = tab.checked(p.posBox);
+        pc.ZF = tab.checked(p.zfBox);
+        pc.YL = tab.checked(p.ylBox);
+        pc.Comster = tab.checked(p.comBox);
         pc.primeItem = tab.index(p.primeRadio);
         pc.oeItem = tab.index(p.oeRadio);
     }
@@ -488,12 +395,11 @@ void copyLatestDraw(const DrawTables& tables, FilterSettings& s)
     }
 }
 
-// The boxes read after the run's pass (自定义尾数个数, the expression's sub-boxes) and the
-// tolerance 允许错误 with its texts.
+// The boxes read after the run's pass (the expression's sub-boxes) and the tolerance 允许错误
+// with its texts.
 void copyRemainingBoxes(const FilterTabView& tab, FilterSettings& s)
 {
     FilterChecks& c = s.Checks;
-    c.ck_filter_ComEnds = tab.checked(ck_filter_ComEnds);
     c.ck_Filter_CanError = tab.checked(ck_Filter_CanError);
     c.ck_Filter_Expression = tab.checked(ck_Filter_Expression);
     if (c.ck_Filter_Expression) {

@@ -57,7 +57,7 @@ TautoFrm::TautoFrm(LinksHost& host, QWidget* owner)
     f.setFamily(QStringLiteral("Arial"));
     setFont(f);
     FormCreate();
-    connect(&run_.workers(), &WorkerSet::allEnded, this, [this] { updateEnabled(); });
+    connect(&run_.workers(), &WorkerPool::allEnded, this, [this] { updateEnabled(); });
 }
 
 TautoFrm::~TautoFrm() = default;
@@ -307,7 +307,7 @@ void TautoFrm::CB_TermsChange()
             CB_Terms->setCurrentIndex(CB_Terms->count() - 1);
         if (!run_.start(snapshot, {{a, a}}, a))
             return;
-        if (!run_.wait(pickLimitMs) && !run_.workers().cancelled()) {
+        if (!run_.wait(pickLimitMs) && !run_.workers().stopped()) {
             hourglass.restore();
             showMessage(QStringLiteral("本次选号线程非正常结束，请重新选号，确保结果正确！"), QStringLiteral("提示"),
                         MsgIcon::Warning);
@@ -432,7 +432,7 @@ void TautoFrm::Btn_1Click()
         };
         status(run_.redLeft(), run_.blueLeft());
         const bool ended = run_.wait(backTestLimitMs, status);
-        if (run_.workers().cancelled())
+        if (run_.workers().stopped())
             return;   // the window was closed meanwhile
         if (!ended) {
             hourglass.restore();

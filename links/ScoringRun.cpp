@@ -74,7 +74,7 @@ bool ScoringRun::start(std::shared_ptr<const DrawTables> snapshot, const std::ve
     const int n = ranges_;
     const auto hook = beforeRow;
     // Tasks 0 .. n-1 are the red threads, n .. 2n-1 the blue ones.
-    return workers_.start(2 * n, [buf, ranges, n, hook](int task, const std::atomic<bool>& cancel) {
+    return workers_.start(2 * n, 2 * n, [buf, ranges, n, hook](int task, const std::atomic<bool>& cancel) {
         const auto [first, last] = ranges[static_cast<size_t>(task < n ? task : task - n)];
         if (task < n)
             TautoSelectRed(buf, first, last).Execute(cancel, hook);

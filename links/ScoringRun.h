@@ -7,7 +7,7 @@
 // A row is published under the buffer's lock when it is complete; reading a row while threads
 // still run (after a time-out) gives the complete row or the unranked start row.
 #include "links/Recommend.h"
-#include "links/WorkerSet.h"
+#include "platform/WorkerPool.h"
 
 #include <atomic>
 #include <functional>
@@ -51,7 +51,7 @@ private:
 class ScoringRun {
 public:
     ScoringRun() = default;
-    ~ScoringRun() = default;   // the worker set cancels and joins its threads
+    ~ScoringRun() = default;   // the pool stops and joins its threads
 
     // Sizes the tables to rows 0 .. lastIndex and starts one red (TautoSelectRed) and one blue
     // (TautoSelectBlue) thread per range. False when a run is still going.
@@ -63,8 +63,8 @@ public:
     bool running() const { return workers_.running(); }
     int redLeft() const;
     int blueLeft() const;
-    void cancel() { workers_.cancel(); }
-    WorkerSet& workers() { return workers_; }
+    void cancel() { workers_.stop(); }
+    WorkerPool& workers() { return workers_; }
 
     // A copy of row k as it stands (the unranked start row when k is outside the tables or
     // not scored yet).
@@ -77,5 +77,5 @@ public:
 private:
     std::shared_ptr<ScoreBuffer> buf_;
     int ranges_ = 0;
-    WorkerSet workers_;
+    WorkerPool workers_;
 };

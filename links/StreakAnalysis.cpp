@@ -131,14 +131,14 @@ bool StreakRun::start(const DrawTables& draws, std::vector<StreakGroup> groups, 
     state_ = state;
     const int count = static_cast<int>(state->groups.size());
     groupsEnded_ = 0;
-    WorkerSet* set = &workers_;
-    return workers_.startPool(count, std::clamp(poolSize, 1, 10),
-                              [this, set, state, criterion, n, mode](int i, const std::atomic<bool>&) {
-                                  AnalyseStreakGroup(state->draws, state->groups[static_cast<size_t>(i)], criterion, n, mode);
-                                  // Counted on the GUI thread; queued to the worker set, so it comes
-                                  // before the worker's own end.
-                                  QMetaObject::invokeMethod(set, [this] { groupEnded(); }, Qt::QueuedConnection);
-                              });
+    WorkerPool* pool = &workers_;
+    return workers_.start(count, std::clamp(poolSize, 1, 10),
+                          [this, pool, state, criterion, n, mode](int i, const std::atomic<bool>&) {
+                              AnalyseStreakGroup(state->draws, state->groups[static_cast<size_t>(i)], criterion, n, mode);
+                              // Counted on the GUI thread; queued to the pool, so it comes before
+                              // the task's own end.
+                              QMetaObject::invokeMethod(pool, [this] { groupEnded(); }, Qt::QueuedConnection);
+                          });
 }
 
 void StreakRun::groupEnded()

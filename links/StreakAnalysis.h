@@ -3,7 +3,7 @@
 // longest completed run and the open run of draws meeting a criterion (over the draws that
 // followed the same recent hit history as today's, by mode), and the mean hit counts.
 #include "draws/DrawTables.h"
-#include "links/WorkerSet.h"
+#include "platform/WorkerPool.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,10 +44,10 @@ public:
     bool wait(int limitMs, const std::function<void(int)>& onGroupEnded = {});
     int groupsEnded() const { return groupsEnded_; }
     bool running() const { return workers_.running(); }
-    void cancel() { workers_.cancel(); }
-    bool cancelled() const { return workers_.cancelled(); }
+    void cancel() { workers_.stop(); }
+    bool cancelled() const { return workers_.stopped(); }
     const std::vector<StreakGroup>& groups() const { return state_->groups; }
-    WorkerSet& workers() { return workers_; }
+    WorkerPool& workers() { return workers_; }
 
 private:
     struct State {
@@ -59,5 +59,5 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
     int groupsEnded_ = 0;
     std::function<void(int)> onGroupEnded_;
-    WorkerSet workers_;   // last: its end joins the workers before the members above go
+    WorkerPool workers_;   // last: its end joins the workers before the members above go
 };

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -195,19 +196,56 @@ private:
     }
 };
 
-std::unique_ptr<DialogBackend>& backendSlot()
+// The installed backend, and the folder of the file last confirmed through it.
+class FolderMemory : public DialogBackend {
+public:
+    std::unique_ptr<DialogBackend> backend = std::make_unique<QtDialogs>();
+    QString lastFolder;
+
+    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
+    {
+        return backend->messageBox(text, caption, icon, buttons, defaultButton);
+    }
+    FileDialogResult openFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir) override
+    {
+        return noted(backend->openFile(title, filters, filterIndex, dir));
+    }
+    FileDialogResult saveFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir,
+                              const QString& defaultName) override
+    {
+        return noted(backend->saveFile(title, filters, filterIndex, dir, defaultName));
+    }
+    bool chooseColor(QColor& colour) override { return backend->chooseColor(colour); }
+
+private:
+    FileDialogResult noted(FileDialogResult r)
+    {
+        if (r.accepted && !r.path.isEmpty())
+            lastFolder = QFileInfo(r.path).absolutePath();
+        return r;
+    }
+};
+
+FolderMemory& layer()
 {
-    static std::unique_ptr<DialogBackend> slot = std::make_unique<QtDialogs>();
-    return slot;
+    static FolderMemory memory;
+    return memory;
 }
 
 } // namespace
 
-DialogBackend& dialogs() { return *backendSlot(); }
+DialogBackend& dialogs() { return layer(); }
 
 void setDialogBackend(std::unique_ptr<DialogBackend> backend)
 {
-    backendSlot() = backend ? std::move(backend) : std::make_unique<QtDialogs>();
+    layer().backend = backend ? std::move(backend) : std::make_unique<QtDialogs>();
+    layer().lastFolder.clear();
+}
+
+QString FileDialogFolder(const QString& fallback)
+{
+    const QString& last = layer().lastFolder;
+    return last.isEmpty() ? fallback : last;
 }
 
 namespace {
@@ -270,13 +308,13 @@ int ScriptedDialogs::messageBox(const QString& text, const QString& caption, Msg
     return BtnOk;
 }
 
-FileDialogResult ScriptedDialogs::openFile(const QString& title, const QStringList& filters, int, const QString&)
+FileDialogResult ScriptedDialogs::openFile(const QString& title, const QStringList& filters, int, const QString& dir)
 {
     ++fileDialogsShown;
     QStringList shownFilters;
     for (const QString& entry : filters)
         shownFilters << splitNameFilter(entry).text;
-    fileDialogs.push_back({title, shownFilters});
+    fileDialogs.push_back({title, shownFilters, dir});
     if (onFileDialogShown) {
         const FileDialogShown copy = fileDialogs.back();
         onFileDialogShown(copy);

@@ -55,9 +55,15 @@ struct NameFilter {
 };
 NameFilter splitNameFilter(const QString& entry);
 
-// The backend in use (real Qt dialogs unless a test installed another).
+// The backend in use (real Qt dialogs unless a test installed another). Every file dialog goes
+// through it, and it keeps the folder of the file the user last confirmed in one.
 DialogBackend& dialogs();
 void setDialogBackend(std::unique_ptr<DialogBackend> backend);
+
+// Where a file dialog starts that stays as the other commands left it (the main window's shared
+// open dialog): the folder of the file the user last confirmed in a file dialog of the program,
+// or `fallback` before the first. Installing a backend starts afresh.
+QString FileDialogFolder(const QString& fallback);
 
 // Convenience wrappers. A box is answered with the normal pointer: an hourglass of the work
 // around it is lifted while the box is up and put back afterwards.
@@ -82,10 +88,12 @@ public:
     std::deque<QColor> colourAnswers;     // an invalid colour means "cancelled"
     std::vector<ShownMessage> shown;      // every message box shown
     int fileDialogsShown = 0;
-    // Every file dialog shown: its title and its filter texts as the user reads them.
+    // Every file dialog shown: its title, its filter texts as the user reads them, and the
+    // folder it starts in.
     struct FileDialogShown {
         QString title;
         QStringList filters;
+        QString dir;
     };
     std::vector<FileDialogShown> fileDialogs;
     // Runs as each message box is shown (after it is recorded, before it is answered): a test

@@ -62,6 +62,33 @@ TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
     EXPECT_EQ(c->Grid->cell(1, 6), "√");
 }
 
+// 过滤条件验证's "..." shows the main window's open dialog where its file commands last left it:
+// in the program folder at first, then in the folder of the bet list last saved.
+TEST(FilterRunAdapter, TheCheckWindowsOpenDialogStartsWhereTheFileCommandsLeftIt)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    w.filter().tab()->findChild<QPushButton*>("Btn_filterChk")->click();
+    TFilterchkFrm* c = w.findChildren<TFilterchkFrm*>().back();
+    c->BitBtn1->click();
+    ASSERT_FALSE(s.dlg->fileDialogs.empty());
+    EXPECT_EQ(s.dlg->fileDialogs.back().title, QStringLiteral("选择过滤条件文件"));
+    EXPECT_EQ(QDir(s.dlg->fileDialogs.back().dir), QDir(w.appDir()));
+
+    castRedsOneToEightBlueOne(w);
+    const QString lists = s.folder.path() + "lists";
+    ASSERT_TRUE(QDir().mkpath(lists));
+    s.dlg->fileAnswers.push_back({true, lists + "/mine.txt", 1});
+    w.bets().listCommands()->actSave->trigger();   // 保存 of the bet list
+    w.bets().listCommands()->waitForSave();
+    ASSERT_TRUE(QFile::exists(lists + "/mine.txt"));
+
+    s.dlg->fileAnswers.push_back({true, lists + "/c.txt", 1});
+    c->BitBtn1->click();
+    EXPECT_EQ(QDir(s.dlg->fileDialogs.back().dir), QDir(lists));
+    EXPECT_EQ(c->Edit1->text(), lists + "/c.txt");
+}
+
 TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
 {
     MainWindowOverFolder s;
@@ -86,7 +113,7 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     EXPECT_TRUE(w.filter().tab()->findChild<QPushButton*>("Btn_UndoFilter")->isEnabled());
     b->close();
     EXPECT_FALSE(w.busyState().busy());
-    WaitForKilledFile();
+    w.filterRun().killedFile().wait();
 }
 
 namespace {
@@ -134,7 +161,7 @@ TEST(FilterRunAdapter, ABoxDuringTheRunIsUsableWhileTheTabsAndMenusTakeNoInput)
     EXPECT_FALSE(w.busyState().busy());
     setDialogBackend(std::make_unique<ScriptedDialogs>());
     EXPECT_TRUE(w.close());
-    WaitForKilledFile();
+    w.filterRun().killedFile().wait();
 }
 
 // The run tells; the main window shows each message through the dialog layer, with its caption
@@ -155,11 +182,12 @@ TEST(FilterRunAdapter, ShowsWhatTheRunTellsInItsOrder)
 
     w.filterModel().setChecked(QStringLiteral("ck_ListMutex"), true);   // both lists empty
     w.filterModel().setChecked(QStringLiteral("ck_Sum"), true);         // 60..140: every tested bet goes
-    filterRunHooks().timeoutMs = 50;
-    filterRunHooks().beforeBet = [](int, size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
+    FilterRunOptions options;
+    options.timeoutMs = 50;
+    options.beforeBet = [](int, size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
+    w.filterRun().setRunOptions(options);
     w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Filter"))->click();
-    filterRunHooks() = FilterRunHooks{};
-    WaitForKilledFile();
+    w.filterRun().killedFile().wait();
 
     const std::vector<std::tuple<QString, QString, MsgIcon>> expected = {
         {QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！"), QStringLiteral("Tessmar提示"), MsgIcon::Information},

@@ -10,6 +10,7 @@
 #include "app/FilterAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetFiles.h"
+#include "bets/BetListCommands.h"
 #include "bets/BetListWindows.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
@@ -256,7 +257,7 @@ TEST(Journeys, TheBetListButtonsWriteAndReadFiles)
     const QString list = s.folder.path() + "list.txt";
     s.dlg->fileAnswers.push_back({true, list, 1});
     click(panel->Btn_listSave);
-    WaitForBetListSave();
+    w.bets().listCommands()->waitForSave();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.dlg->fileDialogs.back().filters, QStringList{QStringLiteral("文本文件(*.txt)")});
     EXPECT_EQ(readTextLines(list).size(), 28);
@@ -280,7 +281,7 @@ TEST(Journeys, TheBetListButtonsWriteAndReadFiles)
     const QString exported = s.folder.path() + "exported.txt";
     s.dlg->fileAnswers.push_back({true, exported, 1});
     click(exporter->Btn_Export);
-    WaitForBetListSave();
+    w.bets().listCommands()->waitForSave();
     QCoreApplication::processEvents();
     EXPECT_EQ(readTextLines(exported).size(), 56);
     exporter->close();

@@ -2,6 +2,7 @@
 #include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/FilterAdapter.h"
+#include "app/FilterRunAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
@@ -71,7 +72,7 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     EXPECT_EQ(w.castItems().size(), 28u);
     EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
     EXPECT_EQ(w.castHistories().stageCount(), 2u);
-    WaitForKilledFile();   // written after the list is shown, on its own thread
+    w.filterRun().killedFile().wait();   // written after the list is shown, on its own thread
     EXPECT_EQ(readTextLines(s.folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));
 }
 
@@ -85,16 +86,17 @@ TEST(MainRoad, ClosingWaitsForTheFilterRunsRemovedBetFile)
     ASSERT_EQ(w.castItems().size(), 28u);
     w.filterModel().setChecked("ck_Sum", true);   // 60..140: every bet goes to the file
     std::atomic<bool> written{false};
-    filterRunHooks().beforeKilledWrite = [&] {
+    FilterRunOptions options;
+    options.beforeKilledWrite = [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         written = true;
     };
+    w.filterRun().setRunOptions(options);
     w.filter().tab()->findChild<QPushButton*>("Btn_Filter")->click();
     EXPECT_EQ(w.castItems().size(), 0u);
     EXPECT_TRUE(w.isEnabled());
     w.settings().ExitBoxShow = "1";
     w.close();
-    filterRunHooks() = FilterRunHooks{};
     EXPECT_TRUE(written.load());
     EXPECT_EQ(readTextLines(s.folder.path() + "temp/Killed.txt").size(), 28);
 }

@@ -67,7 +67,7 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
             dlg->fileAnswers.push_back({true, path, 1});
             dlg->messageAnswers.push_back(BtnYes);
             commands.actSave->trigger();
-            WaitForBetListSave();
+            commands.waitForSave();
             EXPECT_FALSE(shownText(*dlg, kSaved)) << n;
             ASSERT_FALSE(dlg->shown.empty()) << n;
             EXPECT_EQ(dlg->shown.back().icon, MsgIcon::Error) << n;
@@ -96,7 +96,7 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
         dlg->fileAnswers.push_back({true, path, 1});
         dlg->messageAnswers.push_back(BtnYes);
         commands.actSave->trigger();
-        WaitForBetListSave();
+        commands.waitForSave();
         ASSERT_FALSE(dlg->shown.empty()) << n;
         EXPECT_EQ(dlg->shown.back().text, kSaved) << n;
         EXPECT_EQ(ReadBetFile(path).bets(), someBets(n)) << n;

@@ -29,6 +29,7 @@ struct FakeFilterRunHost : FilterRunHost {
     QString frequency = QStringLiteral("30");
     std::function<QString()> condition;         // the condition text (empty when not set)
     BusyState busy;
+    KilledFileWriter killedWriter;              // the main window's writer of temp/Killed.txt
 
     // What the run and the windows did.
     QStringList statuses;
@@ -37,12 +38,12 @@ struct FakeFilterRunHost : FilterRunHost {
     int enables = 0, disables = 0, shows = 0, filterDisabled = 0, listDisabled = 0, undoEnabled = 0;
 
     // The removed-bet file is written after a run: the folder stays until its writer is done.
-    ~FakeFilterRunHost() override { WaitForKilledFile(); }
+    ~FakeFilterRunHost() override { killedWriter.wait(); }
 
     // The file of removed bets of the last run, once its writer has finished.
-    QByteArray killed() const
+    QByteArray killed()
     {
-        WaitForKilledFile();
+        killedWriter.wait();
         QFile f(dir.path() + QStringLiteral("/temp/Killed.txt"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
@@ -68,6 +69,7 @@ struct FakeFilterRunHost : FilterRunHost {
     std::array<QString, 3> hotColdTexts() const override { return hotCold; }
     QString frequencyPeriodText() const override { return frequency; }
     BusyState& busyState() override { return busy; }
+    KilledFileWriter& killedFile() override { return killedWriter; }
     void showCastList() override { ++shows; }
     void setMainInputEnabled(bool on) override
     {

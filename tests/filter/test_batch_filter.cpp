@@ -29,15 +29,25 @@ std::vector<BatchCondition> conds(std::initializer_list<std::pair<const char*, c
     return out;
 }
 
+// The run reads the bet list and its history through the host.
 struct RunFixture {
     FakeFilterRunHost host;
-    CastItems items{bets28()};
-    CastHistories history;
+    CastItems& items = host.items;
+    CastHistories& history = host.history;
     int& undoEnabled = host.undoEnabled;
     int& listCommandsOff = host.listDisabled;
     std::vector<Notice> told;   // what the run told its window, in order
     BatchTell tell = [this](const Notice& n) { told.push_back(n); };
-    RunFixture() { history.StartCastHistory(items); }
+    FilterRunOptions options;   // what the test steers in the run
+    RunFixture()
+    {
+        items = CastItems(bets28());
+        history.StartCastHistory(items);
+    }
+    BatchRunOutcome run(const std::vector<BatchCondition>& conditions, bool tolerant, const QString& lo, const QString& hi)
+    {
+        return RunBatchFilter(BatchSetting{conditions, tolerant, lo, hi}, host, tell, options);
+    }
 };
 
 }  // namespace
@@ -54,25 +64,25 @@ TEST(BatchFilter, StrictAndTolerantRunsKeepTheHandWorkedBets)
     for (const Case& c : cases) {
         ScriptedDialogsGuard dlg;
         RunFixture f;
-        const BatchRunOutcome o = RunBatchFilter(two, c.tolerant, c.lo, c.hi, f.items, f.history, f.host, f.tell);
+        const BatchRunOutcome o = f.run(two, c.tolerant, c.lo, c.hi);
         EXPECT_TRUE(o.ran);
         EXPECT_EQ(f.items.size(), c.kept) << c.tolerant << c.lo << c.hi;
         EXPECT_TRUE(o.stagePushed);
         EXPECT_EQ(f.history.stageCount(), 2u);
         EXPECT_EQ(f.undoEnabled, 1);
-        WaitForKilledFile();
+        f.host.killedFile().wait();
         EXPECT_EQ(readTextLines(f.host.dir.filePath("temp/Killed.txt")).size(), 28 - int(c.kept));
     }
     // every bet holds some of 1..5: counts "0" removes them all, and no step is pushed
     ScriptedDialogsGuard dlg;
     RunFixture f;
-    RunBatchFilter(conds({{"1 2 3 4 5", "0"}}), false, "", "", f.items, f.history, f.host, f.tell);
+    f.run(conds({{"1 2 3 4 5", "0"}}), false, "", "");
     EXPECT_TRUE(f.items.empty());
     EXPECT_EQ(f.history.stageCount(), 1u);
     EXPECT_EQ(f.listCommandsOff, 1);
     // a count text with no count in 0..6 fails every bet
     RunFixture g;
-    RunBatchFilter(conds({{"1", "7 8"}}), false, "", "", g.items, g.history, g.host, g.tell);
+    g.run(conds({{"1", "7 8"}}), false, "", "");
     EXPECT_TRUE(g.items.empty());
 }
 
@@ -80,14 +90,14 @@ TEST(BatchFilter, UnreadableGroupStopsBeforeAnyWorker)
 {
     ScriptedDialogsGuard dlg;
     RunFixture f;
-    int tested = 0;
-    batchRunHooks().beforeBet = [&](size_t) { ++tested; };
+    std::atomic<int> tested{0};
+    f.options.beforeBet = [&](int, size_t) { ++tested; };
     const QStringList& statuses = f.host.statuses;
     const auto bad = conds({{"1 2", "1"}, {"3 99999999999", "1"}});
-    EXPECT_FALSE(RunBatchFilter(bad, false, "", "", f.items, f.history, f.host, f.tell).ran);
-    std::vector<BatchCondition> badCheck = bad;
-    EXPECT_FALSE(CheckBatchAgainstDraws(badCheck, false, "", "", threeDraws(), f.host, f.tell).ran);
-    batchRunHooks().beforeBet = nullptr;
+    EXPECT_FALSE(f.run(bad, false, "", "").ran);
+    f.host.tables = threeDraws();
+    BatchSetting badCheck{bad, false, "", ""};
+    EXPECT_FALSE(CheckBatchAgainstDraws(badCheck, f.host, f.tell, f.options).ran);
     EXPECT_EQ(tested, 0);
     EXPECT_EQ(f.items.size(), 28u);
     EXPECT_EQ(f.history.stageCount(), 1u);
@@ -99,7 +109,7 @@ TEST(BatchFilter, UnreadableGroupStopsBeforeAnyWorker)
         EXPECT_EQ(n.icon, MsgIcon::Error);
     }
     EXPECT_TRUE(dlg->shown.empty());   // the run tells; the window shows
-    EXPECT_EQ(badCheck[0].rate, "?");
+    EXPECT_EQ(badCheck.conditions[0].rate, "?");
 }
 
 TEST(BatchFilter, WorkersOverSlicesAgreeWithOneWorker)
@@ -122,15 +132,14 @@ TEST(BatchFilter, WorkersOverSlicesAgreeWithOneWorker)
 TEST(BatchFilter, TimedOutWorkerKeepsTheStartMarks)
 {
     ScriptedDialogsGuard dlg;
-    batchRunHooks().timeoutMs = 50;
-    batchRunHooks().beforeBet = [](size_t i) {
-        if (i == 3)
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    };
     const BatchPlan plan(conds({{"1 2", "1"}}), false);
     int timeouts = 0;
-    const BatchWorkResult r = RunBatchWorkers(plan, CastItems(bets28()), 0, {}, [&](int left) { timeouts = left; });
-    batchRunHooks() = BatchRunHooks{};
+    const BatchWorkResult r = RunBatchWorkers(plan, CastItems(bets28()), 0,
+                                              PoolWait{.deadlineMs = 50, .onWaiting = {}, .onDeadline = [&](int left) { timeouts = left; }},
+                                              [](int, size_t i) {
+                                                  if (i == 3)
+                                                      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                              });
     EXPECT_EQ(timeouts, 1);
     EXPECT_EQ(r.timedOutWorkers, 1);
     EXPECT_EQ(r.BatchMarks.back(), FilterMarkStrictStart);   // not reached
@@ -140,16 +149,15 @@ TEST(BatchFilter, TimedOutWorkersAreToldBeforeTheyAreStopped)
 {
     ScriptedDialogsGuard dlg;
     RunFixture f;
-    batchRunHooks().timeoutMs = 50;
-    batchRunHooks().beforeBet = [](size_t i) {
+    f.options.timeoutMs = 50;
+    f.options.beforeBet = [](int, size_t i) {
         if (i == 3)
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
     };
     std::vector<QString> events;
     f.host.onStatus = [&](const QString& s) { events.push_back(s); };
     f.tell = [&](const Notice& n) { events.push_back(QStringLiteral("told: ") + n.text + QLatin1Char('|') + n.caption); };
-    const BatchRunOutcome o = RunBatchFilter(conds({{"1 2", "1"}}), false, "", "", f.items, f.history, f.host, f.tell);
-    batchRunHooks() = BatchRunHooks{};
+    const BatchRunOutcome o = f.run(conds({{"1 2", "1"}}), false, "", "");
     EXPECT_EQ(o.timedOutWorkers, 1);
     const auto told = std::find(events.begin(), events.end(),
                                 QStringLiteral("told: 1个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！|Corvane - 抱歉"));
@@ -163,15 +171,17 @@ TEST(BatchFilter, CheckAgainstTheDrawsLeavesTheListAlone)
 {
     ScriptedDialogsGuard dlg;
     FakeFilterRunHost host;
-    const DrawTables t = threeDraws();   // 01-06; 03 09 15 21 27 33; 02 04 07 08 20 30
-    auto c = conds({{"1 2 3", "1 2 3"}, {"20 30", "0"}});
-    BatchCheckOutcome o = CheckBatchAgainstDraws(c, false, "", "", t, host, {});
+    host.tables = threeDraws();   // 01-06; 03 09 15 21 27 33; 02 04 07 08 20 30
+    BatchSetting c{conds({{"1 2 3", "1 2 3"}, {"20 30", "0"}}), false, "", ""};
+    BatchCheckOutcome o = CheckBatchAgainstDraws(c, host, {});
     EXPECT_TRUE(o.ran);
-    EXPECT_EQ(c[0].rate, "100.00%");
-    EXPECT_EQ(c[1].rate, "66.67%");
+    EXPECT_EQ(c.conditions[0].rate, "100.00%");
+    EXPECT_EQ(c.conditions[1].rate, "66.67%");
     EXPECT_EQ(o.hits, 2);
     EXPECT_EQ(o.failures, 1);
-    o = CheckBatchAgainstDraws(c, true, "1", "1", t, host, {});
+    c.tolerant = true;
+    c.lowText = c.highText = "1";
+    o = CheckBatchAgainstDraws(c, host, {});
     EXPECT_EQ(o.hits, 1);
     EXPECT_EQ(o.failures, 2);
     EXPECT_EQ(BatchRateText(650, 1000), "65.00%");

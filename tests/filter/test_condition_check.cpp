@@ -2,6 +2,12 @@
 // draw's own rules, the batch fallback, stops at a missing scheme or an unreadable number, and
 // the values shown against the filter pass's verdicts over the real history.
 #include "filter/ConditionCheck.h"
+#include "filter/ConditionFile.h"
+#include "filter/FilterModel.h"
+#include "filter/FilterSnapshot.h"
+#include "filter/SchemeConditions.h"
+#include "filter/SchemeSelectors.h"
+#include "platform/Dialogs.h"
 #include "test_filter_fixture.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +66,8 @@ TEST(ConditionCheck, TableOfConditionsOnAPastDraw)
         {{"[红球和值]", "启用=Yes", "最小=70", "最大=80"}, "红球和值", "71", P},
         {{"[红球和值]", "启用=Yes", "最小=72", "最大=80"}, "红球和值", "71", F},
         {{"[首尾和值]", "启用=Yes", "最小=32", "最大=32"}, "首尾和值", "32", P},
+        {{"[奇数和值]", "启用=Yes", "最小=7", "最大=7"}, "奇数和值", "7", P},
+        {{"[偶数和值]", "启用=Yes", "最小=0", "最大=63"}, "偶数和值", "64", F},
         {{"[尾数个数]", "启用=Yes", "最小=0", "最大=4"}, "尾数个数", "5", F},
         {{"[斜边号个数]", "启用=Yes", "最小=4", "最大=6"}, "斜边号个数", "4", P},
         {{"[振幅和值]", "启用=Yes", "最小=0", "最大=36"}, "振幅和值", "37", F},
@@ -139,6 +147,54 @@ TEST(ConditionCheck, FirstDrawUsesItsOwnRules)
     EXPECT_EQ(r.passes, 6);
     EXPECT_EQ(r.fails, 0);
     EXPECT_EQ(r.rows.back().verdict, CheckVerdict::None);   // unjudged, counted in the rows only
+}
+
+// 行列图一 … 三 as the filter reads them: a row of "--" or none at all (行 saved empty: a column was
+// chosen, then the scheme switched) means the column; the check judges that row as the filter does.
+TEST(ConditionCheck, AMatrixLineWithoutARowIsItsColumn)
+{
+    const DrawTables t = threeDraws();   // draw 2: 02 04 07 08 20 30
+    HLTFilterList matrices{HLTFilter{}, BuiltInMatrixScheme()};
+    HLTFilter square;
+    square.Name = QStringLiteral("方阵");
+    square.RowCount = square.ColCount = 6;
+    for (int n = 1; n <= 33; ++n) {
+        square.Row[size_t(n)] = (n - 1) / 6 + 1;
+        square.Col[size_t(n)] = (n - 1) % 6 + 1;
+    }
+    matrices.push_back(square);
+    const ComAreaFilterList zones{ComAreaFilter{}};
+    ScriptedDialogsGuard dialogs;
+    FilterModel m;
+    SchemeSelectors selectors(m, zones, matrices);
+    m.setChecked("ck_Filter_HLT1", true);
+    m.choose("CB_Filter_HLT1_L", m.items("CB_Filter_HLT1_L").indexOf("2"));    // column 2 (row to "--")
+    m.choose("CB_Filter_HLT1_Name", m.items("CB_Filter_HLT1_Name").indexOf("方阵"));   // then another scheme
+    m.setIndex("CB_Filter_minHLT1", 3);
+    m.setIndex("CB_Filter_MaxHLT1", 3);
+    const QStringList lines = FilterConditionLines(m);
+    ASSERT_TRUE(lines.contains(QStringLiteral("行="))) << lines.join(' ').toStdString();
+    ASSERT_TRUE(lines.contains(QStringLiteral("列=2")));
+
+    const ConditionCheckResult r = CheckConditionFile(IniDocument(lines), t, 2, CheckSchemesFrom(matrices, zones));
+    ASSERT_FALSE(r.stopped) << r.error.toStdString();
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].param1, QStringLiteral("第2列"));
+    EXPECT_EQ(r.rows[0].value, QStringLiteral("3"));   // 02, 08 and 20 stand in column 2 of 方阵
+    EXPECT_EQ(r.rows[0].verdict, CheckVerdict::Pass);
+    // the filter reads the same section by its column too, and keeps the draw
+    const FilterSettingsReading reading = ReadFilterSettings(m, t, {}, zones, matrices);
+    ASSERT_TRUE(reading.error.isEmpty());
+    const uint8_t reds[6] = {2, 4, 7, 8, 20, 30};
+    EXPECT_EQ(SchemeConditionFailures(reading.settings.Schemes, reds, false), 0);
+
+    // a row of "--" means the column, as before
+    const ConditionCheckResult dash = CheckConditionFile(
+        ini({"[行列图一]", "启用=Yes", "方案=方阵", "行=--", "列=2", "最小=3", "最大=3"}), t, 2, testSchemes());
+    ASSERT_FALSE(dash.stopped);
+    EXPECT_EQ(dash.rows[0].param1, QStringLiteral("第2列"));
+    EXPECT_EQ(dash.rows[0].value, QStringLiteral("3"));
+    EXPECT_EQ(dash.rows[0].verdict, CheckVerdict::Pass);
 }
 
 TEST(ConditionCheck, BatchFileFallbackOnlyWithoutConditionRows)

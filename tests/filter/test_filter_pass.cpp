@@ -47,37 +47,37 @@ TEST(FilterPass, KeptBetsPerConditionFamily)
     using S = FilterSettings&;
     const Case cases[] = {
         {"no condition", [](S) {}, 28},
-        {"红球和值 30..36", [](S s) { s.Checks.ck_Sum = true; s.SumMin = 30; s.SumMax = 36; }, 6},
-        {"奇数个数 3..3", [](S s) { s.Checks.ck_Odd = true; s.OddMin = 3; s.OddMax = 3; }, 16},
-        {"偶数个数 4..4", [](S s) { s.Checks.ck_Even = true; s.EvenMin = 4; s.EvenMax = 4; }, 6},
-        {"首尾和值 9..9", [](S s) { s.Checks.ck_sum16 = true; s.Sum16Min = 9; s.Sum16Max = 9; }, 16},
-        {"小区个数 6..6", [](S s) { s.Checks.ck_small = true; s.SmallMin = 6; s.SmallMax = 6; }, 28},
-        {"大区个数 1..6", [](S s) { s.Checks.ck_big = true; s.BigMin = 1; s.BigMax = 6; }, 0},
-        {"质数个数 4..4", [](S s) { s.Checks.ck_Prime = true; s.PrimeMin = 4; s.PrimeMax = 4; }, 6},
-        {"自然连号组数 5..5", [](S s) { s.Checks.ck_link2 = true; s.Link2Min = 5; s.Link2Max = 5; }, 3},
-        {"自然连号个数 6..6", [](S s) { s.Checks.ck_link = true; s.LinkMin = 6; s.LinkMax = 6; }, 13},
-        {"重号个数 4..4", [](S s) { s.Checks.ck_LikePerTerm = true; s.LikePerTermMin = 4; s.LikePerTermMax = 4; }, 6},
-        {"斜边号个数 6..6", [](S s) { s.Checks.ck_xbh = true; s.XbhMin = 6; s.XbhMax = 6; }, 1},
-        {"热号个数 6..6", [](S s) { s.Checks.ck_Hot = true; s.HotMin = 6; s.HotMax = 6; }, 28},
-        {"总间隔 7..7", [](S s) { s.Checks.CK_HCall = true; s.HCallMin = 7; s.HCallMax = 7; }, 6},
-        {"号码偏度 0..0", [](S s) { s.Checks.ck_setOver = true; s.SetOverMin = 0; s.SetOverMax = 0; }, 0},
-        {"号码偏度 1..1", [](S s) { s.Checks.ck_setOver = true; s.SetOverMin = 1; s.SetOverMax = 1; }, 28},
-        {"尾数个数 6..6", [](S s) { s.Checks.ck_OpenEnds = true; s.OpenEndsMin = 6; s.OpenEndsMax = 6; }, 28},
-        {"高尾个数 4..4", [](S s) { s.Checks.ck_Hends = true; s.HEndsMin = 4; s.HEndsMax = 4; }, 6},
-        {"自定义尾数个数 {1,2} 2..2", [](S s) { s.Checks.ck_filter_ComEnds = true; s.ComEndsList = {1, 2}; s.ComEndsMin = 2; s.ComEndsMax = 2; }, 15},
-        {"自定义尾数 8 0..0", [](S s) { s.Checks.ck_Comends = true; s.ComendsDigit = 8; s.ComendsMin = 0; s.ComendsMax = 0; }, 7},
-        {"尾数和值 30..36", [](S s) { s.Checks.ck_endSum = true; s.EndSumMin = 30; s.EndSumMax = 36; }, 6},
-        {"同尾个数 0..0", [](S s) { s.Checks.ck_likeEnd = true; s.LikeEndMin = 0; s.LikeEndMax = 0; }, 28},
-        {"恒值号组数 1..2", [](S s) { s.Checks.ck_Constants = true; s.ConstantsMin = 1; s.ConstantsMax = 2; }, 0},
-        {"多期重号 1期 4..4", [](S s) { s.Checks.ck_CFilter1 = true; s.CFilter1Issues = 1; s.CFilter1Min = 4; s.CFilter1Max = 4; }, 6},
-        {"自定遗漏值 2 3..3", [](S s) { s.Checks.ck_selfYL = true; s.SelfYLValue = 2; s.SelfYLMin = 3; s.SelfYLMax = 3; }, 10},
-        {"余数一 除3余0 2..2", [](S s) { s.Checks.ck_Cdiv1 = true; s.ResidueDivisor[1] = 3; s.ResidueValue[1] = 0; s.ResidueCountMin[1] = 2; s.ResidueCountMax[1] = 2; }, 15},
-        {"余数和值 除2 3..3", [](S s) { s.Checks.ck_DivRSum = true; s.DivRSumDivisor = 2; s.DivRSumMin = 3; s.DivRSumMax = 3; }, 16},
-        {"自定义区间 8区 第1区 4..4", [](S s) { s.Checks.ck_ComArea = true; s.ZoneCount = 8; s.ZoneIndex = 1; s.ZoneHitMin = 4; s.ZoneHitMax = 4; }, 6},
-        {"区间和值 8区 8..8", [](S s) { s.Checks.ck_comAreaSum = true; s.ZoneCount = 8; s.ComAreaSumMin = 8; s.ComAreaSumMax = 8; }, 6},
-        {"最多重号 6..6", [](S s) { s.Checks.ck_maxLike = true; s.MaxLikeMin = 6; s.MaxLikeMax = 6; }, 1},
-        {"最多重号 5..5", [](S s) { s.Checks.ck_maxLike = true; s.MaxLikeMin = 5; s.MaxLikeMax = 5; }, 12},
-        {"min > max removes all", [](S s) { s.Checks.ck_Sum = true; s.SumMin = 36; s.SumMax = 30; }, 0},
+        {"红球和值 30..36", [](S s) { s.Ranges["红球和值"] = {30, 36}; }, 6},
+        {"奇数个数 3..3", [](S s) { s.Ranges["奇数个数"] = {3, 3}; }, 16},
+        {"偶数个数 4..4", [](S s) { s.Ranges["偶数个数"] = {4, 4}; }, 6},
+        {"首尾和值 9..9", [](S s) { s.Ranges["首尾和值"] = {9, 9}; }, 16},
+        {"小区个数 6..6", [](S s) { s.Ranges["小区个数"] = {6, 6}; }, 28},
+        {"大区个数 1..6", [](S s) { s.Ranges["大区个数"] = {1, 6}; }, 0},
+        {"质数个数 4..4", [](S s) { s.Ranges["质数个数"] = {4, 4}; }, 6},
+        {"自然连号组数 5..5", [](S s) { s.Ranges["自然连号组数"] = {5, 5}; }, 3},
+        {"自然连号个数 6..6", [](S s) { s.Ranges["自然连号个数"] = {6, 6}; }, 13},
+        {"重号个数 4..4", [](S s) { s.Ranges["重号个数"] = {4, 4}; }, 6},
+        {"斜边号个数 6..6", [](S s) { s.Ranges["斜边号个数"] = {6, 6}; }, 1},
+        {"热号个数 6..6", [](S s) { s.Ranges["热号个数"] = {6, 6}; }, 28},
+        {"总间隔 7..7", [](S s) { s.Ranges["总间隔"] = {7, 7}; }, 6},
+        {"号码偏度 0..0", [](S s) { s.Ranges["号码偏度"] = {0, 0}; }, 0},
+        {"号码偏度 1..1", [](S s) { s.Ranges["号码偏度"] = {1, 1}; }, 28},
+        {"尾数个数 6..6", [](S s) { s.Ranges["尾数个数"] = {6, 6}; }, 28},
+        {"高尾个数 4..4", [](S s) { s.Ranges["高尾个数"] = {4, 4}; }, 6},
+        {"自定义尾数个数 {1,2} 2..2", [](S s) { s.ComEndsList = {1, 2}; s.Ranges["自定义尾数个数"] = {2, 2}; }, 15},
+        {"自定义尾数 8 0..0", [](S s) { s.ComendsDigit = 8; s.Ranges["自定义尾数"] = {0, 0}; }, 7},
+        {"尾数和值 30..36", [](S s) { s.Ranges["尾数和值"] = {30, 36}; }, 6},
+        {"同尾个数 0..0", [](S s) { s.Ranges["同尾个数"] = {0, 0}; }, 28},
+        {"恒值号组数 1..2", [](S s) { s.Ranges["恒值号组数"] = {1, 2}; }, 0},
+        {"多期重号 1期 4..4", [](S s) { s.CFilter1Issues = 1; s.Ranges["多期重号"] = {4, 4}; }, 6},
+        {"自定遗漏值 2 3..3", [](S s) { s.SelfYLValue = 2; s.Ranges["自定遗漏值"] = {3, 3}; }, 10},
+        {"余数一 除3余0 2..2", [](S s) { s.ResidueDivisor[1] = 3; s.ResidueValue[1] = 0; s.Ranges["余数一"] = {2, 2}; }, 15},
+        {"余数和值 除2 3..3", [](S s) { s.DivRSumDivisor = 2; s.Ranges["余数和值"] = {3, 3}; }, 16},
+        {"自定义区间 8区 第1区 4..4", [](S s) { s.ZoneCount = 8; s.ZoneIndex = 1; s.Ranges["自定义区间"] = {4, 4}; }, 6},
+        {"区间和值 8区 8..8", [](S s) { s.ZoneCount = 8; s.Ranges["区间和值"] = {8, 8}; }, 6},
+        {"最多重号 6..6", [](S s) { s.Ranges["最多重号"] = {6, 6}; }, 1},
+        {"最多重号 5..5", [](S s) { s.Ranges["最多重号"] = {5, 5}; }, 12},
+        {"min > max removes all", [](S s) { s.Ranges["红球和值"] = {36, 30}; }, 0},
         // 红球一 … 红球六
         {"红球一 合数", [](S s) { s.Positions[1].ball = s.Positions[1].prime = true; s.Positions[1].primeItem = 1; }, 21},
         {"红球一 奇数", [](S s) { s.Positions[1].ball = s.Positions[1].oe = true; s.Positions[1].oeItem = 0; }, 22},
@@ -106,26 +106,26 @@ TEST(FilterPass, SinglesFromTheEdgeCases)
     };
     using S = FilterSettings&;
     const One ones[] = {
-        {"恒值号组数 of 1 2 17 20 32 33 is 2", [](S s) { s.Checks.ck_Constants = true; s.ConstantsMin = 2; s.ConstantsMax = 2; },
+        {"恒值号组数 of 1 2 17 20 32 33 is 2", [](S s) { s.Ranges["恒值号组数"] = {2, 2}; },
          bet({1, 2, 17, 20, 32, 33}), 0},
-        {"同尾 3 13 23: 3 reds, 3 pairs", [](S s) { s.Checks.ck_likeEnd = s.Checks.ck_likeEnd2 = true; s.LikeEndMin = s.LikeEndMax = 3; s.LikeEnd2Min = s.LikeEnd2Max = 3; },
+        {"同尾 3 13 23: 3 reds, 3 pairs", [](S s) { s.Ranges["同尾个数"] = {3, 3}; s.Ranges["同尾组数"] = {3, 3}; },
          bet({3, 13, 23, 5, 16, 30}), 0},
-        {"自然连号 5 6 7: 3 reds, 2 pairs", [](S s) { s.Checks.ck_link = s.Checks.ck_link2 = true; s.LinkMin = s.LinkMax = 3; s.Link2Min = s.Link2Max = 2; },
+        {"自然连号 5 6 7: 3 reds, 2 pairs", [](S s) { s.Ranges["自然连号个数"] = {3, 3}; s.Ranges["自然连号组数"] = {2, 2}; },
          bet({5, 6, 7, 12, 20, 30}), 0},
-        {"奇数连号 13 15 17: 3 reds, 2 pairs", [](S s) { s.Checks.ck_Oddlink = s.Checks.ck_Oddlink2 = true; s.OddLinkMin = s.OddLinkMax = 3; s.OddLink2Min = s.OddLink2Max = 2; },
+        {"奇数连号 13 15 17: 3 reds, 2 pairs", [](S s) { s.Ranges["奇数连号个数"] = {3, 3}; s.Ranges["奇数连号组数"] = {2, 2}; },
          bet({2, 4, 12, 13, 15, 17}), 0},
-        {"偶数连号 2 4: 2 reds, 1 pair", [](S s) { s.Checks.ck_EvenLink = s.Checks.ck_EvenLink2 = true; s.EvenLinkMin = s.EvenLinkMax = 2; s.EvenLink2Min = s.EvenLink2Max = 1; },
+        {"偶数连号 2 4: 2 reds, 1 pair", [](S s) { s.Ranges["偶数连号个数"] = {2, 2}; s.Ranges["偶数连号组数"] = {1, 1}; },
          bet({2, 4, 12, 13, 15, 17}), 0},
         {"自定位 1 2 5 refuses 12", [](S s) { s.Positions[1].ball = s.Positions[1].Comster = true; s.RedSelfPosMask[1] = (1u << 1) | (1u << 2) | (1u << 5); },
          bet({12, 13, 14, 15, 16, 17}), 1},
-        {"热号 counts omission 4, not 5", [](S s) { s.Checks.ck_Hot = true; s.HotMin = s.HotMax = 1; s.LastOmission.fill(9); s.LastOmission[1] = 4; s.LastOmission[2] = 5; },
+        {"热号 counts omission 4, not 5", [](S s) { s.Ranges["热号个数"] = {1, 1}; s.LastOmission.fill(9); s.LastOmission[1] = 4; s.LastOmission[2] = 5; },
          bet({1, 2, 20, 21, 22, 23}), 0},
         {"tolerant: 红球一 parity and 定位 and 红球和值 fail: 3",
          [](S s) {
              s.Positions[1].ball = s.Positions[1].oe = s.Positions[1].position = true;
              s.Positions[1].oeItem = 0;
              s.RedPosMin[1] = 1; s.RedPosMax[1] = 1;
-             s.Checks.ck_Sum = true; s.SumMin = 0; s.SumMax = 10;
+             s.Ranges["红球和值"] = {0, 10};
          },
          bet({2, 3, 5, 6, 7, 8}), 3},
         {"a red outside 1..33 is marked 1", [](S) {}, bet({0, 3, 5, 6, 7, 8}), 1},
@@ -148,7 +148,7 @@ TEST(FilterPass, DivisorBelowTwoIsRejectedBeforeThePass)
     s.RedDivisor[2] = 0;
     EXPECT_THROW(FilterPlan(s, t), AppError);
     s = baseSettings(t);
-    s.Checks.ck_CDiv3 = true;
+    s.Ranges["余数三"] = {};
     s.ResidueDivisor[3] = 1;
     EXPECT_THROW(FilterPlan(s, t), AppError);
 }
@@ -176,19 +176,19 @@ TEST(FilterPass, MetricsAgreeWithTheSharedMetrics)
         std::function<int(const int*)> value;
     };
     const Metric metrics[] = {
-        {"AC", -5, 10, [](FilterSettings& s, int v) { s.Checks.ck_AC = true; s.ACMin = s.ACMax = v; },
+        {"AC", -5, 10, [](FilterSettings& s, int v) { s.Ranges["AC值"] = {v, v}; },
          [](const int* r) { return CalcAC(std::span<const int>(r, 6)); }},
-        {"散度一", 0, 33, [](FilterSettings& s, int v) { s.Checks.ck_dispersive = true; s.DispersiveMin = s.DispersiveMax = v; },
+        {"散度一", 0, 33, [](FilterSettings& s, int v) { s.Ranges["号码散度"] = {v, v}; },
          [](const int* r) { return CalcDispersion1(std::span<const int>(r, 6)); }},
-        {"散度二", 0, 33, [](FilterSettings& s, int v) { s.Checks.ck_dispersive2 = true; s.Dispersive2Min = s.Dispersive2Max = v; },
+        {"散度二", 0, 33, [](FilterSettings& s, int v) { s.Ranges["散度二"] = {v, v}; },
          [](const int* r) { return CalcDispersion2(std::span<const int>(r, 6)); }},
-        {"间距和", -33, 33, [](FilterSettings& s, int v) { s.Checks.ck_Space = true; s.SpaceMin = s.SpaceMax = v; },
+        {"间距和", -33, 33, [](FilterSettings& s, int v) { s.Ranges["间距和值"] = {v, v}; },
          [](const int* r) { return CalcSpaceSum(std::span<const int>(r, 6)); }},
-        {"最小间距", -33, 33, [](FilterSettings& s, int v) { s.Checks.ck_MinSpace = true; s.MinSpaceMin = s.MinSpaceMax = v; },
+        {"最小间距", -33, 33, [](FilterSettings& s, int v) { s.Ranges["最小间距"] = {v, v}; },
          [](const int* r) { return CalcMinSpace(std::span<const int>(r, 6)); }},
-        {"最大间距", 0, 33, [](FilterSettings& s, int v) { s.Checks.ck_MaxSpace = true; s.MaxSpaceMin = s.MaxSpaceMax = v; },
+        {"最大间距", 0, 33, [](FilterSettings& s, int v) { s.Ranges["最大间距"] = {v, v}; },
          [](const int* r) { return CalcMaxSpace(std::span<const int>(r, 6)); }},
-        {"偏度", 0, 33, [](FilterSettings& s, int v) { s.Checks.ck_setOver = true; s.SetOverMin = s.SetOverMax = v; },
+        {"偏度", 0, 33, [](FilterSettings& s, int v) { s.Ranges["号码偏度"] = {v, v}; },
          [&t](const int* r) { return CalcSetover(t, 0, std::span<const int>(r, 6)); }},
     };
     for (const Metric& m : metrics)
@@ -211,7 +211,7 @@ TEST(FilterPass, MaxLikeMatchesAPlainScan)
     const DrawTables& t = shippedTables();
     ASSERT_GT(t.Balls.size(), 3000u);
     FilterSettings s;
-    s.Checks.ck_maxLike = true;
+    s.Ranges["最多重号"] = {};
     const FilterPlan plan(s, t);
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> red(1, 33);

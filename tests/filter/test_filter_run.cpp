@@ -87,18 +87,24 @@ std::vector<Bet> bets1001()
     return many;
 }
 
+// The run reads the main window through its host: the fixture's names are the host's state.
 struct RunFixture {
-    DrawTables tables = threeDraws();
-    FilterModel model;
-    CastItems items{bets28()};
-    CastHistories history;
     Recorder rec;
-    RunFixture() { history.StartCastHistory(items); }
-    // The removed-bet file is written after the run: its folder stays until the writer is done.
-    ~RunFixture() { WaitForKilledFile(); }
+    DrawTables& tables = rec.tables;
+    FilterModel& model = rec.filter;
+    CastItems& items = rec.items;
+    CastHistories& history = rec.history;
+    FilterRunOptions options;   // what the test steers in the run
+    RunFixture()
+    {
+        tables = threeDraws();
+        items = CastItems(bets28());
+        history.StartCastHistory(items);
+    }
     FilterRunOutcome run(const QStringList& expressions = {})
     {
-        return RunFilter(model, tables, expressions, items, history, rec.host(), showNotice);
+        rec.formulas = expressions;
+        return RunFilter(rec.host(), showNotice, options);
     }
 };
 
@@ -214,12 +220,11 @@ TEST(FilterRun, UnreadableNumberStopsTheRunBeforeAnyWorker)
     ScriptedDialogsGuard dialogs;
     RunFixture f;
     std::atomic<int> tested{0};
-    filterRunHooks().beforeBet = [&](int, size_t) { ++tested; };
+    f.options.beforeBet = [&](int, size_t) { ++tested; };
     f.model.setChecked("ck_AC", true);
     f.model.setText("ED_MinAC", "4");
     f.model.setText("ED_MaxAC", "99999999999");   // too long for 32 bits
     const auto out = f.run();
-    filterRunHooks().beforeBet = nullptr;
     EXPECT_FALSE(out.ran);
     EXPECT_EQ(tested.load(), 0);
     EXPECT_EQ(f.items.size(), 28u);
@@ -249,13 +254,13 @@ TEST(FilterRun, TimeOutStopsTheSlowWorkerAndKeepsItsUnreachedBets)
     const std::vector<Bet> many = bets1001();
     f.items.assign(many);
     f.model.setChecked("ck_Sum", true);   // 60..140 removes every bet that is tested
-    filterRunHooks().timeoutMs = 150;
-    filterRunHooks().beforeBet = [](int thread, size_t) {
+    f.options.timeoutMs = 150;
+    f.options.beforeBet = [](int thread, size_t) {
         if (thread == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
     const auto out = f.run();
-    filterRunHooks() = FilterRunHooks{};
+    f.options = FilterRunOptions{};
     EXPECT_GE(out.timedOutWorkers, 1);
     ASSERT_FALSE(dialogs->shown.empty());
     EXPECT_TRUE(dialogs->shown[0].text.endsWith(QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！")));
@@ -294,14 +299,13 @@ TEST(FilterRun, TellsItsMessagesToTheWindowInTheOrderTheyAreDue)
         events << QStringLiteral("told ") + n.text;
         tickedWhenTold.push_back(f.model.checked("ck_ListMutex"));
     };
-    filterRunHooks().timeoutMs = 150;
-    filterRunHooks().beforeBet = [](int thread, size_t) {
+    f.options.timeoutMs = 150;
+    f.options.beforeBet = [](int thread, size_t) {
         if (thread == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
-    const auto out = RunFilter(f.model, f.tables, {}, f.items, f.history, f.rec.host(), tell);
-    filterRunHooks() = FilterRunHooks{};
-    WaitForKilledFile();
+    const auto out = RunFilter(f.rec.host(), tell, f.options);
+    f.rec.killedFile().wait();
     ASSERT_GE(out.timedOutWorkers, 1);
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_FALSE(f.model.checked("ck_ListMutex"));
@@ -402,7 +406,9 @@ TEST(FilterRun, SchemeAndListConditionsAreApplied)
     f.model.setIndex("CB_Filter_minHLT1", 4);
     f.model.setIndex("CB_Filter_MaxHLT1", 5);
     f.rec.condition = [&] { return FilterConditionText(f.model); };
-    const auto out = RunFilter(f.model, f.tables, {}, f.items, f.history, f.rec.host(), showNotice, zones, matrices);
+    f.rec.zones = zones;
+    f.rec.matrices = matrices;
+    const auto out = f.run();
     EXPECT_TRUE(out.ran);
     // of the 28 bets of six reds out of 1 … 8, the 21 holding 7 keep four or five reds of row 1
     EXPECT_EQ(f.items.size(), 21u);
@@ -480,15 +486,15 @@ FilterSettings manyConditions(const DrawTables& t, bool tolerant)
         s.LastReds[size_t(k)] = t.Balls.back()[size_t(k)];
     FilterChecks& c = s.Checks;
     c.ck_Filter_CanError = tolerant;
-    c.ck_Sum = true, s.SumMin = 60, s.SumMax = 140;
-    c.ck_AC = true, s.ACMin = 4, s.ACMax = 10;
-    c.ck_MinSpace = true, s.MinSpaceMin = 1, s.MinSpaceMax = 4;
-    c.ck_MaxSpace = true, s.MaxSpaceMin = 4, s.MaxSpaceMax = 18;
-    c.ck_OpenEnds = true, s.OpenEndsMin = 4, s.OpenEndsMax = 6;
-    c.ck_link = true, s.LinkMin = 0, s.LinkMax = 4;
-    c.ck_likeEnd2 = true, s.LikeEnd2Min = 0, s.LikeEnd2Max = 2;
-    c.ck_LikePerTerm = true, s.LikePerTermMin = 0, s.LikePerTermMax = 2;
-    c.ck_maxLike = true, s.MaxLikeMin = 0, s.MaxLikeMax = 2;
+    s.Ranges["红球和值"] = {60, 140};
+    s.Ranges["AC值"] = {4, 10};
+    s.Ranges["最小间距"] = {1, 4};
+    s.Ranges["最大间距"] = {4, 18};
+    s.Ranges["尾数个数"] = {4, 6};
+    s.Ranges["自然连号个数"] = {0, 4};
+    s.Ranges["同尾组数"] = {0, 2};
+    s.Ranges["重号个数"] = {0, 2};
+    s.Ranges["最多重号"] = {0, 2};
     s.Positions[1].ball = s.Positions[1].position = true, s.RedPosMin[1] = 1, s.RedPosMax[1] = 15;
     s.Positions[6].ball = s.Positions[6].div = true, s.RedDivisor[6] = 3, s.RedRemainder[6] = 0;
     return s;
@@ -614,7 +620,7 @@ TEST(FilterRun, FailedKilledFileIsReportedOnceAfterTheRun)
     EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("无法写入文件：") + f.rec.dir.path() + QStringLiteral("/temp/Killed.txt"));
     EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("Corvane"));
     EXPECT_EQ(dialogs->shown[0].icon, MsgIcon::Error);
-    WaitForKilledFile();   // already reported: not again
+    f.rec.killedFile().wait();   // already reported: not again
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs->shown.size(), 1u);
 }
@@ -637,7 +643,7 @@ TEST(FilterRun, WriteFailingMidFileKeepsTheOldFileAndIsReportedByTheWait)
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     f.run();
-    WaitForKilledFile();   // reports the failure now
+    f.rec.killedFile().wait();   // reports the failure now
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_EQ(f.items.size(), 0u);
@@ -659,12 +665,12 @@ TEST(FilterRun, NextRunWaitsForTheWriterOfThePreviousOne)
         std::lock_guard<std::mutex> lock(m);
         events.push_back(e);
     };
-    filterRunHooks().beforeKilledWrite = [&] {
+    f.options.beforeKilledWrite = [&] {
         note("write begins");
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         note("write ends");
     };
-    filterRunHooks().beforeBet = [&](int, size_t i) {
+    f.options.beforeBet = [&](int, size_t i) {
         if (i == 0)
             note("next run tests");
     };
@@ -675,8 +681,7 @@ TEST(FilterRun, NextRunWaitsForTheWriterOfThePreviousOne)
     EXPECT_EQ(f.items.size(), 6u);
     f.model.setText("ED_minSum", "33");
     f.run();
-    WaitForKilledFile();
-    filterRunHooks() = FilterRunHooks{};
+    f.rec.killedFile().wait();
     const std::vector<std::string> expect = {"next run tests", "write begins", "write ends", "next run tests",
                                              "write begins", "write ends"};
     EXPECT_EQ(events, expect);

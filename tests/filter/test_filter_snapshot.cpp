@@ -36,17 +36,17 @@ TEST(FilterSnapshot, DefaultsAreWrittenIntoEmptyEditsOnly)
     const FilterSettings s = readTab(m, t, {});
     EXPECT_EQ(m.text("ED_minSum"), QStringLiteral("60"));
     EXPECT_EQ(m.text("ED_MaxSum"), QStringLiteral("140"));
-    EXPECT_EQ(s.SumMin, 60);
-    EXPECT_EQ(s.SumMax, 140);
+    EXPECT_EQ(s.Ranges.value("红球和值").lo, 60);
+    EXPECT_EQ(s.Ranges.value("红球和值").hi, 140);
     EXPECT_EQ(m.text("ED_minDivRylSum"), QStringLiteral("1"));
     EXPECT_EQ(m.text("ED_maxDivRylSUm"), QStringLiteral("13"));
     EXPECT_EQ(s.DivRYLSumDivisor, 11);
     EXPECT_EQ(m.text("ED_MinBall6"), QStringLiteral("20"));
     EXPECT_EQ(s.RedPosMin[6], 20);
     EXPECT_EQ(s.RedPosMax[6], 30);
-    EXPECT_TRUE(s.Checks.ck_Sum);
+    EXPECT_TRUE(s.Ranges.contains("红球和值"));
     EXPECT_TRUE(s.Positions[6].ball && s.Positions[6].position);
-    EXPECT_FALSE(s.Checks.ck_Odd);
+    EXPECT_FALSE(s.Ranges.contains("奇数个数"));
     EXPECT_EQ(s.LastReds[1], 2);
     EXPECT_EQ(s.LastOmission[3], 1);
     EXPECT_TRUE(dialogs->shown.empty());
@@ -69,8 +69,8 @@ TEST(FilterSnapshot, ListsSwapsAndOmissionTables)
     m.setChecked("ck_ComAreaYLSum", true);
     m.choose("CB_ComArea", m.items("CB_ComArea").indexOf("3"));
     const FilterSettings s = readTab(m, t, {});
-    EXPECT_EQ(s.ZoneHitMin, 2);
-    EXPECT_EQ(s.ZoneHitMax, 4);
+    EXPECT_EQ(s.Ranges.value("自定义区间").lo, 2);
+    EXPECT_EQ(s.Ranges.value("自定义区间").hi, 4);
     EXPECT_EQ(s.ComEndsList, (std::vector<int32_t>{3, 5}));
     EXPECT_EQ(s.RedSelfPosList[2], QStringLiteral(" 1 5 12 "));
     EXPECT_EQ(s.RedSelfPosMask[2], (uint64_t(1) << 1) | (uint64_t(1) << 5) | (uint64_t(1) << 12));
@@ -212,7 +212,7 @@ TEST(FilterSnapshot, EveryConditionTickedAloneReachesTheSnapshot)
         if (sec.name == QStringLiteral("号码组合增强")) m.setChecked("ck_Filter_betterComArea1", true);
         if (sec.name == QStringLiteral("号码互斥")) m.setChecked("ck_ComMutex1", true);
         const FilterSettings s = readTab(m, t, {QStringLiteral("①+②")}, zones, matrices);
-        bool inSnapshot = std::memcmp(&s.Checks, &none, sizeof none) != 0 || s.Schemes.any;
+        bool inSnapshot = std::memcmp(&s.Checks, &none, sizeof none) != 0 || !s.Ranges.isEmpty() || s.Schemes.any;
         for (int k = 1; k <= 6; ++k)
             inSnapshot = inSnapshot || s.Positions[size_t(k)].ball;
         EXPECT_TRUE(inSnapshot) << sec.name.toStdString();
@@ -240,8 +240,8 @@ TEST(FilterSnapshot, ReadingReportsItsChangesInOrderAndTheTabMakesThem)
     EXPECT_TRUE(m.checked("ck_R3F_Comster"));
     EXPECT_TRUE(m.checked("ck_ListMutex"));
     // The snapshot already reads as the tab will stand.
-    EXPECT_EQ(reading.settings.SumMin, 60);
-    EXPECT_EQ(reading.settings.SumMax, 120);
+    EXPECT_EQ(reading.settings.Ranges.value("红球和值").lo, 60);
+    EXPECT_EQ(reading.settings.Ranges.value("红球和值").hi, 120);
     EXPECT_FALSE(reading.settings.Positions[3].Comster);
     EXPECT_FALSE(reading.settings.Schemes.listMutex);
 
@@ -265,7 +265,7 @@ TEST(FilterSnapshot, ReadingReportsItsChangesInOrderAndTheTabMakesThem)
     EXPECT_EQ(m.text("ED_minSum"), QStringLiteral("60"));
     EXPECT_FALSE(m.checked("ck_R3F_Comster"));
     EXPECT_FALSE(m.checked("ck_ListMutex"));
-    EXPECT_EQ(s.SumMin, 60);
+    EXPECT_EQ(s.Ranges.value("红球和值").lo, 60);
     ASSERT_EQ(dialogs->shown.size(), 3u);
 }
 

@@ -279,3 +279,25 @@ TEST(Dialogs, NoticeIsShownAsItsBoxAndTheHookSeesItWhileUp)
     EXPECT_EQ(dlg->shown[0].buttons, BtnOk);
     EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("找到了|提示")});
 }
+
+// A file dialog that stays as the others left it starts in the folder of the file last confirmed
+// in any file dialog (open or save); a cancelled one changes nothing; a new backend starts afresh.
+TEST(Dialogs, TheSharedDialogsFolderIsWhereTheLastConfirmedFileWas)
+{
+    {
+        ScriptedDialogsGuard dlg;
+        EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/prog/"));
+        dlg->fileAnswers.push_back({true, QStringLiteral("/data/lists/a.txt"), 1});
+        dialogs().openFile(QStringLiteral("载入"), {}, 1, QStringLiteral("/prog/"));
+        EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/data/lists"));
+        dialogs().openFile(QStringLiteral("载入"), {}, 1, QStringLiteral("/prog/"));   // cancelled
+        EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/data/lists"));
+        dlg->fileAnswers.push_back({true, QStringLiteral("/other/b"), 1});
+        dialogs().saveFile(QStringLiteral("保存"), {}, 1, QStringLiteral("/prog/"), {});
+        EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/other"));
+        ASSERT_EQ(dlg->fileDialogs.size(), 3u);
+        EXPECT_EQ(dlg->fileDialogs[1].dir, QStringLiteral("/prog/"));   // each dialog starts where its caller says
+    }
+    ScriptedDialogsGuard fresh;
+    EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/prog/"));
+}
