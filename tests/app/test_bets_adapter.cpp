@@ -265,7 +265,7 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
     w.FormShow();
     // No scheme yet: the view cannot open.
     w.castItems().assign(bets(10));
-    w.bets().listCommands()->actHLT->trigger();
+    namedControl<QAction>(&w, "PopM_HLT")->trigger();
     ASSERT_EQ(s.dlg->shown.size(), 1u);
     EXPECT_EQ(s.dlg->shown[0].text, QString::fromUtf8("无可用行列图(矩阵)方案可供调用，请先设置！"));
     // A 6 x 6 matrix scheme, the reds row by row.
@@ -295,7 +295,7 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
         if (c.answer)
             s.dlg->messageAnswers.push_back(c.answer);
         w.castItems().assign(bets(c.bets));
-        w.bets().listCommands()->actHLT->trigger();
+        namedControl<QAction>(&w, "PopM_HLT")->trigger();
         EXPECT_EQ(s.dlg->shown.size(), c.messages) << c.bets;
         EXPECT_EQ(!w.findChildren<TShowHLTFrm*>().isEmpty(), c.opens) << c.bets;
     }
@@ -335,8 +335,8 @@ TEST(BetsAdapter, TheFilterColumnHoldsTheBetListsShrinkAndFollowsThePads)
     EXPECT_EQ(w.castItems().size(), 28u);
     EXPECT_TRUE(filter->isEnabled());
     EXPECT_TRUE(shrink->isEnabled());
-    for (size_t n = 1; n <= 3; ++n)   // five reds left: no bet
-        emit w.pads().RedBallPanels[n]->clicked();
+    for (int n = 1; n <= 3; ++n)   // five reds left: no bet
+        emit redBall(w, n)->clicked();
     EXPECT_FALSE(cast->isEnabled());
     EXPECT_TRUE(w.close());
 }

@@ -72,8 +72,8 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     castRedsOneToEightBlueOne(w);
     ASSERT_EQ(w.castItems().size(), 28u);
     // 批量过滤 of the bet list's popup
-    ASSERT_TRUE(w.bets().listCommands()->actComArea->isEnabled());
-    w.bets().listCommands()->actComArea->trigger();
+    ASSERT_TRUE(namedControl<QAction>(&w, "PopM_ComArea")->isEnabled());
+    namedControl<QAction>(&w, "PopM_ComArea")->trigger();
     TComAreaFilterFrm* b = w.filterRun().batchWindow();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(w.busyState().busy());
