@@ -62,6 +62,40 @@ TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
     EXPECT_EQ(c->Grid->cell(1, 6), "√");
 }
 
+// A filter run that leaves no bet disables what the cast enabled: 过滤, 投注列表缩水 in the filter
+// tab's button column, 复制 of 投注管理 and 复制 of the list's popup.
+TEST(FilterRunAdapter, ARunThatEmptiesTheListDisablesTheListCommands)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    ASSERT_EQ(w.castItems().size(), 28u);
+    auto* filter = namedControl<QPushButton>(&w, "Btn_Filter");
+    auto* shrink = namedControl<QPushButton>(&w, "Btn_Shrin");   // beside 过滤 in the filter tab
+    auto* menuCopy = namedControl<QAction>(&w, "Menu_CastListCopy");
+    auto* popupCopy = namedControl<QAction>(&w, "PopM_ListCopy");
+    for (QObject* item : std::initializer_list<QObject*>{filter, shrink, menuCopy, popupCopy})
+        ASSERT_NE(item, nullptr);
+    auto enabled = [&] {
+        return std::vector<std::pair<const char*, bool>>{{"过滤", filter->isEnabled()},
+                                                          {"投注列表缩水", shrink->isEnabled()},
+                                                          {"Menu_CastListCopy", menuCopy->isEnabled()},
+                                                          {"PopM_ListCopy", popupCopy->isEnabled()}};
+    };
+    for (const auto& [item, on] : enabled())
+        EXPECT_TRUE(on) << item;
+
+    // 红球和值 between 200 and 210: no bet of six reds up to 33 adds up to that much.
+    w.filterModel().setChecked("ck_Sum", true);
+    w.filterModel().setText("ED_minSum", "200");
+    w.filterModel().setText("ED_MaxSum", "210");
+    filter->click();
+    EXPECT_TRUE(w.castItems().empty());
+    for (const auto& [item, on] : enabled())
+        EXPECT_FALSE(on) << item;
+    EXPECT_TRUE(w.close());
+}
+
 TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
 {
     MainWindowOverFolder s;
