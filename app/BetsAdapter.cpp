@@ -21,7 +21,6 @@
 #include "corvane_config.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,63 +33,29 @@ BetsAdapter::BetsAdapter(MainShell& shell, const Frame& frame, QObject* parent)
     m_panel = new TCastListPanel(*this, frame.listPanel);
     lay->addWidget(m_panel);
     m_commands = new TBetListCommands(*this, *m_panel, this);
-    buildListMenu();
     buildCastListMenu(frame.castListMenu);
     placeButtons();
-}
-
-void BetsAdapter::buildListMenu()
-{
-    // PM_ListMenu: 详细分析, 矩阵分布, 批量过滤, 红球统计, 列表缩水, -, 载入..., 加入..., 清空, 保存, -,
-    // 蓝球替换/新增, -, 全选, 反选, 删除, 复制, 复制(空格), -, 导出...
-    TBetListCommands& c = *m_commands;
-    m_listMenu = new QMenu(m_panel->CastList);
-    m_listMenu->setObjectName(QStringLiteral("PM_ListMenu"));
-    m_listMenu->addAction(c.actDetail);
-    m_listMenu->setDefaultAction(c.actDetail);
-    m_listMenu->addAction(c.actHLT);
-    m_listMenu->addAction(c.actComArea);
-    m_listMenu->addAction(c.actRBCount);
-    QMenu* shrinkMenu = m_listMenu->addMenu(QStringLiteral("列表缩水"));
-    shrinkMenu->addAction(m_panel->actSS4);
-    shrinkMenu->addAction(m_panel->actSS5);
-    m_listMenu->addSeparator();
-    m_listMenu->addAction(c.actLoad);
-    m_listMenu->addAction(c.actAdd);
-    m_listMenu->addAction(m_panel->actClear);
-    m_listMenu->addAction(c.actSave);
-    m_listMenu->addSeparator();
-    m_listMenu->addAction(c.actBlueReplace);
-    m_listMenu->addSeparator();
-    m_listMenu->addAction(m_panel->actSelectAll);
-    m_listMenu->addAction(m_panel->actSelectOther);
-    m_listMenu->addAction(m_panel->actDelete);
-    m_listMenu->addAction(m_panel->actCopy);
-    m_listMenu->addAction(c.actCopySpace);
-    m_listMenu->addSeparator();
-    m_listMenu->addAction(c.actExport);
-    QListWidget* list = m_panel->CastList;
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list, &QWidget::customContextMenuRequested, m_listMenu,
-            [this, list](const QPoint& pos) { m_listMenu->popup(list->viewport()->mapToGlobal(pos)); });
 }
 
 void BetsAdapter::buildCastListMenu(QMenu* menu)
 {
     // 投注管理: 删除, 清空, 保存, 载入..., 加入..., 导出..., 替换蓝球, 复制, -, 对奖, -, 选号, 过滤, -, 矩阵公式.
-    TBetListCommands& c = *m_commands;
-    menu->addAction(m_panel->actDelete);
-    menu->addAction(m_panel->actClear);
-    menu->addActions({c.actSave, c.actLoad, c.actAdd, c.actExport});
+    using Panel = TCastListPanel::Command;
+    using List = TBetListCommands::Command;
+    TBetListCommands* c = m_commands;
+    m_panel->addCommand(menu, Panel::Delete);
+    m_panel->addCommand(menu, Panel::Clear);
+    for (List command : {List::Save, List::Load, List::Add, List::Export})
+        c->addCommand(menu, command);
     QAction* blue = menu->addAction(QStringLiteral("替换蓝球"));
     blue->setObjectName(QStringLiteral("Menu_BlueReplace"));
-    connect(blue, &QAction::triggered, c.actBlueReplace, &QAction::trigger);
+    connect(blue, &QAction::triggered, c, [c] { c->runCommand(List::BlueReplace); });
     m_copyItem = menu->addAction(QStringLiteral("复制"));
     m_copyItem->setObjectName(QStringLiteral("Menu_CastListCopy"));
     m_copyItem->setEnabled(false);
-    connect(m_copyItem, &QAction::triggered, this, [this] { m_panel->actCopy->trigger(); });
+    connect(m_copyItem, &QAction::triggered, m_panel, [this] { m_panel->runCommand(Panel::Copy); });
     menu->addSeparator();
-    menu->addAction(c.actCheck);
+    c->addCommand(menu, List::Check);
     menu->addSeparator();
     TPadsPanel* pads = &shell_.pads();
     QMenu* pick = menu->addMenu(QStringLiteral("选号"));
@@ -109,9 +74,9 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
             [tab] { guarded([tab] { tab->Btn_LoadFilterClick(); }); });
     filterMenu->actions().constLast()->setObjectName(QStringLiteral("Menu_LoadFilter"));
     menu->addSeparator();
-    menu->addAction(c.actMaster);
+    c->addCommand(menu, List::Master);
     // The button 矩阵公式 under the cast types runs the same command.
-    connect(pads, &TPadsPanel::masterManagerRequested, c.actMaster, &QAction::trigger);
+    connect(pads, &TPadsPanel::masterManagerRequested, c, [c] { c->runCommand(List::Master); });
 }
 
 void BetsAdapter::placeButtons()
@@ -128,7 +93,7 @@ void BetsAdapter::placeButtons()
             guarded([this] { m_panel->Btn_CastClick(); });
     });
     // 投注列表缩水 stands in the button column; the bet-list panel owns its command.
-    m_filterTab->placeShrinkButton(m_panel->Btn_Shrin);
+    m_panel->placeShrinkButton([tab = m_filterTab](QWidget* shrink) { tab->placeShrinkButton(shrink); });
 }
 
 void BetsAdapter::showCastList() { m_panel->ShowCastList(); }

@@ -1,8 +1,8 @@
 #pragma once
 // The bet-list subsystem in the main window; implements BetListHost. Owns the bet-list panel
-// (TCastListPanel in Panel16) with its popup PM_ListMenu, the list commands (TBetListCommands)
-// and the items of 投注管理(&L), and puts the panel's 投注列表缩水 into the filter tab's button
-// column. 投注 (the filter tab's Btn_Cast) runs the panel's cast.
+// (TCastListPanel in Panel16), the list commands (TBetListCommands, which give the panel its popup
+// PM_ListMenu) and the items of 投注管理(&L), and puts the panel's 投注列表缩水 into the filter
+// tab's button column. 投注 (the filter tab's Btn_Cast) runs the panel's cast.
 #include "app/MainShell.h"
 #include "bets/BetListHost.h"
 
@@ -26,8 +26,6 @@ public:
 
     TCastListPanel* castPanel() const { return m_panel; }
     TBetListCommands* listCommands() const { return m_commands; }
-    QMenu* listMenu() const { return m_listMenu; }        // PM_ListMenu, the popup of CastList
-    QAction* copyItem() const { return m_copyItem; }      // Menu_CastListCopy
 
     void showCastList();
 
@@ -48,13 +46,11 @@ public:
     void openBatchFilter() override;
 
 private:
-    void buildListMenu();
     void buildCastListMenu(QMenu* menu);
     void placeButtons();
 
     FilterTab* m_filterTab = nullptr;
     TCastListPanel* m_panel = nullptr;
     TBetListCommands* m_commands = nullptr;
-    QMenu* m_listMenu = nullptr;
-    QAction* m_copyItem = nullptr;
+    QAction* m_copyItem = nullptr;   // Menu_CastListCopy
 };

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 FilterAdapter::FilterAdapter(MainShell& shell, const Frame& frame, QObject* parent)
@@ -55,16 +54,14 @@ void FilterAdapter::buildNumberLists()
     m_numberLists.frequencyIssues = [shell] { return shell->settings().frqIssues; };
     m_numberLists.status = [shell](const QString& t) { shell->setStatus(t); };
     // The same menu on the pads' red memo.
-    if (QPlainTextEdit* memo = shell_.pads().Memo_SelectRed) {
-        memo->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(memo, &QWidget::customContextMenuRequested, memo, [this, memo](const QPoint& at) {
-            QMenu* menu = MakeNumberListMenu(
-                m_numberLists, memo, [memo] { memo->copy(); }, [memo] { memo->paste(); },
-                [memo](const QString& list) { memo->setPlainText(list); }, false);
-            menu->exec(memo->mapToGlobal(at));
-            menu->deleteLater();
-        });
-    }
+    TPadsPanel* pads = &shell_.pads();
+    QObject::connect(pads, &TPadsPanel::redMemoMenuRequested, pads, [this, pads](const QPoint& at) {
+        QMenu* menu = MakeNumberListMenu(
+            m_numberLists, pads, [pads] { pads->copyRedMemo(); }, [pads] { pads->pasteRedMemo(); },
+            [pads](const QString& list) { pads->setRedMemoText(list); }, false);
+        menu->exec(at);
+        menu->deleteLater();
+    });
 }
 
 void FilterAdapter::buildManagerItems(QMenu* menu)

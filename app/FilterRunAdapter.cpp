@@ -61,11 +61,7 @@ void FilterRunAdapter::disableFilterButton() { shell_.bets().setFilterEnabled(fa
 
 void FilterRunAdapter::disableListCommands()
 {
-    BetsAdapter& bets = shell_.bets();
-    bets.setFilterEnabled(false);
-    bets.castPanel()->Btn_Shrin->setEnabled(false);
-    bets.setCopyEnabled(false);
-    bets.castPanel()->actCopy->setEnabled(false);
+    shell_.bets().castPanel()->setListCommandsEnabled(false);
 }
 
 void FilterRunAdapter::enableUndoButton() { shell_.bets().setUndoEnabled(true); }

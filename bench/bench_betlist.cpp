@@ -127,6 +127,8 @@ void runListCommand(benchmark::State& state, bool save)
     SaveBetList(path, fullList());
     const qint64 bytes = QFileInfo(path).size();
     double savedMs = 0, readMs = 0, commandMs = 0, growthMB = 0;
+    // 保存 or 载入... of the list's popup menu
+    QAction* command = w.findChild<QAction*>(save ? QStringLiteral("PopM_ListSave") : QStringLiteral("PopM_ListOpen"));
     for (auto _ : state) {
         state.PauseTiming();
         w.castItems() = fullList();
@@ -144,10 +146,7 @@ void runListCommand(benchmark::State& state, bool save)
         committed.start();
         state.ResumeTiming();
 
-        if (save)
-            w.bets().listCommands()->actSave->trigger();
-        else
-            w.bets().listCommands()->actLoad->trigger();
+        command->trigger();
         QApplication::processEvents();   // the list painted, the window taking input
 
         state.PauseTiming();

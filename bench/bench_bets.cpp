@@ -68,12 +68,13 @@ void BM_ClickFullCast(benchmark::State& state)
     for (int n = 1; n <= 16; ++n)
         w.host.pads.blue[size_t(n)] = true;
     size_t bets = 0;
+    const auto* list = w.panel->findChild<QListWidget*>(QStringLiteral("CastList"));
     for (auto _ : state) {
         w.panel->Btn_CastClick();
         PanelWindow::settle();
         bets = w.host.items.size();
         state.PauseTiming();
-        if (w.panel->CastList->count() != CastPaging::PageSize)
+        if (list->count() != CastPaging::PageSize)
             state.SkipWithError("first page not shown");
         // A fresh start for the next click: no list, no history (as at the first cast).
         w.panel->Btn_listClearClick();
@@ -96,16 +97,17 @@ void BM_ClickPageDropDown(benchmark::State& state)
         w.host.pads.blue[size_t(n)] = true;
     w.panel->Btn_CastClick();
     PanelWindow::settle();
+    auto* pages = w.panel->findChild<QComboBox*>(QStringLiteral("CB_ListPageCtrl"));
     for (auto _ : state) {
-        w.panel->CB_ListPageCtrl->showPopup();
+        pages->showPopup();
         PanelWindow::settle();
         state.PauseTiming();
-        w.panel->CB_ListPageCtrl->hidePopup();
+        pages->hidePopup();
         w.panel->ShowCastList();   // a fresh model, as after the next cast
         PanelWindow::settle();
         state.ResumeTiming();
     }
-    state.counters["pages"] = double(w.panel->CB_ListPageCtrl->count());
+    state.counters["pages"] = double(pages->count());
 }
 BENCHMARK(BM_ClickPageDropDown)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -16,6 +16,7 @@
 #include "bench_main.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -72,13 +73,14 @@ void BM_MatrixViewOfTheBetList(benchmark::State& state)
     double total = 0;
     // One opening first, so every figure is that of an opening after the program's first.
     dialogs->messageAnswers = {BtnYes};
-    w.bets().listCommands()->actHLT->trigger();
+    QAction* matrix = w.findChild<QAction*>(QStringLiteral("PopM_HLT"));   // 矩阵分布 of the list's popup
+    matrix->trigger();
     delete w.findChild<TShowHLTFrm*>(QStringLiteral("ShowHLTFrm"));
     for (auto _ : state) {
         dialogs->messageAnswers = {BtnYes};   // 投注列表较大…是否继续？ above 600 bets
         QElapsedTimer t;
         t.start();
-        w.bets().listCommands()->actHLT->trigger();
+        matrix->trigger();
         auto* view = w.findChild<TShowHLTFrm*>(QStringLiteral("ShowHLTFrm"));
         QApplication::processEvents();
         auto* shown = view->findChild<QAbstractScrollArea*>(QStringLiteral("WebBrowSer_1"));

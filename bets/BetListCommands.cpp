@@ -15,11 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
-#include <QPushButton>
+#include <QMenu>
 
 namespace {
 
@@ -76,20 +74,80 @@ TBetListCommands::TBetListCommands(BetListHost& host, TCastListPanel& panel, QOb
     actComArea = make(QStringLiteral("批量过滤"), {}, &TBetListCommands::PopM_ComAreaClick);
     actComArea->setObjectName(QStringLiteral("PopM_ComArea"));
     actComArea->setToolTip(QStringLiteral("对当前投注列表进行批量的号码组合过滤"));
-    for (QAction* a : {actSave, actLoad, actAdd, actExport, actCopySpace, actBlueReplace})
-        panel_.CastList->addAction(a);
+    panel_.addListShortcuts({actSave, actLoad, actAdd, actExport, actCopySpace, actBlueReplace});
     // The list buttons run the same commands as their menu items.
-    const std::pair<QPushButton*, QAction*> buttons[] = {{panel_.Btn_listSave, actSave},
-                                                         {panel_.Btn_listLoad, actLoad},
-                                                         {panel_.Btn_ListAdd, actAdd},
-                                                         {panel_.Btn_ListExport, actExport},
-                                                         {panel_.Btn_listChk, actCheck}};
-    for (const auto& [button, action] : buttons)
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    connect(panel_.CastList, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(&panel_, &TCastListPanel::saveRequested, actSave, &QAction::trigger);
+    connect(&panel_, &TCastListPanel::loadRequested, actLoad, &QAction::trigger);
+    connect(&panel_, &TCastListPanel::addRequested, actAdd, &QAction::trigger);
+    connect(&panel_, &TCastListPanel::exportRequested, actExport, &QAction::trigger);
+    connect(&panel_, &TCastListPanel::checkRequested, actCheck, &QAction::trigger);
+    connect(&panel_, &TCastListPanel::detailRequested, this, [this] {
         if (!refused())
             guarded([this] { detailAnalysisClick(); });
     });
+    buildListMenu();
+}
+
+void TBetListCommands::buildListMenu()
+{
+    // PM_ListMenu: 详细分析, 矩阵分布, 批量过滤, 红球统计, 列表缩水, -, 载入..., 加入..., 清空, 保存, -,
+    // 蓝球替换/新增, -, 全选, 反选, 删除, 复制, 复制(空格), -, 导出...
+    using Panel = TCastListPanel::Command;
+    auto* menu = new QMenu(&panel_);
+    menu->setObjectName(QStringLiteral("PM_ListMenu"));
+    menu->addAction(actDetail);
+    menu->setDefaultAction(actDetail);
+    menu->addAction(actHLT);
+    menu->addAction(actComArea);
+    menu->addAction(actRBCount);
+    QMenu* shrinkMenu = menu->addMenu(QStringLiteral("列表缩水"));
+    panel_.addCommand(shrinkMenu, Panel::Shrink4);
+    panel_.addCommand(shrinkMenu, Panel::Shrink5);
+    menu->addSeparator();
+    menu->addAction(actLoad);
+    menu->addAction(actAdd);
+    panel_.addCommand(menu, Panel::Clear);
+    menu->addAction(actSave);
+    menu->addSeparator();
+    menu->addAction(actBlueReplace);
+    menu->addSeparator();
+    panel_.addCommand(menu, Panel::SelectAll);
+    panel_.addCommand(menu, Panel::SelectOther);
+    panel_.addCommand(menu, Panel::Delete);
+    panel_.addCommand(menu, Panel::Copy);
+    menu->addAction(actCopySpace);
+    menu->addSeparator();
+    menu->addAction(actExport);
+    panel_.setListMenu(menu);
+}
+
+QAction* TBetListCommands::action(Command command) const
+{
+    switch (command) {
+    case Command::Save: return actSave;
+    case Command::Load: return actLoad;
+    case Command::Add: return actAdd;
+    case Command::Export: return actExport;
+    case Command::CopySpace: return actCopySpace;
+    case Command::Check: return actCheck;
+    case Command::RedCount: return actRBCount;
+    case Command::BlueReplace: return actBlueReplace;
+    case Command::Master: return actMaster;
+    case Command::Detail: return actDetail;
+    case Command::Matrix: return actHLT;
+    case Command::BatchFilter: return actComArea;
+    }
+    return nullptr;
+}
+
+void TBetListCommands::addCommand(QMenu* menu, Command command)
+{
+    menu->addAction(action(command));
+}
+
+void TBetListCommands::runCommand(Command command)
+{
+    action(command)->trigger();
 }
 
 bool TBetListCommands::refused() const
@@ -141,11 +199,8 @@ void TBetListCommands::Btn_listSaveClick()
 void TBetListCommands::afterLoad(bool empty)
 {
     panel_.ShowCastList();
-    panel_.actCopy->setEnabled(!empty);
-    panel_.actDelete->setEnabled(!empty);
-    host_.setCopyEnabled(!empty);
-    host_.setFilterEnabled(!empty);
-    panel_.Btn_Shrin->setEnabled(!empty);
+    panel_.setListCommandsEnabled(!empty);
+    panel_.setDeleteEnabled(!empty);
 }
 
 void TBetListCommands::Btn_listLoadClick()
@@ -221,20 +276,13 @@ void TBetListCommands::PopM_ListAddClick()
 
 void TBetListCommands::PopM_ListCopySpaceClick()
 {
-    std::vector<Bet> rows;
-    const std::vector<Bet>& shown = panel_.shownBets();
-    for (int i = 0; i < panel_.CastList->count() && size_t(i) < shown.size(); ++i)
-        if (panel_.CastList->item(i)->isSelected())
-            rows.push_back(shown[size_t(i)]);
-    QApplication::clipboard()->setText(CopySpaceText(rows));
+    QApplication::clipboard()->setText(CopySpaceText(panel_.selectedBets()));
 }
 
 void TBetListCommands::PopM_ListExportClick()
 {
     auto* w = new TExportListFrm(host_, [this] { guarded([this] { Btn_listSaveClick(); }); }, host_.mainWindow());
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->CB_Rmark->setCurrentIndex(0);
-    w->CB_bmark->setCurrentIndex(0);
     w->setWindowModality(Qt::WindowModal);
     w->show();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The bet-list commands that work on the whole list: save, load, merge (加入), copy with blanks,
 // export, prize check, red count, blue replacement, the covering-design manager, the analysis
-// window, and the openers of 矩阵分布 and 批量过滤. Each is a QAction with the caption and shortcut
-// of its menu items, for the main window to place in PM_ListMenu, the 投注管理 menu and buttons.
-// Everything it needs from the main window comes through BetListHost.
+// window, and the openers of 矩阵分布 and 批量过滤. Each is one menu item with its caption and
+// shortcut, whatever menus hold it; the commands build PM_ListMenu, the popup of the panel's list,
+// and the main window places them in 投注管理 (addCommand). The panel's list buttons and its double
+// click run them. Everything it needs from the main window comes through BetListHost.
 #include "bets/BetListHost.h"
 #include "platform/BackgroundJob.h"
 
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 class QAction;
+class QMenu;
 class TCastListPanel;
 class TExportListFrm;
 class TchkFrm;
@@ -22,9 +24,15 @@ class TBetListCommands : public QObject {
 public:
     TBetListCommands(BetListHost& host, TCastListPanel& panel, QObject* parent = nullptr);
 
-    QAction *actSave = nullptr, *actLoad = nullptr, *actAdd = nullptr, *actExport = nullptr,
-            *actCopySpace = nullptr, *actCheck = nullptr, *actRBCount = nullptr, *actBlueReplace = nullptr,
-            *actMaster = nullptr, *actDetail = nullptr, *actHLT = nullptr, *actComArea = nullptr;
+    // The commands by their items: PopM_ListSave 保存, PopM_ListOpen 载入..., PopM_ListAdd 加入...,
+    // PopM_ListExport 导出..., PopM_ListCopySpace 复制(空格), Menu_CastListChk 对奖, PopM_RBCount
+    // 红球统计, PopM_BlueReplace 蓝球替换/新增, Menu_MasterManager 矩阵公式, detailAnalysis 详细分析,
+    // PopM_HLT 矩阵分布, PopM_ComArea 批量过滤.
+    enum class Command { Save, Load, Add, Export, CopySpace, Check, RedCount, BlueReplace, Master, Detail, Matrix,
+                         BatchFilter };
+    void addCommand(QMenu* menu, Command command);
+    // Runs a command as its item does (nothing while the program is busy).
+    void runCommand(Command command);
 
     void Btn_listSaveClick();
     void Btn_listLoadClick();
@@ -47,6 +55,8 @@ public:
     QString masterPath() const;
 
 private:
+    QAction* action(Command command) const;
+    void buildListMenu();
     void afterLoad(bool empty);
     bool refused() const;
     BetListHost& host_;
@@ -54,4 +64,7 @@ private:
     QPointer<TRedBallCountFrm> redCount_;
     QPointer<TMasterManFrm> master_;
     BackgroundJob saveJob_;   // the sync and rename of the last 保存
+    QAction *actSave = nullptr, *actLoad = nullptr, *actAdd = nullptr, *actExport = nullptr,
+            *actCopySpace = nullptr, *actCheck = nullptr, *actRBCount = nullptr, *actBlueReplace = nullptr,
+            *actMaster = nullptr, *actDetail = nullptr, *actHLT = nullptr, *actComArea = nullptr;
 };

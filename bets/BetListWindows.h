@@ -1,7 +1,8 @@
 #pragma once
 // The small windows of the bet list: the export window (投注列表自定义导出), the prize check
 // (投注列表对奖), the red count (红球统计) and the blue replacement (蓝球替换/增加).
-// Each reads its controls and calls the logic of BetFiles, PrizeCheck or ListTools.
+// Each reads its controls and calls the logic of BetFiles, PrizeCheck or ListTools. The controls
+// are each window's own; tests find them by their object names.
 #include "bets/BetListHost.h"
 #include "bets/PrizeCheck.h"
 #include "draws/DrawTables.h"
@@ -25,16 +26,16 @@ class TExportListFrm : public QDialog {
     Q_OBJECT
 public:
     TExportListFrm(BetListHost& host, std::function<void()> save, QWidget* parent);
-    QRadioButton *RadioB_Save = nullptr, *RadioB_Export = nullptr;
-    QGroupBox* GroupB_1 = nullptr;
-    QCheckBox* ck_1 = nullptr;
-    QComboBox *CB_Rmark = nullptr, *CB_bmark = nullptr, *CB_1 = nullptr;
-    QPushButton* Btn_Export = nullptr;
     void Btn_ExportClick();
 
 private:
     BetListHost& host_;
     std::function<void()> save_;
+    QRadioButton *RadioB_Save = nullptr, *RadioB_Export = nullptr;
+    QGroupBox* GroupB_1 = nullptr;
+    QCheckBox* ck_1 = nullptr;
+    QComboBox *CB_Rmark = nullptr, *CB_bmark = nullptr, *CB_1 = nullptr;
+    QPushButton* Btn_Export = nullptr;
 };
 
 // 投注列表对奖.
@@ -42,10 +43,6 @@ class TchkFrm : public QDialog {
     Q_OBJECT
 public:
     TchkFrm(BetListHost& host, const DrawTables& draws, QWidget* parent);
-    QComboBox* ComboBox1 = nullptr;
-    QLabel *LB_Red = nullptr, *LB_Blue = nullptr, *Label6 = nullptr;
-    std::array<QLabel*, 7> LB{};   // LB_1 .. LB_6
-    QPushButton* BitBtn1 = nullptr;
     void ComboBox1Change();
     void BitBtn1Click();
     void LB_1Click(int tag);
@@ -56,6 +53,10 @@ private:
     std::array<int, 6> reds_{};
     int blue_ = 0;
     PrizeCheckResult result_;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel *LB_Red = nullptr, *LB_Blue = nullptr, *Label6 = nullptr;
+    std::array<QLabel*, 7> LB{};   // LB_1 .. LB_6
+    QPushButton* BitBtn1 = nullptr;
 };
 
 // 红球统计.
@@ -63,11 +64,7 @@ class TRedBallCountFrm : public QDialog {
     Q_OBJECT
 public:
     TRedBallCountFrm(BetListHost& host, QWidget* parent);
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
-    GridModel ExtStringGrid1, ExtStringGrid2;
-    GridView *View1 = nullptr, *View2 = nullptr;
+    GridModel ExtStringGrid1, ExtStringGrid2;   // shown by the views of the same names
     void RadioButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -75,6 +72,10 @@ public:
 
 private:
     BetListHost& host_;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    GridView *View1 = nullptr, *View2 = nullptr;
 };
 
 // 蓝球替换/增加. `changed` is run after the list changed (ShowCastList).
@@ -82,11 +83,6 @@ class TBlueReplaceFrm : public QDialog {
     Q_OBJECT
 public:
     TBlueReplaceFrm(BetListHost& host, std::function<void()> changed, QWidget* parent);
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    QComboBox *CB_1 = nullptr, *CB_2 = nullptr, *CB_3 = nullptr;
-    QListWidget* CheckListBox1 = nullptr;
-    QLabel *LB_Rtype1 = nullptr, *LB_Rtype2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
     void CB_1Change();
     void CB_3Change();
     void RadioButton2Click();
@@ -95,4 +91,9 @@ public:
 private:
     BetListHost& host_;
     std::function<void()> changed_;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+    QComboBox *CB_1 = nullptr, *CB_2 = nullptr, *CB_3 = nullptr;
+    QListWidget* CheckListBox1 = nullptr;
+    QLabel *LB_Rtype1 = nullptr, *LB_Rtype2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
 };

@@ -47,14 +47,14 @@ CheckColumns::CheckColumns(const QStringList& captions, bool checked, QWidget* p
         auto* box = new QCheckBox(captions[i], this);
         box->setChecked(checked);
         grid->addWidget(box, i % rows, i / rows);
-        items.push_back(box);
+        items_.push_back(box);
     }
 }
 
 QStringList CheckColumns::checkedCaptions() const
 {
     QStringList out;
-    for (QCheckBox* b : items)
+    for (QCheckBox* b : items_)
         if (b->isChecked())
             out << b->text();
     return out;
@@ -62,7 +62,7 @@ QStringList CheckColumns::checkedCaptions() const
 
 void CheckColumns::setAll(bool checked)
 {
-    for (QCheckBox* b : items)
+    for (QCheckBox* b : items_)
         b->setChecked(checked);
 }
 

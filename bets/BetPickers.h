@@ -2,7 +2,8 @@
 // The two pickers of the cast: the banker picker TdragFrm (type 1) and the injection window
 // TaffusionFrm (type 5). Each is a tool window, window-modal over the main window (so the main
 // window takes no input while it is open); Pick() shows it, waits in a local event loop until
-// the user closes it, and returns what the window leaves behind.
+// the user closes it, and returns what the window leaves behind. The controls are each window's
+// own; tests find them by their object names (RxCkL_drag, checklist, CB_Min, CB_Max).
 #include "bets/CastGen.h"
 
 #include <QWidget>
@@ -19,7 +20,9 @@ public:
     CheckColumns(const QStringList& captions, bool checked, QWidget* parent);
     QStringList checkedCaptions() const;   // in list order
     void setAll(bool checked);
-    std::vector<QCheckBox*> items;
+
+private:
+    std::vector<QCheckBox*> items_;   // in list order
 };
 
 class TdragFrm : public QWidget {
@@ -30,13 +33,15 @@ public:
     // nothing checked; returns the three Bankers slots ("-" when unused).
     static std::array<QString, 3> Pick(QWidget* owner, const QStringList& captions);
 
-    CheckColumns* RxCkL_drag = nullptr;
     std::array<QString, 3> Bankers{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
 signals:
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    CheckColumns* RxCkL_drag = nullptr;
 };
 
 class TaffusionFrm : public QWidget {
@@ -47,9 +52,6 @@ public:
     // the two combo values.
     static InjectionChoice Pick(QWidget* owner, const std::vector<int>& injectable);
 
-    CheckColumns* checklist = nullptr;
-    QComboBox* CB_Min = nullptr;
-    QComboBox* CB_Max = nullptr;
     InjectionChoice Choice;
 
     void N1Click();   // 全选
@@ -59,4 +61,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    CheckColumns* checklist = nullptr;
+    QComboBox* CB_Min = nullptr;
+    QComboBox* CB_Max = nullptr;
 };

@@ -299,14 +299,70 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     CastList->addAction(actSelectAll);
     CastList->addAction(actSelectOther);
     StatusBar2->setText(CastPaging::statusText(0, 0, 1));
+
+    // The buttons and the double click whose commands TBetListCommands runs.
+    const std::pair<QPushButton*, void (TCastListPanel::*)()> told[] = {{Btn_listSave, &TCastListPanel::saveRequested},
+                                                                       {Btn_listLoad, &TCastListPanel::loadRequested},
+                                                                       {Btn_ListAdd, &TCastListPanel::addRequested},
+                                                                       {Btn_ListExport, &TCastListPanel::exportRequested},
+                                                                       {Btn_listChk, &TCastListPanel::checkRequested}};
+    for (const auto& [button, request] : told)
+        connect(button, &QPushButton::clicked, this, request);
+    connect(CastList, &QListWidget::itemDoubleClicked, this, &TCastListPanel::detailRequested);
 }
 
-void TCastListPanel::setCommandsEnabled(bool filterAndShrink, bool copy)
+QAction* TCastListPanel::action(Command command) const
 {
-    host_.setFilterEnabled(filterAndShrink);
-    Btn_Shrin->setEnabled(filterAndShrink);
-    host_.setCopyEnabled(copy);
-    actCopy->setEnabled(copy);
+    switch (command) {
+    case Command::Delete: return actDelete;
+    case Command::Clear: return actClear;
+    case Command::Copy: return actCopy;
+    case Command::SelectAll: return actSelectAll;
+    case Command::SelectOther: return actSelectOther;
+    case Command::Shrink4: return actSS4;
+    case Command::Shrink5: return actSS5;
+    }
+    return nullptr;
+}
+
+void TCastListPanel::addCommand(QMenu* menu, Command command)
+{
+    menu->addAction(action(command));
+}
+
+void TCastListPanel::runCommand(Command command)
+{
+    action(command)->trigger();
+}
+
+void TCastListPanel::setListMenu(QMenu* menu)
+{
+    CastList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CastList, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint& pos) { menu->popup(CastList->viewport()->mapToGlobal(pos)); });
+}
+
+void TCastListPanel::addListShortcuts(const QList<QAction*>& actions)
+{
+    CastList->addActions(actions);
+}
+
+void TCastListPanel::placeShrinkButton(const std::function<void(QWidget*)>& place)
+{
+    place(Btn_Shrin);
+}
+
+void TCastListPanel::setListCommandsEnabled(bool on)
+{
+    host_.setFilterEnabled(on);
+    Btn_Shrin->setEnabled(on);
+    host_.setCopyEnabled(on);
+    actCopy->setEnabled(on);
+}
+
+void TCastListPanel::setDeleteEnabled(bool on)
+{
+    actDelete->setEnabled(on);
 }
 
 // The panel's own long work: the main window's busy state held and the page shown kept
@@ -426,7 +482,7 @@ void TCastListPanel::Btn_listDelClick()
     CastItems& items = host_.castItems();
     items.DeleteFirstOccurrences(selected);
     if (items.empty())
-        setCommandsEnabled(false, false);
+        setListCommandsEnabled(false);
     ShowCastList();
 }
 
@@ -438,7 +494,7 @@ void TCastListPanel::Btn_listClearClick()
     if (!items.empty())
         items.clear();
     ShowCastList();
-    setCommandsEnabled(false, false);
+    setListCommandsEnabled(false);
 }
 
 void TCastListPanel::Btn_ListAddClick()
@@ -448,6 +504,15 @@ void TCastListPanel::Btn_ListAddClick()
         if (CastList->item(row)->isSelected())
             lines << CastList->item(row)->text().trimmed();
     QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
+}
+
+std::vector<Bet> TCastListPanel::selectedBets() const
+{
+    std::vector<Bet> rows;
+    for (int i = 0; i < CastList->count() && size_t(i) < shown_.size(); ++i)
+        if (CastList->item(i)->isSelected())
+            rows.push_back(shown_[size_t(i)]);
+    return rows;
 }
 
 void TCastListPanel::PopM_ListSelectAllClick()
@@ -557,5 +622,5 @@ void TCastListPanel::Btn_CastClick()
     // 4. A new undo history; 5. the list commands.
     host_.castHistories().StartCastHistory(items, [this] { return host_.conditionText(); });
     host_.setUndoEnabled(false);
-    setCommandsEnabled(true, true);
+    setListCommandsEnabled(true);
 }

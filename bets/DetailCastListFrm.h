@@ -1,7 +1,8 @@
 #pragma once
 // 投注列表详细分析: the bet list as a grid with sixteen analysis column groups, sorting by a title
 // click, Ctrl+C/Ctrl+S, and marks for deletion that the opener applies when the window closes.
-// The window works on a copy of the bets; it never changes the list while open.
+// The window works on a copy of the bets; it never changes the list while open. Its controls are
+// its own; tests find them by their object names (ESG_Detail, Btn_Delete, ck_Analysis_sum …).
 #include "bets/BetAnalysis.h"
 
 #include <QDialog>
@@ -26,18 +27,7 @@ public:
     TdetailCastListFrm(const CastItems& items, const DrawTables& draws, const std::array<QString, 3>& hot,
                        std::function<void(const QString&)> mainStatus, QWidget* parent);
 
-    GridModel ESG_Detail;
-    GridView* View = nullptr;
-    QPushButton *Btn_Delete = nullptr, *Btn_undo = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    std::array<QCheckBox*, BetGroupCount> ck{};   // by BetGroupId
-    QWidget* PN_analysis_hot = nullptr;
-    QLineEdit *ED_analysis_hot1 = nullptr, *ED_analysis_hot2 = nullptr, *ED_analysis_hot3 = nullptr;
-    QToolButton* SBT_analysis_hot = nullptr;
-    QComboBox *CB_analysis_area = nullptr, *CB_analysis_div = nullptr;
-    QLineEdit* ed_AnalysisList = nullptr;
-    QLabel* stat_1 = nullptr;
-
+    GridModel ESG_Detail;   // shown by the view of the same name
     std::vector<int32_t> DeleteFlags;
     bool SortAscending = true;
 
@@ -61,4 +51,15 @@ private:
     const DrawTables& draws_;
     std::vector<Bet> bets_;
     RedClasses hotCold_{};
+
+    GridView* View = nullptr;
+    QPushButton *Btn_Delete = nullptr, *Btn_undo = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    std::array<QCheckBox*, BetGroupCount> ck{};   // by BetGroupId
+    QWidget* PN_analysis_hot = nullptr;
+    QLineEdit *ED_analysis_hot1 = nullptr, *ED_analysis_hot2 = nullptr, *ED_analysis_hot3 = nullptr;
+    QToolButton* SBT_analysis_hot = nullptr;
+    QComboBox *CB_analysis_area = nullptr, *CB_analysis_div = nullptr;
+    QLineEdit* ed_AnalysisList = nullptr;
+    QLabel* stat_1 = nullptr;
 };

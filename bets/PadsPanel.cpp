@@ -171,6 +171,10 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     Memo_SelectBlue->installEventFilter(this);
     Memo_SelectRed->viewport()->installEventFilter(this);
     Memo_SelectBlue->viewport()->installEventFilter(this);
+    // The red memo's popup is the number-list menu PM_1, which the shell shows.
+    Memo_SelectRed->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo_SelectRed, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { emit redMemoMenuRequested(Memo_SelectRed->mapToGlobal(at)); });
     Memo_SelectRed->setMaximumHeight(70);
     Memo_SelectBlue->setMaximumHeight(70);
     memos->addWidget(Memo_SelectRed);
@@ -284,6 +288,21 @@ void TPadsPanel::UpdateSelectionInfo()
     Memo_SelectBlue->setPlainText(info.blueMemo);
     emit castEnabledChanged(info.castEnabled);
     PN_info->setText(info.info);
+}
+
+void TPadsPanel::copyRedMemo()
+{
+    Memo_SelectRed->copy();
+}
+
+void TPadsPanel::pasteRedMemo()
+{
+    Memo_SelectRed->paste();
+}
+
+void TPadsPanel::setRedMemoText(const QString& text)
+{
+    Memo_SelectRed->setPlainText(text);
 }
 
 void TPadsPanel::GroupToggleClick(bool redPad, int which)

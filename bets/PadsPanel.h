@@ -1,8 +1,10 @@
 #pragma once
 // The number pads of the first tab: 33 red and 16 blue panels, the group toggles, the two
 // selection memos and the info line. 投注 and the selection-file buttons stand in the filter
-// tab's button column and call in here.
-// The selection itself lives in `Selection`; the panels only show it.
+// tab's button column and call in here; whether 投注 may be used is told by castEnabledChanged.
+// The selection itself lives in `Selection`; the panels only show it. The controls are the
+// panel's own: tests find them by their object names (GB_RedBalls, PN_SR_All, Memo_SelectRed …)
+// and a pad's ball by its number on the pad.
 #include "bets/Selection.h"
 
 #include <QLabel>
@@ -14,7 +16,6 @@ class QButtonGroup;
 class QGroupBox;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
 
 // A small clickable panel (the pad balls and the group toggles).
 class BallPanel : public QLabel {
@@ -45,21 +46,7 @@ public:
     explicit TPadsPanel(QWidget* parent = nullptr);
 
     PadSelection Selection;
-    std::array<BallPanel*, 34> RedBallPanels{};   // [1..33]
-    std::array<BallPanel*, 17> BlueBallPanels{};  // [1..16]
-    QGroupBox* GB_RedBalls = nullptr;
-    QGroupBox* GB_BlueBalls = nullptr;
-    QPlainTextEdit* Memo_SelectRed = nullptr;
-    QPlainTextEdit* Memo_SelectBlue = nullptr;
-    QLabel* PN_info = nullptr;
-    QButtonGroup* RG_CastType = nullptr;   // 投注类型, items 0..5
-    int castType() const;
-    QMenu* PM_RedBall = nullptr;
-    // Group toggles: [0] 全 [1] 奇 [2] 偶 [3] 质 [4] 合 [5] 反
-    std::array<BallPanel*, 6> RedToggles{};
-    std::array<BallPanel*, 6> BlueToggles{};
-    std::array<bool, 5> RedToggleOn{};
-    std::array<bool, 5> BlueToggleOn{};
+    int castType() const;   // the checked item of RG_CastType 投注类型, 0..5
 
     void ArrangeBallPad(int type);
     void N7x51Click(int tag);
@@ -74,6 +61,11 @@ public:
     // Pick-row clicks of the distribution grids select or unselect a pad number.
     void SetRed(int n, bool selected);
     void SetBlue(int b, bool selected);
+    // What the number-list popup PM_1 of Memo_SelectRed does to the memo: 复制, 粘贴, and a list of
+    // numbers put in place of its text.
+    void copyRedMemo();
+    void pasteRedMemo();
+    void setRedMemoText(const QString& text);
 
 signals:
     // The selection changed (UpdateSelectionInfo): the pick rows of the distribution grids mark it.
@@ -84,10 +76,27 @@ signals:
     void masterManagerRequested();
     // UpdateSelectionInfo: whether the selection makes at least one bet, so 投注 can be used.
     void castEnabledChanged(bool enabled);
+    // A right click in Memo_SelectRed: the shell shows the number-list popup PM_1 at `globalPos`.
+    void redMemoMenuRequested(const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintPanels();
+
+    std::array<BallPanel*, 34> RedBallPanels{};   // [1..33]
+    std::array<BallPanel*, 17> BlueBallPanels{};  // [1..16]
+    QGroupBox* GB_RedBalls = nullptr;
+    QGroupBox* GB_BlueBalls = nullptr;
+    QPlainTextEdit* Memo_SelectRed = nullptr;
+    QPlainTextEdit* Memo_SelectBlue = nullptr;
+    QLabel* PN_info = nullptr;
+    QButtonGroup* RG_CastType = nullptr;   // 投注类型, items 0..5
+    QMenu* PM_RedBall = nullptr;
+    // Group toggles: [0] 全 [1] 奇 [2] 偶 [3] 质 [4] 合 [5] 反
+    std::array<BallPanel*, 6> RedToggles{};
+    std::array<BallPanel*, 6> BlueToggles{};
+    std::array<bool, 5> RedToggleOn{};
+    std::array<bool, 5> BlueToggleOn{};
 };

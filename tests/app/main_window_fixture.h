@@ -10,6 +10,7 @@
 #include "filter/UserSchemes.h"
 #include "platform/Dialogs.h"
 #include "program_folder.h"
+#include "tests/bets/pad_ball.h"
 #include "tests/support/named_control.h"
 #include "tests/support/draw_tables.h"
 
@@ -205,12 +206,22 @@ struct OpenMainWindow : MainWindowOverFolder {
     }
 };
 
+// The pad panels of red n and blue n, as a user finds them.
+inline BallPanel* redBall(TMainFrm& w, int n)
+{
+    return padBall(&w.pads(), "GB_RedBalls", n);
+}
+inline BallPanel* blueBall(TMainFrm& w, int n)
+{
+    return padBall(&w.pads(), "GB_BlueBalls", n);
+}
+
 // Reds 1 to 8 and blue 1 picked on the pads, each by its panel's click.
 inline void pickRedsOneToEightBlueOne(TMainFrm& w)
 {
-    for (size_t n = 1; n <= 8; ++n)
-        emit w.pads().RedBallPanels[n]->clicked();
-    emit w.pads().BlueBallPanels[1]->clicked();
+    for (int n = 1; n <= 8; ++n)
+        emit redBall(w, n)->clicked();
+    emit blueBall(w, 1)->clicked();
 }
 
 // The same picks cast by 投注 of the filter tab: 28 bets.

@@ -6,6 +6,7 @@
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
 #include "bets/CastItems.h"
+#include "bets/CastListPanel.h"
 #include "bets/MasterDb.h"
 #include "filter/SchemeStore.h"
 #include "filter/ShowHLTFrm.h"
@@ -15,10 +16,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QLayout>
 #include <QListWidget>
+#include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
@@ -265,7 +268,7 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
     w.FormShow();
     // No scheme yet: the view cannot open.
     w.castItems().assign(bets(10));
-    w.bets().listCommands()->actHLT->trigger();
+    namedControl<QAction>(&w, "PopM_HLT")->trigger();
     ASSERT_EQ(s.dlg->shown.size(), 1u);
     EXPECT_EQ(s.dlg->shown[0].text, QString::fromUtf8("无可用行列图(矩阵)方案可供调用，请先设置！"));
     // A 6 x 6 matrix scheme, the reds row by row.
@@ -295,7 +298,7 @@ TEST(BetsAdapter, MatrixDistributionOpensWithinItsLimits)
         if (c.answer)
             s.dlg->messageAnswers.push_back(c.answer);
         w.castItems().assign(bets(c.bets));
-        w.bets().listCommands()->actHLT->trigger();
+        namedControl<QAction>(&w, "PopM_HLT")->trigger();
         EXPECT_EQ(s.dlg->shown.size(), c.messages) << c.bets;
         EXPECT_EQ(!w.findChildren<TShowHLTFrm*>().isEmpty(), c.opens) << c.bets;
     }
@@ -335,8 +338,41 @@ TEST(BetsAdapter, TheFilterColumnHoldsTheBetListsShrinkAndFollowsThePads)
     EXPECT_EQ(w.castItems().size(), 28u);
     EXPECT_TRUE(filter->isEnabled());
     EXPECT_TRUE(shrink->isEnabled());
-    for (size_t n = 1; n <= 3; ++n)   // five reds left: no bet
-        emit w.pads().RedBallPanels[n]->clicked();
+    for (int n = 1; n <= 3; ++n)   // five reds left: no bet
+        emit redBall(w, n)->clicked();
     EXPECT_FALSE(cast->isEnabled());
+    EXPECT_TRUE(w.close());
+}
+
+// A right click in the bet list shows its popup PM_ListMenu (详细分析 its default item); 复制 of
+// 投注管理 copies the selected rows as 复制 of the popup does.
+TEST(BetsAdapter, TheListsPopupAndTheMenusCopy)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    auto* list = namedControl<QListWidget>(w.bets().castPanel(), "CastList");
+    ASSERT_NE(list, nullptr);
+    reveal(list);
+    ASSERT_EQ(list->count(), 28);
+    QString shown, defaultItem;
+    withContextMenu(list->viewport(), [&](QMenu* menu) {
+        if (menu) {
+            shown = menu->objectName();
+            defaultItem = menu->defaultAction() ? menu->defaultAction()->text() : QString();
+        }
+    });
+    EXPECT_EQ(shown, QStringLiteral("PM_ListMenu"));
+    EXPECT_EQ(defaultItem, QStringLiteral("详细分析"));
+
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    QApplication::clipboard()->clear();
+    QAction* copy = menuItem(w, QStringLiteral("投注管理(&L)"), QStringLiteral("复制"));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), list->item(1)->text());
     EXPECT_TRUE(w.close());
 }

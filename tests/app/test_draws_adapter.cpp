@@ -495,7 +495,7 @@ TEST(DrawTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 0);
     EXPECT_TRUE(tabs.blue->gridStale());
     // A pick on the pads meanwhile shows in the pick row once the page is opened.
-    emit w.pads().RedBallPanels[4]->clicked();
+    emit redBall(w, 4)->clicked();
     w.pages()->setCurrentIndex(1);
     EXPECT_FALSE(tabs.red->gridStale());
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 18);

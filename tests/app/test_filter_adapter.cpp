@@ -6,18 +6,22 @@
 #include "app/MainFrm.h"
 #include "filter/ComAreaFrm.h"
 #include "filter/HLTFrm.h"
+#include "filter/NumberListMenu.h"
 #include "filter/SchemeActions.h"
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -169,5 +173,33 @@ TEST(FilterAdapter, TheFilterTabsNotesFollowTheSchemes)
     ReloadMatrixSchemes(w.schemes(), w.filter());
     EXPECT_TRUE(noHLT->isHidden());
     EXPECT_EQ(noZone->isHidden(), w.schemes().ComAreaFilters.size() > 1);
+    EXPECT_TRUE(w.close());
+}
+
+// A right click in the pads' red memo shows the number-list menu PM_1, and its items work on the
+// memo: 复制 copies the memo's selection, 粘贴左斜边号 puts the list in place of its text.
+TEST(FilterAdapter, TheRedMemosPopupIsTheNumberListMenu)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    auto* memo = namedControl<QPlainTextEdit>(&w.pads(), "Memo_SelectRed");
+    ASSERT_NE(memo, nullptr);
+    memo->setPlainText(QStringLiteral("01 02"));
+    memo->selectAll();
+    QApplication::clipboard()->clear();
+    QString shown;
+    withContextMenu(memo->viewport(), [&](QMenu* menu) {
+        if (!menu)
+            return;
+        shown = menu->objectName();
+        for (const char* item : {"Menu_C", "N68"})
+            if (auto* a = menu->findChild<QAction*>(QString::fromLatin1(item)))
+                a->trigger();
+    });
+    EXPECT_EQ(shown, QStringLiteral("PM_1"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("01 02"));
+    const QString slant = LeftSlantList(w.drawTables());
+    ASSERT_FALSE(slant.isEmpty());
+    EXPECT_EQ(memo->toPlainText(), slant);
     EXPECT_TRUE(w.close());
 }

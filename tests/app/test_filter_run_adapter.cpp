@@ -79,7 +79,7 @@ TEST(FilterRunAdapter, TheCheckWindowsOpenDialogStartsWhereTheFileCommandsLeftIt
     const QString lists = s.folder.path() + "lists";
     ASSERT_TRUE(QDir().mkpath(lists));
     s.dlg->fileAnswers.push_back({true, lists + "/mine.txt", 1});
-    w.bets().listCommands()->actSave->trigger();   // 保存 of the bet list
+    namedControl<QPushButton>(&w, "Btn_listSave")->click();   // 保存 of the bet list
     w.bets().listCommands()->waitForSave();
     ASSERT_TRUE(QFile::exists(lists + "/mine.txt"));
 
@@ -87,6 +87,40 @@ TEST(FilterRunAdapter, TheCheckWindowsOpenDialogStartsWhereTheFileCommandsLeftIt
     c->BitBtn1->click();
     EXPECT_EQ(QDir(s.dlg->fileDialogs.back().dir), QDir(lists));
     EXPECT_EQ(c->Edit1->text(), lists + "/c.txt");
+}
+
+// A filter run that leaves no bet disables what the cast enabled: 过滤, 投注列表缩水 in the filter
+// tab's button column, 复制 of 投注管理 and 复制 of the list's popup.
+TEST(FilterRunAdapter, ARunThatEmptiesTheListDisablesTheListCommands)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    ASSERT_EQ(w.castItems().size(), 28u);
+    auto* filter = namedControl<QPushButton>(&w, "Btn_Filter");
+    auto* shrink = namedControl<QPushButton>(&w, "Btn_Shrin");   // beside 过滤 in the filter tab
+    auto* menuCopy = namedControl<QAction>(&w, "Menu_CastListCopy");
+    auto* popupCopy = namedControl<QAction>(&w, "PopM_ListCopy");
+    for (QObject* item : std::initializer_list<QObject*>{filter, shrink, menuCopy, popupCopy})
+        ASSERT_NE(item, nullptr);
+    auto enabled = [&] {
+        return std::vector<std::pair<const char*, bool>>{{"过滤", filter->isEnabled()},
+                                                          {"投注列表缩水", shrink->isEnabled()},
+                                                          {"Menu_CastListCopy", menuCopy->isEnabled()},
+                                                          {"PopM_ListCopy", popupCopy->isEnabled()}};
+    };
+    for (const auto& [item, on] : enabled())
+        EXPECT_TRUE(on) << item;
+
+    // 红球和值 between 200 and 210: no bet of six reds up to 33 adds up to that much.
+    w.filterModel().setChecked("ck_Sum", true);
+    w.filterModel().setText("ED_minSum", "200");
+    w.filterModel().setText("ED_MaxSum", "210");
+    filter->click();
+    EXPECT_TRUE(w.castItems().empty());
+    for (const auto& [item, on] : enabled())
+        EXPECT_FALSE(on) << item;
+    EXPECT_TRUE(w.close());
 }
 
 TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
@@ -99,8 +133,8 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     castRedsOneToEightBlueOne(w);
     ASSERT_EQ(w.castItems().size(), 28u);
     // 批量过滤 of the bet list's popup
-    ASSERT_TRUE(w.bets().listCommands()->actComArea->isEnabled());
-    w.bets().listCommands()->actComArea->trigger();
+    ASSERT_TRUE(namedControl<QAction>(&w, "PopM_ComArea")->isEnabled());
+    namedControl<QAction>(&w, "PopM_ComArea")->trigger();
     TComAreaFilterFrm* b = w.filterRun().batchWindow();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(w.busyState().busy());

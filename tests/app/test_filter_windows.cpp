@@ -141,7 +141,7 @@ TEST(FilterWindows, TheMatrixViewShowsEveryNumberAndEveryColumnWhole)
     };
     const Opener openers[] = {
         {"分布 of the editor", [&] { click(m->findChild<QPushButton*>(QStringLiteral("Btn_Analysis"))); }},
-        {"矩阵分布 of the bet list", [&] { w.bets().listCommands()->actHLT->trigger(); }},
+        {"矩阵分布 of the bet list", [&] { namedControl<QAction>(&w, "PopM_HLT")->trigger(); }},
     };
     for (const Opener& o : openers) {
         o.open();

@@ -42,10 +42,10 @@ void cast(TMainFrm& w, const std::set<int>& reds, int blue)
     TPadsPanel& pads = w.pads();
     for (int n = 1; n <= 33; ++n)
         if (pads.Selection.red[size_t(n)] != (reds.count(n) > 0))
-            QTest::mouseClick(pads.RedBallPanels[size_t(n)], Qt::LeftButton);
+            QTest::mouseClick(redBall(w, n), Qt::LeftButton);
     for (int b = 1; b <= 16; ++b)
         if (pads.Selection.blue[size_t(b)] != (b == blue))
-            QTest::mouseClick(pads.BlueBallPanels[size_t(b)], Qt::LeftButton);
+            QTest::mouseClick(blueBall(w, b), Qt::LeftButton);
     click(w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Cast")));
 }
 
@@ -147,7 +147,7 @@ TEST(Journeys, AZoneSchemeMadeInItsManagerFiltersAndAnalyses)
     EXPECT_EQ(scheme->currentText(), QStringLiteral("三区"));
     click(w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Filter")));
     EXPECT_EQ(w.castItems().size(), expected);
-    EXPECT_EQ(w.bets().castPanel()->CastList->count(), int(expected));
+    EXPECT_EQ(namedControl<QListWidget>(w.bets().castPanel(), "CastList")->count(), int(expected));
 
     tickAnalysisGroup(w, GroupId::ComArea, QStringLiteral("自定义分析|三区|区1"));
     EXPECT_TRUE(w.close());
@@ -243,55 +243,57 @@ TEST(Journeys, TheBetListButtonsWriteAndReadFiles)
     OpenMainWindow s;
     TMainFrm& w = *s.w;
     TCastListPanel* panel = w.bets().castPanel();
+    auto button = [panel](const char* name) { return namedControl<QPushButton>(panel, name); };
     cast(w, {1, 2, 3, 4, 5, 6, 7, 8}, 1);
     ASSERT_EQ(w.castItems().size(), 28u);
-    for (QPushButton* b : {panel->Btn_listDel, panel->Btn_listClear, panel->Btn_listSave, panel->Btn_listLoad, panel->Btn_ListAdd,
-                           panel->Btn_ListExport, panel->Btn_listChk}) {
+    for (const char* name :
+         {"Btn_listDel", "Btn_listClear", "Btn_listSave", "Btn_listLoad", "Btn_ListAdd", "Btn_ListExport", "Btn_listChk"}) {
+        QPushButton* b = button(name);
         EXPECT_TRUE(b->isVisible() && b->isEnabled()) << b->text().toStdString();
         EXPECT_LE(b->geometry().right(), panel->width()) << b->text().toStdString();
     }
-    EXPECT_EQ(panel->Btn_ListAdd->toolTip(), QStringLiteral("加入投注列表，与当前投注列表合并"));
-    EXPECT_EQ(panel->Btn_listChk->toolTip(), QStringLiteral("检索投注列表的中奖情况，以『开奖号码』区中显示的号码为基准"));
+    EXPECT_EQ(button("Btn_ListAdd")->toolTip(), QStringLiteral("加入投注列表，与当前投注列表合并"));
+    EXPECT_EQ(button("Btn_listChk")->toolTip(), QStringLiteral("检索投注列表的中奖情况，以『开奖号码』区中显示的号码为基准"));
 
     // 保存列表
     const QString list = s.folder.path() + "list.txt";
     s.dlg->fileAnswers.push_back({true, list, 1});
-    click(panel->Btn_listSave);
+    click(button("Btn_listSave"));
     w.bets().listCommands()->waitForSave();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.dlg->fileDialogs.back().filters, QStringList{QStringLiteral("文本文件(*.txt)")});
     EXPECT_EQ(readTextLines(list).size(), 28);
     // 清空列表, then 载入列表
-    click(panel->Btn_listClear);
+    click(button("Btn_listClear"));
     EXPECT_EQ(w.castItems().size(), 0u);
     s.dlg->fileAnswers.push_back({true, list, 1});
-    click(panel->Btn_listLoad);
+    click(button("Btn_listLoad"));
     EXPECT_EQ(s.dlg->fileDialogs.back().filters, QStringList{QStringLiteral("投注列表(.txt)")});
     EXPECT_EQ(w.castItems().size(), 28u);
     // 加入, keeping repeated bets
     s.dlg->fileAnswers.push_back({true, list, 1});
     s.dlg->messageAnswers.push_back(BtnNo);
-    click(panel->Btn_ListAdd);
+    click(button("Btn_ListAdd"));
     EXPECT_EQ(w.castItems().size(), 56u);
     // 导出列表: the export window, 直接保存, 确定
-    click(panel->Btn_ListExport);
+    click(button("Btn_ListExport"));
     auto* exporter = w.findChild<TExportListFrm*>();
     ASSERT_NE(exporter, nullptr);
     EXPECT_TRUE(exporter->isVisible());
     const QString exported = s.folder.path() + "exported.txt";
     s.dlg->fileAnswers.push_back({true, exported, 1});
-    click(exporter->Btn_Export);
+    click(namedControl<QPushButton>(exporter, "Btn_Export"));
     w.bets().listCommands()->waitForSave();
     QCoreApplication::processEvents();
     EXPECT_EQ(readTextLines(exported).size(), 56);
     exporter->close();
     // 对奖: the prize check over the main window
-    click(panel->Btn_listChk);
+    click(button("Btn_listChk"));
     auto* check = w.findChild<TchkFrm*>();
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->isVisible() && check->isEnabled());
-    click(check->BitBtn1);
-    EXPECT_NE(check->LB[1]->text(), QStringLiteral("未检索"));
+    click(namedControl<QPushButton>(check, "BitBtn1"));
+    EXPECT_NE(namedControl<QLabel>(check, "LB_1")->text(), QStringLiteral("未检索"));
     check->close();
 
     // The menus in their order.
@@ -302,7 +304,7 @@ TEST(Journeys, TheBetListButtonsWriteAndReadFiles)
                 castMenu << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(castMenu.join(' ').toStdString(), "删除 清空 保存 载入... 加入... 导出... 替换蓝球 复制 - 对奖 - 选号 过滤 - 矩阵公式");
     QStringList popup;
-    for (QAction* a : w.bets().listMenu()->actions())
+    for (QAction* a : namedControl<QMenu>(&w, "PM_ListMenu")->actions())
         popup << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(popup.join(' ').toStdString(),
               "详细分析 矩阵分布 批量过滤 红球统计 列表缩水 - 载入... 加入... 清空 保存 - 蓝球替换/新增 - 全选 反选 删除 复制 复制(空格) - 导出...");

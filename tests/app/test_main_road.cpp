@@ -38,9 +38,10 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     pickRedsOneToEightBlueOne(w);
     EXPECT_TRUE(cast->isEnabled());
     cast->click();
+    auto* list = namedControl<QListWidget>(w.bets().castPanel(), "CastList");
     EXPECT_EQ(w.castItems().size(), 28u);
-    EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
-    EXPECT_EQ(w.bets().castPanel()->CastList->item(0)->text(), "01-02-03-04-05-06+01");
+    EXPECT_EQ(list->count(), 28);
+    EXPECT_EQ(list->item(0)->text(), "01-02-03-04-05-06+01");
     EXPECT_EQ(w.castHistories().stageCount(), 1u);
     EXPECT_TRUE(w.filter().tab()->findChild<QPushButton*>("Btn_Filter")->isEnabled());
     EXPECT_FALSE(w.filter().tab()->findChild<QPushButton*>("Btn_UndoFilter")->isEnabled());
@@ -70,7 +71,7 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     rollBack->ListB_Unfilter->setCurrentRow(0);
     rollBack->BitBtn1->click();
     EXPECT_EQ(w.castItems().size(), 28u);
-    EXPECT_EQ(w.bets().castPanel()->CastList->count(), 28);
+    EXPECT_EQ(list->count(), 28);
     EXPECT_EQ(w.castHistories().stageCount(), 2u);
     w.filterRun().killedFile().wait();   // written after the list is shown, on its own thread
     EXPECT_EQ(readTextLines(s.folder.path() + "temp/Killed.txt").size(), static_cast<int>(28 - expected));

@@ -367,10 +367,10 @@ void castList(TMainFrm& w)
     TPadsPanel& pads = w.pads();
     for (int n = 1; n <= 33; ++n)
         if (pads.Selection.red[size_t(n)] != (n <= 8))
-            QTest::mouseClick(pads.RedBallPanels[size_t(n)], Qt::LeftButton);
+            QTest::mouseClick(redBall(w, n), Qt::LeftButton);
     for (int b = 1; b <= 16; ++b)
         if (pads.Selection.blue[size_t(b)] != (b == 1))
-            QTest::mouseClick(pads.BlueBallPanels[size_t(b)], Qt::LeftButton);
+            QTest::mouseClick(blueBall(w, b), Qt::LeftButton);
     if (QPushButton* cast = w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Cast")); cast && cast->isEnabled())
         cast->click();
 }
@@ -428,7 +428,7 @@ TEST(Sweep1024, Run)
             items.push_back({top->text(), top});
     }
     // The popup menu of the bet list (PM_ListMenu).
-    menuItems(w.bets().listMenu(), QStringLiteral("投注列表右键菜单"), items);
+    menuItems(namedControl<QMenu>(&w, "PM_ListMenu"), QStringLiteral("投注列表右键菜单"), items);
     for (const auto& [path, action] : items) {
         if (action->text() == QStringLiteral("退出软件"))
             continue;   // ends the program

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "tests/support/draw_tables.h"
+#include "tests/support/named_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,26 +180,27 @@ TEST(BetAnalysis, WindowBuildsAGroupOnceDeletesAndUndoes)
                      Bet::make({13, 14, 15, 16, 17, 18}, 3)});
     ScriptedDialogsGuard dlg;
     TdetailCastListFrm w(items, draws, {"6", "2", "6"}, {}, nullptr);
-    auto tick = [&](BetGroupId id, bool on) {
-        w.ck[size_t(int(id))]->setChecked(on);
+    auto tick = [&](const char* box, BetGroupId id, bool on) {
+        namedControl<QCheckBox>(&w, box)->setChecked(on);
         w.groupClick(id);
     };
-    tick(BetGroupId::Sum, true);
-    tick(BetGroupId::Sum, false);
-    tick(BetGroupId::Sum, true);
+    auto* hotCount = namedControl<QLineEdit>(&w, "ED_analysis_hot2");
+    tick("ck_Analysis_sum", BetGroupId::Sum, true);
+    tick("ck_Analysis_sum", BetGroupId::Sum, false);
+    tick("ck_Analysis_sum", BetGroupId::Sum, true);
     EXPECT_EQ(w.ESG_Detail.colCount(), 8 + 3);
     EXPECT_TRUE(w.ESG_Detail.isColumnVisible(8));
     // an empty hot/cold edit: the message, and no group
-    w.ED_analysis_hot2->setText("");
-    tick(BetGroupId::Hot, true);
+    hotCount->setText("");
+    tick("ck_analysis_hot", BetGroupId::Hot, true);
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("定义热号的次数不能为空！"));
     EXPECT_EQ(w.ESG_Detail.colCount(), 11);
-    w.ED_analysis_hot2->setText("x");
-    tick(BetGroupId::Hot, true);
+    hotCount->setText("x");
+    tick("ck_analysis_hot", BetGroupId::Hot, true);
     EXPECT_EQ(w.ESG_Detail.colCount(), 11);
-    w.ED_analysis_hot2->setText("2");
-    tick(BetGroupId::Hot, true);
+    hotCount->setText("2");
+    tick("ck_analysis_hot", BetGroupId::Hot, true);
     EXPECT_EQ(w.ESG_Detail.colCount(), 17);
     // sort descending by red 1 after an ascending click, then delete the top row (bet 3)
     w.ESG_DetailFixedCellClick(1);
@@ -206,9 +208,9 @@ TEST(BetAnalysis, WindowBuildsAGroupOnceDeletesAndUndoes)
     EXPECT_EQ(w.ESG_Detail.cell(1, 0), "3");
     w.ESG_Detail.setSelection(QRect(0, 1, 8, 1));
     w.Btn_DeleteClick();
-    EXPECT_EQ(w.stat_1->text(), QStringLiteral("删除前列表共：3注,删除后剩余：2注"));
+    EXPECT_EQ(namedControl<QLabel>(&w, "stat_1")->text(), QStringLiteral("删除前列表共：3注,删除后剩余：2注"));
     EXPECT_EQ(w.deletedIndexes(), (std::vector<size_t>{2}));
-    EXPECT_TRUE(w.Btn_undo->isEnabled());
+    EXPECT_TRUE(namedControl<QPushButton>(&w, "Btn_undo")->isEnabled());
     dlg->messageAnswers.push_back(BtnOk);
     w.Btn_undoClick();
     EXPECT_TRUE(w.deletedIndexes().empty());
@@ -226,17 +228,18 @@ TEST(BetAnalysis, WindowColumnsFitTheirTexts)
                      Bet::make({11, 13, 21, 23, 31, 33}, 3)});
     ScriptedDialogsGuard dlg;
     TdetailCastListFrm w(items, draws, {"6", "2", "6"}, {}, nullptr);
-    for (BetGroupId id : {BetGroupId::Odd, BetGroupId::End, BetGroupId::Prime})
-        w.ck[size_t(int(id))]->click();
+    for (const char* box : {"ck_Analysis_odd", "ck_analysis_end", "ck_analysis_prime"})
+        namedControl<QCheckBox>(&w, box)->click();
     const GridModel& g = w.ESG_Detail;
     ASSERT_GT(g.colCount(), 8 + 5 + 33);
-    QFont bold = w.View->font();
+    auto* view = namedControl<GridView>(&w, "ESG_Detail");
+    QFont bold = view->font();
     bold.setBold(true);
     for (int c = 0; c < g.colCount(); ++c) {
         const QString title = GridModel::lastTitleLevel(g.columnTitle(c));
         EXPECT_LE(QFontMetrics(bold).horizontalAdvance(title) + 5, g.columnWidth(c)) << title.toStdString();
         for (int r = 1; r < g.rowCount(); ++r)
-            EXPECT_LE(w.View->fontMetrics().horizontalAdvance(g.cell(r, c)) + 5, g.columnWidth(c))
+            EXPECT_LE(view->fontMetrics().horizontalAdvance(g.cell(r, c)) + 5, g.columnWidth(c))
                 << g.cell(r, c).toStdString() << " in " << title.toStdString();
     }
     // the widths the groups give stay where the texts are narrower

@@ -6,8 +6,9 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "fake_bet_list_host.h"
+#include "tests/support/named_control.h"
 
-#include <QAction>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(BetListCommands, LoadEndsWithADoneStatus)
     writeTextLines(path, {"01-02-03-04-05-06+07", "03-08-15-21-27-33+09"});
     ScriptedDialogsGuard dlg;
     dlg->fileAnswers.push_back({true, path, 1});
-    c.commands.actLoad->trigger();
+    namedControl<QPushButton>(&c.panel, "Btn_listLoad")->click();
     EXPECT_EQ(host.items.size(), 2u);
     EXPECT_TRUE(dlg->shown.empty());
     EXPECT_EQ(host.statuses.join(" | ").toStdString(),
@@ -65,7 +66,7 @@ TEST(BetListCommands, ALoadThatCannotReadKeepsTheOldList)
     for (const QString& path : {c.dir.path(), host.dir + "missing.txt"}) {
         ScriptedDialogsGuard dlg;
         dlg->fileAnswers.push_back({true, path, 1});
-        c.commands.actLoad->trigger();
+        namedControl<QPushButton>(&c.panel, "Btn_listLoad")->click();
         EXPECT_EQ(host.items.toVector(), old) << path.toStdString();
         EXPECT_EQ(host.history.stageCount(), 1u) << path.toStdString();
         ASSERT_EQ(dlg->shown.size(), 1u) << path.toStdString();

@@ -9,7 +9,6 @@
 #include "platform/Dialogs.h"
 #include "fake_bet_list_host.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QFile>
@@ -19,6 +18,7 @@
 
 #include "../platform/FullDisk.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/named_control.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
             ScriptedDialogsGuard dlg;
             dlg->fileAnswers.push_back({true, path, 1});
             dlg->messageAnswers.push_back(BtnYes);
-            commands.actSave->trigger();
+            namedControl<QPushButton>(&panel, "Btn_listSave")->click();
             commands.waitForSave();
             EXPECT_FALSE(shownText(*dlg, kSaved)) << n;
             ASSERT_FALSE(dlg->shown.empty()) << n;
@@ -79,10 +79,10 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
         {
             ScriptedDialogsGuard dlg;
             TExportListFrm w(host, {}, nullptr);
-            w.RadioB_Export->setChecked(true);
+            namedControl<QRadioButton>(&w, "RadioB_Export")->setChecked(true);
             dlg->fileAnswers.push_back({true, path, 1});
             dlg->messageAnswers.push_back(BtnYes);
-            w.Btn_Export->click();
+            namedControl<QPushButton>(&w, "Btn_Export")->click();
             EXPECT_FALSE(shownText(*dlg, kExported)) << n;
             ASSERT_FALSE(dlg->shown.empty()) << n;
             EXPECT_EQ(dlg->shown.back().icon, MsgIcon::Error) << n;
@@ -95,7 +95,7 @@ TEST(BetListCommands, SaveAndExportOnAReallyFullDiskShowTheErrorAndKeepTheOldLis
         ScriptedDialogsGuard dlg;
         dlg->fileAnswers.push_back({true, path, 1});
         dlg->messageAnswers.push_back(BtnYes);
-        commands.actSave->trigger();
+        namedControl<QPushButton>(&panel, "Btn_listSave")->click();
         commands.waitForSave();
         ASSERT_FALSE(dlg->shown.empty()) << n;
         EXPECT_EQ(dlg->shown.back().text, kSaved) << n;

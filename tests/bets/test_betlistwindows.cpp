@@ -3,6 +3,7 @@
 #include "bets/BetFiles.h"
 #include "bets/BetListWindows.h"
 #include "platform/Dialogs.h"
+#include "tests/support/named_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,18 +36,20 @@ TEST(BetListWindows, BlueReplacementPreselectsAndAdds)
     host.items = CastItems({Bet::make({1, 2, 3, 4, 5, 6}, 1)});
     int shown = 0;
     TBlueReplaceFrm w(host, [&] { ++shown; }, nullptr);
-    EXPECT_EQ(w.CB_1->currentText(), "01");
-    EXPECT_EQ(w.CB_2->currentText(), "02");
-    EXPECT_EQ(w.LB_Rtype1->text(), QStringLiteral("将所有蓝球「01」替换为「02」(不留原号)"));
+    auto* from = namedControl<QComboBox>(&w, "CB_1");
+    EXPECT_EQ(from->currentText(), "01");
+    EXPECT_EQ(namedControl<QComboBox>(&w, "CB_2")->currentText(), "02");
+    EXPECT_EQ(namedControl<QLabel>(&w, "LB_Rtype1")->text(), QStringLiteral("将所有蓝球「01」替换为「02」(不留原号)"));
     ScriptedDialogsGuard dlg;
-    w.RadioButton2->setChecked(true);
+    namedControl<QRadioButton>(&w, "RadioButton2")->setChecked(true);
     w.RadioButton2Click();
-    EXPECT_FALSE(w.CB_1->isEnabled());
+    EXPECT_FALSE(from->isEnabled());
     w.BitBtn1Click();   // nothing checked
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("未选择要增加的蓝球号码！"));
-    w.CheckListBox1->item(0)->setCheckState(Qt::Checked);
-    w.CheckListBox1->item(1)->setCheckState(Qt::Checked);
+    auto* blues = namedControl<QListWidget>(&w, "CheckListBox1");
+    blues->item(0)->setCheckState(Qt::Checked);
+    blues->item(1)->setCheckState(Qt::Checked);
     w.BitBtn1Click();
     ASSERT_EQ(host.items.size(), 2u);
     EXPECT_EQ(CastLine(host.items.at(1)), QStringLiteral("01-02-03-04-05-06+02"));
@@ -59,16 +62,17 @@ TEST(BetListWindows, RedCountTargetsAndGrids)
     ScriptedDialogsGuard dlg;
     {
         TRedBallCountFrm empty(host, nullptr);
-        EXPECT_FALSE(empty.RadioButton1->isEnabled());
-        EXPECT_TRUE(empty.Edit1->isEnabled());
-        empty.Edit1->setText("/no/such/file");
+        EXPECT_FALSE(namedControl<QRadioButton>(&empty, "RadioButton1")->isEnabled());
+        auto* file = namedControl<QLineEdit>(&empty, "Edit1");
+        EXPECT_TRUE(file->isEnabled());
+        file->setText("/no/such/file");
         empty.BitBtn2Click();
         ASSERT_EQ(dlg->shown.size(), 1u);
         EXPECT_EQ(dlg->shown[0].text, QStringLiteral("统计目标无效，请重新选择！"));
     }
     host.items = CastItems({Bet::make({1, 2, 3, 4, 5, 6}, 7), Bet::make({1, 2, 12, 23, 30, 33}, 7)});
     TRedBallCountFrm w(host, nullptr);
-    EXPECT_TRUE(w.RadioButton1->isChecked());
+    EXPECT_TRUE(namedControl<QRadioButton>(&w, "RadioButton1")->isChecked());
     w.BitBtn2Click();
     EXPECT_EQ(w.ExtStringGrid1.cell(1, 0), "1");
     EXPECT_EQ(w.ExtStringGrid1.cell(1, 1), "2");
@@ -86,9 +90,9 @@ TEST(BetListWindows, ExportWritesTheChosenLayout)
     host.items = CastItems({Bet::make({3, 8, 15, 21, 27, 33}, 9)});
     ScriptedDialogsGuard dlg;
     TExportListFrm w(host, {}, nullptr);
-    w.RadioB_Export->setChecked(true);
-    w.CB_Rmark->setCurrentIndex(0);
-    w.CB_bmark->setCurrentIndex(0);
+    namedControl<QRadioButton>(&w, "RadioB_Export")->setChecked(true);
+    namedControl<QComboBox>(&w, "CB_Rmark")->setCurrentIndex(0);
+    namedControl<QComboBox>(&w, "CB_bmark")->setCurrentIndex(0);
     dlg->fileAnswers.push_back({true, dir.filePath("out"), 1});
     w.Btn_ExportClick();
     QFile f(dir.filePath("out.txt"));
@@ -153,11 +157,11 @@ TEST(BetListWindows, PrizeCheckWindowCountsAgainstTheLatestDraw)
     host.items = CastItems({Bet::make({3, 8, 15, 21, 27, 1}, 9), Bet::make({1, 2, 4, 5, 6, 7}, 9),
                             Bet::make({1, 2, 4, 5, 6, 7}, 9)});
     TchkFrm w(host, draws, nullptr);
-    EXPECT_EQ(w.ComboBox1->currentText(), "2026118");
-    EXPECT_EQ(w.LB_Red->text(), "03 08 15 21 27 33");
+    EXPECT_EQ(namedControl<QComboBox>(&w, "ComboBox1")->currentText(), "2026118");
+    EXPECT_EQ(namedControl<QLabel>(&w, "LB_Red")->text(), "03 08 15 21 27 33");
     w.BitBtn1Click();
-    EXPECT_EQ(w.LB[3]->text(), "1");
-    EXPECT_EQ(w.LB[6]->text(), "2");
-    EXPECT_EQ(w.Label6->text(), QStringLiteral("命中固定奖的总奖金是：3010元"));
+    EXPECT_EQ(namedControl<QLabel>(&w, "LB_3")->text(), "1");
+    EXPECT_EQ(namedControl<QLabel>(&w, "LB_6")->text(), "2");
+    EXPECT_EQ(namedControl<QLabel>(&w, "Label6")->text(), QStringLiteral("命中固定奖的总奖金是：3010元"));
     EXPECT_EQ(host.status, QStringLiteral("对奖结束!祝你好运!"));
 }

@@ -3,6 +3,7 @@
 #include "bets/BetPickers.h"
 #include "bets/CastListPanel.h"
 #include "platform/Dialogs.h"
+#include "tests/support/named_control.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,29 +66,33 @@ TEST(CastListPanelTest, PagingControls)
 {
     FakeHost h;
     TCastListPanel p(h);
+    auto* list = namedControl<QListWidget>(&p, "CastList");
+    auto* paging = namedControl<QWidget>(&p, "PN_ListCtrl");
+    auto* pages = namedControl<QComboBox>(&p, "CB_ListPageCtrl");
+    auto* status = namedControl<QLabel>(&p, "StatusBar2");
     h.items.assign(distinct(100));
     p.ShowCastList();
-    EXPECT_TRUE(p.PN_ListCtrl->isHidden());
-    EXPECT_EQ(p.CastList->count(), 100);
-    EXPECT_EQ(p.StatusBar2->text(), QStringLiteral("共100注"));
+    EXPECT_TRUE(paging->isHidden());
+    EXPECT_EQ(list->count(), 100);
+    EXPECT_EQ(status->text(), QStringLiteral("共100注"));
     EXPECT_TRUE(h.filterOn);
 
     h.items.assign(distinct(101));
     p.ShowCastList();
-    EXPECT_FALSE(p.PN_ListCtrl->isHidden());
-    EXPECT_EQ(p.CB_ListPageCtrl->count(), 2);
-    EXPECT_EQ(p.CB_ListPageCtrl->itemText(1), QStringLiteral("2"));
-    EXPECT_EQ(p.StatusBar2->text(), QStringLiteral("共101注，第1页/共2页"));
+    EXPECT_FALSE(paging->isHidden());
+    EXPECT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->itemText(1), QStringLiteral("2"));
+    EXPECT_EQ(status->text(), QStringLiteral("共101注，第1页/共2页"));
     p.SBT_PreClick();   // on the first page: nothing
-    EXPECT_EQ(p.CB_ListPageCtrl->currentIndex(), 0);
+    EXPECT_EQ(pages->currentIndex(), 0);
     p.SBT_endClick();
-    EXPECT_EQ(p.CastList->count(), 1);
-    EXPECT_EQ(p.StatusBar2->text(), QStringLiteral("共101注，第2页/共2页"));
-    p.CastList->item(0)->setSelected(true);
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(status->text(), QStringLiteral("共101注，第2页/共2页"));
+    list->item(0)->setSelected(true);
     p.SBT_NextClick();   // on the last page: nothing, the selection stays
-    EXPECT_TRUE(p.CastList->item(0)->isSelected());
+    EXPECT_TRUE(list->item(0)->isSelected());
     p.SBT_HomeClick();
-    EXPECT_EQ(p.CastList->count(), 100);
+    EXPECT_EQ(list->count(), 100);
 }
 
 // The page drop-down makes its texts on demand and measures none of them: its size does not
@@ -100,21 +105,23 @@ TEST(CastListPanelTest, PageDropDownMeasuresNoItem)
     many.items.assign(distinct(20001));
     a.ShowCastList();
     b.ShowCastList();
-    ASSERT_EQ(b.CB_ListPageCtrl->count(), 201);
-    EXPECT_EQ(b.CB_ListPageCtrl->itemText(0), QStringLiteral("1"));
-    EXPECT_EQ(b.CB_ListPageCtrl->itemText(200), QStringLiteral("201"));
-    EXPECT_EQ(a.CB_ListPageCtrl->sizeHint(), b.CB_ListPageCtrl->sizeHint());
-    EXPECT_EQ(a.CB_ListPageCtrl->minimumSizeHint(), b.CB_ListPageCtrl->minimumSizeHint());
-    EXPECT_GE(b.CB_ListPageCtrl->sizeHint().width(),
-              b.CB_ListPageCtrl->fontMetrics().horizontalAdvance(QStringLiteral("177212")));
-    EXPECT_EQ(b.CB_ListPageCtrl->maxVisibleItems(), 20);
-    EXPECT_EQ(b.CB_ListPageCtrl->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, b.CB_ListPageCtrl), 0);
+    auto* fewPages = namedControl<QComboBox>(&a, "CB_ListPageCtrl");
+    auto* manyPages = namedControl<QComboBox>(&b, "CB_ListPageCtrl");
+    ASSERT_EQ(manyPages->count(), 201);
+    EXPECT_EQ(manyPages->itemText(0), QStringLiteral("1"));
+    EXPECT_EQ(manyPages->itemText(200), QStringLiteral("201"));
+    EXPECT_EQ(fewPages->sizeHint(), manyPages->sizeHint());
+    EXPECT_EQ(fewPages->minimumSizeHint(), manyPages->minimumSizeHint());
+    EXPECT_GE(manyPages->sizeHint().width(),
+              manyPages->fontMetrics().horizontalAdvance(QStringLiteral("177212")));
+    EXPECT_EQ(manyPages->maxVisibleItems(), 20);
+    EXPECT_EQ(manyPages->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, manyPages), 0);
 
     // Choosing a page in the drop-down shows it.
-    b.CB_ListPageCtrl->setCurrentIndex(200);
+    manyPages->setCurrentIndex(200);
     b.CB_ListPageCtrlChange();
-    EXPECT_EQ(b.CastList->count(), 1);
-    EXPECT_EQ(b.StatusBar2->text(), QStringLiteral("共20001注，第201页/共201页"));
+    EXPECT_EQ(namedControl<QListWidget>(&b, "CastList")->count(), 1);
+    EXPECT_EQ(namedControl<QLabel>(&b, "StatusBar2")->text(), QStringLiteral("共20001注，第201页/共201页"));
 }
 
 // StatusBar2 keeps its whole text in the narrow list column: two lines, broken after "，", when
@@ -123,7 +130,7 @@ TEST(CastListPanelTest, StatusTextFitsTheListColumn)
 {
     FakeHost h;
     TCastListPanel p(h);
-    QLabel* s = p.StatusBar2;
+    auto* s = namedControl<QLabel>(&p, "StatusBar2");
     const QString longText = CastPaging::statusText(17721088, 177211, 177211);
     s->setText(longText);
     EXPECT_EQ(s->text(), QStringLiteral("共17721088注，第177211页/共177211页"));
@@ -141,30 +148,31 @@ TEST(CastListPanelTest, DeleteAndClear)
 {
     FakeHost h;
     TCastListPanel p(h);
+    auto* list = namedControl<QListWidget>(&p, "CastList");
     const Bet a = Bet::make({1, 2, 3, 4, 5, 6}, 1), b = Bet::make({1, 2, 3, 4, 5, 7}, 1);
     h.items.assign({a, b, a});
     h.history.StartCastHistory(h.items);
     h.history.PushCastStage(h.items);
     h.history.PushCastStage(h.items);
     p.ShowCastList();
-    p.CastList->item(2)->setSelected(true);   // the second "a": the first occurrence goes
+    list->item(2)->setSelected(true);   // the second "a": the first occurrence goes
     p.Btn_listDelClick();
     EXPECT_EQ(h.items.toVector(), (std::vector<Bet>{b, a}));
-    EXPECT_EQ(p.CastList->count(), 2);
+    EXPECT_EQ(list->count(), 2);
 
     p.PopM_ListSelectAllClick();
     p.Btn_listDelClick();
     EXPECT_TRUE(h.items.empty());
     EXPECT_FALSE(h.filterOn);
-    EXPECT_FALSE(p.Btn_Shrin->isEnabled());
-    EXPECT_FALSE(p.actCopy->isEnabled());
+    EXPECT_FALSE(namedControl<QPushButton>(&p, "Btn_Shrin")->isEnabled());
+    EXPECT_FALSE(namedControl<QAction>(&p, "PopM_ListCopy")->isEnabled());
 
     h.items.assign({a, b});
     p.ShowCastList();
     p.Btn_listClearClick();
     EXPECT_TRUE(h.items.empty());
     EXPECT_EQ(h.history.stageCount(), 3u);   // the history stays
-    EXPECT_EQ(p.StatusBar2->text(), QStringLiteral("共0注"));
+    EXPECT_EQ(namedControl<QLabel>(&p, "StatusBar2")->text(), QStringLiteral("共0注"));
 }
 
 TEST(CastListPanelTest, CastTypesThroughTheCommand)
@@ -200,7 +208,7 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
     ASSERT_EQ(guard->shown.size(), 1u);
     EXPECT_EQ(guard->shown[0].caption, QStringLiteral("警告"));
     EXPECT_EQ(h.items.toVector(), before);
-    EXPECT_EQ(p.CastList->count(), 14);
+    EXPECT_EQ(namedControl<QListWidget>(&p, "CastList")->count(), 14);
     EXPECT_EQ(h.history.stageCount(), 2u);
     EXPECT_TRUE(h.undoOn);
     EXPECT_TRUE(h.copyOn);
@@ -227,8 +235,9 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
         busyInPicker = h.busy.depth();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<TdragFrm*>(w)) {
-                d->RxCkL_drag->items[0]->setChecked(true);
-                d->RxCkL_drag->items[7]->setChecked(true);
+                const auto boxes = namedControl<CheckColumns>(d, "RxCkL_drag")->findChildren<QCheckBox*>();
+                boxes[0]->setChecked(true);
+                boxes[7]->setChecked(true);
                 d->close();
             }
     });
@@ -244,8 +253,8 @@ TEST(CastListPanelTest, CastTypesThroughTheCommand)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<TaffusionFrm*>(w)) {
                 d->N2Click();
-                d->checklist->items[0]->setChecked(true);
-                d->CB_Min->setCurrentIndex(2);
+                namedControl<CheckColumns>(d, "checklist")->findChildren<QCheckBox*>()[0]->setChecked(true);
+                namedControl<QComboBox>(d, "CB_Min")->setCurrentIndex(2);
                 d->close();
             }
     });
@@ -262,16 +271,19 @@ TEST(CastListPanelTest, CastStatusTextsArePaintedBeforeTheirStep)
 {
     FakeHost h;
     TCastListPanel p(h);
+    auto* list = namedControl<QListWidget>(&p, "CastList");
+    auto* paging = namedControl<QWidget>(&p, "PN_ListCtrl");
+    auto* selectAll = namedControl<QAction>(&p, "PopM_ListSelectAll");
     h.items.assign(distinct(150));
     p.ShowCastList();
-    ASSERT_TRUE(p.PN_ListCtrl->isEnabled());
+    ASSERT_TRUE(paging->isEnabled());
 
     std::vector<bool> pagingEnabled;
     std::vector<int> selectedAfterSelectAll;
     h.onStatus = [&] {
-        pagingEnabled.push_back(p.PN_ListCtrl->isEnabled());
-        p.actSelectAll->trigger();
-        selectedAfterSelectAll.push_back(int(p.CastList->selectedItems().size()));
+        pagingEnabled.push_back(paging->isEnabled());
+        selectAll->trigger();
+        selectedAfterSelectAll.push_back(int(list->selectedItems().size()));
     };
 
     // Type 0.
@@ -287,7 +299,7 @@ TEST(CastListPanelTest, CastStatusTextsArePaintedBeforeTheirStep)
         EXPECT_FALSE(pagingEnabled[i]) << i;
         EXPECT_EQ(selectedAfterSelectAll[i], 0) << i;
     }
-    EXPECT_TRUE(p.PN_ListCtrl->isEnabled());
+    EXPECT_TRUE(paging->isEnabled());
 
     // Type 5: the injection texts, Min 0, Max 2, two numbers checked.
     h.log.clear();
@@ -298,8 +310,9 @@ TEST(CastListPanelTest, CastStatusTextsArePaintedBeforeTheirStep)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<TaffusionFrm*>(w)) {
                 d->N2Click();
-                d->checklist->items[0]->setChecked(true);
-                d->checklist->items[1]->setChecked(true);
+                const auto boxes = namedControl<CheckColumns>(d, "checklist")->findChildren<QCheckBox*>();
+                boxes[0]->setChecked(true);
+                boxes[1]->setChecked(true);
                 d->close();
             }
     });

@@ -3,6 +3,7 @@
 #include "bets/MasterFrms.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "tests/support/named_control.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -97,25 +98,31 @@ TEST(MasterDb, ManagerWindowCommitsReplacesAndDeletes)
     const QString path = makeDb(dir);
     ScriptedDialogsGuard dlg;
     TMasterManFrm w(path, nullptr);
-    EXPECT_EQ(w.Stat_2->text(), QStringLiteral("公式数量：0"));
-    w.CB_xuanzhong->setCurrentIndex(2);   // 6
+    auto* count = namedControl<QLabel>(&w, "Stat_2");
+    auto* chosen = namedControl<QComboBox>(&w, "CB_xuanzhong");
+    auto* kept = namedControl<QComboBox>(&w, "CB_baozhong");
+    auto* hit = namedControl<QLabel>(&w, "LB_Hit");
+    auto* memo = namedControl<QPlainTextEdit>(&w, "MEMO_Master");
+    auto* list = namedControl<QListWidget>(&w, "LST_Master");
+    EXPECT_EQ(count->text(), QStringLiteral("公式数量：0"));
+    chosen->setCurrentIndex(2);   // 6
     w.CB_xuanzhongChange();
-    EXPECT_EQ(w.CB_baozhong->count(), 3);
-    w.CB_xuanzhong->setCurrentIndex(0);   // 4
+    EXPECT_EQ(kept->count(), 3);
+    chosen->setCurrentIndex(0);   // 4
     w.CB_xuanzhongChange();
-    EXPECT_EQ(w.CB_baozhong->count(), 1);
-    EXPECT_TRUE(w.LB_Hit->text().endsWith(QStringLiteral("还未添加！")));
-    w.MEMO_Master->setPlainText(QStringLiteral("1 2 3 4 5 6\n1 2 3 4 5 7"));
+    EXPECT_EQ(kept->count(), 1);
+    EXPECT_TRUE(hit->text().endsWith(QStringLiteral("还未添加！")));
+    memo->setPlainText(QStringLiteral("1 2 3 4 5 6\n1 2 3 4 5 7"));
     w.Btn_CommitClick();
-    EXPECT_EQ(w.Stat_2->text(), QStringLiteral("公式数量：1"));
-    w.MEMO_Master->setPlainText(QStringLiteral("1 2 3 4 5 6"));
+    EXPECT_EQ(count->text(), QStringLiteral("公式数量：1"));
+    memo->setPlainText(QStringLiteral("1 2 3 4 5 6"));
     w.Btn_CommitClick();
-    EXPECT_EQ(w.LST_Master->count(), 1);
-    EXPECT_EQ(w.LB_Hit->text(), QStringLiteral("7个红球的中4保4矩阵公式　共有1注"));
-    w.LST_Master->item(0)->setSelected(true);
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(hit->text(), QStringLiteral("7个红球的中4保4矩阵公式　共有1注"));
+    list->item(0)->setSelected(true);
     w.Btn_DeleteClick();
-    EXPECT_EQ(w.LST_Master->count(), 0);
-    EXPECT_EQ(w.Stat_2->text(), QStringLiteral("公式数量：0"));
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(count->text(), QStringLiteral("公式数量：0"));
 }
 
 TEST(MasterDb, CoverageCheckCatchesAMissingLine)
@@ -162,8 +169,9 @@ TEST(MasterDb, PickerReturnsTheChosenShippedDesignFor12Reds)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* picker = qobject_cast<TmasterFrm*>(w); picker && picker->isVisible()) {
                 seen = true;
-                EXPECT_EQ(picker->LST_Master->count(), 5);
-                picker->LST_Master->setCurrentRow(4);
+                auto* keys = namedControl<QListWidget>(picker, "LST_Master");
+                EXPECT_EQ(keys->count(), 5);
+                keys->setCurrentRow(4);
                 picker->close();
             }
     });

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PhraseWrap.h"
 #include "platform/TextFile.h"
+#include "pad_ball.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,7 +24,10 @@ struct PadsFixture : ::testing::Test {
     TPadsPanel pads;
     std::vector<PadSelection> told;     // selectionChanged, in order
     std::vector<int> layouts;           // layoutChosen, in order
-    QPushButton cast;
+    QPushButton cast;                   // 投注, enabled as the pads tell
+    QLabel* info = namedControl<QLabel>(&pads, "PN_info");
+    QPlainTextEdit* redMemo = namedControl<QPlainTextEdit>(&pads, "Memo_SelectRed");
+    QPlainTextEdit* blueMemo = namedControl<QPlainTextEdit>(&pads, "Memo_SelectBlue");
 
     void SetUp() override
     {
@@ -33,7 +37,8 @@ struct PadsFixture : ::testing::Test {
         QObject::connect(&pads, &TPadsPanel::castEnabledChanged, &cast, &QPushButton::setEnabled);
         cast.setEnabled(false);
     }
-    void clickRed(int n) { emit pads.RedBallPanels[n]->clicked(); }
+    BallPanel* panel(const QString& name) { return namedControl<BallPanel>(&pads, name); }
+    void clickRed(int n) { emit padBall(&pads, "GB_RedBalls", n)->clicked(); }
     void select(std::vector<int> reds, std::vector<int> blues)
     {
         pads.Selection.clear();
@@ -42,7 +47,7 @@ struct PadsFixture : ::testing::Test {
         for (int b : blues)
             pads.Selection.blue[size_t(b)] = true;
     }
-    void clickBlue(int n) { emit pads.BlueBallPanels[n]->clicked(); }
+    void clickBlue(int n) { emit padBall(&pads, "GB_BlueBalls", n)->clicked(); }
 };
 
 } // namespace
@@ -54,12 +59,12 @@ TEST_F(PadsFixture, ClicksSelectAndCountBets)
         clickRed(n);
     clickBlue(7);
     EXPECT_FALSE(cast.isEnabled());
-    EXPECT_TRUE(pads.PN_info->text().contains(QString::fromUtf8("不足以组成1注")));
+    EXPECT_TRUE(info->text().contains(QString::fromUtf8("不足以组成1注")));
     clickRed(6);
     EXPECT_TRUE(cast.isEnabled());
-    EXPECT_EQ(pads.PN_info->text(), QString::fromUtf8("红球 6 个　　蓝球 1 个　　可组成 1 注　　需投入 2 元"));
-    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "01 02 03 04 05 06");
-    EXPECT_EQ(pads.Memo_SelectBlue->toPlainText(), "07");
+    EXPECT_EQ(info->text(), QString::fromUtf8("红球 6 个　　蓝球 1 个　　可组成 1 注　　需投入 2 元"));
+    EXPECT_EQ(redMemo->toPlainText(), "01 02 03 04 05 06");
+    EXPECT_EQ(blueMemo->toPlainText(), "07");
     // Every change is told, with the whole selection, so the pick rows can follow the pads.
     ASSERT_EQ(told.size(), 7u);
     EXPECT_EQ(told.back().selectedReds(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
@@ -71,39 +76,40 @@ TEST_F(PadsFixture, ClicksSelectAndCountBets)
 
 TEST_F(PadsFixture, GroupTogglesAndInvert)
 {
-    emit pads.RedToggles[0]->clicked();   // 全
+    emit panel("PN_SR_All")->clicked();   // 全
     EXPECT_EQ(pads.Selection.selectedReds().size(), 33u);
-    emit pads.RedToggles[0]->clicked();
+    emit panel("PN_SR_All")->clicked();
     EXPECT_TRUE(pads.Selection.selectedReds().empty());
-    emit pads.BlueToggles[4]->clicked();  // 合
+    emit panel("PN_SB_NP")->clicked();  // 合
     EXPECT_EQ(pads.Selection.selectedBlues(), (std::vector<int>{1, 4, 6, 8, 9, 10, 12, 14, 15, 16}));
-    emit pads.BlueToggles[5]->clicked();  // 反
+    emit panel("PN_SB_RE")->clicked();  // 反
     EXPECT_EQ(pads.Selection.selectedBlues(), (std::vector<int>{2, 3, 5, 7, 11, 13}));
 }
 
 TEST_F(PadsFixture, MemoEnterReadsNumbersOrLetsTheKeyThrough)
 {
-    pads.Memo_SelectRed->setPlainText(QString::fromUtf8("3 12 33 40"));
-    QTest::keyClick(pads.Memo_SelectRed, Qt::Key_Return);
+    redMemo->setPlainText(QString::fromUtf8("3 12 33 40"));
+    QTest::keyClick(redMemo, Qt::Key_Return);
     EXPECT_EQ(pads.Selection.selectedReds(), (std::vector<int>{3, 12, 33}));
-    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "03 12 33");
+    EXPECT_EQ(redMemo->toPlainText(), "03 12 33");
 
-    pads.Memo_SelectRed->setPlainText("abc");
-    pads.Memo_SelectRed->moveCursor(QTextCursor::End);
-    QTest::keyClick(pads.Memo_SelectRed, Qt::Key_Return);
+    redMemo->setPlainText("abc");
+    redMemo->moveCursor(QTextCursor::End);
+    QTest::keyClick(redMemo, Qt::Key_Return);
     EXPECT_EQ(pads.Selection.selectedReds(), (std::vector<int>{3, 12, 33}));
-    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "abc\n");
+    EXPECT_EQ(redMemo->toPlainText(), "abc\n");
 }
 
 TEST_F(PadsFixture, LayoutsPlaceThePanels)
 {
     pads.N7x51Click(4);
     EXPECT_EQ(layouts, (std::vector<int>{4}));
-    EXPECT_EQ(pads.RedBallPanels[11]->pos(), QPoint(10 + 25 * 10, 30));
-    EXPECT_EQ(pads.RedBallPanels[12]->pos(), QPoint(10, 30 + 35));
-    EXPECT_EQ(pads.RedBallPanels[33]->pos(), QPoint(10 + 25 * 10, 30 + 70));
+    auto red = [this](int n) { return padBall(&pads, "GB_RedBalls", n); };
+    EXPECT_EQ(red(11)->pos(), QPoint(10 + 25 * 10, 30));
+    EXPECT_EQ(red(12)->pos(), QPoint(10, 30 + 35));
+    EXPECT_EQ(red(33)->pos(), QPoint(10 + 25 * 10, 30 + 70));
     pads.ArrangeBallPad(9);   // unknown layouts fall back to the first
-    EXPECT_EQ(pads.RedBallPanels[8]->pos(), QPoint(20, 20 + 26));
+    EXPECT_EQ(red(8)->pos(), QPoint(20, 20 + 26));
 }
 
 TEST_F(PadsFixture, LoadThatCannotReadTheFileShowsTheClearedPads)
@@ -116,8 +122,8 @@ TEST_F(PadsFixture, LoadThatCannotReadTheFileShowsTheClearedPads)
     guard->fileAnswers.push_back({true, dir.filePath(QStringLiteral("missing.txt")), 1});
     EXPECT_THROW(pads.Menu_SelectedBallLoadClick(), AppError);
     EXPECT_TRUE(pads.Selection.selectedReds().empty());
-    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), QString());
-    EXPECT_EQ(pads.Memo_SelectBlue->toPlainText(), QString());
+    EXPECT_EQ(redMemo->toPlainText(), QString());
+    EXPECT_EQ(blueMemo->toPlainText(), QString());
     EXPECT_FALSE(cast.isEnabled());
 }
 
@@ -155,20 +161,20 @@ TEST_F(PadsFixture, SummaryBreaksOnlyBetweenItsParts)
         clickRed(n);
     clickBlue(1);
     QApplication::processEvents();
-    const QString text = pads.PN_info->text();
+    const QString text = info->text();
     ASSERT_EQ(text, QString::fromUtf8("红球 16 个　　蓝球 1 个　　可组成 8008 注　　需投入 16016 元"));
     const QStringList parts = text.split(QStringLiteral("　　"));
-    const QStringList lines = shownLines(pads.PN_info);
+    const QStringList lines = shownLines(info);
     ASSERT_GE(lines.size(), 2);
     QStringList rejoined;
     for (const QString& line : lines) {
         for (const QString& part : line.split(QStringLiteral("　　")))
             EXPECT_TRUE(parts.contains(part.trimmed())) << line.toStdString();
-        EXPECT_LE(pads.PN_info->fontMetrics().horizontalAdvance(line), pads.PN_info->contentsRect().width());
+        EXPECT_LE(info->fontMetrics().horizontalAdvance(line), info->contentsRect().width());
         rejoined << line;
     }
     EXPECT_EQ(rejoined.join(QStringLiteral("　　")), text);
-    EXPECT_GE(pads.PN_info->height(), pads.PN_info->heightForWidth(pads.PN_info->width()));
+    EXPECT_GE(info->height(), info->heightForWidth(info->width()));
 }
 
 TEST_F(PadsFixture, SaveAndLoadCommands)
@@ -196,13 +202,13 @@ TEST_F(PadsFixture, SaveAndLoadCommands)
     pads.Menu_SelectedBallLoadClick();
     EXPECT_EQ(pads.Selection.selectedReds(), (std::vector<int>{3, 21}));
     EXPECT_EQ(pads.Selection.selectedBlues(), (std::vector<int>{1, 16}));
-    EXPECT_EQ(pads.Memo_SelectRed->toPlainText(), "03 21");
+    EXPECT_EQ(redMemo->toPlainText(), "03 21");
 
     // A bad line: the numbers taken before it are shown on the pads before the message.
     writeTextLines(path, {"=红球=", "4", "?"});
     guard->fileAnswers.push_back({true, path, 1});
     QString redsWhileShown;
-    guard->onShown = [&](const ShownMessage&) { redsWhileShown = pads.Memo_SelectRed->toPlainText(); };
+    guard->onShown = [&](const ShownMessage&) { redsWhileShown = redMemo->toPlainText(); };
     pads.Menu_SelectedBallLoadClick();
     guard->onShown = nullptr;
     EXPECT_EQ(redsWhileShown, "04");
