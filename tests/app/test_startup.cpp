@@ -27,7 +27,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -131,6 +133,31 @@ TEST(StartUp, VersionFileThatCannotBeWrittenIsSaidAndTheStartGoesOn)
     EXPECT_EQ(w.drawTables().drawCount(), 1);
     s.dlg->messageAnswers.push_back(BtnYes);
     w.close();
+}
+
+TEST(StartUp, TheVersionFileIsWrittenOnlyWhenItDoesNotSayThisVersion)
+{
+    // Every start but the first after an install or an update finds its version there already
+    // and leaves the file as it is; another version is replaced and the updater's keys stay.
+    const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    for (const QString& version : {GetVersionText(), QStringLiteral("0.0.1")}) {
+        SCOPED_TRACE(version.toStdString());
+        MainWindowOverFolder s(kThreeDraws);
+        const QString path = s.folder.path() + "update.ini";
+        writeTextLines(path, {QString::fromUtf8("[程序信息]"), QString::fromUtf8("版本=") + version, "[Update]", "Site=x"});
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        ASSERT_TRUE(s.create());
+        EXPECT_EQ(QFileInfo(path).lastModified() == old, version == GetVersionText());
+        const IniFile ini(path);
+        EXPECT_EQ(ini.readString(QString::fromUtf8("程序信息"), QString::fromUtf8("版本"), ""), GetVersionText());
+        EXPECT_EQ(ini.readString("Update", "Site", ""), "x");
+        s.dlg->messageAnswers.push_back(BtnYes);
+        s.w->close();
+    }
 }
 
 TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
