@@ -62,6 +62,9 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     if (!m_appDir.endsWith('/'))
         m_appDir += '/';
     setObjectName(QStringLiteral("MainFrm"));
+    // The draw history is read on a thread of its own while the window is built; the first
+    // load of the tables takes it (FormCreate runs right after the window is made).
+    m_drawsAhead.start(m_appDir + QStringLiteral("DB/ball.mdb"));
     setWindowTitle(MainCaption());
     setMinimumSize(1000, 740);
     m_timer1.setInterval(200000);
@@ -276,15 +279,24 @@ void TMainFrm::layoutForScreen()
         m_pages->setTabText(0, QStringLiteral("选号&开奖号码"));
         setMinimumSize(0, 0);
         SetStatusText(QStringLiteral("推荐调整屏幕分辨率至1024*768再使用本程序，否则某些数据可能无法正常显示!"));
-        setWindowState(windowState() | Qt::WindowMaximized);
+        maximize(size);
     } else if (size.width() <= 1024 || size.height() <= 768) {
-        setWindowState(windowState() | Qt::WindowMaximized);
+        maximize(size);
     } else {
         setMinimumSize(1024, 733);
         const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, size.width(), size.height());
         resize(std::clamp(avail.width() - 40, 1024, 1280), 733);
         move(avail.center() - rect().center());
     }
+}
+
+void TMainFrm::maximize(const QSize& screen)
+{
+    // The size to restore to is set first: two thirds of the screen, never below the minimum
+    // size, which is what a window of this many controls gets from Qt's own first sizing, but
+    // without measuring every control for it (showing the window measures them anyway).
+    resize(screen * 2 / 3);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 bool TMainFrm::FormCreate()
@@ -302,7 +314,6 @@ bool TMainFrm::FormCreate()
 bool TMainFrm::CreateSteps()
 {
     m_startingUp = 1;
-    m_drawsAhead.start(m_appDir + QStringLiteral("DB/ball.mdb"));
     QToolTip::setPalette(QToolTip::palette());
     layoutForScreen();
     // The settings file is read only when it exists; the design values stand otherwise.

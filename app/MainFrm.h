@@ -115,6 +115,7 @@ private:
     void buildMenus();
     void composeSubsystems();
     void layoutForScreen();
+    void maximize(const QSize& screen);
     void terminate();
     bool CreateSteps();
     void ClearShownDraw();
