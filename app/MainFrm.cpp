@@ -9,7 +9,6 @@
 #include "app/LinksAdapter.h"
 #include "bets/PadsPanel.h"
 #include "draws/AboutFrm.h"
-#include "draws/BlueBallTab.h"
 #include "draws/WebFrm.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
@@ -98,6 +97,9 @@ TMainFrm::~TMainFrm()
 void TMainFrm::composeSubsystems()
 {
     // The order is the menus' order: each adapter appends its items to the menus it is given.
+    // The tab sheets out of sight at start are made when first shown (app/LazySheet.h); their
+    // range combos show the one issue list.
+    m_issueModel = new QStringListModel(this);
     m_schemes = std::make_unique<SchemeStore>(m_appDir, m_appDir + QStringLiteral("DrenloSet.ini"));
     m_filterAdapter = new FilterAdapter(*this, {m_filterPanel, m_menuSystem}, this);
     FilterTab* filterTab = m_filterAdapter->tab();
@@ -107,12 +109,8 @@ void TMainFrm::composeSubsystems()
         *this, {m_sheets[2], m_sheets[3], m_sheets[6], m_sheets[8], m_ballButtons, m_menuBalls, m_menuHelp, statusBar(), &m_timer2},
         this);
     m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], *filterTab, this);
-    m_chartsAdapter = new ChartsAdapter(*this, {m_sheets[4], m_drawsAdapter->blue(), m_menuAnalysis}, this);
-    connect(m_drawsAdapter->blue(), &BlueBallTab::rangeChanged, this, [this] { m_chartsAdapter->CB_BlueStartChange(); });
+    m_chartsAdapter = new ChartsAdapter(*this, {m_sheets[4], m_menuAnalysis}, this);
     m_linksAdapter = new LinksAdapter(*this, {m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, filterTab}, this);
-    m_issueModel = new QStringListModel(this);
-    for (QComboBox* cb : rangeCombos())
-        cb->setModel(m_issueModel);
 }
 
 void TMainFrm::buildControls()
@@ -419,7 +417,7 @@ void TMainFrm::LoadBallsFromDB()
 
 void TMainFrm::FillTermRanges()
 {
-    // Every range combo shows the one issue list; each starts at its first item.
+    // Every range combo made so far shows the one issue list; each starts at its first item.
     m_issueModel->setStringList(m_issues);
     for (QComboBox* cb : rangeCombos())
         cb->setCurrentIndex(m_issues.isEmpty() ? -1 : 0);
@@ -603,13 +601,20 @@ QStringList TMainFrm::selectedIssues() const
     return list;
 }
 
+QAbstractItemModel* TMainFrm::issueModel() const
+{
+    return m_issueModel;
+}
+
 std::vector<QComboBox*> TMainFrm::rangeCombos() const
 {
     std::vector<QComboBox*> all;
     for (QComboBox* cb : m_drawsAdapter->rangeCombos())
         all.push_back(cb);
-    all.push_back(m_analysisAdapter->rangeStart());
-    all.push_back(m_analysisAdapter->rangeEnd());
+    if (m_analysisAdapter->rangeStart()) {
+        all.push_back(m_analysisAdapter->rangeStart());
+        all.push_back(m_analysisAdapter->rangeEnd());
+    }
     return all;
 }
 
