@@ -41,6 +41,9 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace {
 
 const char* const kTabCaptions[8] = {"投注过滤", "红球分布", "号码概率", "号码趋势", "号码分析", "号码伴随", "号码关联", "捕蓝特区"};
@@ -325,7 +328,12 @@ bool TMainFrm::CreateSteps()
     // with the folder and the system's reason, rather than first at the close, when the settings
     // cannot be saved either; a version file that alone cannot be written is named as such.
     try {
-        WriteVersionFile(m_appDir + QStringLiteral("update.ini"));
+        const QString versionFile = m_appDir + QStringLiteral("update.ini");
+        WriteVersionFile(versionFile);
+        // Most starts find this version written already and write nothing: the folder is asked
+        // all the same whether it takes writes.
+        if (::access(QFile::encodeName(m_appDir).constData(), W_OK) != 0)
+            throw FileWriteError(versionFile, qt_error_string(errno));
     } catch (const FileWriteError& e) {
         const QString text = QFileInfo(m_appDir).isWritable()
                                  ? e.message()
