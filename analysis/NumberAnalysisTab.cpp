@@ -137,7 +137,8 @@ NumberAnalysisTab::NumberAnalysisTab(const DrawTables& tables, AnalysisHost& hos
 {
     setObjectName(QStringLiteral("TabS_Main5_Contents"));
     buildControls();
-    ::BuildDetailGrid(DetailModel, tables_, 0, tables_.drawCount() - 1);
+    // The titles only: the grid of the draws is built when the tab is first filled.
+    ::BuildDetailGrid(DetailModel, DrawTables{}, 0, -1);
 }
 
 NumberAnalysisTab::~NumberAnalysisTab() = default;

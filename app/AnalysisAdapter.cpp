@@ -3,9 +3,11 @@
 #include "analysis/DetailDrillDown.h"
 #include "analysis/NumberAnalysisTab.h"
 #include "app/FilterAdapter.h"
+#include "app/LazySheet.h"
 #include "draws/Settings.h"
 #include "draws/TabWidgets.h"
 #include "filter/FilterTab.h"
+#include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 
 #include <QCheckBox>
@@ -32,17 +34,33 @@ const EditKey kEdits[] = {{&NumberAnalysisTab::ED_analysis_hot1, &MainSettings::
 AnalysisAdapter::AnalysisAdapter(MainShell& shell, QWidget* sheet, FilterTab& filterTab, QObject* parent)
     : QObject(parent), ShellForward<AnalysisHost>(shell)
 {
+    new LazySheet(sheet, [this, sheet] { buildSheet(sheet); });
+    connect(&filterTab, &FilterTab::analysisFrequencyRequested, this, [this] {
+        if (m_tab && !m_fill->stale())   // a grid still to be built computes its ticked groups then
+            guarded([this] { m_tab->ck_Analysis_frqClick(); });
+    });
+}
+
+void AnalysisAdapter::buildSheet(QWidget* sheet)
+{
     QVBoxLayout* lay = buildRangeBar(sheet);
     m_tab = new NumberAnalysisTab(shell_.drawTables(), *this, sheet);
     lay->addWidget(m_tab, 1);
     keepEditsInSettings();
     // The grid is built when the tab is in sight: a range change or reload while it is not waits
-    // until the tab is next shown (start-up builds nothing the user does not see).
+    // until the tab is next shown.
     m_fill = new FillWhenShown(m_tab, [this] { m_tab->CB_Analysis_StartChange(m_start->currentIndex(), m_end->currentIndex()); });
-    connect(&filterTab, &FilterTab::analysisFrequencyRequested, m_tab, [this] {
-        if (!m_fill->stale())   // a grid still to be built computes its ticked groups then
-            guarded([this] { m_tab->ck_Analysis_frqClick(); });
-    });
+    // What start-up and the reloads have given the tab so far: the user's schemes, the groups
+    // their managers asked for, the issue list and its whole range.
+    zoneSchemesChanged();
+    matrixSchemesChanged();
+    expressionsChanged();
+    for (GroupId id : m_groupsToTick)
+        m_tab->box(id)->setChecked(true);
+    m_groupsToTick.clear();
+    for (QComboBox* cb : {m_start, m_end})
+        cb->setModel(shell_.issueModel());
+    resetRange();
 }
 
 QVBoxLayout* AnalysisAdapter::buildRangeBar(QWidget* sheet)
@@ -84,6 +102,8 @@ void AnalysisAdapter::keepEditsInSettings()
 
 void AnalysisAdapter::resetRange()
 {
+    if (!m_tab)
+        return;
     if (m_start->count() > 0) {
         m_start->setCurrentIndex(0);
         m_end->setCurrentIndex(m_end->count() - 1);
@@ -93,6 +113,8 @@ void AnalysisAdapter::resetRange()
 
 void AnalysisAdapter::CB_Analysis_StartChange()
 {
+    if (!m_tab)
+        return;
     if (!m_editsShown) {
         m_editsShown = true;
         for (const EditKey& e : kEdits)
@@ -108,15 +130,25 @@ void AnalysisAdapter::Label40Click(int tag)
 
 std::array<QString, 3> AnalysisAdapter::hotColdTexts() const
 {
+    if (!m_tab) {
+        const MainSettings& s = shell_.settings();
+        return {s.hot1, s.hot2, s.hot3};
+    }
     return {m_tab->ED_analysis_hot1->text(), m_tab->ED_analysis_hot2->text(), m_tab->ED_analysis_hot3->text()};
 }
 
-QString AnalysisAdapter::frequencyPeriodText() const { return m_tab->ed_analysis_frq->text(); }
+QString AnalysisAdapter::frequencyPeriodText() const
+{
+    return m_tab ? m_tab->ed_analysis_frq->text() : shell_.settings().frqIssues;
+}
 
 // ---- the user's schemes ----------------------------------------------------------------------
 
-void AnalysisAdapter::zoneSchemesChanged(const ComAreaFilterList& schemes, int selected)
+void AnalysisAdapter::zoneSchemesChanged()
 {
+    if (!m_tab)
+        return;
+    const ComAreaFilterList& schemes = shell_.schemes().ComAreaFilters;
     std::vector<ZoneSchemeData> list;
     for (size_t i = 1; i < schemes.size(); ++i) {
         const ComAreaFilter& s = schemes[i];
@@ -129,11 +161,14 @@ void AnalysisAdapter::zoneSchemesChanged(const ComAreaFilterList& schemes, int s
         }
         list.push_back(z);
     }
-    m_tab->setZoneSchemes(list, selected);
+    m_tab->setZoneSchemes(list, shell_.schemes().AnalysisComArea);
 }
 
-void AnalysisAdapter::matrixSchemesChanged(const HLTFilterList& schemes, int selected)
+void AnalysisAdapter::matrixSchemesChanged()
 {
+    if (!m_tab)
+        return;
+    const HLTFilterList& schemes = shell_.schemes().HLTFilters;
     std::vector<MatrixSchemeData> list;
     for (size_t i = 1; i < schemes.size(); ++i) {
         const HLTFilter& s = schemes[i];
@@ -145,16 +180,23 @@ void AnalysisAdapter::matrixSchemesChanged(const HLTFilterList& schemes, int sel
         m.row = s.Row;
         list.push_back(m);
     }
-    m_tab->setMatrixSchemes(list, selected);
+    m_tab->setMatrixSchemes(list, shell_.schemes().AnalysisSelfHLT);
 }
 
-void AnalysisAdapter::expressionsChanged(const QStringList& names, const QStringList& formulas, int selected)
+void AnalysisAdapter::expressionsChanged()
 {
-    m_tab->setExpressions(names, formulas, selected);
+    if (!m_tab)
+        return;
+    const SchemeStore& store = shell_.schemes();
+    m_tab->setExpressions(store.ExpressionNames, store.Expressions, store.ExpressionUsed - 1);
 }
 
 void AnalysisAdapter::useSchemeGroup(GroupId id)
 {
+    if (!m_tab) {   // ticked when the tab is made; its first showing builds it
+        m_groupsToTick.push_back(id);
+        return;
+    }
     m_tab->box(id)->setChecked(true);
     if (!m_fill->stale())   // a grid still to be built builds its ticked groups then
         m_tab->groupClick(id);

@@ -55,17 +55,23 @@ ChartsAdapter::ChartsAdapter(MainShell& shell, const Frame& frame, QObject* pare
         }
         m_trend->DrawLineCharts();
     });
+    mainWindow()->installEventFilter(this);
+    buildOpeners(frame.analysisMenu);
+}
+
+void ChartsAdapter::attachBlueTab(BlueBallTab& blueTab)
+{
     // The chart pages themselves are made the first time the tab is in sight.
-    BlueBallTab* blueTab = frame.blueTab;
-    m_blueFill = new FillWhenShown(blueTab, [this, blueTab] {
+    BlueBallTab* tab = &blueTab;
+    m_blueFill = new FillWhenShown(tab, [this, tab] {
         if (!m_blue) {
-            m_blue = new BlueChartPages(*this, *blueTab);
+            m_blue = new BlueChartPages(*this, *tab);
             m_blue->setPanelHeights(mainWindow()->height() - 200);
         }
         m_blue->CB_BlueStartChange();
     });
-    mainWindow()->installEventFilter(this);
-    buildOpeners(frame.analysisMenu);
+    connect(tab, &BlueBallTab::rangeChanged, this, [this] { CB_BlueStartChange(); });
+    m_blueFill->refresh();
 }
 
 void ChartsAdapter::buildOpeners(QMenu* menu)
@@ -109,7 +115,11 @@ bool ChartsAdapter::eventFilter(QObject* watched, QEvent* e)
 
 void ChartsAdapter::DrawLineCharts() { m_trendFill->refresh(); }
 
-void ChartsAdapter::CB_BlueStartChange() { m_blueFill->refresh(); }
+void ChartsAdapter::CB_BlueStartChange()
+{
+    if (m_blueFill)   // else 捕蓝特区 is not made yet: its pages count when it is
+        m_blueFill->refresh();
+}
 
 TshowDetailFrm* ChartsAdapter::openDetailChart(int kind)
 {

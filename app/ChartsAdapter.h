@@ -23,10 +23,13 @@ public:
     // The main window's controls the subsystem fills.
     struct Frame {
         QWidget* trendSheet = nullptr;    // TabS_Main4
-        BlueBallTab* blueTab = nullptr;   // 捕蓝特区: the chart pages join its page control
         QMenu* analysisMenu = nullptr;    // 分析菜单(&A): the chart openers follow its items
     };
     ChartsAdapter(MainShell& shell, const Frame& frame, QObject* parent);
+
+    // 捕蓝特区 was made: the chart pages join its page control (made when it is first in sight)
+    // and follow its issue range.
+    void attachBlueTab(BlueBallTab& blueTab);
 
     TrendTab* trend() const { return m_trend; }                 // null until first in sight
     BlueChartPages* bluePages() const { return m_blue; }        // null until first in sight

@@ -1,6 +1,7 @@
 #include "app/DrawsAdapter.h"
 
 #include "app/ChartsAdapter.h"
+#include "app/LazySheet.h"
 #include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
 #include "draws/CompanionTab.h"
@@ -46,18 +47,57 @@ DrawsAdapter::DrawsAdapter(MainShell& shell, const Frame& frame, QObject* parent
 
 void DrawsAdapter::buildTabs(const Frame& frame)
 {
-    m_red = new RedDistributionTab(*this, frame.redSheet);
-    fillSheet(frame.redSheet, m_red);
-    m_rate = new ProbabilityTab(*this, frame.rateSheet);
-    fillSheet(frame.rateSheet, m_rate);
-    m_follow = new CompanionTab(*this, frame.followSheet);
-    fillSheet(frame.followSheet, m_follow);
-    m_blue = new BlueBallTab(*this, frame.blueSheet);
-    fillSheet(frame.blueSheet, m_blue);
-    m_rateFill = new FillWhenShown(m_rate, [rate = m_rate] { rate->CB_glStarTermChange(); });
-    m_followFill = new FillWhenShown(m_follow, [follow = m_follow] { follow->CB_FollowStartChange(); });
+    m_redSheet = new LazySheet(frame.redSheet, [this, sheet = frame.redSheet] { buildRed(sheet); });
+    new LazySheet(frame.rateSheet, [this, sheet = frame.rateSheet] { buildRate(sheet); });
+    m_followSheet = new LazySheet(frame.followSheet, [this, sheet = frame.followSheet] { buildFollow(sheet); });
+    new LazySheet(frame.blueSheet, [this, sheet = frame.blueSheet] { buildBlue(sheet); });
     if (QWidget* main = shell_.mainWindow())
         main->installEventFilter(this);
+}
+
+// Each tab made later takes what start-up and the reload sequence would have given it: its
+// settings, the user's schemes, the issue list in its range boxes and its range, then its counts
+// when in sight.
+void DrawsAdapter::buildRed(QWidget* sheet)
+{
+    m_red = new RedDistributionTab(*this, sheet);
+    fillSheet(sheet, m_red);
+    zoneSchemesChanged();
+    m_red->ApplySettings();
+    m_red->Reload();
+}
+
+void DrawsAdapter::buildRate(QWidget* sheet)
+{
+    m_rate = new ProbabilityTab(*this, sheet);
+    fillSheet(sheet, m_rate);
+    m_rateFill = new FillWhenShown(m_rate, [rate = m_rate] { rate->CB_glStarTermChange(); });
+    for (QComboBox* cb : {m_rate->CB_glStarTerm, m_rate->CB_glEndTerm})
+        cb->setModel(shell_.issueModel());
+    resetRateRange();
+}
+
+void DrawsAdapter::buildFollow(QWidget* sheet)
+{
+    m_follow = new CompanionTab(*this, sheet);
+    fillSheet(sheet, m_follow);
+    m_followFill = new FillWhenShown(m_follow, [follow = m_follow] { follow->CB_FollowStartChange(); });
+    for (QComboBox* cb : {m_follow->CB_FollowStart, m_follow->CB_FollowEnd})
+        cb->setModel(shell_.issueModel());
+    resetFollowRange();
+}
+
+void DrawsAdapter::buildBlue(QWidget* sheet)
+{
+    m_blue = new BlueBallTab(*this, sheet);
+    fillSheet(sheet, m_blue);
+    m_blue->ApplySettings();
+    m_blue->Reload();
+    for (QComboBox* cb : {m_blue->CB_BlueStart, m_blue->CB_BlueEnd})
+        cb->setModel(shell_.issueModel());
+    resetBlueRange();
+    // Its pages 蓝球图表 and 分析数据 belong to the charts.
+    shell_.charts().attachBlueTab(*m_blue);
 }
 
 void DrawsAdapter::buildHistoryCommands(const Frame& frame)
@@ -144,9 +184,11 @@ bool DrawsAdapter::eventFilter(QObject* watched, QEvent* e)
     // display (the window is not active again yet).
     if (watched == shell_.mainWindow() && e->type() == QEvent::KeyPress && !busy()) {
         QWidget* focus = shell_.mainWindow()->focusWidget();
-        if (focus == nullptr || focus == shell_.mainWindow() || !focus->isVisible()) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            m_follow->ESG_FollowKeyDown(k->key(), k->modifiers());
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((focus == nullptr || focus == shell_.mainWindow() || !focus->isVisible()) && (k->modifiers() & Qt::ControlModifier)) {
+            guarded([this] { m_followSheet->ensure(); });   // the grid as it stands, made if it is not yet
+            if (m_follow)
+                m_follow->ESG_FollowKeyDown(k->key(), k->modifiers());
         }
     }
     return false;
@@ -156,8 +198,16 @@ bool DrawsAdapter::eventFilter(QObject* watched, QEvent* e)
 
 void DrawsAdapter::reloadGrids()
 {
-    m_red->Reload();
-    m_blue->Reload();
+    // A saved column order of 红球分布 that may not build (a custom list, a zone scheme) is
+    // checked at start, and its message shown then: the tab is made for it at once (making it
+    // runs its reload step).
+    const int order = shell_.settings().redOrder;
+    if (m_red)
+        m_red->Reload();
+    else if (startingUp() && (order == RedOrderCustom || order == RedOrderScheme))
+        m_redSheet->ensure();
+    if (m_blue)
+        m_blue->Reload();
     markPickRows();
 }
 
@@ -165,26 +215,39 @@ void DrawsAdapter::markPickRows()
 {
     // A grid still waiting to be shown takes the pads' selection when it is filled.
     const PadSelection& picked = shell_.pads().Selection;
-    if (!m_red->gridStale()) {
+    if (m_red && !m_red->gridStale()) {
         const int redRow = m_red->RedGridModel.rowCount() - 5;
         for (int n = 1; n <= 33; ++n)
             m_red->MarkRedBall(picked.red[size_t(n)] ? 1 : 0, n, redRow);
     }
-    if (!m_blue->gridStale()) {
+    if (m_blue && !m_blue->gridStale()) {
         const int blueRow = m_blue->BlueGridModel.rowCount() - 5;
         for (int b = 1; b <= 16; ++b)
             m_blue->MarkBlueBall(picked.blue[size_t(b)] ? 1 : 0, b, blueRow);
     }
 }
 
-std::array<QComboBox*, 6> DrawsAdapter::rangeCombos() const
+std::vector<QComboBox*> DrawsAdapter::rangeCombos() const
 {
-    return {m_rate->CB_glStarTerm, m_rate->CB_glEndTerm, m_blue->CB_BlueStart,
-            m_blue->CB_BlueEnd,    m_follow->CB_FollowStart, m_follow->CB_FollowEnd};
+    std::vector<QComboBox*> all;
+    all.reserve(6);
+    auto add = [&all](QComboBox* start, QComboBox* end) {
+        all.push_back(start);
+        all.push_back(end);
+    };
+    if (m_rate)
+        add(m_rate->CB_glStarTerm, m_rate->CB_glEndTerm);
+    if (m_blue)
+        add(m_blue->CB_BlueStart, m_blue->CB_BlueEnd);
+    if (m_follow)
+        add(m_follow->CB_FollowStart, m_follow->CB_FollowEnd);
+    return all;
 }
 
 void DrawsAdapter::resetFollowRange()
 {
+    if (!m_follow)
+        return;
     if (m_follow->CB_FollowStart->count() > 0) {
         m_follow->CB_FollowStart->setCurrentIndex(0);
         m_follow->CB_FollowEnd->setCurrentIndex(m_follow->CB_FollowEnd->count() - 1);
@@ -194,6 +257,8 @@ void DrawsAdapter::resetFollowRange()
 
 void DrawsAdapter::resetBlueRange()
 {
+    if (!m_blue)
+        return;
     QComboBox* start = m_blue->CB_BlueStart;
     if (start->count() > 0) {
         start->setCurrentIndex(start->count() < 16 ? 0 : start->count() - 16);
@@ -203,6 +268,8 @@ void DrawsAdapter::resetBlueRange()
 
 void DrawsAdapter::resetRateRange()
 {
+    if (!m_rate)
+        return;
     if (m_rate->CB_glEndTerm->count() > 0) {
         m_rate->CB_glEndTerm->setCurrentIndex(m_rate->CB_glEndTerm->count() - 1);
         m_rate->CB_glStarTerm->setCurrentIndex(0);
@@ -210,8 +277,14 @@ void DrawsAdapter::resetRateRange()
     m_rateFill->refresh();
 }
 
-void DrawsAdapter::zoneSchemesChanged(const QStringList& names)
+void DrawsAdapter::zoneSchemesChanged()
 {
+    if (!m_red)
+        return;   // the tab lists them when it is made
+    QStringList names;
+    const ComAreaFilterList& schemes = shell_.schemes().ComAreaFilters;
+    for (size_t n = 1; n < schemes.size(); ++n)
+        names << schemes[n].Name;
     QComboBox* box = m_red->CB_redfb_Selfarea;
     box->clear();
     box->addItems(names);

@@ -1,8 +1,9 @@
 #pragma once
 // The draw subsystem in the main window; implements DrawsHost. Owns the tab sheets 红球分布
 // (TabS_Main2), 号码概率 (TabS_Main3), 号码伴随 (TabS_Main6) and the 蓝球分布 page of 捕蓝特区
-// (TabS_Main8); the draw-history buttons under TermList and the items of 开奖号码(&B) (添加, 修改,
-// 删除, 导入, 导出, 在线更新); 软件升级 and 问题反馈 of 帮助(&H); the daily online check on Timer2
+// (TabS_Main8), each made when first shown (红球分布 at start when its saved column order is one
+// that start-up checks); the draw-history buttons under TermList and the items of 开奖号码(&B)
+// (添加, 修改, 删除, 导入, 导出, 在线更新); 软件升级 and 问题反馈 of 帮助(&H); the daily online check on Timer2
 // with its PN_Web strip; and the report windows (TwebFrm, the newest kept). FormKeyDown: when the
 // main window itself has the keyboard focus, Ctrl+C / Ctrl+S act on ESG_Follow.
 // The main window calls the reload steps below in the order of its reload sequence.
@@ -13,10 +14,12 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <vector>
 
 class BlueBallTab;
 class CompanionTab;
 class FillWhenShown;
+class LazySheet;
 class ProbabilityTab;
 class QAction;
 class QComboBox;
@@ -44,6 +47,7 @@ public:
     };
     DrawsAdapter(MainShell& shell, const Frame& frame, QObject* parent);
 
+    // Null until their sheet is first shown.
     RedDistributionTab* red() const { return m_red; }
     ProbabilityTab* rate() const { return m_rate; }
     CompanionTab* follow() const { return m_follow; }
@@ -66,17 +70,17 @@ public:
     void reloadGrids();
     // Marks the pads' selection in the pick rows of both distribution grids.
     void markPickRows();
-    // The issue-range boxes of the tabs (号码概率, 号码伴随, 捕蓝特区), which show the main window's
-    // one issue list.
-    std::array<QComboBox*, 6> rangeCombos() const;
+    // The issue-range boxes of the tabs made so far (号码概率, 号码伴随, 捕蓝特区), which show the
+    // main window's one issue list.
+    std::vector<QComboBox*> rangeCombos() const;
     // 号码伴随 over the whole list; 捕蓝特区 over the last 16 issues; 号码概率 over the whole list.
-    // Each tab counts when it is in sight.
+    // Each tab counts when it is in sight; a tab not made yet takes its range when it is made.
     void resetFollowRange();
     void resetBlueRange();
     void resetRateRange();
 
     // The zone schemes changed: CB_redfb_Selfarea lists their names.
-    void zoneSchemesChanged(const QStringList& names);
+    void zoneSchemesChanged();
     // A new report window owned by the main window, shown; the newest one is kept.
     TwebFrm* showReport(const QString& caption, const QString& html);
 
@@ -103,12 +107,18 @@ protected:
 
 private:
     void buildTabs(const Frame& frame);
+    void buildRed(QWidget* sheet);
+    void buildRate(QWidget* sheet);
+    void buildFollow(QWidget* sheet);
+    void buildBlue(QWidget* sheet);
     void buildHistoryCommands(const Frame& frame);
 
     RedDistributionTab* m_red = nullptr;
     ProbabilityTab* m_rate = nullptr;
     CompanionTab* m_follow = nullptr;
     BlueBallTab* m_blue = nullptr;
+    LazySheet* m_redSheet = nullptr;      // made at start for a column order to check
+    LazySheet* m_followSheet = nullptr;   // made for the window's keys (FormKeyDown)
     FillWhenShown* m_rateFill = nullptr;     // the reload's counts of 号码概率, when in sight
     FillWhenShown* m_followFill = nullptr;   // the reload's counts of 号码伴随, when in sight
     TDailyImport* m_daily = nullptr;

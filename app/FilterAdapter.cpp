@@ -114,24 +114,15 @@ QWidget* FilterAdapter::openExpressionManager()
 
 void FilterAdapter::zoneSchemesChanged()
 {
-    const SchemeStore& store = shell_.schemes();
-    QStringList names;
-    for (size_t n = 1; n < store.ComAreaFilters.size(); ++n)
-        names << store.ComAreaFilters[n].Name;
-    shell_.draws().zoneSchemesChanged(names);
-    shell_.analysis().zoneSchemesChanged(store.ComAreaFilters, store.AnalysisComArea);
+    shell_.draws().zoneSchemesChanged();
+    shell_.analysis().zoneSchemesChanged();
 }
 
-void FilterAdapter::matrixSchemesChanged()
-{
-    const SchemeStore& store = shell_.schemes();
-    shell_.analysis().matrixSchemesChanged(store.HLTFilters, store.AnalysisSelfHLT);
-}
+void FilterAdapter::matrixSchemesChanged() { shell_.analysis().matrixSchemesChanged(); }
 
 void FilterAdapter::expressionsChanged()
 {
-    const SchemeStore& store = shell_.schemes();
-    shell_.analysis().expressionsChanged(store.ExpressionNames, store.Expressions, store.ExpressionUsed - 1);
+    shell_.analysis().expressionsChanged();
     shell_.links().expressionsChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/DrawsAdapter.h"
 #include "app/FilterAdapter.h"
+#include "app/LazySheet.h"
 #include "bets/PadsPanel.h"
 #include "draws/TabWidgets.h"
 #include "filter/FilterTab.h"
@@ -20,18 +21,7 @@
 LinksAdapter::LinksAdapter(MainShell& shell, const Frame& frame, QObject* parent)
     : QObject(parent), ShellForward<LinksHost>(shell), m_balls(frame.balls)
 {
-    // Tab 号码关联: the search bar and ESG_Link. The reload's InitLinkGrid and search run when
-    // the tab is in sight: a reload while it is not waits until the tab is next shown.
-    m_linkTab = new TLinkTab(*this, frame.linkSheet);
-    m_linkTab->setObjectName(QStringLiteral("LinkTab"));
-    auto* lay = new QVBoxLayout(frame.linkSheet);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(m_linkTab);
-    m_fill = new FillWhenShown(m_linkTab, [this] {
-        m_linkTab->LoadExpressionNames(expressionNames());
-        m_linkTab->InitLinkGrid();
-        m_linkTab->CB_LinkBall1Click();
-    });
+    new LazySheet(frame.linkSheet, [this, sheet = frame.linkSheet] { buildLinkTab(sheet); });
     buildNextTermItems(frame);
 
     // 号码组自动分析: at most one window; closing it frees it.
@@ -45,6 +35,23 @@ LinksAdapter::LinksAdapter(MainShell& shell, const Frame& frame, QObject* parent
     autoSelect->setObjectName(QStringLiteral("Menu_NextTermAutoSelect"));
     connect(autoSelect, &QAction::triggered, this, openAuto);
     connect(frame.filterTab, &FilterTab::autoSelectRequested, this, openAuto);
+}
+
+void LinksAdapter::buildLinkTab(QWidget* sheet)
+{
+    // Tab 号码关联: the search bar and ESG_Link. The reload's InitLinkGrid and search run when
+    // the tab is in sight: a reload while it is not waits until the tab is next shown.
+    m_linkTab = new TLinkTab(*this, sheet);
+    m_linkTab->setObjectName(QStringLiteral("LinkTab"));
+    auto* lay = new QVBoxLayout(sheet);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(m_linkTab);
+    m_fill = new FillWhenShown(m_linkTab, [this] {
+        m_linkTab->LoadExpressionNames(expressionNames());
+        m_linkTab->InitLinkGrid();
+        m_linkTab->CB_LinkBall1Click();
+    });
+    m_fill->refresh();   // the draws loaded so far
 }
 
 void LinksAdapter::buildNextTermItems(const Frame& frame)
@@ -108,12 +115,20 @@ void LinksAdapter::openAutoAnalysis()
     m_autoAnalysis->raise();
 }
 
-void LinksAdapter::CB_LinkBall1Click() { m_fill->refresh(); }
+void LinksAdapter::CB_LinkBall1Click()
+{
+    if (m_fill)   // else the tab is not made yet: it searches when it is
+        m_fill->refresh();
+}
 
 // An open 智能统计 window counts on the draws it was opened on: a reload closes it.
 void LinksAdapter::closeNextTermWindows() { CloseNextTermWindows(m_nextTerms); }
 
-void LinksAdapter::expressionsChanged() { m_linkTab->LoadExpressionNames(expressionNames()); }
+void LinksAdapter::expressionsChanged()
+{
+    if (m_linkTab)
+        m_linkTab->LoadExpressionNames(expressionNames());
+}
 
 // ---- LinksHost -------------------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #pragma once
 // The links subsystem in the main window; implements LinksHost. Owns the tab sheet 号码关联
-// (TabS_Main7, searched and filled when in sight), the 下期统计 menu items (the shown draw's
+// (TabS_Main7, made when first shown, searched and filled when in sight), the 下期统计 menu items (the shown draw's
 // numbers, 综合, 智能选号), the clicks on the shown draw's ball pictures, 号码组自动分析 of
 // 增强功能(&M) and the filter tab's 智能选号, and the windows they open as QPointers: every
 // 智能统计 window opened since the last reload (a reload closes them), the newest of the others,
@@ -18,6 +18,7 @@
 
 class FillWhenShown;
 class FilterTab;
+class LazySheet;
 class QAction;
 class QLabel;
 class QMenu;
@@ -36,7 +37,7 @@ public:
     };
     LinksAdapter(MainShell& shell, const Frame& frame, QObject* parent);
 
-    TLinkTab* linkTab() const { return m_linkTab; }
+    TLinkTab* linkTab() const { return m_linkTab; }   // null until its sheet is first shown
     // The 智能统计 windows opened since the last reload (null for those closed and freed); the
     // newest last.
     const std::vector<QPointer<TNextTermFrm>>& nextTermWindows() const { return m_nextTerms; }
@@ -78,6 +79,8 @@ private:
     void openAutoAnalysis();
 
     std::array<QLabel*, 8> m_balls{};
+    void buildLinkTab(QWidget* sheet);
+
     TLinkTab* m_linkTab = nullptr;
     FillWhenShown* m_fill = nullptr;
     std::vector<QPointer<TNextTermFrm>> m_nextTerms;

@@ -9,7 +9,6 @@
 #include "app/LinksAdapter.h"
 #include "bets/PadsPanel.h"
 #include "draws/AboutFrm.h"
-#include "draws/BlueBallTab.h"
 #include "draws/WebFrm.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
@@ -42,6 +41,9 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace {
 
 const char* const kTabCaptions[8] = {"投注过滤", "红球分布", "号码概率", "号码趋势", "号码分析", "号码伴随", "号码关联", "捕蓝特区"};
@@ -62,6 +64,9 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     if (!m_appDir.endsWith('/'))
         m_appDir += '/';
     setObjectName(QStringLiteral("MainFrm"));
+    // The draw history is read on a thread of its own while the window is built; the first
+    // load of the tables takes it (FormCreate runs right after the window is made).
+    m_drawsAhead.start(m_appDir + QStringLiteral("DB/ball.mdb"));
     setWindowTitle(MainCaption());
     setMinimumSize(1000, 740);
     m_timer1.setInterval(200000);
@@ -95,6 +100,9 @@ TMainFrm::~TMainFrm()
 void TMainFrm::composeSubsystems()
 {
     // The order is the menus' order: each adapter appends its items to the menus it is given.
+    // The tab sheets out of sight at start are made when first shown (app/LazySheet.h); their
+    // range combos show the one issue list.
+    m_issueModel = new QStringListModel(this);
     m_schemes = std::make_unique<SchemeStore>(m_appDir, m_appDir + QStringLiteral("DrenloSet.ini"));
     m_filterAdapter = new FilterAdapter(*this, {m_filterPanel, m_menuSystem}, this);
     FilterTab* filterTab = m_filterAdapter->tab();
@@ -104,12 +112,8 @@ void TMainFrm::composeSubsystems()
         *this, {m_sheets[2], m_sheets[3], m_sheets[6], m_sheets[8], m_ballButtons, m_menuBalls, m_menuHelp, statusBar(), &m_timer2},
         this);
     m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], *filterTab, this);
-    m_chartsAdapter = new ChartsAdapter(*this, {m_sheets[4], m_drawsAdapter->blue(), m_menuAnalysis}, this);
-    connect(m_drawsAdapter->blue(), &BlueBallTab::rangeChanged, this, [this] { m_chartsAdapter->CB_BlueStartChange(); });
+    m_chartsAdapter = new ChartsAdapter(*this, {m_sheets[4], m_menuAnalysis}, this);
     m_linksAdapter = new LinksAdapter(*this, {m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, filterTab}, this);
-    m_issueModel = new QStringListModel(this);
-    for (QComboBox* cb : rangeCombos())
-        cb->setModel(m_issueModel);
 }
 
 void TMainFrm::buildControls()
@@ -276,15 +280,24 @@ void TMainFrm::layoutForScreen()
         m_pages->setTabText(0, QStringLiteral("选号&开奖号码"));
         setMinimumSize(0, 0);
         SetStatusText(QStringLiteral("推荐调整屏幕分辨率至1024*768再使用本程序，否则某些数据可能无法正常显示!"));
-        setWindowState(windowState() | Qt::WindowMaximized);
+        maximize(size);
     } else if (size.width() <= 1024 || size.height() <= 768) {
-        setWindowState(windowState() | Qt::WindowMaximized);
+        maximize(size);
     } else {
         setMinimumSize(1024, 733);
         const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, size.width(), size.height());
         resize(std::clamp(avail.width() - 40, 1024, 1280), 733);
         move(avail.center() - rect().center());
     }
+}
+
+void TMainFrm::maximize(const QSize& screen)
+{
+    // The size to restore to is set first: two thirds of the screen, never below the minimum
+    // size, which is what a window of this many controls gets from Qt's own first sizing, but
+    // without measuring every control for it (showing the window measures them anyway).
+    resize(screen * 2 / 3);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 bool TMainFrm::FormCreate()
@@ -302,7 +315,6 @@ bool TMainFrm::FormCreate()
 bool TMainFrm::CreateSteps()
 {
     m_startingUp = 1;
-    m_drawsAhead.start(m_appDir + QStringLiteral("DB/ball.mdb"));
     QToolTip::setPalette(QToolTip::palette());
     layoutForScreen();
     // The settings file is read only when it exists; the design values stand otherwise.
@@ -316,7 +328,12 @@ bool TMainFrm::CreateSteps()
     // with the folder and the system's reason, rather than first at the close, when the settings
     // cannot be saved either; a version file that alone cannot be written is named as such.
     try {
-        WriteVersionFile(m_appDir + QStringLiteral("update.ini"));
+        const QString versionFile = m_appDir + QStringLiteral("update.ini");
+        WriteVersionFile(versionFile);
+        // Most starts find this version written already and write nothing: the folder is asked
+        // all the same whether it takes writes.
+        if (::access(QFile::encodeName(m_appDir).constData(), W_OK) != 0)
+            throw FileWriteError(versionFile, qt_error_string(errno));
     } catch (const FileWriteError& e) {
         const QString text = QFileInfo(m_appDir).isWritable()
                                  ? e.message()
@@ -408,7 +425,7 @@ void TMainFrm::LoadBallsFromDB()
 
 void TMainFrm::FillTermRanges()
 {
-    // Every range combo shows the one issue list; each starts at its first item.
+    // Every range combo made so far shows the one issue list; each starts at its first item.
     m_issueModel->setStringList(m_issues);
     for (QComboBox* cb : rangeCombos())
         cb->setCurrentIndex(m_issues.isEmpty() ? -1 : 0);
@@ -592,13 +609,20 @@ QStringList TMainFrm::selectedIssues() const
     return list;
 }
 
+QAbstractItemModel* TMainFrm::issueModel() const
+{
+    return m_issueModel;
+}
+
 std::vector<QComboBox*> TMainFrm::rangeCombos() const
 {
     std::vector<QComboBox*> all;
     for (QComboBox* cb : m_drawsAdapter->rangeCombos())
         all.push_back(cb);
-    all.push_back(m_analysisAdapter->rangeStart());
-    all.push_back(m_analysisAdapter->rangeEnd());
+    if (m_analysisAdapter->rangeStart()) {
+        all.push_back(m_analysisAdapter->rangeStart());
+        all.push_back(m_analysisAdapter->rangeEnd());
+    }
     return all;
 }
 

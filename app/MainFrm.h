@@ -84,6 +84,7 @@ public:
     DrawDatabase& drawDatabase() override { return m_db; }
     const QStringList& issues() const override { return m_issues; }
     QStringList selectedIssues() const override;
+    QAbstractItemModel* issueModel() const override;
     void LoadBallsFromDB() override;
     TPadsPanel& pads() override { return *m_pads; }
     std::array<int, 8> shownDraw() const override { return m_shownDraw; }
@@ -115,10 +116,11 @@ private:
     void buildMenus();
     void composeSubsystems();
     void layoutForScreen();
+    void maximize(const QSize& screen);
     void terminate();
     bool CreateSteps();
     void ClearShownDraw();
-    // Every issue-range combo of the tabs; all show the one issue list.
+    // Every issue-range combo of the tabs made so far; all show the one issue list.
     std::vector<QComboBox*> rangeCombos() const;
 
     // ---- handlers ----

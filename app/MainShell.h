@@ -23,6 +23,7 @@ class FilterAdapter;
 class FilterRunAdapter;
 class LinksAdapter;
 class DrawsAdapter;
+class QAbstractItemModel;
 
 class MainShell : public ShellHost {
 public:
@@ -32,6 +33,8 @@ public:
     virtual DrawDatabase& drawDatabase() = 0;           // DB/ball.mdb
     virtual const QStringList& issues() const = 0;      // TermList items, in draw order
     virtual QStringList selectedIssues() const = 0;     // TermList's selected items, in list order
+    // The items of every issue-range combo of the tabs (one list for all, rebuilt by each load).
+    virtual QAbstractItemModel* issueModel() const = 0;
     virtual void LoadBallsFromDB() = 0;                 // the reload sequence
     virtual TPadsPanel& pads() = 0;                     // the number pads of the first tab
     // The draw shown in the first tab's header ([1..6] reds, [7] blue; all 0 when none), its

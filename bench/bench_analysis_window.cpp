@@ -91,8 +91,8 @@ public:
         startMainWindow(w_);
         w_.dailyCheckTimer().stop();
         w_.resize(1366, 740);
-        tab_ = w_.analysis().tab();
         w_.pages()->setCurrentIndex(w_.pages()->indexOf(w_.findChild<QWidget*>(QStringLiteral("TabS_Main5"))));
+        tab_ = w_.analysis().tab();   // made when its sheet is first shown
         ZoneSchemeData z;
         z.name = QStringLiteral("四区");
         z.areaCount = 4;

@@ -4,22 +4,17 @@
 #include "draws/DrawStore.h"
 #include "app/MainFrm.h"
 #include "platform/Dialogs.h"
-#include "platform/FontConfigLoad.h"
-#include "platform/Translations.h"
 #include "shipped_folder.h"
 #include "tests/support/xvfb_server.h"
 
 #include <QApplication>
-#include <QEventLoop>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QProxyStyle>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <QWindow>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -28,13 +23,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
+#include <memory>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -76,79 +72,147 @@ void BM_MainWindowCreateAndShow(benchmark::State& state)
 BENCHMARK(BM_MainWindowCreateAndShow)->Unit(benchmark::kMillisecond);
 
 // The baseline of the same run: a minimal widgets window built the same way (a main window with
-// its menu bar, eight tab sheets and a status bar).
-void buildMinimalWindow(QMainWindow& w)
-{
-    auto* tabs = new QTabWidget(&w);
-    w.setCentralWidget(tabs);
-    for (const char* caption : {"投注过滤", "红球分布", "号码概率", "号码趋势", "号码分析", "号码伴随", "号码关联", "捕蓝特区"})
-        tabs->addTab(new QWidget, QString::fromUtf8(caption));
-    for (const char* caption : {"增强功能(&M)", "开奖号码(&B)", "投注管理(&L)", "分析菜单(&A)", "下期统计(&N)", "帮助(&H)"})
-        w.menuBar()->addMenu(QString::fromUtf8(caption))->addAction(QStringLiteral("…"));
-    w.statusBar()->addWidget(new QLabel(QStringLiteral("建议在1024*768的分辨率下最大化使用!")), 1);
-    w.resize(1024, 733);
-}
-
-// Created, shown and painted once.
-void showMinimalWindow()
-{
-    QMainWindow w;
-    buildMinimalWindow(w);
-    w.show();
-    QApplication::processEvents();
-}
-
+// its menu bar, eight tab sheets and a status bar), created, shown and painted once.
 void BM_MinimalWindowCreateAndShow(benchmark::State& state)
 {
-    for (auto _ : state)
-        showMinimalWindow();
+    for (auto _ : state) {
+        QMainWindow w;
+        auto* tabs = new QTabWidget(&w);
+        w.setCentralWidget(tabs);
+        for (const char* caption : {"投注过滤", "红球分布", "号码概率", "号码趋势", "号码分析", "号码伴随", "号码关联", "捕蓝特区"})
+            tabs->addTab(new QWidget, QString::fromUtf8(caption));
+        for (const char* caption : {"增强功能(&M)", "开奖号码(&B)", "投注管理(&L)", "分析菜单(&A)", "下期统计(&N)", "帮助(&H)"})
+            w.menuBar()->addMenu(QString::fromUtf8(caption))->addAction(QStringLiteral("…"));
+        w.statusBar()->addWidget(new QLabel(QStringLiteral("建议在1024*768的分辨率下最大化使用!")), 1);
+        w.resize(1024, 733);
+        w.show();
+        QApplication::processEvents();
+    }
 }
 BENCHMARK(BM_MinimalWindowCreateAndShow)->Unit(benchmark::kMillisecond);
 
-// Process start to the mapped window, as the user waits for it on a real display: this program
-// is started again in a child mode that builds either the main window on the shipped history or
-// the minimal window, shows it and reports through a pipe once the X server has exposed the
-// window and its first frame is painted. The children run on the xcb platform against an X
-// server of our own (Xvfb, 1024 x 768, the program's recommended screen); the two kinds of child
-// take turns, and the ratio of their medians in the same run is what counts.
-std::string selfPath;
+// Process start to the mapped window, as the user waits for it on a real display: from the
+// start of the program (Corvane itself, run from a copy of the built program folder) to the
+// MapNotify of its top-level window, against the same for a minimal Qt widgets program showing a
+// Chinese label (bench_startup_floor, built on Qt Widgets alone). Both run on the xcb platform
+// of an X server of our own (Xvfb, 1024 x 768, no window manager), take turns after one
+// unmeasured start each, and the ratio of their medians in the same run is what counts.
 
-constexpr int kReadyFd = 3;
+// A connection to the X server that hears of every window mapped on its screen.
+class MapWatch {
+public:
+    explicit MapWatch(const std::string& display)
+    {
+        int screenNumber = 0;
+        conn_ = xcb_connect(display.c_str(), &screenNumber);
+        if (xcb_connection_has_error(conn_))
+            return;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn_));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        if (!it.rem)
+            return;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, it.data->root, XCB_CW_EVENT_MASK, &mask);
+        netWmName_ = atom("_NET_WM_NAME");
+        utf8_ = atom("UTF8_STRING");
+        ok_ = true;
+    }
+    ~MapWatch() { xcb_disconnect(conn_); }
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
 
-// Seconds from the spawn of a child to its report of the mapped window (-1: the child failed).
-double spawnChild(const char* mode, const std::vector<char*>& env)
+    bool ok() const { return ok_; }
+
+    // Forgets the events heard so far (the server has taken every request sent before).
+    void drain()
+    {
+        free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+        while (xcb_generic_event_t* e = xcb_poll_for_event(conn_))
+            free(e);
+    }
+
+    // Waits until a top-level window whose name contains `title` is mapped or `child` ends or
+    // the time runs out; true when it was mapped.
+    bool waitForMap(const char* title, pid_t child, std::chrono::steady_clock::time_point deadline)
+    {
+        const int fd = xcb_get_file_descriptor(conn_);
+        while (std::chrono::steady_clock::now() < deadline) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+                const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                                    hasTitle(reinterpret_cast<xcb_map_notify_event_t*>(e)->window, title);
+                free(e);
+                if (mapped)
+                    return true;
+            }
+            if (xcb_connection_has_error(conn_) || waitpid(child, nullptr, WNOHANG) == child)
+                return false;
+            pollfd p{fd, POLLIN, 0};
+            poll(&p, 1, 1);
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }
+    bool propertyContains(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, const char* text)
+    {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, property, type, 0, 1024), nullptr);
+        bool found = false;
+        if (r) {
+            const std::string value(static_cast<const char*>(xcb_get_property_value(r)), size_t(xcb_get_property_value_length(r)));
+            found = value.find(text) != std::string::npos;
+            free(r);
+        }
+        return found;
+    }
+    bool hasTitle(xcb_window_t w, const char* title)
+    {
+        return propertyContains(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, title) || propertyContains(w, netWmName_, utf8_, title);
+    }
+
+    xcb_connection_t* conn_ = nullptr;
+    xcb_atom_t netWmName_ = XCB_ATOM_NONE, utf8_ = XCB_ATOM_NONE;
+    bool ok_ = false;
+};
+
+// Milliseconds from the start of `program` (run in `dir`) to the mapping of its window named
+// `title` (-1: it did not show one within a minute). The program is ended then.
+double startToMap(MapWatch& watch, const std::string& program, const std::string& dir, const char* title,
+                  const std::vector<char*>& env)
 {
-    const std::string folderPath = folder().path().toStdString();
-    const std::string readyFd = std::to_string(kReadyFd);
-    std::vector<char*> argv{const_cast<char*>(selfPath.c_str()), const_cast<char*>(mode),
-                            const_cast<char*>(folderPath.c_str()), const_cast<char*>(readyFd.c_str()), nullptr};
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return -1;
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], kReadyFd);
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, selfPath.c_str(), &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int cd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    watch.drain();
+    if (cd < 0 || here < 0 || fchdir(cd) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
         return -1;
     }
-    char c = 0;
-    pollfd p{fds[0], POLLIN, 0};
-    const bool ready = poll(&p, 1, 60000) > 0 && read(fds[0], &c, 1) == 1;
-    const auto t1 = std::chrono::steady_clock::now();
-    close(fds[0]);
-    if (!ready)
-        kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!ready || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
+    const bool back = fchdir(here) == 0;
+    close(cd);
+    close(here);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0 || !back)
         return -1;
-    return std::chrono::duration<double>(t1 - t0).count();
+    const bool mapped = watch.waitForMap(title, pid, t0 + std::chrono::seconds(60));
+    const auto t1 = std::chrono::steady_clock::now();
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return mapped ? std::chrono::duration<double, std::milli>(t1 - t0).count() : -1;
 }
 
 double median(std::vector<double> v)
@@ -168,136 +232,74 @@ void BM_ProcessStartToMappedWindow(benchmark::State& state)
         state.SkipWithError(server.problem());
         return;
     }
+    MapWatch watch(server.display());
+    if (!watch.ok()) {
+        state.SkipWithError("no connection to the X server");
+        return;
+    }
+    // The program runs from a copy of the built program folder, as installed; its one-instance
+    // guard lives in a runtime folder of this run.
+    QTemporaryDir programDir, runtimeDir;
+    for (const QString& file : QDir(QStringLiteral(CORVANE_PROGRAM_DIR)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString from = QStringLiteral(CORVANE_PROGRAM_DIR "/") + file, to = programDir.filePath(file);
+        if (QFileInfo(from).isDir()) {
+            QDir().mkpath(to);
+            for (const QString& inner : QDir(from).entryList(QDir::Files))
+                QFile::copy(from + '/' + inner, to + '/' + inner);
+        } else {
+            QFile::copy(from, to);
+        }
+    }
+    QFile(programDir.filePath(QStringLiteral("Corvane"))).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The children's environment: ours, on the xcb platform and the server's display.
     std::vector<std::string> vars;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0 &&
+            std::strncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0)
             vars.emplace_back(*e);
-    vars.push_back("QT_QPA_PLATFORM=xcb");
     vars.push_back("DISPLAY=" + server.display());
+    vars.push_back("XDG_RUNTIME_DIR=" + runtimeDir.path().toStdString());
     std::vector<char*> env;
     for (std::string& v : vars)
         env.push_back(v.data());
     env.push_back(nullptr);
 
+    const std::string dir = programDir.path().toStdString();
+    const std::string corvane = dir + "/Corvane", floor = CORVANE_STARTUP_FLOOR;
+    auto startCorvane = [&] { return startToMap(watch, corvane, dir, "Corvane", env); };
+    auto startFloor = [&] { return startToMap(watch, floor, dir, "HelloFloor", env); };
     // One start of each first, unmeasured: the files they read come into the cache.
-    if (spawnChild("--child-minimal", env) < 0 || spawnChild("--child-main", env) < 0) {
-        state.SkipWithError("a child could not show its window on the X server");
+    if (startCorvane() < 0 || startFloor() < 0) {
+        state.SkipWithError("a program could not show its window on the X server");
         return;
     }
-    std::vector<double> minimal, corvane;
-    bool minimalFirst = true;
+    std::vector<double> minimal, corvane_ms;
     for (auto _ : state) {
-        double m = 0, c = 0;
-        if (minimalFirst) {
-            m = spawnChild("--child-minimal", env);
-            c = spawnChild("--child-main", env);
-        } else {
-            c = spawnChild("--child-main", env);
-            m = spawnChild("--child-minimal", env);
-        }
-        minimalFirst = !minimalFirst;
+        const double c = startCorvane();
+        const double m = startFloor();
         if (m < 0 || c < 0) {
-            state.SkipWithError("a child could not show its window on the X server");
+            state.SkipWithError("a program could not show its window on the X server");
             break;
         }
         minimal.push_back(m);
-        corvane.push_back(c);
-        state.SetIterationTime(c);
+        corvane_ms.push_back(c);
+        state.SetIterationTime(c / 1000);
     }
-    const double minimalMs = median(minimal) * 1000, corvaneMs = median(corvane) * 1000;
+    const double minimalMs = median(minimal), corvaneMs = median(corvane_ms);
     state.counters["corvane_ms"] = corvaneMs;
     state.counters["minimal_ms"] = minimalMs;
     state.counters["ratio"] = minimalMs > 0 ? corvaneMs / minimalMs : 0;
-    state.SetLabel("xcb on Xvfb 1024x768; medians of interleaved starts (time: Corvane)");
+    state.SetLabel("exec to MapNotify, xcb on Xvfb 1024x768; medians of interleaved starts (time: Corvane)");
 }
-BENCHMARK(BM_ProcessStartToMappedWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-
-// Runs the event loop until the X server has exposed the window and the expose is handled (its
-// first frame painted). False when that does not happen within 30 seconds.
-bool waitUntilExposed(QWidget& w)
-{
-    QWindow* handle = w.windowHandle();
-    if (!handle)
-        return false;
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
-    limit.start(30000);
-    // The check is queued behind the expose event, so it runs once the event is handled.
-    class ExposeWatch : public QObject {
-    public:
-        ExposeWatch(QWindow* window, QEventLoop* loop) : window_(window), loop_(loop) {}
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Expose)
-                QMetaObject::invokeMethod(this, [this] { if (window_->isExposed()) loop_->exit(0); }, Qt::QueuedConnection);
-            return false;
-        }
-
-    private:
-        QWindow* window_;
-        QEventLoop* loop_;
-    } watch(handle, &loop);
-    handle->installEventFilter(&watch);
-    if (handle->isExposed())
-        return true;
-    return loop.exec() == 0;
-}
-
-int runChild(int argc, char** argv)
-{
-    const bool minimal = std::strcmp(argv[1], "--child-minimal") == 0;
-    // The program's entry begins fontconfig's load before its application object.
-    std::optional<EarlyFontConfigLoad> fonts;
-    if (!minimal)
-        fonts.emplace();
-    QApplication app(argc, argv);
-    const int readyFd = argc > 3 ? std::atoi(argv[3]) : -1;
-    auto reportMapped = [readyFd] {
-        if (readyFd >= 0) {
-            const char c = 'm';
-            if (write(readyFd, &c, 1) != 1)
-                return false;
-        }
-        return true;
-    };
-    if (minimal) {
-        QMainWindow w;
-        buildMinimalWindow(w);
-        w.show();
-        return waitUntilExposed(w) && reportMapped() ? 0 : 1;
-    }
-    // The program's own start, as its entry makes it: Qt's translations, the style (the platform
-    // style behind a proxy that only lengthens the hint pause), the main window and its creation
-    // steps, shown. (The one-instance guard is left out: a Corvane of the same user running
-    // meanwhile would take the start over.)
-    ScriptedDialogsGuard dlg;
-    QApplication::setApplicationName(QStringLiteral("Corvane"));
-    installQtTranslations();
-    QApplication::setStyle(new QProxyStyle);
-    TMainFrm w(QString::fromLocal8Bit(argv[2]));
-    if (!w.FormCreate())
-        return 1;
-    w.show();
-    w.FormShow();
-    const bool mapped = waitUntilExposed(w) && reportMapped();
-    w.settings().ExitBoxShow = "1";
-    w.close();
-    return mapped ? 0 : 1;
-}
+BENCHMARK(BM_ProcessStartToMappedWindow)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || argc < 3 || std::strncmp(argv[1], "--child-", 8) != 0)
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 3 && std::strncmp(argv[1], "--child-", 8) == 0)
-        return runChild(argc, argv);
     QApplication app(argc, argv);
-    selfPath = QCoreApplication::applicationFilePath().toStdString();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -105,5 +105,9 @@ QString GetVersionText()
 
 void WriteVersionFile(const QString& path)
 {
-    IniFile(path).writeString(QString::fromUtf8("程序信息"), QString::fromUtf8("版本"), GetVersionText());
+    const IniFile file(path);
+    const QString section = QString::fromUtf8("程序信息"), key = QString::fromUtf8("版本");
+    if (file.valueExists(section, key) && file.readString(section, key, QString()) == GetVersionText())
+        return;   // it says so already (every start but the first after an install or an update)
+    file.writeString(section, key, GetVersionText());
 }

@@ -37,5 +37,5 @@ void WriteMainSettings(const QString& path, const MainSettings& s);
 // The running program's version, three numbers joined by ".".
 QString GetVersionText();
 
-// [程序信息] 版本 of "update.ini".
+// [程序信息] 版本 of "update.ini"; the file is written only when it does not hold this version.
 void WriteVersionFile(const QString& path);

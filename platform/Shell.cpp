@@ -7,15 +7,16 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QUrl>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <thread>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
@@ -206,6 +207,39 @@ bool someoneListens(const QString& name)
     return true;
 }
 
+// Two starts at the same moment take turns to check and listen: an advisory lock on a file
+// beside the socket (its name and ".start"), held while the object lives and let go by the
+// system when the process ends, so a crash leaves nothing stale. Nothing is written to the file,
+// so taking the lock never waits for the disk. The file stays: removing it would let a third
+// start lock a new file while a second one still waits on the old. (Versions before this one
+// locked "<socket>.lock" with a lock file of Qt's; the names differ so that neither waits on the
+// other's file.) When the lock cannot be had within the time-out the start goes on, as without
+// a lock.
+class StartLock {
+public:
+    StartLock(const QString& path, int timeoutMs)
+    {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd_ < 0)
+            return;
+        for (int waited = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && waited < timeoutMs; waited += 10) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~StartLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 }   // namespace
 
 SingleInstance::SingleInstance(const QString& caption, QObject* parent)
@@ -246,8 +280,7 @@ bool SingleInstance::tryBecomePrimary()
         return true;   // no private folder for the guard: run unguarded rather than not at all
 
     // Two starts at the same moment: the lock lets one of them check and listen at a time.
-    QLockFile lock(name_ + QLatin1String(".lock"));
-    lock.tryLock(3000);
+    const StartLock lock(name_ + QLatin1String(".start"), 3000);
 
     if (someoneListens(name_))
         return false;

@@ -26,6 +26,7 @@ TEST(AnalysisAdapter, SettingLinksOpenTheirManagers)
 {
     OpenMainWindow s;
     TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();   // the tab, made when first shown
     struct Case {
         const char* link;
         const char* manager;   // its class

@@ -92,8 +92,11 @@ TEST_F(ChartsAdapterTest, TrendTabIsDrawnByTheReload)
 TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
 {
     DrawsAdapter& tabs = w->draws();
+    EXPECT_EQ(tabs.red(), nullptr);   // made when its page is first shown
+    w->show();
+    w->pages()->setCurrentIndex(1);
     ASSERT_NE(tabs.red(), nullptr);
-    tabs.red()->FillRedGrid();   // a page out of sight is filled when first shown
+    tabs.red()->FillRedGrid();
     tabs.red()->RedGrid->setCurrentCell(3, 5);
     tabs.red()->RedGridDblClick();
     QPointer<TDetailIntegerFrm> d = w->charts().integerDetail();
@@ -106,6 +109,8 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // closing frees the window
     EXPECT_EQ(d, nullptr);
 
+    w->pages()->setCurrentIndex(7);   // 捕蓝特区
+    ASSERT_NE(tabs.blue(), nullptr);
     tabs.blue()->FillBlueGrid();
     tabs.blue()->BlueGrid->setCurrentCell(2, 7);
     tabs.blue()->BlueGridDblClick();

@@ -6,6 +6,7 @@
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisAdapter.h"
 #include "app/DrawsAdapter.h"
+#include "app/LinksAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
@@ -16,6 +17,7 @@
 #include "draws/ProbabilityTab.h"
 #include "draws/RedDistributionTab.h"
 #include "draws/TabWidgets.h"
+#include "links/LinkTab.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
@@ -59,6 +61,8 @@ struct Started : MainWindowOverFolder {
         EXPECT_TRUE(create());
         show();
         w->dailyCheckTimer().stop();   // no daily check here
+        w->pages()->setCurrentIndex(2);   // 号码概率 seen once (made when first shown), then back
+        w->pages()->setCurrentIndex(0);
     }
     DrawsAdapter& wiring() { return w->draws(); }
     void expectLastIssue(const QString& issue)
@@ -205,7 +209,7 @@ struct DrawTabs {
 void visitGridPages(TMainFrm& w)
 {
     w.show();
-    for (int page : {1, 2, 5, 7, 0})
+    for (int page : {1, 2, 4, 5, 7, 0})
         w.pages()->setCurrentIndex(page);
 }
 
@@ -489,32 +493,34 @@ TEST(DrawTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
     ASSERT_TRUE(s.create());
     s.show();
     TMainFrm& w = *s.w;
-    const DrawTabs tabs = DrawTabs::of(w);
-    // Start-up shows 投注过滤: neither distribution grid has been built.
-    EXPECT_TRUE(tabs.red->gridStale());
-    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 0);
-    EXPECT_TRUE(tabs.blue->gridStale());
+    // Start-up shows 投注过滤: no other tab sheet has been made, so no grid has been built.
+    for (QWidget* tab : std::initializer_list<QWidget*>{w.draws().red(), w.draws().rate(), w.draws().follow(),
+                                                        w.draws().blue(), w.analysis().tab(), w.links().linkTab()})
+        EXPECT_EQ(tab, nullptr);
     // A pick on the pads meanwhile shows in the pick row once the page is opened.
     emit redBall(w, 4)->clicked();
     w.pages()->setCurrentIndex(1);
-    EXPECT_FALSE(tabs.red->gridStale());
-    EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 18);
-    EXPECT_EQ(tabs.red->RedGridModel.cellBackground(13, 4), tcolor(0x8000));
+    RedDistributionTab* red = w.draws().red();
+    ASSERT_NE(red, nullptr);
+    EXPECT_FALSE(red->gridStale());
+    EXPECT_EQ(red->RedGridModel.rowCount(), 18);
+    EXPECT_EQ(red->RedGridModel.cellBackground(13, 4), tcolor(0x8000));
     // A reload while the page is in sight fills it at once; out of sight, when it is next shown.
     w.LoadBallsFromDB();
-    EXPECT_FALSE(tabs.red->gridStale());
+    EXPECT_FALSE(red->gridStale());
     w.pages()->setCurrentIndex(0);
     w.LoadBallsFromDB();
-    EXPECT_TRUE(tabs.red->gridStale());
+    EXPECT_TRUE(red->gridStale());
     w.pages()->setCurrentIndex(7);
-    EXPECT_FALSE(tabs.blue->gridStale());
-    EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
-    // 号码分析 builds its grid when it is first shown, over the range of its combos.
-    ASSERT_NE(w.analysis().tab(), nullptr);
-    const int before = w.analysis().tab()->DetailModel.rowCount();
-    EXPECT_LT(before, 12);   // titles only, no draw rows yet
+    BlueBallTab* blue = w.draws().blue();
+    ASSERT_NE(blue, nullptr);
+    EXPECT_FALSE(blue->gridStale());
+    EXPECT_EQ(blue->BlueGridModel.rowCount(), 18);
+    // 号码分析 is made and builds its grid when it is first shown, over the range of its combos:
+    // the title row, the 12 draws and the average.
     w.pages()->setCurrentIndex(4);
-    EXPECT_GE(w.analysis().tab()->DetailModel.rowCount(), before + 12);
+    ASSERT_NE(w.analysis().tab(), nullptr);
+    EXPECT_GE(w.analysis().tab()->DetailModel.rowCount(), 2 + 12);
     EXPECT_TRUE(s.dlg->shown.empty());
 }
 

@@ -27,7 +27,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -133,6 +135,31 @@ TEST(StartUp, VersionFileThatCannotBeWrittenIsSaidAndTheStartGoesOn)
     w.close();
 }
 
+TEST(StartUp, TheVersionFileIsWrittenOnlyWhenItDoesNotSayThisVersion)
+{
+    // Every start but the first after an install or an update finds its version there already
+    // and leaves the file as it is; another version is replaced and the updater's keys stay.
+    const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    for (const QString& version : {GetVersionText(), QStringLiteral("0.0.1")}) {
+        SCOPED_TRACE(version.toStdString());
+        MainWindowOverFolder s(kThreeDraws);
+        const QString path = s.folder.path() + "update.ini";
+        writeTextLines(path, {QString::fromUtf8("[程序信息]"), QString::fromUtf8("版本=") + version, "[Update]", "Site=x"});
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        ASSERT_TRUE(s.create());
+        EXPECT_EQ(QFileInfo(path).lastModified() == old, version == GetVersionText());
+        const IniFile ini(path);
+        EXPECT_EQ(ini.readString(QString::fromUtf8("程序信息"), QString::fromUtf8("版本"), ""), GetVersionText());
+        EXPECT_EQ(ini.readString("Update", "Site", ""), "x");
+        s.dlg->messageAnswers.push_back(BtnYes);
+        s.w->close();
+    }
+}
+
 TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
 {
     EXPECT_TRUE(dlg->shown.empty());
@@ -148,6 +175,12 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_EQ(w->shownDraw()[1], 5);
     EXPECT_EQ(w->shownDraw()[7], 8);
     EXPECT_FALSE(w->ballPicture(7)->pixmap().isNull());
+    // The tabs out of sight are made when first shown, with the ranges the load gave.
+    EXPECT_EQ(w->draws().blue(), nullptr);
+    EXPECT_EQ(w->analysis().rangeStart(), nullptr);
+    w->show();
+    for (int page : {7, 2, 4, 0})
+        w->pages()->setCurrentIndex(page);
     EXPECT_EQ(w->draws().blue()->CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
     EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), 2);
     EXPECT_EQ(w->analysis().rangeStart()->count(), 3);
@@ -171,9 +204,9 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     n59->trigger();
     EXPECT_EQ(w->findChildren<TautoAnalysisFrm*>().size(), 1);
     // 号码关联 lists every draw after the load, once it is in sight.
-    EXPECT_LT(w->findChild<TLinkTab*>()->grid().rowCount(), 4);
-    w->show();
+    EXPECT_EQ(w->findChild<TLinkTab*>(), nullptr);
     w->pages()->setCurrentIndex(6);
+    ASSERT_NE(w->findChild<TLinkTab*>(), nullptr);
     EXPECT_EQ(w->findChild<TLinkTab*>()->grid().rowCount(), 4);
     for (QWidget* win : w->findChildren<QWidget*>())
         if (win->isWindow())
@@ -224,6 +257,10 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
         {2005003, 2, 2005002, "第2005002期"},
         {0, 0, 0, ""},   // 0: every draw
     };
+    // The tabs with range combos, made when first shown.
+    w->show();
+    for (int page : {2, 4, 5, 7, 0})
+        w->pages()->setCurrentIndex(page);
     for (const Step& s : steps) {
         if (s.deleteIssue)
             w->ExecMainSQL(QString::fromUtf8("delete from balls where 期号 = ?"), {s.deleteIssue});
@@ -482,6 +519,7 @@ TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
         ASSERT_TRUE(s.create());
         s.show();
         TMainFrm& w = *s.w;
+        w.pages()->setCurrentIndex(1);   // 红球分布, made at start or when first shown
         const RedDistributionTab& red = *w.draws().red();
         EXPECT_EQ(red.orderType(), c.order);
         EXPECT_EQ(red.CB_FB_Red->currentIndex(), c.redBands);

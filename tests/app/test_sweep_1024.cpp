@@ -8,7 +8,10 @@
 // collected, and the test fails once, listing them all.
 //
 // The screen size must be set before the application starts, so the sweep runs in a child
-// process of this test program (Sweep1024.Run, skipped unless started by the parent test).
+// process of this test program (Sweep1024Child.Run, skipped unless started by a parent test).
+// The sweep is cut into shards (groups of menus, groups of tab sheets) that each run in a child
+// of their own, so that they can run side by side (each is an entry of its own under ctest); every
+// menu item and every page belongs to exactly one shard, the last taking whatever no other names.
 #include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/FilterAdapter.h"
@@ -47,6 +50,43 @@
 namespace {
 
 const char* const kChildVariable = "CORVANE_SWEEP_CHILD";
+const char* const kShardVariable = "CORVANE_SWEEP_SHARD";
+
+// The shards of the sweep. A menu item's path ("分析菜单(&A) › 和值分析 › 红球和值K线") or a page's
+// path (" › 投注过滤 › 增强过滤") belongs to the first shard with a prefix of it; the last shard,
+// with no prefix, takes the rest. `opened`: the windows the shard opens at least.
+struct Shard {
+    const char* name;
+    std::vector<const char*> prefixes;
+    int opened;
+};
+const Shard kShards[] = {
+    {"system_balls_castlist", {"增强功能(&M)", "开奖号码(&B)", "投注管理(&L)"}, 12},
+    {"analysis_sum_parity_zones",
+     {"分析菜单(&A) › 开奖号码分布", "分析菜单(&A) › 号码概率图表", "分析菜单(&A) › 开奖号码趋势",
+      "分析菜单(&A) › 号码详细分析", "分析菜单(&A) › 号码伴随关系", "分析菜单(&A) › 号码上下关联",
+      "分析菜单(&A) › 捕蓝特区", "分析菜单(&A) › 和值分析", "分析菜单(&A) › 奇偶分析", "分析菜单(&A) › 区间分析"},
+     11},
+    {"analysis_tails_to_primes",
+     {"分析菜单(&A) › 尾数分析", "分析菜单(&A) › 遗漏分析", "分析菜单(&A) › 连号分析", "分析菜单(&A) › 分布分析",
+      "分析菜单(&A) › 质数分析"},
+     15},
+    {"analysis_ac_to_constants", {"分析菜单(&A)"}, 17},
+    {"next_term", {"下期统计(&N)"}, 17},
+    {"help_online_list_menu", {"帮助(&H)", "投注合买(&O)", "下期推荐(&Q)", "投注列表右键菜单"}, 7},
+    {"page_filter", {" › 投注过滤"}, 17},
+    {"other_pages", {}, 6},
+};
+
+// The shard a menu item or page belongs to.
+const Shard& shardOf(const QString& path)
+{
+    for (const Shard& shard : kShards)
+        for (const char* prefix : shard.prefixes)
+            if (path.startsWith(QString::fromUtf8(prefix)))
+                return shard;
+    return kShards[std::size(kShards) - 1];
+}
 
 // Controls kept disabled on purpose when their window opens: "window class/object name" and why.
 struct KeptDisabled {
@@ -335,8 +375,10 @@ void menuItems(QMenu* menu, const QString& path, std::vector<std::pair<QString, 
     }
 }
 
-// The pages of every tab control in `root`, each made current in turn: `visit` runs on each.
-void everyPage(QWidget* root, const std::function<void(const QString&)>& visit, const QString& path = QString())
+// The pages of every tab control in `root` that `enter` lets in, each made current in turn:
+// `visit` runs on each.
+void everyPage(QWidget* root, const std::function<bool(const QString&)>& enter, const std::function<void(const QString&)>& visit,
+               const QString& path = QString())
 {
     QList<QTabWidget*> tabs;
     for (QTabWidget* t : root->findChildren<QTabWidget*>())
@@ -350,11 +392,13 @@ void everyPage(QWidget* root, const std::function<void(const QString&)>& visit, 
         if (nested)
             continue;
         for (int i = 0; i < t->count(); ++i) {
+            const QString here = path + QStringLiteral(" › ") + t->tabText(i);
+            if (!enter(here))
+                continue;
             t->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            const QString here = path + QStringLiteral(" › ") + t->tabText(i);
             visit(here);
-            everyPage(t->widget(i), visit, here);
+            everyPage(t->widget(i), enter, visit, here);
         }
     }
 }
@@ -377,7 +421,9 @@ void castList(TMainFrm& w)
 
 }   // namespace
 
-TEST(Sweep1024, EveryWindowOpensUsableAndWhollyOnTheScreen)
+class Sweep1024 : public ::testing::TestWithParam<const Shard*> {};
+
+TEST_P(Sweep1024, EveryWindowOpensUsableAndWhollyOnTheScreen)
 {
     if (qEnvironmentVariableIsSet(kChildVariable))
         GTEST_SKIP() << "the child runs the sweep itself";
@@ -392,9 +438,10 @@ TEST(Sweep1024, EveryWindowOpensUsableAndWhollyOnTheScreen)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    env.insert(QString::fromLatin1(kShardVariable), QString::fromLatin1(GetParam()->name));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Sweep1024.Run")});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Sweep1024Child.Run")});
     ASSERT_TRUE(child.waitForFinished(600000));
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
@@ -402,10 +449,36 @@ TEST(Sweep1024, EveryWindowOpensUsableAndWhollyOnTheScreen)
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
-TEST(Sweep1024, Run)
+INSTANTIATE_TEST_SUITE_P(Shards, Sweep1024, ::testing::ValuesIn([] {
+                             std::vector<const Shard*> all;
+                             for (const Shard& shard : kShards)
+                                 all.push_back(&shard);
+                             return all;
+                         }()),
+                         [](const ::testing::TestParamInfo<const Shard*>& info) { return std::string(info.param->name); });
+
+// The shards together open more than 90 windows: no shard may come to open fewer than it does.
+TEST(Sweep1024Shards, TogetherOpenEveryWindowOfTheSweep)
+{
+    int opened = 0;
+    for (const Shard& shard : kShards)
+        opened += shard.opened;
+    EXPECT_GT(opened, 90);
+    EXPECT_TRUE(kShards[std::size(kShards) - 1].prefixes.empty());   // the last takes the rest
+}
+
+TEST(Sweep1024Child, Run)
 {
     if (!qEnvironmentVariableIsSet(kChildVariable))
         GTEST_SKIP() << "run by Sweep1024.EveryWindowOpensUsableAndWhollyOnTheScreen on a 1024 x 768 screen";
+    // One shard, or the whole sweep when none is named.
+    const QString shardName = qEnvironmentVariable(kShardVariable);
+    const Shard* shard = nullptr;
+    for (const Shard& s : kShards)
+        if (shardName == QLatin1String(s.name))
+            shard = &s;
+    ASSERT_TRUE(shardName.isEmpty() || shard) << shardName.toStdString();
+    auto mine = [shard](const QString& path) { return !shard || &shardOf(path) == shard; };
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
     UrlCatcher urls;
     MainWindowInUse s;
@@ -430,8 +503,8 @@ TEST(Sweep1024, Run)
     // The popup menu of the bet list (PM_ListMenu).
     menuItems(namedControl<QMenu>(&w, "PM_ListMenu"), QStringLiteral("投注列表右键菜单"), items);
     for (const auto& [path, action] : items) {
-        if (action->text() == QStringLiteral("退出软件"))
-            continue;   // ends the program
+        if (action->text() == QStringLiteral("退出软件") || !mine(path))
+            continue;   // (退出软件 ends the program)
         castList(w);
         if (action->isEnabled())
             sweep.act(path, [action] { action->trigger(); });
@@ -439,7 +512,18 @@ TEST(Sweep1024, Run)
 
     // Every button and link of every page of every tab sheet.
     QSet<QWidget*> clicked;
-    everyPage(&w, [&](const QString& page) {
+    auto enter = [&](const QString& page) {   // a page of the shard, or one holding such pages
+        if (mine(page))
+            return true;
+        for (const Shard& s : kShards)
+            for (const char* prefix : s.prefixes)
+                if (&s == shard && QString::fromUtf8(prefix).startsWith(page + QStringLiteral(" › ")))
+                    return true;
+        return false;
+    };
+    everyPage(&w, enter, [&](const QString& page) {
+        if (!mine(page))
+            return;
         sweep.checkTexts(w.pages()->currentWidget(), page);
         bool more = true;
         while (more) {
@@ -473,7 +557,10 @@ TEST(Sweep1024, Run)
 
     for (const QString& o : sweep.opened)
         std::cout << "opened: " << o.toStdString() << "\n";
-    EXPECT_GT(sweep.opened.size(), 90);
+    if (shard)
+        EXPECT_GE(sweep.opened.size(), shard->opened) << shard->name;
+    else
+        EXPECT_GT(sweep.opened.size(), 90);
     EXPECT_FALSE(w.terminated());
     EXPECT_TRUE(sweep.findings.isEmpty()) << sweep.findings.size() << " findings:\n"
                                           << sweep.findings.join(QLatin1Char('\n')).toStdString();
