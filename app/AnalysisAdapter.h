@@ -16,6 +16,7 @@
 #include <array>
 
 class FillWhenShown;
+class QAbstractItemModel;
 class FilterTab;
 class NumberAnalysisTab;
 class QComboBox;
@@ -27,9 +28,12 @@ public:
     AnalysisAdapter(MainShell& shell, QWidget* sheet, FilterTab& filterTab, QObject* parent);
 
     NumberAnalysisTab* tab() const { return m_tab; }
-    QComboBox* rangeStart() const { return m_start; }    // CB_Analysis_Start
-    QComboBox* rangeEnd() const { return m_end; }        // CB_Analysis_end
     TDetailIntegerFrm* detailWindow() const { return m_detail; }
+
+    // The range combos (CB_Analysis_Start, CB_Analysis_end) list the main window's issue list.
+    void listIssues(QAbstractItemModel* issues);
+    // Both range combos on the first issue (on none when the list is empty); nothing is rebuilt.
+    void rangeToFirstIssue();
 
     // ---- steps of the main window's reload sequence ----
     // The whole issue list, then CB_Analysis_StartChange.

@@ -110,6 +110,7 @@ void TMainFrm::composeSubsystems()
     m_issueModel = new QStringListModel(this);
     for (QComboBox* cb : rangeCombos())
         cb->setModel(m_issueModel);
+    m_analysisAdapter->listIssues(m_issueModel);
 }
 
 void TMainFrm::buildControls()
@@ -412,6 +413,7 @@ void TMainFrm::FillTermRanges()
     m_issueModel->setStringList(m_issues);
     for (QComboBox* cb : rangeCombos())
         cb->setCurrentIndex(m_issues.isEmpty() ? -1 : 0);
+    m_analysisAdapter->rangeToFirstIssue();
     if (m_termList->count() > 0) {
         m_termList->clearSelection();
         m_termList->setCurrentRow(m_termList->count() - 1);
@@ -597,8 +599,6 @@ std::vector<QComboBox*> TMainFrm::rangeCombos() const
     std::vector<QComboBox*> all;
     for (QComboBox* cb : m_drawsAdapter->rangeCombos())
         all.push_back(cb);
-    all.push_back(m_analysisAdapter->rangeStart());
-    all.push_back(m_analysisAdapter->rangeEnd());
     return all;
 }
 

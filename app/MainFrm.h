@@ -118,7 +118,8 @@ private:
     void terminate();
     bool CreateSteps();
     void ClearShownDraw();
-    // Every issue-range combo of the tabs; all show the one issue list.
+    // The issue-range combos of the draws tabs (号码分析's own are the analysis adapter's); all
+    // show the one issue list.
     std::vector<QComboBox*> rangeCombos() const;
 
     // ---- handlers ----
