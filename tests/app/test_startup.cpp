@@ -162,7 +162,7 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     w->filter().tab()->findChild<QPushButton*>("Btn_autoSelectNo")->click();
     const auto autos = w->findChildren<TautoFrm*>();
     ASSERT_EQ(autos.size(), 1);
-    EXPECT_EQ(autos[0]->CB_Terms->count(), 3);
+    EXPECT_EQ(autos[0]->findChild<QComboBox*>("CB_Terms")->count(), 3);
     EXPECT_NE(autos[0]->RedPicks[25], 0);
     // 号码组自动分析 opens one window at most.
     QAction* n59 = w->findChild<QAction*>("N59");
