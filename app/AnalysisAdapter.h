@@ -16,9 +16,9 @@
 #include <array>
 
 class FillWhenShown;
-class QAbstractItemModel;
 class FilterTab;
 class NumberAnalysisTab;
+class QAbstractItemModel;
 class QComboBox;
 class QVBoxLayout;
 
