@@ -354,6 +354,10 @@ void NumberAnalysisTab::buildControls()
         connect(SB_Analysis_frq, &QPushButton::clicked, this, [this] { guarded([this] { ck_Analysis_frqClick(); }); });
         for (QLineEdit* ed : {ed_analysis_frq, ED_analysis_hot1, ED_analysis_hot2, ED_analysis_hot3})
             connect(ed, &QLineEdit::returnPressed, this, [this] { guarded([this] { ck_Analysis_frqClick(); }); });
+        const std::array<QLineEdit*, 3> hot{ED_analysis_hot1, ED_analysis_hot2, ED_analysis_hot3};
+        for (int i = 0; i < 3; ++i)
+            connect(hot[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) { emit hotColdTextEdited(i, t); });
+        connect(ed_analysis_frq, &QLineEdit::textEdited, this, &NumberAnalysisTab::frequencyPeriodTextEdited);
 
         g->addWidget(box(GroupId::Custom), r++, 0, 1, 3);
         ED_Analysis_Custom = new QLineEdit(p);
@@ -514,6 +518,33 @@ void NumberAnalysisTab::setOptionControlsEnabled(GroupId id, bool on)
     case GroupId::Hlt: CB_Analysis_SelfHLT->setEnabled(on); break;
     default: break;
     }
+}
+
+void NumberAnalysisTab::setGroupTicked(GroupId id, bool on)
+{
+    box(id)->setChecked(on);
+}
+
+std::array<QString, 3> NumberAnalysisTab::hotColdTexts() const
+{
+    return {ED_analysis_hot1->text(), ED_analysis_hot2->text(), ED_analysis_hot3->text()};
+}
+
+QString NumberAnalysisTab::frequencyPeriodText() const
+{
+    return ed_analysis_frq->text();
+}
+
+void NumberAnalysisTab::setHotColdTexts(const std::array<QString, 3>& texts)
+{
+    ED_analysis_hot1->setText(texts[0]);
+    ED_analysis_hot2->setText(texts[1]);
+    ED_analysis_hot3->setText(texts[2]);
+}
+
+void NumberAnalysisTab::setFrequencyPeriodText(const QString& text)
+{
+    ed_analysis_frq->setText(text);
 }
 
 AnalysisOptions NumberAnalysisTab::currentOptions() const

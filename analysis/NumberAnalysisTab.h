@@ -55,23 +55,27 @@ public:
     void setZoneSchemes(const std::vector<ZoneSchemeData>& schemes, int selected);
     void setMatrixSchemes(const std::vector<MatrixSchemeData>& schemes, int selected);
 
-    QCheckBox* box(GroupId id) const { return boxes_[static_cast<size_t>(id)]; }
+    // Ticks (or unticks) a group's box without running its handler (a manager's 使用 ticks it;
+    // the group is built when the caller runs groupClick or the range is next changed).
+    void setGroupTicked(GroupId id, bool on);
     AnalysisOptions currentOptions() const;
 
+    // The option edits the main window keeps in its settings: ED_analysis_hot1 … hot3 and
+    // ed_analysis_frq, as typed.
+    std::array<QString, 3> hotColdTexts() const;
+    QString frequencyPeriodText() const;
+    void setHotColdTexts(const std::array<QString, 3>& texts);
+    void setFrequencyPeriodText(const QString& text);
+
     GridModel DetailModel;
-    GridView* ESG_Detail = nullptr;
-    QTabWidget* PageCtrl_Analysis = nullptr;
-    QComboBox *CB_analysis_area = nullptr, *CB_analysis_div = nullptr, *CB_analysis_bArea = nullptr,
-              *CB_analysis_bDiv = nullptr, *CB_Analysis_ComArea = nullptr, *CB_Analysis_SelfHLT = nullptr,
-              *CB_Analysis_Expression = nullptr;
-    QLineEdit *ed_analysis_frq = nullptr, *ED_analysis_hot1 = nullptr, *ED_analysis_hot2 = nullptr,
-              *ED_analysis_hot3 = nullptr, *ed_AnalysisList = nullptr, *ED_AnalysisList2 = nullptr,
-              *ED_Analysis_Custom = nullptr;
-    QPushButton *SB_Analysis_frq = nullptr, *SBT_analysis_hot = nullptr, *SB_Analysis_Custom = nullptr;
-    QLabel* LB_AnalysisList = nullptr;
-    QFrame* PN_analysis_hot = nullptr;
+
+signals:
+    // The user typed in ED_analysis_hot1 … hot3 (which: 0 … 2) or ed_analysis_frq.
+    void hotColdTextEdited(int which, const QString& text);
+    void frequencyPeriodTextEdited(const QString& text);
 
 private:
+    QCheckBox* box(GroupId id) const { return boxes_[static_cast<size_t>(id)]; }
     void buildControls();
     void setOptionControlsEnabled(GroupId id, bool on);
     // Builds/shows (ticked) or hides (unticked) the group; false when it refused.
@@ -93,4 +97,17 @@ private:
     std::vector<MatrixSchemeData> matrixSchemes_;
     BusyState building_;
     std::unique_ptr<TextWidths> textWidths_;   // the column fit's measures, kept for its font
+
+    // ---- controls ----
+    GridView* ESG_Detail = nullptr;
+    QTabWidget* PageCtrl_Analysis = nullptr;
+    QComboBox *CB_analysis_area = nullptr, *CB_analysis_div = nullptr, *CB_analysis_bArea = nullptr,
+              *CB_analysis_bDiv = nullptr, *CB_Analysis_ComArea = nullptr, *CB_Analysis_SelfHLT = nullptr,
+              *CB_Analysis_Expression = nullptr;
+    QLineEdit *ed_analysis_frq = nullptr, *ED_analysis_hot1 = nullptr, *ED_analysis_hot2 = nullptr,
+              *ED_analysis_hot3 = nullptr, *ed_AnalysisList = nullptr, *ED_AnalysisList2 = nullptr,
+              *ED_Analysis_Custom = nullptr;
+    QPushButton *SB_Analysis_frq = nullptr, *SBT_analysis_hot = nullptr, *SB_Analysis_Custom = nullptr;
+    QLabel* LB_AnalysisList = nullptr;
+    QFrame* PN_analysis_hot = nullptr;
 };

@@ -10,26 +10,10 @@
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-// The tab's edits whose texts live once, in the window's settings.
-struct EditKey {
-    QLineEdit* NumberAnalysisTab::*edit;
-    QString MainSettings::*field;
-};
-const EditKey kEdits[] = {{&NumberAnalysisTab::ED_analysis_hot1, &MainSettings::hot1},
-                          {&NumberAnalysisTab::ED_analysis_hot2, &MainSettings::hot2},
-                          {&NumberAnalysisTab::ED_analysis_hot3, &MainSettings::hot3},
-                          {&NumberAnalysisTab::ed_analysis_frq, &MainSettings::frqIssues}};
-
-}   // namespace
 
 AnalysisAdapter::AnalysisAdapter(MainShell& shell, QWidget* sheet, FilterTab& filterTab, QObject* parent)
     : QObject(parent), ShellForward<AnalysisHost>(shell)
@@ -56,7 +40,7 @@ void AnalysisAdapter::buildSheet(QWidget* sheet)
     matrixSchemesChanged();
     expressionsChanged();
     for (GroupId id : m_groupsToTick)
-        m_tab->box(id)->setChecked(true);
+        m_tab->setGroupTicked(id, true);
     m_groupsToTick.clear();
     for (QComboBox* cb : {m_start, m_end})
         cb->setModel(shell_.issueModel());
@@ -93,11 +77,21 @@ void AnalysisAdapter::keepEditsInSettings()
 {
     // Shown when the draws are first loaded (after the settings file was read), kept in the
     // settings as the user edits them.
-    for (const EditKey& e : kEdits) {
-        auto field = e.field;
-        connect(m_tab->*(e.edit), &QLineEdit::textEdited, m_tab,
-                [this, field](const QString& t) { shell_.settings().*field = t; });
-    }
+    connect(m_tab, &NumberAnalysisTab::hotColdTextEdited, this, [this](int which, const QString& t) {
+        MainSettings& s = shell_.settings();
+        QString* const fields[] = {&s.hot1, &s.hot2, &s.hot3};
+        *fields[which] = t;
+    });
+    connect(m_tab, &NumberAnalysisTab::frequencyPeriodTextEdited, this,
+            [this](const QString& t) { shell_.settings().frqIssues = t; });
+}
+
+void AnalysisAdapter::rangeToFirstIssue()
+{
+    if (!m_tab)   // made with the tab, over the one issue list
+        return;
+    for (QComboBox* cb : {m_start, m_end})
+        cb->setCurrentIndex(cb->count() > 0 ? 0 : -1);
 }
 
 void AnalysisAdapter::resetRange()
@@ -117,8 +111,9 @@ void AnalysisAdapter::CB_Analysis_StartChange()
         return;
     if (!m_editsShown) {
         m_editsShown = true;
-        for (const EditKey& e : kEdits)
-            (m_tab->*(e.edit))->setText(shell_.settings().*(e.field));
+        const MainSettings& s = shell_.settings();
+        m_tab->setHotColdTexts({s.hot1, s.hot2, s.hot3});
+        m_tab->setFrequencyPeriodText(s.frqIssues);
     }
     m_fill->refresh();
 }
@@ -134,12 +129,12 @@ std::array<QString, 3> AnalysisAdapter::hotColdTexts() const
         const MainSettings& s = shell_.settings();
         return {s.hot1, s.hot2, s.hot3};
     }
-    return {m_tab->ED_analysis_hot1->text(), m_tab->ED_analysis_hot2->text(), m_tab->ED_analysis_hot3->text()};
+    return m_tab->hotColdTexts();
 }
 
 QString AnalysisAdapter::frequencyPeriodText() const
 {
-    return m_tab ? m_tab->ed_analysis_frq->text() : shell_.settings().frqIssues;
+    return m_tab ? m_tab->frequencyPeriodText() : shell_.settings().frqIssues;
 }
 
 // ---- the user's schemes ----------------------------------------------------------------------
@@ -197,7 +192,7 @@ void AnalysisAdapter::useSchemeGroup(GroupId id)
         m_groupsToTick.push_back(id);
         return;
     }
-    m_tab->box(id)->setChecked(true);
+    m_tab->setGroupTicked(id, true);
     if (!m_fill->stale())   // a grid still to be built builds its ticked groups then
         m_tab->groupClick(id);
 }

@@ -18,6 +18,7 @@
 class FillWhenShown;
 class FilterTab;
 class NumberAnalysisTab;
+class QAbstractItemModel;
 class QComboBox;
 class QVBoxLayout;
 
@@ -28,9 +29,10 @@ public:
 
     // Null until the sheet is first shown.
     NumberAnalysisTab* tab() const { return m_tab; }
-    QComboBox* rangeStart() const { return m_start; }    // CB_Analysis_Start
-    QComboBox* rangeEnd() const { return m_end; }        // CB_Analysis_end
     TDetailIntegerFrm* detailWindow() const { return m_detail; }
+
+    // Both range combos on the first issue (on none when the list is empty); nothing is rebuilt.
+    void rangeToFirstIssue();
 
     // ---- steps of the main window's reload sequence ----
     // The whole issue list, then CB_Analysis_StartChange.

@@ -429,6 +429,7 @@ void TMainFrm::FillTermRanges()
     m_issueModel->setStringList(m_issues);
     for (QComboBox* cb : rangeCombos())
         cb->setCurrentIndex(m_issues.isEmpty() ? -1 : 0);
+    m_analysisAdapter->rangeToFirstIssue();
     if (m_termList->count() > 0) {
         m_termList->clearSelection();
         m_termList->setCurrentRow(m_termList->count() - 1);
@@ -619,10 +620,6 @@ std::vector<QComboBox*> TMainFrm::rangeCombos() const
     std::vector<QComboBox*> all;
     for (QComboBox* cb : m_drawsAdapter->rangeCombos())
         all.push_back(cb);
-    if (m_analysisAdapter->rangeStart()) {
-        all.push_back(m_analysisAdapter->rangeStart());
-        all.push_back(m_analysisAdapter->rangeEnd());
-    }
     return all;
 }
 

@@ -120,7 +120,8 @@ private:
     void terminate();
     bool CreateSteps();
     void ClearShownDraw();
-    // Every issue-range combo of the tabs made so far; all show the one issue list.
+    // Every issue-range combo of the draws tabs made so far (号码分析's own are the analysis
+    // adapter's); all show the one issue list.
     std::vector<QComboBox*> rangeCombos() const;
 
     // ---- handlers ----

@@ -128,13 +128,13 @@ void BM_TabRangeChangeAllGroups(benchmark::State& state)
     QuietHost host;
     NumberAnalysisTab tab(t, host);
     const AnalysisOptions o = benchOptions();
-    tab.ed_AnalysisList->setText(o.list);
+    tab.findChild<QLineEdit*>(QStringLiteral("ed_AnalysisList"))->setText(o.list);
     tab.setZoneSchemes({o.zone}, 0);
     tab.setMatrixSchemes({o.matrix}, 0);
     tab.setExpressions({o.expressionName}, {o.expressionFormula}, 0);
     for (const GroupInfo& info : GroupCatalogue())
         if (info.id != GroupId::Custom)   // a range change leaves the imported column out
-            tab.box(info.id)->setChecked(true);
+            tab.findChild<QCheckBox*>(QString::fromLatin1(info.box))->setChecked(true);
     tab.CB_Analysis_StartChange(0, t.drawCount() - 1);
     for (auto _ : state) {
         tab.CB_Analysis_StartChange(0, t.drawCount() - 1);

@@ -32,11 +32,6 @@ public:
 
     GridModel& grid() { return *grid_; }
     StreakRun& run() { return run_; }
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
-    QButtonGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
-    GridView* ExtStringGrid1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -47,4 +42,11 @@ private:
     GridModel* grid_ = nullptr;
     StreakRun run_;
     bool closePending_ = false;
+
+    // ---- controls ----
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
+    QButtonGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    GridView* ExtStringGrid1 = nullptr;
 };

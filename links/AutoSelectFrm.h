@@ -46,14 +46,6 @@ public:
     std::array<int, 11> BluePicks{};   // [1..10]
     ScoringRun& run() { return run_; }
     GridModel& grid() { return *grid_; }
-    QComboBox *CB_Terms = nullptr, *CB_AutoCount = nullptr, *CB_BlueCount = nullptr;
-    QCheckBox *CK_Red = nullptr, *CK_Blue = nullptr;
-    QPushButton* Btn_1 = nullptr;
-    QLabel* StaB_1 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    std::array<QLabel*, 31> RedPickImages{};
-    std::array<QLabel*, 11> BluePickImages{};
-    std::array<std::array<QLabel*, 2>, 7> HitLabels{};   // [x][y]: LB_xy
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -73,6 +65,16 @@ private:
     std::optional<BusyGuard> opening_;
     ScoringRun run_;
     GridModel* grid_ = nullptr;
+
+    // ---- controls ----
+    QComboBox *CB_Terms = nullptr, *CB_AutoCount = nullptr, *CB_BlueCount = nullptr;
+    QCheckBox *CK_Red = nullptr, *CK_Blue = nullptr;
+    QPushButton* Btn_1 = nullptr;
+    QLabel* StaB_1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    std::array<QLabel*, 31> RedPickImages{};
+    std::array<QLabel*, 11> BluePickImages{};
+    std::array<std::array<QLabel*, 2>, 7> HitLabels{};   // [x][y]: LB_xy
     GridView* ESG_1 = nullptr;
     QGroupBox *GB_Red = nullptr, *GB_Blue = nullptr;
 };

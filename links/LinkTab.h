@@ -30,21 +30,6 @@ public:
     bool ESG_LinkDblClick(int row, int col);
 
     GridModel& grid() { return *grid_; }
-    std::array<QComboBox*, 7> CB_LinkBall{};   // [1..6]
-    QComboBox* CB_LinkBlue = nullptr;
-    QCheckBox* ck_NoPosition = nullptr;
-    QComboBox *cb_link = nullptr, *cb_linkO = nullptr, *cb_link2 = nullptr, *cb_linkO2 = nullptr;
-    QLineEdit *ed_link = nullptr, *ed_link2 = nullptr;
-    QLabel* LB_LinkReport = nullptr;
-    GridView* ESG_Link = nullptr;
-    // The option page of the next-draw groups and its boxes (index: LinkGroupKind).
-    class QTabWidget* PageCtrl_Link = nullptr;
-    std::array<QCheckBox*, 13> GroupBoxes{};
-    QComboBox *CB_link_Area = nullptr, *CB_Link_div = nullptr, *CB_link_Area_B = nullptr, *CB_Link_Div_B = nullptr;
-    QLineEdit* ED_Link_List = nullptr;
-    QCheckBox* ck_link_Expression = nullptr;
-    QLabel* Label28 = nullptr;   // 设置...: the expression manager
-    QComboBox* CB_link_Expression = nullptr;
     void ck_link_ExpressionClick();
     void CB_link_ExpressionChange();
     // The handler of one group box (ticked: build or show; unticked: hide).
@@ -62,4 +47,21 @@ private:
 
     LinksHost& host_;
     GridModel* grid_ = nullptr;
+
+    // ---- controls ----
+    std::array<QComboBox*, 7> CB_LinkBall{};   // [1..6]
+    QComboBox* CB_LinkBlue = nullptr;
+    QCheckBox* ck_NoPosition = nullptr;
+    QComboBox *cb_link = nullptr, *cb_linkO = nullptr, *cb_link2 = nullptr, *cb_linkO2 = nullptr;
+    QLineEdit *ed_link = nullptr, *ed_link2 = nullptr;
+    QLabel* LB_LinkReport = nullptr;
+    GridView* ESG_Link = nullptr;
+    // The option page of the next-draw groups and its boxes (index: LinkGroupKind).
+    class QTabWidget* PageCtrl_Link = nullptr;
+    std::array<QCheckBox*, 13> GroupBoxes{};
+    QComboBox *CB_link_Area = nullptr, *CB_Link_div = nullptr, *CB_link_Area_B = nullptr, *CB_Link_Div_B = nullptr;
+    QLineEdit* ED_Link_List = nullptr;
+    QCheckBox* ck_link_Expression = nullptr;
+    QLabel* Label28 = nullptr;   // 设置...: the expression manager
+    QComboBox* CB_link_Expression = nullptr;
 };

@@ -127,6 +127,14 @@ bool TNextTermFrm::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
+void TNextTermFrm::setNumber(int number, int kind, int32_t endTerm)
+{
+    Tally.Number = number;
+    Tally.Kind = kind;
+    Tally.EndTerm = endTerm;
+    LB_Title->setText(NextDrawTitle(number, kind));
+}
+
 void TNextTermFrm::FormShow()
 {
     Panel1->show();
@@ -176,6 +184,11 @@ TshowNextTermFrm::TshowNextTermFrm(QWidget* owner)
     resize(555, 502);
 }
 
+void TshowNextTermFrm::setReportText(const QString& text)
+{
+    Me_1->setPlainText(text);
+}
+
 void CloseNextTermWindows(std::vector<QPointer<TNextTermFrm>>& windows)
 {
     for (const QPointer<TNextTermFrm>& frm : windows)
@@ -193,10 +206,7 @@ TNextTermFrm* ShowNextTermStat(LinksHost& host, int k)
     }
     QWidget* main = host.mainWindow();
     auto* frm = new TNextTermFrm(host, main);
-    frm->Tally.Number = shown[static_cast<size_t>(k)];
-    frm->Tally.Kind = k == 7 ? 16 : 33;
-    frm->Tally.EndTerm = host.shownTerm();
-    frm->LB_Title->setText(NextDrawTitle(frm->Tally.Number, frm->Tally.Kind));
+    frm->setNumber(shown[static_cast<size_t>(k)], k == 7 ? 16 : 33, host.shownTerm());
     // 400 x 520 with its frame, its bottom on the main window's bottom edge.
     const QMargins m = FrameMargins(frm);
     frm->resize(kOuterWidth - m.left() - m.right(), kOuterHeight - m.top() - m.bottom());
@@ -233,10 +243,9 @@ TshowNextTermFrm* openReport(LinksHost& host, const QString& caption, int32_t st
     QWidget* main = host.mainWindow();
     auto* frm = new TshowNextTermFrm(main);
     frm->setWindowTitle(caption);
-    frm->Me_1->clear();
     {
         BusyGuard hourglass;
-        frm->Me_1->setPlainText(NextTermReport(host.drawTables(), shown, host.shownTerm(), start, frm->NextBallRates));
+        frm->setReportText(NextTermReport(host.drawTables(), shown, host.shownTerm(), start, frm->NextBallRates));
     }
     CentreOnOwner(frm, main);
     frm->show();

@@ -22,16 +22,13 @@ public:
     // FormCreate: the start combo holds every issue, item 0 selected, the tally cleared.
     TNextTermFrm(LinksHost& host, QWidget* owner);
 
+    // The number counted (kind 33: a red, 16: the blue) up to the issue endTerm; LB_Title names it.
+    void setNumber(int number, int kind, int32_t endTerm);
     void FormShow();                 // counts from the chosen start and writes the text
     void Label54Click(int tag);      // the range labels
     void Panel1DblClick() { close(); }
 
     NextTally Tally;
-    QFrame* Panel1 = nullptr;
-    QLabel *LB_Title = nullptr, *LB_EndTerm = nullptr;
-    QTextEdit* LB_Detail = nullptr;   // the statistics text (tab-aligned, read-only)
-    QComboBox* CB_StartTerm = nullptr;
-    std::array<RangeLabel*, 7> RangeLabels{};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -39,14 +36,25 @@ protected:
 private:
     LinksHost& host_;
     DrawTables draws_;   // the history as it was when the window opened
+
+    // ---- controls ----
+    QFrame* Panel1 = nullptr;
+    QLabel *LB_Title = nullptr, *LB_EndTerm = nullptr;
+    QTextEdit* LB_Detail = nullptr;   // the statistics text (tab-aligned, read-only)
+    QComboBox* CB_StartTerm = nullptr;
+    std::array<RangeLabel*, 7> RangeLabels{};
 };
 
 class TshowNextTermFrm : public QWidget {
     Q_OBJECT
 public:
     TshowNextTermFrm(QWidget* owner);
-    QPlainTextEdit* Me_1 = nullptr;
     NextBallRateTable NextBallRates{};   // the sorted counts and shares of this report
+    // The report's text (Me_1).
+    void setReportText(const QString& text);
+
+private:
+    QPlainTextEdit* Me_1 = nullptr;
 };
 
 // After a reload of the draws (an import, an entry, a deletion): the open statistics windows

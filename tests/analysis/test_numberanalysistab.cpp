@@ -54,9 +54,11 @@ struct TabFixture : ::testing::Test {
         tab = std::make_unique<NumberAnalysisTab>(tables, host);
         tab->CB_Analysis_StartChange(0, 9);
     }
+    // A group's box, found by its name.
+    QCheckBox* box(GroupId id) const { return tab->findChild<QCheckBox*>(QString::fromLatin1(groupInfo(id).box)); }
     void tick(GroupId id, bool on = true)
     {
-        tab->box(id)->setChecked(on);
+        box(id)->setChecked(on);
         tab->groupClick(id);
     }
     int find(const QString& title) const { return ColumnGroups::findGroup(tab->DetailModel, title, 0); }
@@ -97,8 +99,8 @@ TEST_F(TabFixture, RangeChangeRebuildsTickedGroupsInTheFixedOrder)
     EXPECT_EQ(find("统计数据|红球分析|奇数分析|奇数号码"), 11);
     EXPECT_EQ(find("统计数据|红球分析|AC值分析|AC值"), -1);   // unticked groups are not rebuilt
     EXPECT_EQ(g.colCount(), 15);
-    EXPECT_TRUE(tab->box(GroupId::Sum)->isChecked());
-    EXPECT_TRUE(tab->PageCtrl_Analysis->isEnabled());
+    EXPECT_TRUE(box(GroupId::Sum)->isChecked());
+    EXPECT_TRUE(tab->findChild<QTabWidget*>("PageCtrl_Analysis")->isEnabled());
 }
 
 TEST_F(TabFixture, ImportedColumnIsGoneAfterARangeChangeWhileItsBoxStaysTicked)
@@ -113,7 +115,7 @@ TEST_F(TabFixture, ImportedColumnIsGoneAfterARangeChangeWhileItsBoxStaysTicked)
     EXPECT_EQ(tab->DetailModel.cell(9, c), "甲");
     tab->CB_Analysis_StartChange(0, 9);
     EXPECT_EQ(find("统计数据|红球分析|导入的数据"), -1);
-    EXPECT_TRUE(tab->box(GroupId::Custom)->isChecked());
+    EXPECT_TRUE(box(GroupId::Custom)->isChecked());
     // the path stays: a re-tick reads the same file without asking
     tick(GroupId::Custom, false);
     tick(GroupId::Custom);
@@ -123,21 +125,21 @@ TEST_F(TabFixture, ImportedColumnIsGoneAfterARangeChangeWhileItsBoxStaysTicked)
 
 TEST_F(TabFixture, NonNumericEditsGiveTheirMessage)
 {
-    tab->ed_analysis_frq->setText("");
+    tab->findChild<QLineEdit*>("ed_analysis_frq")->setText("");
     tick(GroupId::Frq);
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].text, "“期数”定义有误，请修改！");
     EXPECT_EQ(dialogs->shown[0].caption, "提示");
     EXPECT_EQ(find("统计数据|红球分析|频次分析|频次分布图|1"), -1);
-    EXPECT_TRUE(tab->box(GroupId::Frq)->isChecked());
+    EXPECT_TRUE(box(GroupId::Frq)->isChecked());
 
-    tab->ED_analysis_hot2->setText("");
+    tab->findChild<QLineEdit*>("ED_analysis_hot2")->setText("");
     tick(GroupId::Hot);
     ASSERT_EQ(dialogs->shown.size(), 2u);
     EXPECT_EQ(dialogs->shown[1].text, "定义热号的次数不能为空！");
     EXPECT_EQ(find("统计数据|红球分析|冷热分析|热号|号码"), -1);
     // the frequency window renews on Enter once it is a number
-    tab->ed_analysis_frq->setText("30");
+    tab->findChild<QLineEdit*>("ed_analysis_frq")->setText("30");
     tab->ck_Analysis_frqClick();
     EXPECT_GE(find("统计数据|红球分析|频次分析|频次分布图|1"), 0);
 }
@@ -146,15 +148,15 @@ TEST_F(TabFixture, SchemeAndExpressionGroupsWithoutOneSelected)
 {
     tick(GroupId::ComArea);
     EXPECT_EQ(host.zoneManagers, 1);
-    EXPECT_FALSE(tab->box(GroupId::ComArea)->isChecked());
+    EXPECT_FALSE(box(GroupId::ComArea)->isChecked());
     tick(GroupId::Hlt);
     EXPECT_EQ(host.matrixManagers, 1);
-    EXPECT_FALSE(tab->box(GroupId::Hlt)->isChecked());
+    EXPECT_FALSE(box(GroupId::Hlt)->isChecked());
     tick(GroupId::Expression);
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].text, "没有任何可用的“表达式”！请先设置");
     EXPECT_EQ(host.expressionManagers, 1);
-    EXPECT_FALSE(tab->box(GroupId::Expression)->isChecked());
+    EXPECT_FALSE(box(GroupId::Expression)->isChecked());
     EXPECT_EQ(tab->DetailModel.colCount(), 8);
 
     // with expressions and none chosen the first is used and recorded
@@ -170,7 +172,7 @@ TEST_F(TabFixture, AnExpressionFromTheUsersFileIsShownAsTextInItsTooltip)
     // not load the picture it names.
     tab->setExpressions({"图"}, {"<img src=/some/file>"}, 0);
     tick(GroupId::Expression);
-    const QString tip = tab->CB_Analysis_Expression->toolTip();
+    const QString tip = tab->findChild<QComboBox*>("CB_Analysis_Expression")->toolTip();
     EXPECT_TRUE(tip.contains("&lt;img src=/some/file&gt;")) << tip.toStdString();
     EXPECT_FALSE(tip.contains("<img"));
 }
@@ -184,8 +186,8 @@ TEST_F(TabFixture, SchemesWithNoneSelectedUseTheFirst)
     z.areaNos[2] = "17-33";
     tab->setZoneSchemes({z}, -1);
     tick(GroupId::ComArea);
-    EXPECT_TRUE(tab->box(GroupId::ComArea)->isChecked());
-    EXPECT_EQ(tab->CB_Analysis_ComArea->currentIndex(), 0);
+    EXPECT_TRUE(box(GroupId::ComArea)->isChecked());
+    EXPECT_EQ(tab->findChild<QComboBox*>("CB_Analysis_ComArea")->currentIndex(), 0);
     EXPECT_EQ(find("统计数据|红球分析|自定义分析|两区||开出号码"), 8);
     EXPECT_EQ(IniFile(host.dir + "UserSet/Areas.txt").readInteger("Used", "idx", 0), 1);
     EXPECT_EQ(host.zoneManagers, 0);
@@ -243,18 +245,18 @@ TEST_F(TabFixture, SchemeLinksOpenTheirWindows)
 
 TEST_F(TabFixture, EmptyNumberGroupBuildsNothing)
 {
-    tab->box(GroupId::List)->setChecked(true);
+    box(GroupId::List)->setChecked(true);
     tab->groupClick(GroupId::List);
     EXPECT_EQ(host.status.back(), "自定义号码组合中未读取到有效的号码数据。");
     EXPECT_EQ(tab->DetailModel.colCount(), 8);
-    tab->ed_AnalysisList->setText("1 2 3");
+    tab->findChild<QLineEdit*>("ed_AnalysisList")->setText("1 2 3");
     tab->groupClick(GroupId::List);
     EXPECT_EQ(tab->DetailModel.colCount(), 8 + 14);
 }
 
 TEST_F(TabFixture, EveryGroupOnTheFullRangeAndAnEmptyTable)
 {
-    tab->ed_AnalysisList->setText("1 2 3");
+    tab->findChild<QLineEdit*>("ed_AnalysisList")->setText("1 2 3");
     for (const GroupInfo& info : GroupCatalogue())
         if (info.id != GroupId::Custom && info.id != GroupId::Expression && info.id != GroupId::ComArea &&
             info.id != GroupId::Hlt)

@@ -6,10 +6,12 @@
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisAdapter.h"
 #include "app/FilterAdapter.h"
+#include "app/FilterRunAdapter.h"
 #include "filter/ComAreaFrm.h"
 #include "filter/ExpressionFrm.h"
 #include "filter/HLTFrm.h"
 #include "platform/GridView.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,18 +56,20 @@ TEST(AnalysisAdapter, SchemeBoxesFollowTheManagersAndTheirUseBuildsTheGroup)
     menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();   // the tab in sight
     NumberAnalysisTab* tab = w.analysis().tab();
     const int columns = tab->DetailModel.colCount();
-    EXPECT_EQ(tab->CB_Analysis_ComArea->count(), 0);
+    auto* zoneBox = tab->findChild<QComboBox*>(QStringLiteral("CB_Analysis_ComArea"));
+    ASSERT_NE(zoneBox, nullptr);
+    EXPECT_EQ(zoneBox->count(), 0);
 
     // The built-in zone scheme saved and used.
     menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"))->trigger();
     auto* zones = qobject_cast<TComAreaFrm*>(w.filter().manager());
     ASSERT_NE(zones, nullptr);
     QTest::mouseClick(namedControl<QPushButton>(zones, "Btn_Save"), Qt::LeftButton);
-    EXPECT_EQ(tab->CB_Analysis_ComArea->count(), 1);
+    EXPECT_EQ(zoneBox->count(), 1);
     s.dlg->messageAnswers = {BtnYes};
     QTest::mouseClick(namedControl<QPushButton>(zones, "Btn_OK"), Qt::LeftButton);
-    EXPECT_EQ(tab->CB_Analysis_ComArea->currentText(), namedControl<QComboBox>(zones, "CB_AreaScheme")->currentText());
-    EXPECT_TRUE(tab->box(GroupId::ComArea)->isChecked());
+    EXPECT_EQ(zoneBox->currentText(), namedControl<QComboBox>(zones, "CB_AreaScheme")->currentText());
+    EXPECT_TRUE(tab->findChild<QCheckBox*>(QStringLiteral("ck_Analysis_ComArea"))->isChecked());
     EXPECT_GT(tab->DetailModel.colCount(), columns);
 
     // An expression saved and used.
@@ -78,8 +82,8 @@ TEST(AnalysisAdapter, SchemeBoxesFollowTheManagersAndTheirUseBuildsTheGroup)
     namedControl<QListWidget>(expr, "ListBox1")->setCurrentRow(0);
     s.dlg->messageAnswers = {BtnYes};
     QTest::mouseClick(expr->findChild<QPushButton*>(QStringLiteral("Btn_OK")), Qt::LeftButton);
-    EXPECT_EQ(tab->CB_Analysis_Expression->currentText(), QStringLiteral("sum12"));
-    EXPECT_TRUE(tab->box(GroupId::Expression)->isChecked());
+    EXPECT_EQ(tab->findChild<QComboBox*>(QStringLiteral("CB_Analysis_Expression"))->currentText(), QStringLiteral("sum12"));
+    EXPECT_TRUE(tab->findChild<QCheckBox*>(QStringLiteral("ck_Analysis_Expression"))->isChecked());
     EXPECT_TRUE(w.close());
 }
 
@@ -181,5 +185,49 @@ TEST(AnalysisAdapter, NumberGroupEditsCarryTheNumberListMenu)
     ASSERT_EQ(s.dlg->shown.size(), 1u);
     EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("'' 不是有效的整数值"));
     EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("Corvane"));
+    EXPECT_TRUE(w.close());
+}
+
+// The hot/cold edits and the frequency's 期数 show the window's settings once the draws are
+// loaded; what the user types there goes into the settings and is what the filter run reads.
+TEST(AnalysisAdapter, HotColdAndFrequencyEditsLiveInTheSettings)
+{
+    MainWindowOverFolder s;
+    writeTextLines(s.folder.path() + "DrenloSet.ini", {"[HC]", "H1=9", "H2=3", "H3=7", "[FT]", "V=25"});
+    ASSERT_TRUE(s.create());
+    s.show();
+    TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    NumberAnalysisTab* tab = w.analysis().tab();
+    namedControl<QTabWidget>(tab, "PageCtrl_Analysis")->setCurrentIndex(1);
+    // 冷热分析 and 频次分布图 ticked, so their edits take input.
+    for (const char* name : {"ck_analysis_hot", "ck_Analysis_frq"}) {
+        auto* box = namedControl<QCheckBox>(tab, name);
+        ASSERT_NE(box, nullptr) << name;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        ASSERT_TRUE(box->isChecked()) << name;
+    }
+    const struct {
+        const char* edit;
+        const char* shown;
+        const char* typed;
+        QString MainSettings::*setting;
+    } cases[] = {{"ED_analysis_hot1", "9", "12", &MainSettings::hot1},
+                 {"ED_analysis_hot2", "3", "4", &MainSettings::hot2},
+                 {"ED_analysis_hot3", "7", "5", &MainSettings::hot3},
+                 {"ed_analysis_frq", "25", "30", &MainSettings::frqIssues}};
+    for (const auto& c : cases) {
+        auto* edit = namedControl<QLineEdit>(tab, c.edit);
+        ASSERT_NE(edit, nullptr) << c.edit;
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.edit;
+        ASSERT_TRUE(edit->isEnabled()) << c.edit;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w.settings().*c.setting, QString::fromLatin1(c.typed)) << c.edit;
+    }
+    EXPECT_EQ(w.filterRun().hotColdTexts(), (std::array<QString, 3>{"12", "4", "5"}));
+    EXPECT_EQ(w.filterRun().frequencyPeriodText(), QStringLiteral("30"));
     EXPECT_TRUE(w.close());
 }

@@ -580,7 +580,7 @@ TEST(AnalysisTabsKeys, CtrlSInAGridOpensOneSaveDialog)
     const struct {
         int page;
         GridView* grid;
-    } cases[] = {{4, w.analysis().tab()->ESG_Detail}, {5, w.draws().follow()->ESG_Follow}};
+    } cases[] = {{4, namedControl<GridView>(w.analysis().tab(), "ESG_Detail")}, {5, w.draws().follow()->ESG_Follow}};
     for (const auto& c : cases) {
         auto owned = std::make_unique<DeactivatingDialogs>();
         DeactivatingDialogs& dlg = *owned;

@@ -116,7 +116,7 @@ TEST(LazySheets, ATabMadeAfterAReloadHoldsItsDrawsAndRanges)
     };
     const Case cases[] = {
         {"号码概率", 2, [&w] { return std::pair{w.draws().rate()->CB_glStarTerm, w.draws().rate()->CB_glEndTerm}; }, 0},
-        {"号码分析", 4, [&w] { return std::pair{w.analysis().rangeStart(), w.analysis().rangeEnd()}; }, 0},
+        {"号码分析", 4, [&w] { return std::pair{w.findChild<QComboBox*>("CB_Analysis_Start"), w.findChild<QComboBox*>("CB_Analysis_end")}; }, 0},
         {"号码伴随", 5, [&w] { return std::pair{w.draws().follow()->CB_FollowStart, w.draws().follow()->CB_FollowEnd}; }, 0},
         {"捕蓝特区", 7, [&w] { return std::pair{w.draws().blue()->CB_BlueStart, w.draws().blue()->CB_BlueEnd}; }, 3},
     };
@@ -163,9 +163,11 @@ TEST(LazySheets, AZoneSchemeUsedBeforeTheAnalysisTabWasShownIsBuiltThere)
     menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
     NumberAnalysisTab* tab = w.analysis().tab();
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(tab->CB_Analysis_ComArea->count(), 1);
-    EXPECT_EQ(tab->CB_Analysis_ComArea->currentText(), namedControl<QComboBox>(zones, "CB_AreaScheme")->currentText());
-    EXPECT_TRUE(tab->box(GroupId::ComArea)->isChecked());
+    auto* scheme = tab->findChild<QComboBox*>("CB_Analysis_ComArea");
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_EQ(scheme->count(), 1);
+    EXPECT_EQ(scheme->currentText(), namedControl<QComboBox>(zones, "CB_AreaScheme")->currentText());
+    EXPECT_TRUE(tab->findChild<QCheckBox*>("ck_Analysis_ComArea")->isChecked());
     EXPECT_GT(tab->DetailModel.colCount(), 8);   // the draw's own eight columns and the group's
     EXPECT_TRUE(w.close());
 }

@@ -89,9 +89,10 @@ void tickAnalysisGroup(TMainFrm& w, GroupId id, const QString& title)
 {
     clickTab(w.pages(), QStringLiteral("号码分析"));
     NumberAnalysisTab* tab = w.analysis().tab();
-    clickTab(tab->PageCtrl_Analysis, QStringLiteral("高级"));
-    clickBox(tab->box(id));
-    EXPECT_TRUE(tab->box(id)->isChecked());
+    clickTab(namedControl<QTabWidget>(tab, "PageCtrl_Analysis"), QStringLiteral("高级"));
+    auto* box = namedControl<QCheckBox>(tab, groupInfo(id).box);
+    clickBox(box);
+    EXPECT_TRUE(box->isChecked());
     int found = -1;
     for (int c = 0; c < tab->DetailModel.colCount() && found < 0; ++c)
         if (tab->DetailModel.columnTitle(c).contains(title))
@@ -220,7 +221,7 @@ TEST(Journeys, CtrlSInAGridSavesOnce)
     OpenMainWindow s;
     TMainFrm& w = *s.w;
     clickTab(w.pages(), QStringLiteral("号码分析"));
-    GridView* grid = w.analysis().tab()->ESG_Detail;
+    auto* grid = namedControl<GridView>(w.analysis().tab(), "ESG_Detail");
     ASSERT_TRUE(grid->isVisible());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 70));
     const QString path = s.folder.path() + "grid.txt";

@@ -177,13 +177,13 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_FALSE(w->ballPicture(7)->pixmap().isNull());
     // The tabs out of sight are made when first shown, with the ranges the load gave.
     EXPECT_EQ(w->draws().blue(), nullptr);
-    EXPECT_EQ(w->analysis().rangeStart(), nullptr);
+    EXPECT_EQ(w->analysis().tab(), nullptr);
     w->show();
     for (int page : {7, 2, 4, 0})
         w->pages()->setCurrentIndex(page);
     EXPECT_EQ(w->draws().blue()->CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
     EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), 2);
-    EXPECT_EQ(w->analysis().rangeStart()->count(), 3);
+    EXPECT_EQ(w->findChild<QComboBox*>("CB_Analysis_Start")->count(), 3);
     EXPECT_EQ(w->sqlText(), QString::fromUtf8("select * from balls order by 期号"));
     // 下期统计 names the shown draw's numbers; each opens the statistics of that number, and
     // 智能选号 (menu and filter-tab button) opens the recommendation window.
@@ -195,7 +195,7 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     w->filter().tab()->findChild<QPushButton*>("Btn_autoSelectNo")->click();
     const auto autos = w->findChildren<TautoFrm*>();
     ASSERT_EQ(autos.size(), 1);
-    EXPECT_EQ(autos[0]->CB_Terms->count(), 3);
+    EXPECT_EQ(autos[0]->findChild<QComboBox*>("CB_Terms")->count(), 3);
     EXPECT_NE(autos[0]->RedPicks[25], 0);
     // 号码组自动分析 opens one window at most.
     QAction* n59 = w->findChild<QAction*>("N59");
@@ -271,7 +271,7 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
         EXPECT_EQ(static_cast<int>(w->drawTables().BallYL.size()), s.draws + 1);
         EXPECT_EQ(w->termList()->count(), s.draws);
         for (QComboBox* cb : {w->draws().rate()->CB_glStarTerm, w->draws().rate()->CB_glEndTerm, w->draws().blue()->CB_BlueStart, w->draws().blue()->CB_BlueEnd, w->draws().follow()->CB_FollowStart,
-                              w->draws().follow()->CB_FollowEnd, w->analysis().rangeStart(), w->analysis().rangeEnd()})
+                              w->draws().follow()->CB_FollowEnd, w->findChild<QComboBox*>("CB_Analysis_Start"), w->findChild<QComboBox*>("CB_Analysis_end")})
             EXPECT_EQ(cb->count(), s.draws);
         EXPECT_EQ(w->shownTerm(), s.shownTerm);
         EXPECT_EQ(w->termNoLabel()->text(), QString::fromUtf8(s.header));

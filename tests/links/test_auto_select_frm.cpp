@@ -2,6 +2,7 @@
 #include "links_fixtures.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
+#include "tests/support/named_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +102,12 @@ const std::vector<double> kRedScoresTarget2{0,   310, 342, 342, 310, 342, 310, 3
                                             178, 210, 178, 186, 186, 218, 186, 186, 186, 178, 178, 210, 178, 218, 186, 186};
 const std::vector<double> kBlueScoresTarget2{0, 675, 883, 879, 880, 879, 684, 683, 684, 680, 688, 686, 488, 483, 488, 484, 488};
 
+// The back-test's hit label LB_xy (x reds and y blues hit), found by its name.
+QLabel* hitLabel(TautoFrm& frm, int x, int y)
+{
+    return namedControl<QLabel>(&frm, QStringLiteral("LB_%1%2").arg(x).arg(y));
+}
+
 }  // namespace
 
 // With the defaults (25 reds, 5 blues) and the last issue the pick is for the next issue: the
@@ -121,23 +128,23 @@ TEST(AutoSelectFrm, FirstPickIsForTheNextIssue)
     for (int n : kWorst5Target1) EXPECT_TRUE(holds(reds, n)) << n;
     EXPECT_EQ(std::count_if(kTied66Target1.begin(), kTied66Target1.end(), [&](int n) { return holds(reds, n); }), 4);
     EXPECT_EQ(picked(frm.BluePicks), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_TRUE(frm.CB_Terms->isEnabled());
+    EXPECT_TRUE(namedControl<QComboBox>(&frm, "CB_Terms")->isEnabled());
     EXPECT_TRUE(d->shown.empty());
 
     // 20 reds: no tie at either end.
-    frm.CB_AutoCount->setCurrentIndex(14);
+    namedControl<QComboBox>(&frm, "CB_AutoCount")->setCurrentIndex(14);
     frm.CB_TermsChange();
     const std::vector<int> reds20 = picked(frm.RedPicks);
     EXPECT_EQ(reds20, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 19, 23, 29, 31}));
 
     // The check box carries the picks into the pads; unticking clears them.
-    frm.CK_Red->setChecked(true);
+    namedControl<QCheckBox>(&frm, "CK_Red")->setChecked(true);
     frm.CK_RedClick();
     for (int n : reds20) EXPECT_TRUE(host.reds[n]) << n;
     EXPECT_EQ(std::count(host.reds.begin(), host.reds.end(), true), 20);
     frm.RedPickClick(1);   // picture 1 shows 01
     EXPECT_FALSE(host.reds[1]);
-    frm.CK_Red->setChecked(false);
+    namedControl<QCheckBox>(&frm, "CK_Red")->setChecked(false);
     frm.CK_RedClick();
     EXPECT_EQ(std::count(host.reds.begin(), host.reds.end(), true), 0);
 }
@@ -153,14 +160,14 @@ TEST(AutoSelectFrm, ChosenIssueSetsTheTarget)
     frm.FormShow();
     const auto lastReds = frm.RedPicks;
     const auto lastBlues = frm.BluePicks;
-    frm.CB_Terms->setCurrentIndex(0);
+    namedControl<QComboBox>(&frm, "CB_Terms")->setCurrentIndex(0);
     frm.CB_TermsChange();
-    EXPECT_EQ(frm.CB_Terms->currentIndex(), 2);
+    EXPECT_EQ(namedControl<QComboBox>(&frm, "CB_Terms")->currentIndex(), 2);
     EXPECT_EQ(frm.RedPicks, lastReds);
     EXPECT_EQ(frm.BluePicks, lastBlues);
 
-    frm.CB_Terms->setCurrentIndex(1);
-    frm.CB_AutoCount->setCurrentIndex(14);   // 20 reds
+    namedControl<QComboBox>(&frm, "CB_Terms")->setCurrentIndex(1);
+    namedControl<QComboBox>(&frm, "CB_AutoCount")->setCurrentIndex(14);   // 20 reds
     frm.CB_TermsChange();
     EXPECT_EQ(scoreByNumber(frm.run().redRow(2)), kRedScoresTarget2);
     EXPECT_EQ(scoreByNumber(frm.run().blueRow(2)), kBlueScoresTarget2);
@@ -193,12 +200,12 @@ TEST(AutoSelectFrm, BackTestFillsOneRowPerDrawAndTheNextIssue)
     EXPECT_EQ(g.cell(3, 2), "02 03 04 05 10");
     EXPECT_EQ(g.cell(3, 3), "?+?");
     EXPECT_EQ(g.cellBackground(3, 3), QColor(Qt::white));
-    EXPECT_EQ(frm.HitLabels[6][1]->text(), "6+1:2");
-    EXPECT_EQ(frm.HitLabels[5][1]->text(), "5+1:0");
-    EXPECT_EQ(frm.StaB_1->text(), "验证完成!");
-    EXPECT_TRUE(frm.Btn_1->isEnabled());
+    EXPECT_EQ(hitLabel(frm, 6, 1)->text(), "6+1:2");
+    EXPECT_EQ(hitLabel(frm, 5, 1)->text(), "5+1:0");
+    EXPECT_EQ(namedControl<QLabel>(&frm, "StaB_1")->text(), "验证完成!");
+    EXPECT_TRUE(namedControl<QPushButton>(&frm, "Btn_1")->isEnabled());
 
-    frm.CB_AutoCount->setCurrentIndex(14);   // 20 reds
+    namedControl<QComboBox>(&frm, "CB_AutoCount")->setCurrentIndex(14);   // 20 reds
     frm.Btn_1Click();
     EXPECT_EQ(g.cell(1, 1), kReds20Target0);
     EXPECT_EQ(g.cell(1, 3), "5+1");   // 04 is not among them
@@ -206,12 +213,12 @@ TEST(AutoSelectFrm, BackTestFillsOneRowPerDrawAndTheNextIssue)
     EXPECT_EQ(g.cell(2, 1), kReds20After);
     EXPECT_EQ(g.cell(2, 3), "6+1");
     EXPECT_EQ(g.cell(3, 1), kReds20After);
-    EXPECT_EQ(frm.HitLabels[6][1]->text(), "6+1:1");
-    EXPECT_EQ(frm.HitLabels[5][1]->text(), "5+1:1");
+    EXPECT_EQ(hitLabel(frm, 6, 1)->text(), "6+1:1");
+    EXPECT_EQ(hitLabel(frm, 5, 1)->text(), "5+1:1");
     int total = 0;
     for (int x = 0; x <= 6; ++x)
         for (int y = 0; y <= 1; ++y)
-            total += frm.HitLabels[x][y]->text().mid(4).toInt();
+            total += hitLabel(frm, x, y)->text().mid(4).toInt();
     EXPECT_EQ(total, 2);
     EXPECT_TRUE(d->shown.empty());
 }
@@ -297,7 +304,7 @@ TEST(AutoSelectFrm, BackTestOnShortHistories)
         int total = 0;
         for (int x = 0; x <= 6; ++x)
             for (int y = 0; y <= 1; ++y)
-                total += frm.HitLabels[x][y]->text().mid(4).toInt();
+                total += hitLabel(frm, x, y)->text().mid(4).toInt();
         EXPECT_EQ(total, static_cast<int>(n));
         if (n == all.size()) {   // the draws are chosen so that both colours and "x+0" rows occur
             EXPECT_EQ(frm.grid().cellBackground(6, 3), QColor(Qt::white)) << frm.grid().cell(6, 3).toStdString();
@@ -305,7 +312,7 @@ TEST(AutoSelectFrm, BackTestOnShortHistories)
             EXPECT_TRUE(frm.grid().cell(3, 3).endsWith("+0"));
         }
         for (int v = 3; v < rows; ++v) {   // target v - 1: the issue before it is draw v - 2
-            frm.CB_Terms->setCurrentIndex(v - 2);
+            namedControl<QComboBox>(&frm, "CB_Terms")->setCurrentIndex(v - 2);
             frm.CB_TermsChange();
             QStringList r, b;
             for (int x : picked(frm.RedPicks)) r << QString("%1").arg(x, 2, 10, QChar('0'));
@@ -327,7 +334,7 @@ TEST(AutoSelectFrm, ReloadDuringBackTestKeepsTheSnapshot)
     host.tables = makeTables({drawA, drawA2});
     TautoFrm frm(host, nullptr);
     frm.FormShow();
-    frm.CB_AutoCount->setCurrentIndex(14);   // 20 reds
+    namedControl<QComboBox>(&frm, "CB_AutoCount")->setCurrentIndex(14);   // 20 reds
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     frm.run().beforeRow = [released](bool red, int k) {
@@ -336,7 +343,7 @@ TEST(AutoSelectFrm, ReloadDuringBackTestKeepsTheSnapshot)
     };
     bool disabledWhileHeld = false;
     QTimer::singleShot(50, [&] {
-        disabledWhileHeld = !frm.Btn_1->isEnabled() && !frm.CB_Terms->isEnabled();
+        disabledWhileHeld = !namedControl<QPushButton>(&frm, "Btn_1")->isEnabled() && !namedControl<QComboBox>(&frm, "CB_Terms")->isEnabled();
         host.tables = DrawTables{};   // every draw deleted and the tables rebuilt
         BuildStateTables(host.tables);
         release.set_value();
@@ -369,10 +376,10 @@ TEST(AutoSelectFrm, TimeOutKeepsControlsDisabledUntilTheWorkersEnd)
     ASSERT_EQ(d->shown.size(), 1u);
     EXPECT_EQ(d->shown[0].text, "本次验证有线程超时，请重新验证，以确保结果正确！");
     EXPECT_TRUE(frm.run().running());
-    EXPECT_FALSE(frm.Btn_1->isEnabled());
+    EXPECT_FALSE(namedControl<QPushButton>(&frm, "Btn_1")->isEnabled());
     frm.Btn_1Click();   // refused while the run goes on
     EXPECT_EQ(d->shown.size(), 1u);
     release.set_value();
     frm.run().wait(5000);
-    EXPECT_TRUE(frm.Btn_1->isEnabled());
+    EXPECT_TRUE(namedControl<QPushButton>(&frm, "Btn_1")->isEnabled());
 }

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "tests/support/named_control.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -182,30 +183,30 @@ TEST(LinkTab, SearchesFromTheBarAndReportsBadValues)
     host.tables = linkFixture();
     host.starting = true;
     TLinkTab tab(host);
-    tab.ed_link->setText("5");
+    namedControl<QLineEdit>(&tab, "ed_link")->setText("5");
     tab.InitLinkGrid();
-    EXPECT_EQ(tab.ed_link->text(), "");
+    EXPECT_EQ(namedControl<QLineEdit>(&tab, "ed_link")->text(), "");
     EXPECT_EQ(tab.grid().rowCount(), 7);
     host.starting = false;
-    tab.CB_LinkBall[1]->setCurrentIndex(1);
+    namedControl<QComboBox>(&tab, "CB_LinkBall1")->setCurrentIndex(1);
     tab.CB_LinkBall1Click();
     EXPECT_EQ(tab.grid().rowCount(), 5);
-    tab.cb_link->setCurrentIndex(1);
-    tab.ed_link->setText("1a");
+    namedControl<QComboBox>(&tab, "cb_link")->setCurrentIndex(1);
+    namedControl<QLineEdit>(&tab, "ed_link")->setText("1a");
     tab.CB_LinkBall1Click();
     ASSERT_EQ(d->shown.size(), 1u);
     EXPECT_EQ(d->shown[0].text, "条件值只允许是整数，请检查！");
     EXPECT_EQ(tab.grid().rowCount(), 2);
     // Typing drops letters and searches only on Enter.
-    tab.ed_link->clear();
+    namedControl<QLineEdit>(&tab, "ed_link")->clear();
     for (auto [key, text] : {std::pair{Qt::Key_A, "a"}, std::pair{Qt::Key_2, "2"}, std::pair{Qt::Key_1, "1"}}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(tab.ed_link, &press);
+        QApplication::sendEvent(namedControl<QLineEdit>(&tab, "ed_link"), &press);
     }
-    EXPECT_EQ(tab.ed_link->text(), "21");
+    EXPECT_EQ(namedControl<QLineEdit>(&tab, "ed_link")->text(), "21");
     EXPECT_EQ(tab.grid().rowCount(), 2);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(tab.ed_link, &enter);
+    QApplication::sendEvent(namedControl<QLineEdit>(&tab, "ed_link"), &enter);
     EXPECT_EQ(tab.grid().rowCount(), 2);   // red 1 = 1 and sum 21: draw 0 only
     EXPECT_EQ(tab.grid().cell(1, 0), "2026115");
     // The report of that search opens one page.
@@ -230,7 +231,7 @@ TEST(LinkTab, AReportClearsAnEarlierRefusal)
     tab.LB_LinkReportClick();
     EXPECT_EQ(host.status, "未使用任一关联条件，不能生成报告");
     EXPECT_TRUE(host.pages.isEmpty());
-    tab.CB_LinkBall[1]->setCurrentIndex(1);
+    namedControl<QComboBox>(&tab, "CB_LinkBall1")->setCurrentIndex(1);
     tab.CB_LinkBall1Click();
     tab.LB_LinkReportClick();
     ASSERT_EQ(host.pages.size(), 1);
@@ -242,9 +243,9 @@ TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
     StartedLinkTab started;
     FakeLinksHost& host = started.host;
     TLinkTab& tab = *started.tab;
-    QCheckBox* sum = tab.GroupBoxes[static_cast<int>(LinkGroupKind::Sum)];
-    QCheckBox* zone = tab.GroupBoxes[static_cast<int>(LinkGroupKind::Zone)];
-    QCheckBox* list = tab.GroupBoxes[static_cast<int>(LinkGroupKind::List)];
+    auto* sum = namedControl<QCheckBox>(&tab, "ck_link_Sum");
+    auto* zone = namedControl<QCheckBox>(&tab, "ck_link_Area");
+    auto* list = namedControl<QCheckBox>(&tab, "ck_link_List");
     host.statuses.clear();
     sum->click();
     EXPECT_EQ(tab.grid().colCount(), 20);
@@ -256,7 +257,7 @@ TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
         perRow << "正在分析第" + tab.grid().cell(r, 8) + "期...请稍候";
     EXPECT_EQ(host.statuses.mid(1, perRow.size()), perRow) << host.statuses.join('|').toStdString();
     zone->click();
-    EXPECT_TRUE(tab.CB_link_Area->isEnabled());
+    EXPECT_TRUE(namedControl<QComboBox>(&tab, "CB_link_Area")->isEnabled());
     EXPECT_EQ(tab.grid().colCount(), 40);
     list->click();   // no numbers: the hint, nothing appended
     EXPECT_EQ(tab.grid().colCount(), 40);
@@ -267,7 +268,7 @@ TEST(LinkTab, GroupBoxesBuildHideAndGoWithANewSearch)
     EXPECT_EQ(tab.grid().colCount(), 16);
     EXPECT_FALSE(zone->isChecked());
     EXPECT_FALSE(list->isChecked());
-    EXPECT_FALSE(tab.CB_link_Area->isEnabled());
+    EXPECT_FALSE(namedControl<QComboBox>(&tab, "CB_link_Area")->isEnabled());
 }
 
 TEST(LinkTab, CurrentCellAfterEachGroupBox)
@@ -276,28 +277,29 @@ TEST(LinkTab, CurrentCellAfterEachGroupBox)
     TLinkTab& tab = *started.tab;
     struct Step {
         const char* what;
-        LinkGroupKind kind;
+        const char* box;   // the group's box
         int clicks;   // 1: tick a new group; 2: untick and tick it again (found)
         int row, col;
     };
     const Step steps[] = {
-        {"分布图 appended: its first column, the last row", LinkGroupKind::Chart, 1, 6, 16},
-        {"分布图 found: its first column, the row stays", LinkGroupKind::Chart, 2, 2, 16},
-        {"区间 appended: the last column, the last row", LinkGroupKind::Zone, 1, 6, 68},
-        {"区间 found and recomputed: its first column, the last row", LinkGroupKind::Zone, 2, 6, 49},
-        {"蓝球奇偶 appended: the last column, the last row", LinkGroupKind::BlueOddEven, 1, 6, 70},
-        {"蓝球奇偶 found: its first column, the last row", LinkGroupKind::BlueOddEven, 2, 6, 69},
-        {"和值 appended: the cell stays", LinkGroupKind::Sum, 1, 2, 3},
-        {"和值 found: its first column, the row stays", LinkGroupKind::Sum, 2, 2, 71},
+        {"分布图 appended: its first column, the last row", "ck_link_FBT", 1, 6, 16},
+        {"分布图 found: its first column, the row stays", "ck_link_FBT", 2, 2, 16},
+        {"区间 appended: the last column, the last row", "ck_link_Area", 1, 6, 68},
+        {"区间 found and recomputed: its first column, the last row", "ck_link_Area", 2, 6, 49},
+        {"蓝球奇偶 appended: the last column, the last row", "ck_link_OE_B", 1, 6, 70},
+        {"蓝球奇偶 found: its first column, the last row", "ck_link_OE_B", 2, 6, 69},
+        {"和值 appended: the cell stays", "ck_link_Sum", 1, 2, 3},
+        {"和值 found: its first column, the row stays", "ck_link_Sum", 2, 2, 71},
     };
+    auto* grid = namedControl<GridView>(&tab, "ESG_Link");
     for (const Step& s : steps) {
-        QCheckBox* box = tab.GroupBoxes[static_cast<int>(s.kind)];
+        auto* box = namedControl<QCheckBox>(&tab, s.box);
         if (s.clicks == 2) box->click();   // unticked: hidden
-        tab.ESG_Link->setCurrentCell(2, 3);
+        grid->setCurrentCell(2, 3);
         box->click();
         EXPECT_TRUE(box->isChecked()) << s.what;
-        EXPECT_EQ(tab.ESG_Link->currentRow(), s.row) << s.what;
-        EXPECT_EQ(tab.ESG_Link->currentCol(), s.col) << s.what;
+        EXPECT_EQ(grid->currentRow(), s.row) << s.what;
+        EXPECT_EQ(grid->currentCol(), s.col) << s.what;
     }
 }
 
@@ -322,18 +324,18 @@ TEST(LinkTab, ExpressionGroupEvaluatesEveryNextDraw)
     ScriptedDialogsGuard& d = started.d;
     const QTemporaryDir& dir = started.dir;
     // No expression: the message, the expression manager opens, and the box is unticked again.
-    tab.ck_link_Expression->setChecked(true);
+    namedControl<QCheckBox>(&tab, "ck_link_Expression")->setChecked(true);
     tab.ck_link_ExpressionClick();
     ASSERT_EQ(d->shown.size(), 1u);
     EXPECT_EQ(d->shown[0].text, "没有任何可用的“表达式”！请先设置");
     EXPECT_EQ(host.expressionManagers, 1);
-    EXPECT_FALSE(tab.ck_link_Expression->isChecked());
+    EXPECT_FALSE(namedControl<QCheckBox>(&tab, "ck_link_Expression")->isChecked());
     EXPECT_EQ(tab.grid().colCount(), 16);
 
     host.names = QStringList{"首加蓝", "坏"};
     host.formulas = QStringList{"① + ○ / 3", "① +"};
     tab.LoadExpressionNames(host.names);
-    tab.ck_link_Expression->setChecked(true);
+    namedControl<QCheckBox>(&tab, "ck_link_Expression")->setChecked(true);
     tab.ck_link_ExpressionClick();   // none chosen: the first, Used = 1
     EXPECT_EQ(IniFile(dir.filePath("UserSet/Expression.txt")).load().readInteger("Expression", "Used", 0), 1);
     GridModel& g = tab.grid();
@@ -343,7 +345,7 @@ TEST(LinkTab, ExpressionGroupEvaluatesEveryNextDraw)
     EXPECT_EQ(g.cell(1, 17), "1.66");             // 1.666… cut, not rounded
     EXPECT_EQ(g.cell(1, 18), "1.66");             // against 0 before the first row
     EXPECT_EQ(g.cell(6, 17), "");                 // the newest draw's row
-    tab.CB_link_Expression->setCurrentIndex(1);
+    namedControl<QComboBox>(&tab, "CB_link_Expression")->setCurrentIndex(1);
     tab.CB_link_ExpressionChange();               // retitled and recomputed in place
     EXPECT_EQ(g.colCount(), 19);
     EXPECT_EQ(g.columnTitle(17), "表达式分析【坏】|值");
@@ -351,7 +353,7 @@ TEST(LinkTab, ExpressionGroupEvaluatesEveryNextDraw)
     EXPECT_EQ(g.cell(2, 18), "Error!");
     EXPECT_EQ(IniFile(dir.filePath("UserSet/Expression.txt")).load().readInteger("Expression", "Used", 0), 2);
     tab.CB_LinkBall1Click();
-    EXPECT_FALSE(tab.ck_link_Expression->isChecked());
+    EXPECT_FALSE(namedControl<QCheckBox>(&tab, "ck_link_Expression")->isChecked());
     EXPECT_EQ(g.colCount(), 16);
 }
 
@@ -365,9 +367,9 @@ TEST(LinkTab, AnExpressionFromTheUsersFileIsShownAsTextInItsTooltip)
     host.names = QStringList{"图"};
     host.formulas = QStringList{"<img src=/some/file>"};
     tab.LoadExpressionNames(host.names);
-    tab.ck_link_Expression->setChecked(true);
+    namedControl<QCheckBox>(&tab, "ck_link_Expression")->setChecked(true);
     tab.ck_link_ExpressionClick();
-    const QString tip = tab.CB_link_Expression->toolTip();
+    const QString tip = namedControl<QComboBox>(&tab, "CB_link_Expression")->toolTip();
     EXPECT_TRUE(tip.contains("&lt;img src=/some/file&gt;")) << tip.toStdString();
     EXPECT_FALSE(tip.contains("<img"));
 }
@@ -382,16 +384,19 @@ TEST(LinkTab, ExpressionLinkAndNumberListMenu)
     host.lists.tables = [&host]() -> const DrawTables& { return host.tables; };
     host.lists.groups = {{QStringLiteral("自定区间"), QString(), {{QStringLiteral("一区"), QStringLiteral("1 2 3"), {}}}}};
     TLinkTab tab(host);
-    ASSERT_NE(tab.Label28, nullptr);
-    EXPECT_EQ(tab.Label28->toolTip(), "打开表达式管理窗口并进行选择");
-    EXPECT_TRUE(tab.Label28->text().contains("设置..."));
-    emit tab.Label28->linkActivated("#");
+    auto* label28 = namedControl<QLabel>(&tab, "Label28");
+    ASSERT_NE(label28, nullptr);
+    EXPECT_EQ(label28->toolTip(), "打开表达式管理窗口并进行选择");
+    EXPECT_TRUE(label28->text().contains("设置..."));
+    emit label28->linkActivated("#");
     EXPECT_EQ(host.expressionManagers, 1);
 
-    tab.ED_Link_List->setEnabled(true);
-    EXPECT_EQ(tab.ED_Link_List->contextMenuPolicy(), Qt::CustomContextMenu);
-    emit tab.ED_Link_List->customContextMenuRequested(QPoint(2, 2));
-    auto* menu = tab.ED_Link_List->findChild<QMenu*>("PM_1");
+    auto* listEdit = namedControl<QLineEdit>(&tab, "ED_Link_List");
+    ASSERT_NE(listEdit, nullptr);
+    listEdit->setEnabled(true);
+    EXPECT_EQ(listEdit->contextMenuPolicy(), Qt::CustomContextMenu);
+    emit listEdit->customContextMenuRequested(QPoint(2, 2));
+    auto* menu = listEdit->findChild<QMenu*>("PM_1");
     ASSERT_NE(menu, nullptr);
     QAction* item = nullptr;
     for (QAction* a : menu->findChildren<QAction*>())
@@ -399,6 +404,6 @@ TEST(LinkTab, ExpressionLinkAndNumberListMenu)
             item = a;
     ASSERT_NE(item, nullptr);
     item->trigger();
-    EXPECT_EQ(tab.ED_Link_List->text(), "1 2 3");
+    EXPECT_EQ(listEdit->text(), "1 2 3");
     menu->close();
 }

@@ -2,6 +2,7 @@
 #include "links/NextTermFrm.h"
 #include "links_fixtures.h"
 #include "platform/Dialogs.h"
+#include "tests/support/named_control.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -125,20 +126,20 @@ TEST(NextTermFrm, OpensForTheShownDrawOrWarns)
     std::unique_ptr<TNextTermFrm> frm(ShowNextTermStat(host, 1));
     ASSERT_NE(frm, nullptr);
     EXPECT_EQ(frm->windowTitle(), "智能统计 - [1]共出现3次");
-    EXPECT_EQ(frm->LB_Title->text(), "在红球出现1时,下期各号码出现的频率");
-    EXPECT_EQ(frm->LB_EndTerm->text(), "截止:2026120");
+    EXPECT_EQ(namedControl<QLabel>(frm.get(), "LB_Title")->text(), "在红球出现1时,下期各号码出现的频率");
+    EXPECT_EQ(namedControl<QLabel>(frm.get(), "LB_EndTerm")->text(), "截止:2026120");
     frm->Label54Click(0);
-    EXPECT_TRUE(frm->Panel1->isVisibleTo(frm.get()));
+    EXPECT_TRUE(namedControl(frm.get(), "Panel1")->isVisibleTo(frm.get()));
     // Red 26 came only in the shown draw: the message, and the panel hides.
     std::unique_ptr<TNextTermFrm> only(ShowNextTermStat(host, 6));
     ASSERT_EQ(d->shown.size(), 3u);
     EXPECT_EQ(d->shown[2].text, "从第2026115期到第2026120期，26才出现一次!");
-    EXPECT_FALSE(only->Panel1->isVisibleTo(only.get()));
+    EXPECT_FALSE(namedControl(only.get(), "Panel1")->isVisibleTo(only.get()));
 
     std::unique_ptr<TshowNextTermFrm> report(ShowNextTermLastN(host, 5));
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->windowTitle(), "Corvane—下期概率统计(最近5期)");
-    EXPECT_TRUE(report->Me_1->toPlainText().endsWith("统计起始：2026115\t截止：2026120"));
+    EXPECT_TRUE(namedControl<QPlainTextEdit>(report.get(), "Me_1")->toPlainText().endsWith("统计起始：2026115\t截止：2026120"));
     std::unique_ptr<TshowNextTermFrm> all(Menu_NextTermAllClick(host));
     EXPECT_EQ(all->windowTitle(), "Corvane—下期概率统计(全部)");
 }

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/TextFile.h"
+#include "tests/support/named_control.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -91,13 +92,13 @@ TEST(AutoAnalysisFrm, AnalysesAFileAndExportsTheGroupsFound)
     frm.BitBtn2Click();
     EXPECT_EQ(d->shown.back().text, "没有内容！");
 
-    frm.Edit1->setText(dir.filePath("groups.txt"));
+    namedControl<QLineEdit>(&frm, "Edit1")->setText(dir.filePath("groups.txt"));
     frm.BitBtn1Click();
     // {1,2}: hits 2 1 1 2 0 1 -> max 4, current 1: not listed. {31,32,33}: 0 0 0 0 1 0 -> current 0.
     // {7,8}: 0 2 1 0 1 0 -> current 0. With 连续未出号: {31,32,33} has 1 open against 4 done,
     // {7,8} 1 against 1: listed.
     EXPECT_EQ(host.status, "找到组合数：0");
-    frm.RadioGroup1->button(1)->click();
+    namedControl<QButtonGroup>(&frm, "RadioGroup1")->button(1)->click();
     frm.BitBtn1Click();
     EXPECT_EQ(host.status, "找到组合数：1");
     GridModel& g = frm.grid();
@@ -108,7 +109,7 @@ TEST(AutoAnalysisFrm, AnalysesAFileAndExportsTheGroupsFound)
     frm.ExtStringGrid1CellClick(1, 0);
     EXPECT_EQ(g.cell(1, 0), "1");
 
-    frm.Edit2->setText("0,1, 2");
+    namedControl<QLineEdit>(&frm, "Edit2")->setText("0,1, 2");
     d->fileAnswers.push_back({true, dir.filePath("out"), 1});
     frm.BitBtn2Click();
     EXPECT_EQ(d->shown.back().text, "保存批量过滤条件成功!");
@@ -194,9 +195,9 @@ TEST(AutoAnalysisFrm, PoolStatusTexts)
         for (int i = 0; i < c.groups; ++i) lines << QStringLiteral("%1 %2").arg(i + 1).arg(i + 2);   // none listed
         writeTextLines(dir.filePath("groups.txt"), lines.isEmpty() ? QStringList{"none"} : lines);
         TautoAnalysisFrm frm(host, nullptr);
-        frm.Edit1->setText(dir.filePath("groups.txt"));
-        frm.RadioGroup1->button(4)->click();   // 连续开出N个 with N = 0 ... of a group of two
-        frm.ComboBox1->setCurrentIndex(6);     // ... N = 6: never met, nothing listed
+        namedControl<QLineEdit>(&frm, "Edit1")->setText(dir.filePath("groups.txt"));
+        namedControl<QButtonGroup>(&frm, "RadioGroup1")->button(4)->click();   // 连续开出N个 with N = 0 ... of a group of two
+        namedControl<QComboBox>(&frm, "ComboBox1")->setCurrentIndex(6);     // ... N = 6: never met, nothing listed
         frm.BitBtn1Click();
         EXPECT_EQ(host.statuses, c.expected) << c.groups;
     }
