@@ -26,6 +26,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QBarSet>
+#include <QChartView>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QTabBar>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -297,6 +301,58 @@ TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
     EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "33");
     EXPECT_EQ(w->settings().selfSort, list);
+}
+
+// A small item in a chart's scene that counts the times it is drawn.
+class DrawCounter : public QGraphicsRectItem {
+public:
+    int drawn = 0;
+    DrawCounter() : QGraphicsRectItem(0, 0, 4, 4) { setZValue(1000); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override
+    {
+        ++drawn;
+        QGraphicsRectItem::paint(p, o, w);
+    }
+};
+
+// A click on the caption of the main window's tab `index`, and the paint that follows.
+void clickTab(TMainFrm& w, int index)
+{
+    QTabBar* bar = w.pages()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+TEST_F(DrawTabsTest, RateChartShownAgainIsNotDrawnAgainUntilItChanges)
+{
+    const int rate = 2, analysis = 4;   // 号码概率, 号码分析
+    ASSERT_EQ(w->pages()->tabText(rate), QStringLiteral("号码概率"));
+    clickTab(*w, rate);
+    auto* view = w->findChild<QChartView*>(QStringLiteral("CT_zxRate"));
+    ASSERT_NE(view, nullptr);
+    auto* counter = new DrawCounter;
+    view->scene()->addItem(counter);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    const int drawn = counter->drawn;
+    EXPECT_GE(drawn, 1);
+
+    for (int i = 0; i < 3; ++i) {
+        clickTab(*w, analysis);
+        clickTab(*w, rate);
+    }
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(counter->drawn, drawn);
+    // The 3D look stays: shaded bars and the chart's drop shadow.
+    EXPECT_TRUE(tabs.rate->ck_Rate3D->isChecked());
+    EXPECT_TRUE(view->chart()->isDropShadowEnabled());
+
+    // Another range: the chart is drawn anew.
+    QTest::mouseClick(tabs.rate->RangeLabels[0], Qt::LeftButton);   // 10
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_GT(counter->drawn, drawn);
 }
 
 // Records whether the hourglass was up while a message box was shown.
