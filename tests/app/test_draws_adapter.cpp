@@ -386,11 +386,20 @@ TEST_F(DrawTabsTest, RateChartShownAgainIsNotDrawnAgainUntilItChanges)
     EXPECT_TRUE(tabs.rate->ck_Rate3D->isChecked());
     EXPECT_TRUE(view->chart()->isDropShadowEnabled());
 
-    // Another range: the chart is drawn anew.
+    // Another range, and the options: the chart is drawn anew each time.
+    int before = counter->drawn;
     QTest::mouseClick(tabs.rate->RangeLabels[0], Qt::LeftButton);   // 10
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    EXPECT_GT(counter->drawn, drawn);
+    EXPECT_GT(counter->drawn, before);
+    for (QCheckBox* option : {tabs.rate->ck_Rate3D, tabs.rate->ck_RateValue, tabs.rate->ck_RateLeng}) {
+        before = counter->drawn;
+        QTest::mouseClick(option, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_GT(counter->drawn, before) << option->text().toStdString();
+    }
+    EXPECT_FALSE(view->chart()->isDropShadowEnabled());
 }
 
 // Records whether the hourglass was up while a message box was shown.
