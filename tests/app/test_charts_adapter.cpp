@@ -21,7 +21,6 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QTabBar>
 #include <QTest>
 #include <QMenu>
 #include <QMenuBar>
@@ -135,10 +134,7 @@ TEST_F(ChartsAdapterTest, NextValuePageShowsItsHeadingAndWholeTexts)
 {
     w->show();
     QApplication::processEvents();
-    QTabBar* pages = w->pages()->tabBar();
-    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center());   // 红球分布
-    QApplication::processEvents();
-    ASSERT_EQ(w->pages()->currentIndex(), 1);
+    clickTab(w->pages(), QStringLiteral("红球分布"));
     RedDistributionTab* red = w->draws().red();
     ASSERT_NE(red, nullptr);
     // The last draw's cell of column 5 (the grid shows its newest rows).
@@ -150,8 +146,7 @@ TEST_F(ChartsAdapterTest, NextValuePageShowsItsHeadingAndWholeTexts)
     const QList<TDetailIntegerFrm*> opened = w->findChildren<TDetailIntegerFrm*>();
     ASSERT_EQ(opened.size(), 1);
     TDetailIntegerFrm* d = opened[0];
-    QTabBar* detailPages = d->PageControl1->tabBar();
-    QTest::mouseClick(detailPages, Qt::LeftButton, {}, detailPages->tabRect(d->PageControl1->indexOf(d->TabSheet3)).center());
+    clickTab(d->PageControl1, QStringLiteral("上下关系分析"));
     ASSERT_EQ(d->PageControl1->currentWidget(), d->TabSheet3);
 
     QGroupBox* heading = nullptr;
@@ -170,9 +165,7 @@ TEST_F(ChartsAdapterTest, NextValuePageShowsItsHeadingAndWholeTexts)
     EXPECT_FALSE(heading->isAncestorOf(all));   // 符合条件 counts every match, beside the heading
 
     // The pattern 0 (drawn again in the next draw) matches many times here.
-    d->edit1->selectAll();
-    QTest::keyClick(d->edit1, Qt::Key_Delete);
-    QTest::keyClicks(d->edit1, QStringLiteral("0"));
+    type(d->edit1, QStringLiteral("0"));
     QTest::keyClick(d->edit1, Qt::Key_Return);
     const GridModel& g = d->ExtStringGrid1Model;
     ASSERT_GT(g.rowCount(), 5);

@@ -30,7 +30,6 @@
 #include <QChartView>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QTabBar>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -353,20 +352,17 @@ public:
     }
 };
 
-// A click on the caption of the main window's tab `index`, and the paint that follows.
-void clickTab(TMainFrm& w, int index)
+// The main window's tab `caption` clicked, and the paint that follows.
+void showTab(TMainFrm& w, const QString& caption)
 {
-    QTabBar* bar = w.pages()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    clickTab(w.pages(), caption);
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
 }
 
 TEST_F(DrawTabsTest, RateChartShownAgainIsNotDrawnAgainUntilItChanges)
 {
-    const int rate = 2, analysis = 4;   // 号码概率, 号码分析
-    ASSERT_EQ(w->pages()->tabText(rate), QStringLiteral("号码概率"));
-    clickTab(*w, rate);
+    showTab(*w, QStringLiteral("号码概率"));
     auto* view = w->findChild<QChartView*>(QStringLiteral("CT_zxRate"));
     ASSERT_NE(view, nullptr);
     auto* counter = new DrawCounter;
@@ -377,8 +373,8 @@ TEST_F(DrawTabsTest, RateChartShownAgainIsNotDrawnAgainUntilItChanges)
     EXPECT_GE(drawn, 1);
 
     for (int i = 0; i < 3; ++i) {
-        clickTab(*w, analysis);
-        clickTab(*w, rate);
+        showTab(*w, QStringLiteral("号码分析"));
+        showTab(*w, QStringLiteral("号码概率"));
     }
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(counter->drawn, drawn);
@@ -388,13 +384,13 @@ TEST_F(DrawTabsTest, RateChartShownAgainIsNotDrawnAgainUntilItChanges)
 
     // Another range, and the options: the chart is drawn anew each time.
     int before = counter->drawn;
-    QTest::mouseClick(tabs.rate->RangeLabels[0], Qt::LeftButton);   // 10
+    click(tabs.rate->RangeLabels[0]);   // 10
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     EXPECT_GT(counter->drawn, before);
     for (QCheckBox* option : {tabs.rate->ck_Rate3D, tabs.rate->ck_RateValue, tabs.rate->ck_RateLeng}) {
         before = counter->drawn;
-        QTest::mouseClick(option, Qt::LeftButton);
+        clickBox(option);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         EXPECT_GT(counter->drawn, before) << option->text().toStdString();
