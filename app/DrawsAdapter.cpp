@@ -345,10 +345,10 @@ void DrawsAdapter::LoadBallsFromDB() { shell_.LoadBallsFromDB(); }
 
 void DrawsAdapter::terminateProgram() { QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection); }
 
-bool DrawsAdapter::closeProgram()
+void DrawsAdapter::endProgram()
 {
     m_daily->abandon();
-    return mainWindow()->close();
+    shell_.endProgram();
 }
 
 void DrawsAdapter::showPageStrip(bool shown) { PN_Web->setVisible(shown); }

@@ -99,7 +99,7 @@ public:
     void showOmissionDetail(bool red, int number) override;
     void LoadBallsFromDB() override;
     void terminateProgram() override;
-    bool closeProgram() override;
+    void endProgram() override;
     void showPageStrip(bool shown) override;
 
 protected:

@@ -541,6 +541,17 @@ void TMainFrm::FormClose()
     WriteMainSettings(m_appDir + QStringLiteral("DrenloSet.ini"), m_settings);
 }
 
+void TMainFrm::endProgram()
+{
+    m_endAtOnce = true;
+    if (m_busy.busy()) {
+        // Long work reads the tables and the lists: the program ends once it has finished.
+        QTimer::singleShot(250, this, [this] { endProgram(); });
+        return;
+    }
+    close();
+}
+
 void TMainFrm::closeEvent(QCloseEvent* e)
 {
     if (m_terminated || m_closedOnce) {
@@ -548,7 +559,10 @@ void TMainFrm::closeEvent(QCloseEvent* e)
         return;
     }
     bool mayClose = false;
-    guarded([&] { mayClose = FormCloseQuery(); });
+    if (m_endAtOnce)
+        mayClose = !m_busy.busy();   // ended by a new release: no question
+    else
+        guarded([&] { mayClose = FormCloseQuery(); });
     if (!mayClose) {
         e->ignore();
         return;

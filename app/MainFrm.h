@@ -51,6 +51,7 @@ public:
     bool FormCreate();
     void FormShow();
     bool terminated() const { return m_terminated; }
+    void endProgram() override;
     // A second start asked this instance to come to the front.
     void BringToFront();
 
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<SchemeStore> m_schemes;    // ComAreaFilters, HLTFilters, ExpressionNames/Expressions
     bool m_terminated = false;
     bool m_closedOnce = false;
+    bool m_endAtOnce = false;                  // endProgram: closing asks no question
 
     // ---- the frame ----
     QTabWidget* m_pages = nullptr;             // PageCtr_Main

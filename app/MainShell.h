@@ -36,6 +36,9 @@ public:
     // The items of every issue-range combo of the tabs (one list for all, rebuilt by each load).
     virtual QAbstractItemModel* issueModel() const = 0;
     virtual void LoadBallsFromDB() = 0;                 // the reload sequence
+    // Ends the program without the close question, the settings written as at any close; while
+    // long work runs (busy), as soon as it has finished.
+    virtual void endProgram() = 0;
     virtual TPadsPanel& pads() = 0;                     // the number pads of the first tab
     // The draw shown in the first tab's header ([1..6] reds, [7] blue; all 0 when none), its
     // issue, and the item selected in the issue list (-1 when none).

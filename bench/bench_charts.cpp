@@ -48,7 +48,7 @@ public:
     void showOmissionDetail(bool, int) override {}
     void LoadBallsFromDB() override {}
     void terminateProgram() override {}
-    bool closeProgram() override { return false; }
+    void endProgram() override {}
     void showPageStrip(bool) override {}
     mutable QWidget window;
     MainSettings main;

@@ -106,8 +106,10 @@ void ChartBox::setMarksVisible(int i, bool on)
         return;
     data_[static_cast<size_t>(i)].marks = on;
     QAbstractSeries* s = shown_[static_cast<size_t>(i)];
-    if (qobject_cast<QXYSeries*>(s))
+    if (qobject_cast<QXYSeries*>(s)) {
+        shownXY_[static_cast<size_t>(i)] = XYShown{};
         fillXY(i);
+    }
     else if (auto* bar = qobject_cast<QBarSeries*>(s))
         bar->setLabelsVisible(on);
     else if (auto* pie = qobject_cast<QPieSeries*>(s))
@@ -193,6 +195,9 @@ void ChartBox::rebuild()
     axisXValue_ = nullptr;
     axisXIssue_ = nullptr;
     shown_.clear();
+    shownXY_.assign(data_.size(), XYShown{});
+    shownLabels_.clear();
+    shownLabelRange_.reset();
 
     const bool pie = std::any_of(data_.begin(), data_.end(), [](const SeriesData& s) { return s.kind == SeriesKind::Pie; });
     const SeriesData* bars = nullptr;
@@ -330,8 +335,14 @@ void ChartBox::fillXY(int i)
     // paged or zoomed to fewer points.
     const int pixels = std::max(100, width() - 70);
     const bool roomy = static_cast<double>(to - from) * 5 <= pixels;
-    QList<QPointF> pts;
     const size_t count = to - from;
+    // The same points, look and marks as Qt Charts already holds (a resize that changes none
+    // of them): nothing is handed over again, so nothing is laid out again.
+    const XYShown key{from, to, shift, count > static_cast<size_t>(2 * pixels) ? pixels : -1, roomy};
+    if (shownXY_[static_cast<size_t>(i)] == key)
+        return;
+    shownXY_[static_cast<size_t>(i)] = key;
+    QList<QPointF> pts;
     if (count > static_cast<size_t>(2 * pixels)) {
         // Far more points than pixel columns: each column draws its lowest and highest point,
         // in their order, which looks the same as drawing them all. The data stay whole.
@@ -409,9 +420,12 @@ void ChartBox::refreshVisible()
                 double step = yStep_;
                 while (step < 1e6 && (yRange_->second - yRange_->first) / step * (fm.height() * 1.5) > room)
                     step *= 2;
-                axisY_->setTickType(QValueAxis::TicksDynamic);
-                axisY_->setTickAnchor(std::ceil(yRange_->first));
-                axisY_->setTickInterval(step);
+                if (axisY_->tickType() != QValueAxis::TicksDynamic)
+                    axisY_->setTickType(QValueAxis::TicksDynamic);
+                if (axisY_->tickAnchor() != std::ceil(yRange_->first))
+                    axisY_->setTickAnchor(std::ceil(yRange_->first));
+                if (axisY_->tickInterval() != step)
+                    axisY_->setTickInterval(step);
             }
         } else {
             // Automatic: the extent of what is in sight, with a little room for the marks.
@@ -435,9 +449,17 @@ void ChartBox::refreshVisible()
             if (ylo > 0)
                 ylo = 0;
             const double room = std::max(1.0, (yhi - ylo) * 0.1);
-            axisY_->setTickType(QValueAxis::TicksFixed);
-            axisY_->setRange(ylo, yhi + room);
-            axisY_->applyNiceNumbers();
+            // The nice range is worked out on an axis of no chart, from the shown axis's tick
+            // count; the shown axis lays out its labels again only when its range or ticks change.
+            QValueAxis nice;
+            nice.setTickCount(axisY_->tickCount());
+            nice.setRange(ylo, yhi + room);
+            nice.applyNiceNumbers();
+            if (axisY_->tickType() != QValueAxis::TicksFixed)
+                axisY_->setTickType(QValueAxis::TicksFixed);
+            axisY_->setRange(nice.min(), nice.max());
+            if (axisY_->tickCount() != nice.tickCount())
+                axisY_->setTickCount(nice.tickCount());
         }
     }
 }
@@ -464,28 +486,36 @@ void ChartBox::updateBottomLabels(double lo, double hi)
 
 void ChartBox::placeLabels(const std::vector<std::pair<double, QString>>& items, double from, double to)
 {
+    // As many labels as fit the plot's width without eliding.
+    std::vector<std::pair<QString, double>> labels;
+    if (!items.empty()) {
+        const QFontMetrics fm(axisXIssue_->labelsFont());
+        int widest = 0;
+        for (const auto& it : items)
+            widest = std::max(widest, fm.horizontalAdvance(it.second));
+        const double width = std::max(60, this->width() - 70);
+        const size_t fit = std::max<size_t>(1, static_cast<size_t>(width / (widest + 16)));
+        const size_t step = std::max<size_t>(1, (items.size() + fit - 1) / fit);
+        QStringList used;
+        for (size_t k = 0; k < items.size(); k += step) {
+            QString label = items[k].second;
+            while (used.contains(label))   // category labels must be unique
+                label += QLatin1Char(' ');
+            used << label;
+            labels.emplace_back(label, items[k].first);
+        }
+    }
+    // The axis as it stands already shows these: it is left alone (and not laid out again).
+    if (shownLabelRange_ && *shownLabelRange_ == std::make_pair(from, to) && shownLabels_ == labels)
+        return;
     for (const QString& l : axisXIssue_->categoriesLabels())
         axisXIssue_->remove(l);
     axisXIssue_->setStartValue(from - 0.001);
     axisXIssue_->setRange(from, to);
-    if (items.empty())
-        return;
-    // As many labels as fit the plot's width without eliding.
-    const QFontMetrics fm(axisXIssue_->labelsFont());
-    int widest = 0;
-    for (const auto& it : items)
-        widest = std::max(widest, fm.horizontalAdvance(it.second));
-    const double width = std::max(60, this->width() - 70);
-    const size_t fit = std::max<size_t>(1, static_cast<size_t>(width / (widest + 16)));
-    const size_t step = std::max<size_t>(1, (items.size() + fit - 1) / fit);
-    QStringList used;
-    for (size_t k = 0; k < items.size(); k += step) {
-        QString label = items[k].second;
-        while (used.contains(label))   // category labels must be unique
-            label += QLatin1Char(' ');
-        used << label;
-        axisXIssue_->append(label, items[k].first);
-    }
+    for (const auto& [label, x] : labels)
+        axisXIssue_->append(label, x);
+    shownLabels_ = std::move(labels);
+    shownLabelRange_ = std::make_pair(from, to);
 }
 
 void ChartBox::resizeEvent(QResizeEvent* e)

@@ -65,8 +65,21 @@ private:
     void fitTitle();
     void placeLabels(const std::vector<std::pair<double, QString>>& items, double from, double to);
 
+    // What an XY series last handed to Qt Charts: its slice of points, the bottom axis shift,
+    // the pixel columns it was thinned to (-1: not thinned) and whether markers and marks show.
+    struct XYShown {
+        size_t from = 0, to = 0;
+        double shift = 0;
+        int columns = -2;   // -2: nothing handed over yet
+        bool roomy = false;
+        bool operator==(const XYShown&) const = default;
+    };
+
     std::vector<SeriesData> data_;
     std::vector<QAbstractSeries*> shown_;   // one per data_ entry
+    std::vector<XYShown> shownXY_;          // one per data_ entry
+    std::vector<std::pair<QString, double>> shownLabels_;              // the bottom axis's categories
+    std::optional<std::pair<double, double>> shownLabelRange_;         // and its range
     QStringList title_;
     std::optional<std::pair<double, double>> xRange_;
     std::optional<std::pair<double, double>> yRange_;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -68,13 +69,19 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     Label1->setObjectName(QStringLiteral("Label1"));
     top->addWidget(Label1);
     auto* filter = new DigitsOnly(this);
+    // Both boxes list the same issues from one list model, and are sized for a seven-digit issue:
+    // opening the window never measures the thousands of issues.
+    QStringList issues;
+    issues.reserve(static_cast<qsizetype>(tables_.Balls.size()));
+    for (const BallRow& b : tables_.Balls)
+        issues << QString::number(b[0]);
+    auto* issueModel = new QStringListModel(issues, this);
     for (QComboBox** cb : {&CB_StarTerm, &CB_EndTerm}) {
-        *cb = new QComboBox(panel1);
+        *cb = NewRangeCombo(panel1);
         (*cb)->setMaxVisibleItems(20);
         (*cb)->setMinimumWidth(84);
         (*cb)->installEventFilter(filter);
-        for (const BallRow& b : tables_.Balls)
-            (*cb)->addItem(QString::number(b[0]));
+        (*cb)->setModel(issueModel);
     }
     CB_StarTerm->setObjectName(QStringLiteral("CB_StarTerm"));
     CB_EndTerm->setObjectName(QStringLiteral("CB_EndTerm"));
@@ -117,7 +124,9 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     QFont hf(QStringLiteral("Arial"));
     hf.setPixelSize(12);
     LB_Hint->setFont(hf);
-    LB_Hint->setStyleSheet(QStringLiteral("color: red"));
+    QPalette red = LB_Hint->palette();   // a palette, not a style sheet: cheaper to lay out
+    red.setColor(QPalette::WindowText, Qt::red);
+    LB_Hint->setPalette(red);
     right->addWidget(LB_Hint);
     top->addSpacing(6);
     top->addLayout(right, 1);
@@ -148,7 +157,9 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     ME_Hint->setObjectName(QStringLiteral("ME_Hint"));
     ME_Hint->setReadOnly(true);
     ME_Hint->setFixedHeight(89);
-    ME_Hint->setStyleSheet(QStringLiteral("background: #FFFFE1"));
+    QPalette tip = ME_Hint->palette();   // the info-tip colour of the memo
+    tip.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
+    ME_Hint->setPalette(tip);
     ME_Hint->setLineWrapMode(QPlainTextEdit::NoWrap);
     ME_Hint->setTabStopDistance(40);
     l2->addWidget(ME_Hint);

@@ -582,54 +582,59 @@ void TDetailIntegerFrm::buildNextPage()
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     auto* lay = new QVBoxLayout(TabSheet3);
     lay->setContentsMargins(2, 2, 2, 2);
+    // The top panel: the pattern and its buttons above the tip and 符合条件, and beside them the
+    // values that followed, under their heading 下期分析值.
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("分析的走势"), TabSheet3));
+    auto* left = new QVBoxLayout;
+    auto* patternRow = new QHBoxLayout;
+    patternRow->addWidget(new QLabel(QStringLiteral("分析的走势"), TabSheet3));
     edit1 = new QLineEdit(TabSheet3);
     edit1->setObjectName(QStringLiteral("edit1"));
     edit1->setMaximumWidth(120);
     edit1->installEventFilter(this);
-    top->addWidget(edit1);
+    patternRow->addWidget(edit1);
     auto* run = new QPushButton(QStringLiteral("分析"), TabSheet3);
     run->setObjectName(QStringLiteral("BitBtn1"));
-    top->addWidget(run);
+    patternRow->addWidget(run);
     auto* edit = new QPushButton(QStringLiteral("编辑..."), TabSheet3);
     edit->setObjectName(QStringLiteral("Btn_Edit"));
-    top->addWidget(edit);
+    patternRow->addWidget(edit);
+    patternRow->addStretch(1);
     connect(edit, &QPushButton::clicked, this, [this] { guarded([this] { Btn_EditClick(); }); });
-    auto* tip = new QLabel(QStringLiteral("走势1→2→3输入为“1 2 3”"), TabSheet3);
-    top->addWidget(tip);
-    auto counter = [this, top](const QString& caption, QLabel*& label) {
-        top->addWidget(new QLabel(caption, TabSheet3));
+    left->addLayout(patternRow);
+    auto* tipRow = new QHBoxLayout;
+    tipRow->addWidget(new QLabel(QStringLiteral("走势1→2→3输入为“1 2 3”"), TabSheet3));
+    tipRow->addSpacing(12);
+    auto* nextValues = new QGroupBox(QStringLiteral("下期分析值"), TabSheet3);
+    auto* values = new QHBoxLayout(nextValues);
+    values->setContentsMargins(6, 2, 6, 2);
+    auto counter = [this](QHBoxLayout* row, const QString& caption, const char* name, QLabel*& label) {
+        row->addWidget(new QLabel(caption, TabSheet3));
         label = new QLabel(QStringLiteral("0"), TabSheet3);
+        label->setObjectName(QString::fromLatin1(name));
         label->setMinimumWidth(18);
         QFont f = label->font();
         f.setBold(true);
         label->setFont(f);
-        top->addWidget(label);
+        row->addWidget(label);
     };
-    counter(QStringLiteral("符合条件"), LB_NextAll);
-    LB_NextAll->setObjectName(QStringLiteral("LB_NextAll"));
-    counter(QStringLiteral("奇数"), LB_NextO);
-    LB_NextO->setObjectName(QStringLiteral("LB_NextO"));
-    counter(QStringLiteral("偶数"), LB_NextE);
-    LB_NextE->setObjectName(QStringLiteral("LB_NextE"));
-    counter(QStringLiteral("质数"), LB_NextP);
-    LB_NextP->setObjectName(QStringLiteral("LB_NextP"));
-    counter(QStringLiteral("合数"), LB_NextNP);
-    LB_NextNP->setObjectName(QStringLiteral("LB_NextNP"));
-    counter(QStringLiteral("最小"), LB_NextMin);
-    LB_NextMin->setObjectName(QStringLiteral("LB_NextMin"));
-    counter(QStringLiteral("最大"), LB_NextMax);
-    LB_NextMax->setObjectName(QStringLiteral("LB_NextMax"));
-    counter(QStringLiteral("大数"), LB_NextB);
-    LB_NextB->setObjectName(QStringLiteral("LB_NextB"));
-    counter(QStringLiteral("小数"), LB_NextS);
-    LB_NextS->setObjectName(QStringLiteral("LB_NextS"));
+    counter(tipRow, QStringLiteral("符合条件"), "LB_NextAll", LB_NextAll);
+    tipRow->addStretch(1);
+    left->addLayout(tipRow);
+    counter(values, QStringLiteral("奇数"), "LB_NextO", LB_NextO);
+    counter(values, QStringLiteral("偶数"), "LB_NextE", LB_NextE);
+    counter(values, QStringLiteral("质数"), "LB_NextP", LB_NextP);
+    counter(values, QStringLiteral("合数"), "LB_NextNP", LB_NextNP);
+    counter(values, QStringLiteral("最小"), "LB_NextMin", LB_NextMin);
+    counter(values, QStringLiteral("最大"), "LB_NextMax", LB_NextMax);
+    counter(values, QStringLiteral("大数"), "LB_NextB", LB_NextB);
+    counter(values, QStringLiteral("小数"), "LB_NextS", LB_NextS);
     LB_NextMin->setToolTip(QStringLiteral("形成“分析的走势”时下一期所有取值的最小或最大值"));
     LB_NextMax->setToolTip(LB_NextMin->toolTip());
     LB_NextB->setToolTip(QStringLiteral("把双击列所有取值的[最小..最大]分成大小两个区"));
     LB_NextS->setToolTip(LB_NextB->toolTip());
-    top->addStretch(1);
+    top->addLayout(left, 1);
+    top->addWidget(nextValues);
     lay->addLayout(top);
     PageControl2 = new QTabWidget(TabSheet3);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
@@ -729,6 +734,9 @@ void TDetailIntegerFrm::BitBtn1Click()
         return;
     }
     next_ = AnalyseNextValues(series_, parsed.Numbers, tables_, &ExtStringGrid1Model);
+    // The column widths are minimums: every pattern, issue and draw text shows whole in the
+    // grid's font.
+    ExtStringGrid1->widenColumnsToText(0, ExtStringGrid1Model.colCount());
     LB_NextAll->setText(QString::number(next_.all));
     LB_NextO->setText(QString::number(next_.odd));
     LB_NextE->setText(QString::number(next_.even));

@@ -205,8 +205,9 @@ void TDailyImport::handlePage(const QByteArray& body, const QByteArray& contentT
             Menu_SoftUpdateClick();
         else
             openUpdatePage();
-        // Ends through the normal close path: the close question as set, the settings written.
-        host_.closeProgram();
+        // The outdated program ends at once, without the close question; its settings are still
+        // written, as at any close, so nothing of the user's is lost.
+        host_.endProgram();
         return;
     }
     if (host_.busy())

@@ -6,8 +6,8 @@
 // a 15-second limit, at most MaxDrawPageBytes: a larger page is answered like a time-out),
 // reduced to its visible text, and:
 //  - when it names a release digest other than the running program file's, the user is told,
-//    the updater (or the update page) is started, and the program ends through its normal
-//    close path (host.closeProgram());
+//    the updater (or the update page) is started, and the program ends at once, without the
+//    close question, its settings written (host.endProgram());
 //  - otherwise the draw lines the history lacks or holds differently are listed and, after Yes,
 //    checked all before any is written, stored in one transaction and the tables reloaded.
 // The fetch runs asynchronously on the GUI thread; 在线更新 while it waits is ignored; the

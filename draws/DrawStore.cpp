@@ -143,7 +143,7 @@ std::vector<BallRow> DrawDatabase::storedRows()
     return rows;
 }
 
-int DrawDatabase::storeDraws(const std::vector<BallRow>& rows)
+int DrawDatabase::storeDraws(const std::vector<BallRow>& rows, const std::function<void(const BallRow&)>& storing)
 {
     if (!isOpen())
         throw AppError(QStringLiteral("数据库未打开"));
@@ -162,6 +162,8 @@ int DrawDatabase::storeDraws(const std::vector<BallRow>& rows)
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         const BallRow& row = rows[i];
+        if (storing)
+            storing(row);
         del.bindValue(0, row[0]);
         bool ok = del.exec();
         if (ok) {

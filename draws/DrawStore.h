@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -38,7 +39,8 @@ public:
     // (a new issue is added). All or nothing: on a failed statement the transaction is rolled
     // back and the index of the draw that failed is returned; -1 when every draw is stored.
     // Throws AppError when the transaction cannot begin or commit (nothing stored then).
-    int storeDraws(const std::vector<BallRow>& rows);
+    // `storing`, when given, is told of each draw just before its statements run.
+    int storeDraws(const std::vector<BallRow>& rows, const std::function<void(const BallRow&)>& storing = {});
     // Deletes the rows of these issues in one transaction; all or nothing (AppError).
     void deleteDraws(const std::vector<int32_t>& issues);
     // The stored row of an issue, when there is one.

@@ -42,8 +42,8 @@ public:
     virtual void showOmissionDetail(bool red, int number) = 0;
     virtual void LoadBallsFromDB() = 0;                 // reload the draw tables and every tab
     virtual void terminateProgram() = 0;                // the program cannot go on (broken install)
-    // The release check asks the program to end through its normal close path (close question
-    // as set, settings written); false when the user kept it open.
-    virtual bool closeProgram() = 0;
+    // A new release ends the program at once: no close question, the settings written as at any
+    // close (nothing of the user's is lost); long work in progress is let finish first.
+    virtual void endProgram() = 0;
     virtual void showPageStrip(bool shown) = 0;         // PN_Web while the page is fetched
 };

@@ -51,7 +51,9 @@ bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const Status
         return false;
     }
     if (check.problem == DrawFileCheck::None) {
-        const int failed = host.drawDatabase().storeDraws(check.rows);
+        const int failed = host.drawDatabase().storeDraws(check.rows, [&status](const BallRow& row) {
+            status(QStringLiteral("正在导入第") + QString::number(row[0]) + QStringLiteral("期的开奖数据..."));
+        });
         if (failed < 0) {
             status(QStringLiteral("导入完成!"));
             hourglass.restore();

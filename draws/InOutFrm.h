@@ -47,5 +47,6 @@ TInOutFrm* OpenDrawExportWindow(DrawsHost& host);
 
 // The import of Btn_InportClick on given lines (the window's logic, also used by tests and
 // the benchmark): checks all, stores all, reloads; messages through the dialog layer. True
-// when the draws were stored.
+// when the draws were stored. `status` gets the window's status texts in turn: the start, one
+// "正在导入第…期的开奖数据..." per line as it is stored, then the end or the stop.
 bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const StatusFn& status);

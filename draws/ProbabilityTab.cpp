@@ -1,5 +1,6 @@
 #include "draws/ProbabilityTab.h"
 
+#include "draws/CachedChartView.h"
 #include "draws/DrawsHost.h"
 #include "draws/GridExport.h"
 #include "draws/TabWidgets.h"
@@ -151,7 +152,7 @@ ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
     series_->attachAxis(axisY_);
     chart_->legend()->setVisible(false);
     chartTitle_ = QStringLiteral("号码出现次数柱形图");
-    CT_zxRate = new QChartView(chart_, this);
+    CT_zxRate = new CachedChartView(chart_, this);
     CT_zxRate->setObjectName(QStringLiteral("CT_zxRate"));
     CT_zxRate->setRenderHint(QPainter::Antialiasing);
     right->addWidget(CT_zxRate, 1);

@@ -13,7 +13,7 @@ class QBarSeries;
 class QBarSet;
 class QButtonGroup;
 class QChart;
-class QChartView;
+class CachedChartView;
 class QCheckBox;
 class QRadioButton;
 class QValueAxis;
@@ -41,7 +41,7 @@ public:
     QWidget* PN_RateData = nullptr;
     GridModel ESG_RateModel;
     GridView* ESG_Rate = nullptr;
-    QChartView* CT_zxRate = nullptr;
+    CachedChartView* CT_zxRate = nullptr;      // keeps its picture: shown again, it draws nothing
 
     // The counts of the last run: [1..33] reds, [34..49] blues, [0] the swap slot.
     BallRateArray BallRates{};

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -123,6 +125,59 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     tabs.blue()->BlueGrid->setCurrentCell(2, 0);   // the issue column opens nothing
     tabs.blue()->BlueGridDblClick();
     EXPECT_EQ(w->charts().integerDetail(), nullptr);
+}
+
+// 上下关系分析 of the omission series a double click on the red distribution grid opens: the
+// values that followed stand under their heading 下期分析值, and every pattern, issue and draw
+// text of its grid shows whole in the grid's font (the design's widths are minimums).
+TEST_F(ChartsAdapterTest, NextValuePageShowsItsHeadingAndWholeTexts)
+{
+    w->show();
+    QApplication::processEvents();
+    clickTab(w->pages(), QStringLiteral("红球分布"));
+    RedDistributionTab* red = w->draws().red();
+    ASSERT_NE(red, nullptr);
+    // The last draw's cell of column 5 (the grid shows its newest rows).
+    const QRect cell = red->RedGrid->cellRect(red->RedGridModel.rowCount() - 6, 5);
+    ASSERT_TRUE(red->RedGrid->viewport()->rect().contains(cell.center()));
+    // A double click as the window system delivers it: a click, then the second press.
+    QTest::mouseClick(red->RedGrid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(red->RedGrid->viewport(), Qt::LeftButton, {}, cell.center());
+    const QList<TDetailIntegerFrm*> opened = w->findChildren<TDetailIntegerFrm*>();
+    ASSERT_EQ(opened.size(), 1);
+    TDetailIntegerFrm* d = opened[0];
+    clickTab(d->PageControl1, QStringLiteral("上下关系分析"));
+    ASSERT_EQ(d->PageControl1->currentWidget(), d->TabSheet3);
+
+    QGroupBox* heading = nullptr;
+    for (QGroupBox* box : d->TabSheet3->findChildren<QGroupBox*>())
+        if (box->title() == QStringLiteral("下期分析值"))
+            heading = box;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isVisible());
+    for (const char* name : {"LB_NextO", "LB_NextE", "LB_NextP", "LB_NextNP", "LB_NextMin", "LB_NextMax", "LB_NextB", "LB_NextS"}) {
+        auto* label = d->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(heading->isAncestorOf(label)) << name;
+    }
+    auto* all = d->findChild<QLabel*>(QStringLiteral("LB_NextAll"));
+    ASSERT_NE(all, nullptr);
+    EXPECT_FALSE(heading->isAncestorOf(all));   // 符合条件 counts every match, beside the heading
+
+    // The pattern 0 (drawn again in the next draw) matches many times here.
+    type(d->edit1, QStringLiteral("0"));
+    QTest::keyClick(d->edit1, Qt::Key_Return);
+    const GridModel& g = d->ExtStringGrid1Model;
+    ASSERT_GT(g.rowCount(), 5);
+    const int designWidths[10] = {80, 55, 113, 30, 55, 113, 30, 55, 113, 30};
+    const QFontMetrics fm = d->ExtStringGrid1->fontMetrics();
+    for (int c = 0; c < 10; ++c) {
+        EXPECT_GE(g.columnWidth(c), designWidths[c]) << c;
+        for (int r = 1; r < g.rowCount(); ++r)
+            EXPECT_LE(fm.horizontalAdvance(g.cell(r, c)) + 5, g.columnWidth(c)) << r << "," << c << " " << g.cell(r, c).toStdString();
+    }
+    EXPECT_EQ(g.cell(1, 5).size(), 20);   // a whole draw text such as "05 06 07 08 09 10+06"
+    d->close();
 }
 
 TEST_F(ChartsAdapterTest, BlueTabPagesFollowTheRangeAndEnlarge)

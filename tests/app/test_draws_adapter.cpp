@@ -18,6 +18,7 @@
 #include "draws/RedDistributionTab.h"
 #include "draws/TabWidgets.h"
 #include "links/LinkTab.h"
+#include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
@@ -26,6 +27,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QBarSet>
+#include <QChartView>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -47,6 +51,7 @@
 #include <QTcpSocket>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,27 +139,13 @@ TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
     EXPECT_EQ(s.w->statusText(), "删除操作完成!");
 }
 
-TEST(DrawsAdapter, ReleaseCheckEndsThroughTheCloseQuestionAndWritesSettings)
-{
-    Started s;
-    s.w->settings().ExitBoxShow = "";   // the close question is asked
-    s.dlg->messageAnswers.push_back(BtnNo);   // "继续使用软件"
-    EXPECT_FALSE(s.wiring().closeProgram());
-    EXPECT_TRUE(s.w->isVisible());
-    s.dlg->messageAnswers.push_back(BtnYes);
-    EXPECT_TRUE(s.wiring().closeProgram());
-    EXPECT_FALSE(s.w->isVisible());
-    EXPECT_TRUE(QFile::exists(s.folder.path() + "DrenloSet.ini"));
-}
+namespace {
 
-TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
+// The draw-history page served to every request from 127.0.0.1; false when the server cannot listen.
+bool servePage(QTcpServer& server, const QByteArray& page)
 {
-    Started s;
-    // The draw-history page, served once per request from 127.0.0.1.
-    const QByteArray page = "<html><body><p>history</p><p>chck=</p><p>notes</p>"
-                            "2026118:05-21-22-23-28-31-14<br>2026119:03-08-15-21-27-33-09<br></body></html>";
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return false;
     QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, page] {
         QTcpSocket* socket = server.nextPendingConnection();
         auto request = std::make_shared<QByteArray>();
@@ -167,6 +158,56 @@ TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
             socket->disconnectFromHost();
         });
     });
+    return true;
+}
+
+} // namespace
+
+// The daily check finds a new release (a digest other than this program's): after the notice
+// the program ends at once, though the close question is on, and its settings are written; long
+// work in progress is let finish first.
+TEST(DrawsAdapter, NewReleaseEndsTheProgramAtOnceAndWritesTheSettings)
+{
+    for (const bool busy : {false, true}) {
+        Started s;
+        UrlCatcher urls;
+        s.w->settings().ExitBoxShow = "";   // a normal close would ask
+        s.w->settings().hot1 = "9";         // written at the end ([HC] H1)
+        s.w->settings().Urls[4] = "https://example.com/update.html";
+        QTcpServer server;
+        ASSERT_TRUE(servePage(server, "<html><body><p>history</p><p>chck=0123456789abcdef0123456789abcdef</p><p>notes</p>"
+                                      "2026119:03-08-15-21-27-33-09<br></body></html>"));
+        s.w->settings().Urls[0] = QString("http://127.0.0.1:%1/").arg(server.serverPort());
+        std::optional<BusyGuard> work;
+        if (busy)
+            work.emplace(s.w->busyState(), BusyGuard::NoCursor);
+        QSignalSpy done(s.wiring().dailyImport(), &TDailyImport::checkFinished);
+        s.w->dailyCheckTimer().start();   // as shortly after the start
+        ASSERT_TRUE(done.wait(5000)) << busy;
+        ASSERT_EQ(s.dlg->shown.size(), 1u) << busy;
+        EXPECT_EQ(s.dlg->shown[0].text, "软件已经发布新版，请升级或安装最新版本后再继续使用！");
+        EXPECT_EQ(s.dlg->shown[0].caption, "Tessmar提示");
+        EXPECT_EQ(urls.opened, QStringList({"https://example.com/update.html"}));
+        if (busy) {
+            QTest::qWait(600);
+            EXPECT_TRUE(s.w->isVisible());   // the work goes on
+            work.reset();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !s.w->isVisible(); }, 5000)) << busy;
+        EXPECT_EQ(s.dlg->shown.size(), 1u) << busy;   // no close question
+        EXPECT_EQ(IniFile(s.folder.path() + "DrenloSet.ini").readString("HC", "H1", QString()), "9") << busy;
+        EXPECT_EQ(s.w->drawTables().Balls.back()[0], 2026118) << busy;   // nothing imported
+    }
+}
+
+TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
+{
+    Started s;
+    // The draw-history page, served once per request from 127.0.0.1.
+    const QByteArray page = "<html><body><p>history</p><p>chck=</p><p>notes</p>"
+                            "2026118:05-21-22-23-28-31-14<br>2026119:03-08-15-21-27-33-09<br></body></html>";
+    QTcpServer server;
+    ASSERT_TRUE(servePage(server, page));
     s.w->settings().Urls[0] = QString("http://127.0.0.1:%1/").arg(server.serverPort());
     s.dlg->messageAnswers.push_back(BtnYes);
     QSignalSpy done(s.wiring().dailyImport(), &TDailyImport::checkFinished);
@@ -297,6 +338,64 @@ TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
     EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "33");
     EXPECT_EQ(w->settings().selfSort, list);
+}
+
+// A small item in a chart's scene that counts the times it is drawn.
+class DrawCounter : public QGraphicsRectItem {
+public:
+    int drawn = 0;
+    DrawCounter() : QGraphicsRectItem(0, 0, 4, 4) { setZValue(1000); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override
+    {
+        ++drawn;
+        QGraphicsRectItem::paint(p, o, w);
+    }
+};
+
+// The main window's tab `caption` clicked, and the paint that follows.
+void showTab(TMainFrm& w, const QString& caption)
+{
+    clickTab(w.pages(), caption);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+TEST_F(DrawTabsTest, RateChartShownAgainIsNotDrawnAgainUntilItChanges)
+{
+    showTab(*w, QStringLiteral("号码概率"));
+    auto* view = w->findChild<QChartView*>(QStringLiteral("CT_zxRate"));
+    ASSERT_NE(view, nullptr);
+    auto* counter = new DrawCounter;
+    view->scene()->addItem(counter);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    const int drawn = counter->drawn;
+    EXPECT_GE(drawn, 1);
+
+    for (int i = 0; i < 3; ++i) {
+        showTab(*w, QStringLiteral("号码分析"));
+        showTab(*w, QStringLiteral("号码概率"));
+    }
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(counter->drawn, drawn);
+    // The 3D look stays: shaded bars and the chart's drop shadow.
+    EXPECT_TRUE(tabs.rate->ck_Rate3D->isChecked());
+    EXPECT_TRUE(view->chart()->isDropShadowEnabled());
+
+    // Another range, and the options: the chart is drawn anew each time.
+    int before = counter->drawn;
+    click(tabs.rate->RangeLabels[0]);   // 10
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_GT(counter->drawn, before);
+    for (QCheckBox* option : {tabs.rate->ck_Rate3D, tabs.rate->ck_RateValue, tabs.rate->ck_RateLeng}) {
+        before = counter->drawn;
+        clickBox(option);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_GT(counter->drawn, before) << option->text().toStdString();
+    }
+    EXPECT_FALSE(view->chart()->isDropShadowEnabled());
 }
 
 // Records whether the hourglass was up while a message box was shown.

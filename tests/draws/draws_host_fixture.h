@@ -25,8 +25,7 @@ struct FakeDrawsHost : DrawsHost {
     QStringList statusLog;
     int reloads = 0;
     int terminations = 0;
-    int closeRequests = 0;
-    bool closeAnswer = true;
+    int endRequests = 0;
     int stripShown = 0;
     mutable QWidget window;
 
@@ -75,11 +74,7 @@ struct FakeDrawsHost : DrawsHost {
         statusLog << text;
     }
     void terminateProgram() override { ++terminations; }
-    bool closeProgram() override
-    {
-        ++closeRequests;
-        return closeAnswer;
-    }
+    void endProgram() override { ++endRequests; }
     void showPageStrip(bool shown) override { stripShown += shown ? 1 : 0; }
     bool isBusy = false;
     bool busy() const override { return isBusy; }

@@ -123,7 +123,7 @@ TEST(DailyImport, EmptyDigestSkipsTheReleaseCheck)
     rig.dlg->messageAnswers.push_back(BtnYes);
     ASSERT_TRUE(rig.runCheck());
     EXPECT_EQ(rig.host.stored().size(), 3u);
-    EXPECT_EQ(rig.host.closeRequests, 0);
+    EXPECT_EQ(rig.host.endRequests, 0);
 }
 
 TEST(DailyImport, TwelveLinesListTenAndDotsAndNoStoresNothing)
@@ -214,7 +214,7 @@ TEST(DailyImport, NoAddressDoesNothingDailyAndOnlineUpdateSaysNoneIsSet)
     EXPECT_EQ(rig.dlg->shown[1].text, "服务器暂时无法响应你的更新请求，请稍后再试！");
 }
 
-TEST(DailyImport, NewReleaseOpensTheUpdatePageAndClosesNormally)
+TEST(DailyImport, NewReleaseOpensTheUpdatePageAndEndsTheProgram)
 {
     Rig rig;
     UrlRecorder urls;
@@ -225,7 +225,7 @@ TEST(DailyImport, NewReleaseOpensTheUpdatePageAndClosesNormally)
     EXPECT_EQ(rig.dlg->shown[0].text, "软件已经发布新版，请升级或安装最新版本后再继续使用！");
     EXPECT_EQ(rig.dlg->shown[0].caption, "Tessmar提示");
     EXPECT_EQ(urls.opened, QStringList({"https://example.com/update.html"}));
-    EXPECT_EQ(rig.host.closeRequests, 1);
+    EXPECT_EQ(rig.host.endRequests, 1);
     EXPECT_EQ(rig.host.stored(), kTwo);   // nothing imported
 }
 

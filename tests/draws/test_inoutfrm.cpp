@@ -88,6 +88,46 @@ TEST(InOutFrm, ABadLineStoresNothingAndDoesNotReload)
     }
 }
 
+// The status line while a draw file is imported: one text per line as it is stored. A bad line
+// stores nothing (no line is announced); a statement the database refuses stops the import
+// at its line, and everything is rolled back.
+TEST(InOutFrm, StatusNamesEachDrawAsItIsStored)
+{
+    struct Case {
+        const char* what;
+        QStringList lines;
+        const char* refusedIssue;   // a trigger of the database refuses this draw
+        QStringList statuses;
+        bool stored;
+    };
+    const QString start = "开始导入开奖数据...";
+    const QString stopped = "导入过程因错误停止，请检查开奖数据文件!";
+    const Case cases[] = {
+        {"two draws",
+         {"2026119:03-08-15-21-27-33-09", "2026120:01-02-03-04-05-06-07"},
+         nullptr,
+         {start, "正在导入第2026119期的开奖数据...", "正在导入第2026120期的开奖数据...", "导入完成!"},
+         true},
+        {"a bad second line", {"2026119:03-08-15-21-27-33-09", "2026120:3-08-15-21-27-33-09"}, nullptr, {start, stopped}, false},
+        {"the database refuses the second draw",
+         {"2026119:03-08-15-21-27-33-09", "2026120:01-02-03-04-05-06-07", "2026121:01-02-03-04-05-06-08"},
+         "2026120",
+         {start, "正在导入第2026119期的开奖数据...", "正在导入第2026120期的开奖数据...", stopped},
+         false},
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogsGuard dlg;
+        FakeDrawsHost host(kTwo);
+        if (c.refusedIssue)
+            host.db.exec(QString("CREATE TRIGGER refuse BEFORE INSERT ON balls WHEN NEW.期号 = %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
+                             .arg(c.refusedIssue));
+        QStringList statuses;
+        EXPECT_EQ(ImportDrawFileLines(host, c.lines, [&](const QString& t) { statuses << t; }), c.stored) << c.what;
+        EXPECT_EQ(statuses, c.statuses) << c.what;
+        EXPECT_EQ(host.stored().size(), c.stored ? 4u : 2u) << c.what;
+    }
+}
+
 TEST(InOutFrm, EmptyTextImportsNothingAndReloads)
 {
     ScriptedDialogsGuard dlg;
