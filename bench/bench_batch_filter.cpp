@@ -18,6 +18,7 @@
 #include "filter/ConditionCheckFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
+#include "platform/GridView.h"
 #include "platform/TextFile.h"
 #include "bench_main.h"
 #include "filter_workload.h"
@@ -84,9 +85,10 @@ void runBatch(benchmark::State& state, int blues)
     w->setConditions(FiftyBatchConditions());
     w->show();
     settle();
+    auto* filter = w->findChild<QPushButton*>("Btn_filter");
     size_t kept = 0;
     for (auto _ : state) {
-        w->Btn_filter->click();
+        filter->click();
         settle();
         state.PauseTiming();
         kept = h.items.size();
@@ -134,13 +136,14 @@ void BM_BatchFilter50VsFilter20_PerBetAndCondition(benchmark::State& state)
         freshList();
         TComAreaFilterFrm* batch = w.filterRun().openBatchFilter();
         batch->setConditions(fifty);
+        auto* batchFilter = batch->findChild<QPushButton*>("Btn_filter");
         settle();
         state.ResumeTiming();
 
         double cpu = ProcessCpuMs();
         QElapsedTimer clicked;
         clicked.start();
-        batch->Btn_filter->click();
+        batchFilter->click();
         settle();
         batchMs += double(clicked.nsecsElapsed()) / 1e6;
         batchCpu += ProcessCpuMs() - cpu;
@@ -234,14 +237,15 @@ void BM_CheckAllConditionsOneDraw(benchmark::State& state)
     writeTextLines(path, allConditionsOn());
     CheckHost h;
     TFilterchkFrm w(h);
-    w.Edit1->setText(path);
+    w.findChild<QLineEdit*>("Edit1")->setText(path);
     w.show();
     settle();
+    auto* check = w.findChild<QPushButton*>("BitBtn2");
     for (auto _ : state) {
-        w.BitBtn2->click();
+        check->click();
         settle();
     }
-    state.counters["rows"] = w.Grid->rowCount() - 1;
+    state.counters["rows"] = w.findChild<GridView*>("ExtStringGrid1")->model()->rowCount() - 1;
     if (!dlg->shown.empty())
         state.SkipWithError(dlg->shown.front().text.toStdString().c_str());
 }

@@ -113,8 +113,8 @@ void BM_ClickRollBackOneStage(benchmark::State& state)
 
     for (auto _ : state) {
         TunFilterFrm* w = Btn_UndoFilterClick(h);
-        w->ListB_Unfilter->setCurrentRow(0);
-        w->BitBtn1->click();
+        w->findChild<QListWidget*>("ListB_Unfilter")->setCurrentRow(0);
+        w->findChild<QPushButton*>("BitBtn1")->click();
         settle();
         state.PauseTiming();
         if (h.items.size() != 17721088u || h.filter.checked("ck_Sum"))

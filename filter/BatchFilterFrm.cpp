@@ -140,6 +140,7 @@ TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     }
     lay->addLayout(bottom);
     StatusBar1 = new QLabel(kStatusCount + QStringLiteral("0"), this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFrameShape(QFrame::StyledPanel);
     lay->addWidget(StatusBar1);
 

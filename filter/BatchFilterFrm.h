@@ -30,22 +30,6 @@ public:
     explicit TComAreaFilterFrm(FilterRunHost& host);
     ~TComAreaFilterFrm() override;
 
-    GridModel* Grid = nullptr;   // ESG_1's cells
-    GridView* ESG_1 = nullptr;
-    QLineEdit* ED_ComArea = nullptr;
-    QLineEdit* ED_Count = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *Btn_add = nullptr, *Btn_Rush = nullptr,
-                *BitBtn2 = nullptr, *Btn_filter = nullptr, *BitBtn1 = nullptr, *Btn_save = nullptr,
-                *Btn_load = nullptr, *Btn_delete = nullptr, *Btn_Clear = nullptr;
-    QCheckBox* ck_canerror = nullptr;
-    QLineEdit* ed_minCanError = nullptr;
-    QLineEdit* ED_MaxCanerror = nullptr;
-    QLabel* LB_Canerror = nullptr;
-    QLabel* StatusBar1 = nullptr;
-    QMenu* PM_1 = nullptr;
-    QMenu* pmPM_ComNo = nullptr;
-
     // The conditions of the grid, in grid order (none when cell (0, 1) is empty).
     std::vector<BatchCondition> conditions() const;
     void setConditions(const std::vector<BatchCondition>& list);
@@ -84,6 +68,23 @@ private:
     std::optional<BusyGuard> open_;   // from FormCreate to FormClose
     bool running_ = false;
     std::vector<QPointer<QWidget>> editors_;
+
+    // ---- controls ----
+    GridModel* Grid = nullptr;   // ESG_1's cells
+    GridView* ESG_1 = nullptr;
+    QLineEdit* ED_ComArea = nullptr;
+    QLineEdit* ED_Count = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *Btn_add = nullptr, *Btn_Rush = nullptr,
+                *BitBtn2 = nullptr, *Btn_filter = nullptr, *BitBtn1 = nullptr, *Btn_save = nullptr,
+                *Btn_load = nullptr, *Btn_delete = nullptr, *Btn_Clear = nullptr;
+    QCheckBox* ck_canerror = nullptr;
+    QLineEdit* ed_minCanError = nullptr;
+    QLineEdit* ED_MaxCanerror = nullptr;
+    QLabel* LB_Canerror = nullptr;
+    QLabel* StatusBar1 = nullptr;   // the status bar: 当前条件数
+    QMenu* PM_1 = nullptr;
+    QMenu* pmPM_ComNo = nullptr;
 };
 
 // PopM_ComAreaClick of the bet list: a new batch window when the list is not empty.

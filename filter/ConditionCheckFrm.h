@@ -19,16 +19,6 @@ class TFilterchkFrm : public QWidget {
 public:
     explicit TFilterchkFrm(FilterRunHost& host);
 
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;   // "..."
-    QPushButton* BitBtn2 = nullptr;   // 校验
-    QComboBox* ComboBox1 = nullptr;
-    QLabel* LB_Red = nullptr;
-    QLabel* LB_Blue = nullptr;
-    GridModel* Grid = nullptr;        // ExtStringGrid1's cells
-    GridView* ExtStringGrid1 = nullptr;
-    QLabel* LB_Result = nullptr;
-
     void ComboBox1Change();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -39,6 +29,17 @@ private:
     void putRow(int gridRow, int number, const CheckRow& r);
     FilterRunHost& host_;
     QStringList issues_;   // copied when the window is made
+
+    // ---- controls ----
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;   // "..."
+    QPushButton* BitBtn2 = nullptr;   // 校验
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* LB_Red = nullptr;
+    QLabel* LB_Blue = nullptr;
+    GridModel* Grid = nullptr;        // ExtStringGrid1's cells
+    GridView* ExtStringGrid1 = nullptr;
+    QLabel* LB_Result = nullptr;
 };
 
 // Btn_filterChkClick: a new check window over the main window, shown without waiting.

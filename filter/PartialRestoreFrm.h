@@ -22,15 +22,6 @@ class TunFilter2Frm : public QDialog {
 public:
     TunFilter2Frm(FilterRunHost& host, TunFilterFrm& rollBack, std::vector<Bet> restoreItems);
 
-    QLabel* Label1 = nullptr;                 // 可恢复注数：
-    QLabel* Label2 = nullptr;                 // 选定要恢复注数：
-    QComboBox* CB_ListPageCtrl = nullptr;
-    QToolButton *SBT_Home = nullptr, *SBT_Pre = nullptr, *SBT_Next = nullptr, *SBT_end = nullptr;
-    QCheckBox* ck_1 = nullptr;                // 先清空投注列表
-    QPushButton* BitBtn1 = nullptr;           // 恢复
-    QPushButton* BitBtn2 = nullptr;           // 取消
-    QListWidget* CheckListBox1 = nullptr;
-
     std::vector<Bet> RestoreItems;
     std::vector<int> RestoreChecks;
     int shownPage() const { return page_; }
@@ -61,4 +52,14 @@ private:
     int page_ = 0;
     bool filling_ = false;
     bool restored_ = false;   // 恢复 or 取消 has run
+
+    // ---- controls ----
+    QLabel* Label1 = nullptr;                 // 可恢复注数：
+    QLabel* Label2 = nullptr;                 // 选定要恢复注数：
+    QComboBox* CB_ListPageCtrl = nullptr;
+    QToolButton *SBT_Home = nullptr, *SBT_Pre = nullptr, *SBT_Next = nullptr, *SBT_end = nullptr;
+    QCheckBox* ck_1 = nullptr;                // 先清空投注列表
+    QPushButton* BitBtn1 = nullptr;           // 恢复
+    QPushButton* BitBtn2 = nullptr;           // 取消
+    QListWidget* CheckListBox1 = nullptr;
 };

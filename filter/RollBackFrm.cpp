@@ -48,6 +48,11 @@ TunFilterFrm::TunFilterFrm(FilterRunHost& host) : QDialog(host.mainWindow()), ho
     lay->addWidget(StatusBar1);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn2Click(); }); });
+
+    BitBtn2->setEnabled(host_.castItems().size() <= kPartialRestoreListLimit);
+    ListB_Unfilter->addItems(RollBackStageLines(host_.castHistories()));
+    ListB_Unfilter->setCurrentRow(-1);
+    ListB_Unfilter->clearSelection();
 }
 
 void TunFilterFrm::BitBtn1Click()
@@ -116,10 +121,6 @@ void TunFilterFrm::BitBtn2Click()
 TunFilterFrm* Btn_UndoFilterClick(FilterRunHost& host)
 {
     auto* frm = new TunFilterFrm(host);
-    frm->BitBtn2->setEnabled(host.castItems().size() <= kPartialRestoreListLimit);
-    frm->ListB_Unfilter->addItems(RollBackStageLines(host.castHistories()));
-    frm->ListB_Unfilter->setCurrentRow(-1);
-    frm->ListB_Unfilter->clearSelection();
     frm->show();
     return frm;
 }

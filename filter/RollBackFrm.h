@@ -13,13 +13,9 @@ class FilterRunHost;
 class TunFilterFrm : public QDialog {
     Q_OBJECT
 public:
+    // Lists the stages of the host's history, none selected; 部分恢复 only for a list small enough.
     explicit TunFilterFrm(FilterRunHost& host);
 
-    QCheckBox* ck_LoadCondition = nullptr;   // 同时载入当时使用的过滤条件
-    QListWidget* ListB_Unfilter = nullptr;
-    QPushButton* BitBtn1 = nullptr;          // 回退
-    QPushButton* BitBtn2 = nullptr;          // 部分恢复
-    QLabel* StatusBar1 = nullptr;
     int PartialRestore = 0;
 
     void BitBtn1Click();
@@ -33,6 +29,13 @@ protected:
 private:
     void FormClose();
     FilterRunHost& host_;
+
+    // ---- controls ----
+    QCheckBox* ck_LoadCondition = nullptr;   // 同时载入当时使用的过滤条件
+    QListWidget* ListB_Unfilter = nullptr;
+    QPushButton* BitBtn1 = nullptr;          // 回退
+    QPushButton* BitBtn2 = nullptr;          // 部分恢复
+    QLabel* StatusBar1 = nullptr;
 };
 
 // Btn_UndoFilterClick: opens the roll-back window over the main window and returns it.

@@ -16,6 +16,7 @@
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "platform/GridModel.h"
+#include "platform/GridView.h"
 #include "platform/TextFile.h"
 #include "platform/Dialogs.h"
 
@@ -45,8 +46,8 @@ TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
     const auto windows = w.findChildren<TFilterchkFrm*>();
     ASSERT_EQ(windows.size(), 2);
     TFilterchkFrm* c = windows.back();
-    EXPECT_EQ(c->ComboBox1->currentText(), "2005002");
-    EXPECT_EQ(c->LB_Red->text(), "08 09 10 11 12 13 ");
+    EXPECT_EQ(namedControl<QComboBox>(c, "ComboBox1")->currentText(), "2005002");
+    EXPECT_EQ(namedControl<QLabel>(c, "LB_Red")->text(), "08 09 10 11 12 13 ");
     EXPECT_TRUE(w.isEnabled());   // the main window stays usable
 
     // the user's matrix schemes, looked up by name when the check runs
@@ -55,11 +56,11 @@ TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
     w.schemes().HLTFilters.push_back(m);
     const QString path = s.folder.path() + "c.txt";
     writeTextLines(path, {"[行列图一]", "启用=Yes", "方案=方阵", "行=--", "列=1", "最小=0", "最大=6"});
-    c->Edit1->setText(path);
+    namedControl<QLineEdit>(c, "Edit1")->setText(path);
     c->BitBtn2Click();
     EXPECT_TRUE(s.dlg->shown.empty());
-    EXPECT_EQ(c->Grid->cell(1, 1), "行列图：方阵");
-    EXPECT_EQ(c->Grid->cell(1, 6), "√");
+    EXPECT_EQ(namedControl<GridView>(c, "ExtStringGrid1")->model()->cell(1, 1), "行列图：方阵");
+    EXPECT_EQ(namedControl<GridView>(c, "ExtStringGrid1")->model()->cell(1, 6), "√");
 }
 
 // 过滤条件验证's "..." shows the main window's open dialog where its file commands last left it:
@@ -70,7 +71,7 @@ TEST(FilterRunAdapter, TheCheckWindowsOpenDialogStartsWhereTheFileCommandsLeftIt
     TMainFrm& w = *s.w;
     w.filter().tab()->findChild<QPushButton*>("Btn_filterChk")->click();
     TFilterchkFrm* c = w.findChildren<TFilterchkFrm*>().back();
-    c->BitBtn1->click();
+    namedControl<QPushButton>(c, "BitBtn1")->click();
     ASSERT_FALSE(s.dlg->fileDialogs.empty());
     EXPECT_EQ(s.dlg->fileDialogs.back().title, QStringLiteral("选择过滤条件文件"));
     EXPECT_EQ(QDir(s.dlg->fileDialogs.back().dir), QDir(w.appDir()));
@@ -84,9 +85,9 @@ TEST(FilterRunAdapter, TheCheckWindowsOpenDialogStartsWhereTheFileCommandsLeftIt
     ASSERT_TRUE(QFile::exists(lists + "/mine.txt"));
 
     s.dlg->fileAnswers.push_back({true, lists + "/c.txt", 1});
-    c->BitBtn1->click();
+    namedControl<QPushButton>(c, "BitBtn1")->click();
     EXPECT_EQ(QDir(s.dlg->fileDialogs.back().dir), QDir(lists));
-    EXPECT_EQ(c->Edit1->text(), lists + "/c.txt");
+    EXPECT_EQ(namedControl<QLineEdit>(c, "Edit1")->text(), lists + "/c.txt");
 }
 
 // A filter run that leaves no bet disables what the cast enabled: 过滤, 投注列表缩水 in the filter
@@ -138,8 +139,8 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     TComAreaFilterFrm* b = w.filterRun().batchWindow();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(w.busyState().busy());
-    b->ED_ComArea->setText("1 2");
-    b->ED_Count->setText("1");
+    namedControl<QLineEdit>(b, "ED_ComArea")->setText("1 2");
+    namedControl<QLineEdit>(b, "ED_Count")->setText("1");
     b->Btn_addClick();
     b->Btn_filterClick();
     EXPECT_EQ(w.castItems().size(), 12u);

@@ -68,8 +68,8 @@ TEST(MainRoad, PickCastFilterAndUndoStage)
     w.filter().tab()->findChild<QPushButton*>("Btn_UndoFilter")->click();
     auto* rollBack = w.findChild<TunFilterFrm*>();
     ASSERT_NE(rollBack, nullptr);
-    rollBack->ListB_Unfilter->setCurrentRow(0);
-    rollBack->BitBtn1->click();
+    namedControl<QListWidget>(rollBack, "ListB_Unfilter")->setCurrentRow(0);
+    namedControl<QPushButton>(rollBack, "BitBtn1")->click();
     EXPECT_EQ(w.castItems().size(), 28u);
     EXPECT_EQ(list->count(), 28);
     EXPECT_EQ(w.castHistories().stageCount(), 2u);

@@ -5,6 +5,7 @@
 #include "filter/BatchFilterFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
+#include "platform/GridView.h"
 #include "test_filter_fixture.h"
 #include "tests/support/named_control.h"
 
@@ -37,10 +38,16 @@ public:
     }
 };
 
+// The window's grid of conditions (ESG_1's cells).
+GridModel& grid(TComAreaFilterFrm* w)
+{
+    return *namedControl<GridView>(w, "ESG_1")->model();
+}
+
 void add(TComAreaFilterFrm& w, const QString& n, const QString& c)
 {
-    w.ED_ComArea->setText(n);
-    w.ED_Count->setText(c);
+    namedControl<QLineEdit>(&w, "ED_ComArea")->setText(n);
+    namedControl<QLineEdit>(&w, "ED_Count")->setText(c);
     w.Btn_addClick();
 }
 
@@ -53,23 +60,23 @@ TEST(BatchFilterWindow, AddDeleteAndRenumber)
     {
         auto* w = new TComAreaFilterFrm(host);
         EXPECT_EQ(host.busy.depth(), 1);
-        w->ED_ComArea->setText("1 2");
+        namedControl<QLineEdit>(w, "ED_ComArea")->setText("1 2");
         w->Btn_addClick();   // no counts
         ASSERT_EQ(dlg->shown.size(), 1u);
         EXPECT_EQ(dlg->shown[0].text, "个数列表为空！");
         for (int i = 1; i <= 5; ++i)
             add(*w, QString::number(i), " 1 ");
-        EXPECT_EQ(w->StatusBar1->text(), "当前条件数：5");
-        EXPECT_EQ(w->Grid->rowTexts(5), QStringList({"5", "5", "1", "?"}));
-        w->Grid->setSelection(QRect(0, 2, 4, 2));   // rows 2 … 3
+        EXPECT_EQ(namedControl<QLabel>(w, "StatusBar1")->text(), "当前条件数：5");
+        EXPECT_EQ(grid(w).rowTexts(5), QStringList({"5", "5", "1", "?"}));
+        grid(w).setSelection(QRect(0, 2, 4, 2));   // rows 2 … 3
         w->Btn_deleteClick();
         ASSERT_EQ(w->conditions().size(), 3u);
-        EXPECT_EQ(w->Grid->rowTexts(2), QStringList({"2", "4", "1", "?"}));
+        EXPECT_EQ(grid(w).rowTexts(2), QStringList({"2", "4", "1", "?"}));
         dlg->messageAnswers.push_back(BtnYes);
         w->Btn_ClearClick();
         EXPECT_TRUE(w->conditions().empty());
-        EXPECT_EQ(w->Grid->rowCount(), 2);
-        EXPECT_EQ(w->StatusBar1->text(), "当前条件数：0");
+        EXPECT_EQ(grid(w).rowCount(), 2);
+        EXPECT_EQ(namedControl<QLabel>(w, "StatusBar1")->text(), "当前条件数：0");
         w->close();
     }
     EXPECT_EQ(host.busy.depth(), 0);
@@ -89,7 +96,7 @@ TEST(BatchFilterWindow, PickerWritesBackOnlyToTheRowItWasOpenedFor)
     EXPECT_EQ(namedControl<QLabel>(p, "Panel1")->text(), "正在编辑第1个条件的号码部分，关闭即写回数据。");
     EXPECT_EQ(p->tickedText(), "1 5 33");
     p->SpeedButton1Click();
-    EXPECT_EQ(w->Grid->cell(1, 1), "1 5 33");
+    EXPECT_EQ(grid(w).cell(1, 1), "1 5 33");
 
     // the row is deleted while a picker is open for it: nothing is written
     w->ESG_1DblClick(2, 2);
@@ -97,11 +104,11 @@ TEST(BatchFilterWindow, PickerWritesBackOnlyToTheRowItWasOpenedFor)
     ASSERT_TRUE(q);
     q->press(PickButton::Big);
     EXPECT_EQ(q->tickedText(), "2 3 4 5 6");
-    w->Grid->setSelection(QRect(0, 2, 4, 1));
+    grid(w).setSelection(QRect(0, 2, 4, 1));
     w->Btn_deleteClick();
     add(*w, "9", "0");   // row 2 now holds another condition
     q->SpeedButton1Click();
-    EXPECT_EQ(w->Grid->rowTexts(2), QStringList({"2", "9", "0", "?"}));
+    EXPECT_EQ(grid(w).rowTexts(2), QStringList({"2", "9", "0", "?"}));
     // double clicks elsewhere open nothing
     const size_t before = w->editors().size();
     w->ESG_1DblClick(1, 0);
@@ -147,16 +154,16 @@ TEST(BatchFilterWindow, NoInputAndNoCloseDuringARun)
             return;
         checked = true;
         EXPECT_TRUE(w->running());
-        EXPECT_FALSE(w->Btn_filter->isEnabled());
-        EXPECT_FALSE(w->Btn_add->isEnabled());
-        EXPECT_FALSE(w->ck_canerror->isEnabled());
+        EXPECT_FALSE(namedControl<QPushButton>(w, "Btn_filter")->isEnabled());
+        EXPECT_FALSE(namedControl<QPushButton>(w, "Btn_add")->isEnabled());
+        EXPECT_FALSE(namedControl<QCheckBox>(w, "ck_canerror")->isEnabled());
         EXPECT_FALSE(picker->isEnabled());
         EXPECT_FALSE(w->close());   // refused
     };
     w->Btn_filterClick();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(w->running());
-    EXPECT_TRUE(w->Btn_filter->isEnabled());
+    EXPECT_TRUE(namedControl<QPushButton>(w, "Btn_filter")->isEnabled());
     EXPECT_TRUE(picker->isEnabled());
     EXPECT_EQ(host.items.size(), 12u);
     EXPECT_EQ(host.busy.depth(), 1);
@@ -195,10 +202,10 @@ TEST(BatchFilterWindow, GeneratorReplacesTheConditions)
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0].numbers, "1 2 3 4 5 6 7 8");
     EXPECT_EQ(c[1].counts, "0");
-    EXPECT_TRUE(w->ck_canerror->isChecked());
-    EXPECT_TRUE(w->ed_minCanError->isEnabled());
-    EXPECT_EQ(w->ed_minCanError->text(), "1");
-    EXPECT_EQ(w->ED_MaxCanerror->text(), "2");
+    EXPECT_TRUE(namedControl<QCheckBox>(w, "ck_canerror")->isChecked());
+    EXPECT_TRUE(namedControl<QLineEdit>(w, "ed_minCanError")->isEnabled());
+    EXPECT_EQ(namedControl<QLineEdit>(w, "ed_minCanError")->text(), "1");
+    EXPECT_EQ(namedControl<QLineEdit>(w, "ED_MaxCanerror")->text(), "2");
     w->close();
 }
 
@@ -216,13 +223,13 @@ TEST(BatchFilterWindow, SaveLoadAndCheckThroughTheWindow)
     w->Btn_saveClick();
     EXPECT_EQ(dlg->shown.back().text, "条件已经保存!");
     w->BitBtn1Click();
-    EXPECT_EQ(w->Grid->cell(2, 3), "66.67%");
+    EXPECT_EQ(grid(w).cell(2, 3), "66.67%");
     EXPECT_EQ(dlg->shown.back().caption, "校验结果");
     EXPECT_EQ(host.items.size(), 28u);   // 校验 leaves the list alone
     dlg->fileAnswers.push_back({true, path + ".txt", 1});
     w->Btn_loadClick();
     ASSERT_EQ(w->conditions().size(), 2u);
-    EXPECT_EQ(w->Grid->cell(2, 3), "?");
+    EXPECT_EQ(grid(w).cell(2, 3), "?");
     EXPECT_EQ(dlg->shown.back().text, "条件成功载入!");
     w->close();
 }
@@ -243,7 +250,7 @@ TEST(BatchFilterWindow, GroupMenuLeavesOutAMatrixSchemeSizedOutsideTwoToSeventee
     host.matrices = {HLTFilter{}, fits, tall};
     TComAreaFilterFrm w(host);
     QMenu* matrices = nullptr;
-    for (QAction* a : w.PM_1->actions())
+    for (QAction* a : namedControl<QMenu>(&w, "PM_1")->actions())
         if (a->text() == QStringLiteral("行列图(矩阵)"))
             matrices = a->menu();
     ASSERT_NE(matrices, nullptr);

@@ -7,6 +7,7 @@
 #include "filter/RollBack.h"
 #include "filter/RollBackFrm.h"
 #include "platform/Dialogs.h"
+#include "tests/support/named_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,9 +128,9 @@ TEST(RollBackWindow, ClosingWithoutAStageChangesNothing)
     FakeHost h;
     h.castAndFilterTwice(28, 10, 4);
     QPointer<TunFilterFrm> w = Btn_UndoFilterClick(h);
-    ASSERT_EQ(w->ListB_Unfilter->count(), 3);
-    EXPECT_TRUE(w->ListB_Unfilter->selectedItems().isEmpty());
-    EXPECT_TRUE(w->ck_LoadCondition->isChecked());
+    ASSERT_EQ(namedControl<QListWidget>(w, "ListB_Unfilter")->count(), 3);
+    EXPECT_TRUE(namedControl<QListWidget>(w, "ListB_Unfilter")->selectedItems().isEmpty());
+    EXPECT_TRUE(namedControl<QCheckBox>(w, "ck_LoadCondition")->isChecked());
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
@@ -143,9 +144,9 @@ TEST(RollBackWindow, RollBackToTheCastWithOrWithoutItsConditions)
         FakeHost h;
         h.castAndFilterTwice(28, 10, 4);
         TunFilterFrm* w = Btn_UndoFilterClick(h);
-        w->ListB_Unfilter->setCurrentRow(1);   // 第1次过滤后: 红球和值 was ticked then
-        w->ck_LoadCondition->setChecked(withConditions);
-        w->BitBtn1->click();
+        namedControl<QListWidget>(w, "ListB_Unfilter")->setCurrentRow(1);   // 第1次过滤后: 红球和值 was ticked then
+        namedControl<QCheckBox>(w, "ck_LoadCondition")->setChecked(withConditions);
+        namedControl<QPushButton>(w, "BitBtn1")->click();
         EXPECT_EQ(h.items.size(), 10u);
         EXPECT_EQ(h.filter.checked("ck_Sum"), withConditions);
         EXPECT_GE(h.shown, 1);
@@ -165,7 +166,7 @@ TEST(RollBackWindow, FailedRollBackIsReportedAndTheWindowStillGoes)
     QPointer<TunFilterFrm> w = Btn_UndoFilterClick(h);
     ASSERT_TRUE(QDir(h.appDir() + "temp").removeRecursively());
     ASSERT_TRUE(QDir().mkpath(h.appDir() + "temp/tmpCondition.txt"));   // the scratch file cannot be written
-    w->ListB_Unfilter->setCurrentRow(0);
+    namedControl<QListWidget>(w, "ListB_Unfilter")->setCurrentRow(0);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
@@ -178,9 +179,9 @@ TEST(RollBackWindow, PartialRestoreIsOfferedOnlyForEarlierStagesAndSmallLists)
     FakeHost h;
     h.castAndFilterTwice(28, 10, 4);
     TunFilterFrm* w = Btn_UndoFilterClick(h);
-    EXPECT_TRUE(w->BitBtn2->isEnabled());
-    w->ListB_Unfilter->setCurrentRow(2);   // the last stage: nothing to restore
-    w->BitBtn2->click();
+    EXPECT_TRUE(namedControl<QPushButton>(w, "BitBtn2")->isEnabled());
+    namedControl<QListWidget>(w, "ListB_Unfilter")->setCurrentRow(2);   // the last stage: nothing to restore
+    namedControl<QPushButton>(w, "BitBtn2")->click();
     EXPECT_FALSE(w->isHidden());
     EXPECT_EQ(w->findChild<TunFilter2Frm*>(), nullptr);
     w->close();
@@ -189,7 +190,7 @@ TEST(RollBackWindow, PartialRestoreIsOfferedOnlyForEarlierStagesAndSmallLists)
     big.items.assign(std::vector<Bet>(5001, betOf(1)));
     big.history.StartCastHistory(big.items);
     TunFilterFrm* w2 = Btn_UndoFilterClick(big);
-    EXPECT_FALSE(w2->BitBtn2->isEnabled());
+    EXPECT_FALSE(namedControl<QPushButton>(w2, "BitBtn2")->isEnabled());
     w2->close();
 
     ScriptedDialogsGuard dlg;
@@ -199,8 +200,8 @@ TEST(RollBackWindow, PartialRestoreIsOfferedOnlyForEarlierStagesAndSmallLists)
     far.items.assign(betsOf({1, 2, 3, 4, 5}));
     far.history.PushCastStage(far.items);
     TunFilterFrm* w3 = Btn_UndoFilterClick(far);
-    w3->ListB_Unfilter->setCurrentRow(0);   // 10006 - 5 = 10001 more bets
-    w3->BitBtn2->click();
+    namedControl<QListWidget>(w3, "ListB_Unfilter")->setCurrentRow(0);   // 10006 - 5 = 10001 more bets
+    namedControl<QPushButton>(w3, "BitBtn2")->click();
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, "可以恢复的注数超出10000注的限制，请选择较近的回退点！");
     EXPECT_EQ(w3->findChild<TunFilter2Frm*>(), nullptr);
@@ -213,34 +214,34 @@ TEST(RollBackWindow, PartialRestorePagesChecksAndRestore)
     FakeHost h;
     h.castAndFilterTwice(270, 260, 20);   // stage 0 holds 250 bets the list has lost
     TunFilterFrm* w = Btn_UndoFilterClick(h);
-    w->ListB_Unfilter->setCurrentRow(0);
-    w->BitBtn2->click();
+    namedControl<QListWidget>(w, "ListB_Unfilter")->setCurrentRow(0);
+    namedControl<QPushButton>(w, "BitBtn2")->click();
     TunFilter2Frm* p = w->findChild<TunFilter2Frm*>();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(w->isHidden());
-    EXPECT_EQ(p->Label1->text(), "可恢复注数：250");
-    ASSERT_EQ(p->CB_ListPageCtrl->count(), 3);
-    EXPECT_EQ(p->CheckListBox1->count(), 100);
-    EXPECT_EQ(p->CheckListBox1->item(0)->text(), CastLine(betOf(20)));
+    EXPECT_EQ(namedControl<QLabel>(p, "Label1")->text(), "可恢复注数：250");
+    ASSERT_EQ(namedControl<QComboBox>(p, "CB_ListPageCtrl")->count(), 3);
+    EXPECT_EQ(namedControl<QListWidget>(p, "CheckListBox1")->count(), 100);
+    EXPECT_EQ(namedControl<QListWidget>(p, "CheckListBox1")->item(0)->text(), CastLine(betOf(20)));
 
-    p->CheckListBox1->item(0)->setCheckState(Qt::Checked);
-    p->CheckListBox1->item(5)->setCheckState(Qt::Checked);
+    namedControl<QListWidget>(p, "CheckListBox1")->item(0)->setCheckState(Qt::Checked);
+    namedControl<QListWidget>(p, "CheckListBox1")->item(5)->setCheckState(Qt::Checked);
     p->SBT_endClick();
-    EXPECT_EQ(p->CheckListBox1->count(), 50);
+    EXPECT_EQ(namedControl<QListWidget>(p, "CheckListBox1")->count(), 50);
     p->N1Click();   // 全选 on the last page
-    EXPECT_EQ(p->Label2->text(), "选定要恢复注数：52");
+    EXPECT_EQ(namedControl<QLabel>(p, "Label2")->text(), "选定要恢复注数：52");
     p->N3Click();   // 反选
-    EXPECT_EQ(p->Label2->text(), "选定要恢复注数：2");
+    EXPECT_EQ(namedControl<QLabel>(p, "Label2")->text(), "选定要恢复注数：2");
     p->SBT_HomeClick();
-    EXPECT_EQ(p->CheckListBox1->item(0)->checkState(), Qt::Checked);
-    EXPECT_EQ(p->CheckListBox1->item(5)->checkState(), Qt::Checked);
-    EXPECT_EQ(p->CheckListBox1->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(namedControl<QListWidget>(p, "CheckListBox1")->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(namedControl<QListWidget>(p, "CheckListBox1")->item(5)->checkState(), Qt::Checked);
+    EXPECT_EQ(namedControl<QListWidget>(p, "CheckListBox1")->item(1)->checkState(), Qt::Unchecked);
     p->SBT_PreClick();   // already first
     EXPECT_EQ(p->shownPage(), 0);
 
-    p->ck_1->setChecked(true);
+    namedControl<QCheckBox>(p, "ck_1")->setChecked(true);
     QPointer<TunFilterFrm> guardW = w;
-    p->BitBtn1->click();
+    namedControl<QPushButton>(p, "BitBtn1")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(h.items.toVector(), betsOf({20, 25}));
     EXPECT_TRUE(guardW.isNull());   // the roll-back window went too, restoring nothing else
@@ -253,11 +254,11 @@ TEST(RollBackWindow, PartialRestoreListShowsThreeWholeColumns)
     FakeHost h;
     h.castAndFilterTwice(270, 260, 20);
     TunFilterFrm* w = Btn_UndoFilterClick(h);
-    w->ListB_Unfilter->setCurrentRow(0);
-    w->BitBtn2->click();
+    namedControl<QListWidget>(w, "ListB_Unfilter")->setCurrentRow(0);
+    namedControl<QPushButton>(w, "BitBtn2")->click();
     TunFilter2Frm* p = w->findChild<TunFilter2Frm*>();
     ASSERT_NE(p, nullptr);
-    QListWidget* list = p->CheckListBox1;
+    QListWidget* list = namedControl<QListWidget>(p, "CheckListBox1");
     for (const QSize size : {QSize(560, 420), QSize(700, 500)}) {
         p->resize(size);
         p->show();
@@ -281,7 +282,7 @@ TEST(RollBackWindow, PartialRestoreListShowsThreeWholeColumns)
             EXPECT_EQ(shownColumns.size(), 3u) << size.width() << " step " << step;
         }
     }
-    p->BitBtn2->click();
+    namedControl<QPushButton>(p, "BitBtn2")->click();
 }
 
 TEST(RollBackWindow, CancelBringsTheRollBackWindowBack)
@@ -289,16 +290,16 @@ TEST(RollBackWindow, CancelBringsTheRollBackWindowBack)
     FakeHost h;
     h.castAndFilterTwice(28, 10, 4);
     TunFilterFrm* w = Btn_UndoFilterClick(h);
-    w->ListB_Unfilter->setCurrentRow(0);
-    w->BitBtn2->click();
+    namedControl<QListWidget>(w, "ListB_Unfilter")->setCurrentRow(0);
+    namedControl<QPushButton>(w, "BitBtn2")->click();
     TunFilter2Frm* p = w->findChild<TunFilter2Frm*>();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Label1->text(), "可恢复注数：24");
-    p->BitBtn2->click();
+    EXPECT_EQ(namedControl<QLabel>(p, "Label1")->text(), "可恢复注数：24");
+    namedControl<QPushButton>(p, "BitBtn2")->click();
     EXPECT_FALSE(w->isHidden());
     EXPECT_EQ(w->PartialRestore, 0);
     EXPECT_EQ(h.items.size(), 4u);
-    w->ListB_Unfilter->clearSelection();
+    namedControl<QListWidget>(w, "ListB_Unfilter")->clearSelection();
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(h.items.size(), 4u);
