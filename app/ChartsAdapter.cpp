@@ -39,24 +39,23 @@ const ChartMenu kChartMenus[] = {
 
 }   // namespace
 
-ChartsAdapter::ChartsAdapter(MainShell& shell, const Frame& frame, QObject* parent)
+ChartsAdapter::ChartsAdapter(MainShell& shell, QWidget* trendSheet, QMenu* analysisMenu, QObject* parent)
     : QObject(parent), ShellForward<ChartsHost>(shell)
 {
-    QWidget* sheet = frame.trendSheet;
-    auto* lay = new QVBoxLayout(sheet);
+    auto* lay = new QVBoxLayout(trendSheet);
     lay->setContentsMargins(0, 0, 0, 0);
     // Like the other tab sheets, the trend tab is made and drawn when it is in sight (at once when
     // it is, else the next time it is shown).
-    m_trendFill = new FillWhenShown(sheet, [this, sheet, lay] {
+    m_trendFill = new FillWhenShown(trendSheet, [this, trendSheet, lay] {
         if (!m_trend) {
-            m_trend = new TrendTab(*this, sheet);
+            m_trend = new TrendTab(*this, trendSheet);
             lay->addWidget(m_trend);
             fitTrend();
         }
         m_trend->DrawLineCharts();
     });
     mainWindow()->installEventFilter(this);
-    buildOpeners(frame.analysisMenu);
+    buildOpeners(analysisMenu);
 }
 
 void ChartsAdapter::attachBlueTab(BlueBallTab& blueTab)

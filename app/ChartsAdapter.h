@@ -20,12 +20,9 @@ class TrendTab;
 
 class ChartsAdapter : public QObject, public ShellForward<ChartsHost> {
 public:
-    // The main window's controls the subsystem fills.
-    struct Frame {
-        QWidget* trendSheet = nullptr;    // TabS_Main4
-        QMenu* analysisMenu = nullptr;    // 分析菜单(&A): the chart openers follow its items
-    };
-    ChartsAdapter(MainShell& shell, const Frame& frame, QObject* parent);
+    // trendSheet: TabS_Main4, which the trend tab fills; analysisMenu: 分析菜单(&A), whose items
+    // the chart openers follow.
+    ChartsAdapter(MainShell& shell, QWidget* trendSheet, QMenu* analysisMenu, QObject* parent);
 
     // 捕蓝特区 was made: the chart pages join its page control (made when it is first in sight)
     // and follow its issue range.

@@ -112,7 +112,7 @@ void TMainFrm::composeSubsystems()
         *this, {m_sheets[2], m_sheets[3], m_sheets[6], m_sheets[8], m_ballButtons, m_menuBalls, m_menuHelp, statusBar(), &m_timer2},
         this);
     m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], *filterTab, this);
-    m_chartsAdapter = new ChartsAdapter(*this, {m_sheets[4], m_menuAnalysis}, this);
+    m_chartsAdapter = new ChartsAdapter(*this, m_sheets[4], m_menuAnalysis, this);
     m_linksAdapter = new LinksAdapter(*this, {m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, filterTab}, this);
 }
 

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -105,10 +107,11 @@ void BM_TrendTabPageStep(benchmark::State& state)
     tab.resize(1000, 700);
     tab.show();
     tab.DrawLineCharts();
-    int pos = tab.ScrollBar1->maximum();
+    auto* scroll = tab.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+    int pos = scroll->maximum();
     for (auto _ : state) {
-        pos = pos > 30 ? pos - 30 : tab.ScrollBar1->maximum();
-        tab.ScrollBar1->setValue(pos);
+        pos = pos > 30 ? pos - 30 : scroll->maximum();
+        scroll->setValue(pos);
         QApplication::processEvents();
         tab.grab();
     }
@@ -146,8 +149,8 @@ void BM_IntegerWindowOpen(benchmark::State& state)
     QWidget owner;
     // a first window stores its options; every measured opening applies them
     if (TDetailIntegerFrm* w = ShowOmissionDetail(shippedTables(), true, 7, ini, &owner)) {
-        w->Trend->ck_avg->setChecked(true);
-        w->Trend->setItem(ItemOmission);
+        w->findChild<QCheckBox*>(QStringLiteral("ck_avg1"))->setChecked(true);
+        w->findChild<QGroupBox*>(QStringLiteral("RG_1"))->findChildren<QRadioButton*>()[ItemOmission]->setChecked(true);
         w->close();
     }
     for (auto _ : state) {

@@ -46,7 +46,7 @@ const char kGuide[] =
 
 } // namespace
 
-TbigBlueFrm::TbigBlueFrm(const QString& caption, QWidget* owner) : QWidget(owner, Qt::Window)
+TbigBlueFrm::TbigBlueFrm(const QString& caption, std::vector<SeriesData> series, QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("bigBlueFrm"));
     setWindowTitle(caption);
@@ -56,6 +56,8 @@ TbigBlueFrm::TbigBlueFrm(const QString& caption, QWidget* owner) : QWidget(owner
     CT_1 = new ChartBox(this);
     CT_1->setObjectName(QStringLiteral("CT_1"));
     lay->addWidget(CT_1);
+    CT_1->setTitleLines({caption});
+    CT_1->setSeries(std::move(series));
 }
 
 TbigBlueFrm* BlueChartPages::bigBlueFrm() const { return bigBlue_; }
@@ -214,16 +216,13 @@ void BlueChartPages::CK_BlueValueClick()
         c->setMarksVisible(0, CK_BlueValue->isChecked());
 }
 
-QWidget* BlueChartPages::openEnlarged(ChartBox* source)
+TbigBlueFrm* BlueChartPages::openEnlarged(ChartBox* source)
 {
     QString caption = source->titleLines().value(0);
     if (source == CT_BlueKLine)
         caption = QStringLiteral("蓝球K线图");
     else if (source == CT_blueYLLine)
         caption = QStringLiteral("蓝球遗漏值K线图");
-    auto* w = new TbigBlueFrm(caption, host_.mainWindow());
-    bigBlue_ = w;
-    w->CT_1->setTitleLines({caption});
     const std::vector<SeriesData>& src = source->series();
     const SeriesData* k = CT_BlueKLine->series().empty() ? nullptr : &CT_BlueKLine->series()[0];
     std::vector<SeriesData> copy;
@@ -244,7 +243,8 @@ QWidget* BlueChartPages::openEnlarged(ChartBox* source)
     copy.push_back(std::move(s1));
     if (src.size() > 1)
         copy.push_back(std::move(s2));
-    w->CT_1->setSeries(std::move(copy));
+    auto* w = new TbigBlueFrm(caption, std::move(copy), host_.mainWindow());
+    bigBlue_ = w;
     CentreOnOwner(w, host_.mainWindow());
     w->show();
     return w;

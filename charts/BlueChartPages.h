@@ -26,34 +26,38 @@ class BlueChartPages : public QObject {
 public:
     BlueChartPages(ChartsHost& host, BlueBallTab& tab);
 
-    QCheckBox* CK_BlueValue = nullptr;
-    QComboBox* CB_BlueR = nullptr;
-    ChartBox *CT_BlueKLine = nullptr, *CT_blueYLLine = nullptr, *CT_BlueR4Line = nullptr, *CT_BlueA4Line = nullptr,
-             *CT_BluePrimeLine = nullptr, *CT_BlueBSLine = nullptr, *CT_BlueOELine = nullptr;
     GridModel ESG_BlueModel;
-    GridView* ESG_Blue = nullptr;
-    QPlainTextEdit* MEMO_BlueHint = nullptr;
 
     void CB_BlueStartChange();
     void CB_BlueRChange();
     void CK_BlueValueClick();
     // FormShow / FormResize of the main window: the heights of the chart panels.
     void setPanelHeights(int h);
-    // A double click on a chart: a new enlarged window, owned by the main window.
-    QWidget* openEnlarged(ChartBox* source);
     // The newest enlarged window (null when none is open).
     TbigBlueFrm* bigBlueFrm() const;
 
 private:
+    // A double click on a chart: a new enlarged window, owned by the main window.
+    TbigBlueFrm* openEnlarged(ChartBox* source);
+
     ChartsHost& host_;
     BlueBallTab& tab_;
     QPointer<TbigBlueFrm> bigBlue_;
+    QCheckBox* CK_BlueValue = nullptr;
+    QComboBox* CB_BlueR = nullptr;
+    ChartBox *CT_BlueKLine = nullptr, *CT_blueYLLine = nullptr, *CT_BlueR4Line = nullptr, *CT_BlueA4Line = nullptr,
+             *CT_BluePrimeLine = nullptr, *CT_BlueBSLine = nullptr, *CT_BlueOELine = nullptr;
+    GridView* ESG_Blue = nullptr;
+    QPlainTextEdit* MEMO_BlueHint = nullptr;
 };
 
-// TbigBlueFrm: the enlarged copy of one blue chart; a snapshot, owned by the main window.
+// TbigBlueFrm: the enlarged copy of one blue chart; a snapshot, owned by the main window. The
+// caption is the window's title and the chart's.
 class TbigBlueFrm : public QWidget {
     Q_OBJECT
 public:
-    TbigBlueFrm(const QString& caption, QWidget* owner);
+    TbigBlueFrm(const QString& caption, std::vector<SeriesData> series, QWidget* owner);
+
+private:
     ChartBox* CT_1 = nullptr;
 };

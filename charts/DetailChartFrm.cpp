@@ -232,22 +232,26 @@ void TshowDetailFrm::Label54Click(int tag)
     CB_StarTermChange();
 }
 
+void TshowDetailFrm::Open()
+{
+    SelectDefaultRange(def_.defaultRange);
+    CentreOnOwner(this, parentWidget());
+    show();
+    CB_StarTermChange();
+    if (def_.hideData) {
+        PageControl1->removeTab(PageControl1->indexOf(TabSheet2));
+        LB_Hint->hide();
+    }
+    if (def_.hideHint)
+        LB_Hint->hide();
+    CentreOnOwner(this, parentWidget());   // the chart and its data may have widened it
+}
+
 TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* owner)
 {
-    const ChartKindDef* def = ChartKindOf(kind);
-    if (!def)
+    if (!ChartKindOf(kind))
         return nullptr;
     auto* w = new TshowDetailFrm(tables, kind, owner);
-    w->SelectDefaultRange(def->defaultRange);
-    CentreOnOwner(w, owner);
-    w->show();
-    w->CB_StarTermChange();
-    if (def->hideData) {
-        w->PageControl1->removeTab(w->PageControl1->indexOf(w->TabSheet2));
-        w->LB_Hint->hide();
-    }
-    if (def->hideHint)
-        w->LB_Hint->hide();
-    CentreOnOwner(w, owner);   // the chart and its data may have widened it
+    w->Open();
     return w;
 }

@@ -31,21 +31,14 @@ public:
     const int ChartKind;
     const QString ChartTitle;
 
-    QComboBox* CB_StarTerm = nullptr;
-    QComboBox* CB_EndTerm = nullptr;
-    QLabel* LB_Hint = nullptr;
-    std::array<RangeLabel*, 8> QuickLabels{};   // LB_1, Label54 .. Label50, Label48, Label49
-    QStatusBar* StatusBar1 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;               // 分析图表
-    QWidget* TabSheet2 = nullptr;               // 数据分析
-    ChartBox* CT_Detail = nullptr;
     GridModel ESG_DetailModel;
-    GridView* ESG_Detail = nullptr;
-    QPlainTextEdit* ME_Hint = nullptr;
 
     const DrawTables& tables() const { return tables_; }
 
+    // The opener's steps once the window is made: the kind's default range, the window shown
+    // centred on its owner and computed, then the data page and the hint hidden where the kind
+    // has none.
+    void Open();
     // The computation of the chosen range (both issue boxes' change event).
     void CB_StarTermChange();
     // Quick-range labels (Tag 5..100, 1000 全年, 0 全部).
@@ -58,6 +51,18 @@ public:
 private:
     DrawTables tables_;
     const ChartKindDef& def_;
+
+    QComboBox* CB_StarTerm = nullptr;
+    QComboBox* CB_EndTerm = nullptr;
+    QLabel* LB_Hint = nullptr;
+    std::array<RangeLabel*, 8> QuickLabels{};   // LB_1, Label54 .. Label50, Label48, Label49
+    QStatusBar* StatusBar1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;               // 分析图表
+    QWidget* TabSheet2 = nullptr;               // 数据分析
+    ChartBox* CT_Detail = nullptr;
+    GridView* ESG_Detail = nullptr;
+    QPlainTextEdit* ME_Hint = nullptr;
 };
 
 // The opener of a kind (the 分析菜单 items): creates the window owned by `owner`, picks the

@@ -85,6 +85,62 @@ void selectFromFixedCell(GridModel& g, int row, int col)
 
 } // namespace
 
+// The pages 走势曲线图 / 下期走势曲线 and 次数柱形图 / 下期次数统计 are parts of this window alone,
+// so their classes live here and the window reaches their controls directly.
+
+// One paged trend page: value chart, transform chart and their controls.
+class SeriesTrendPanel : public QWidget {
+public:
+    SeriesTrendPanel(bool next, QWidget* parent = nullptr);
+
+    QButtonGroup* RG = nullptr;               // RG_1 / RG_2
+    QComboBox *CB_LX = nullptr, *CB_DX = nullptr, *CB_YS = nullptr, *CB_QJ = nullptr, *CB_QS = nullptr;
+    QLineEdit* ED_ZD = nullptr;
+    QCheckBox *ck_Y = nullptr, *ck_avg = nullptr;
+    ChartBox *CT = nullptr, *CTA = nullptr;   // CT_1 / CT_2 and CT_1A / CT_2A
+    QSlider* TB = nullptr;                    // TB_1 / TB_2
+    QWidget* PN_Bar = nullptr;
+
+    void setSeries(const IntSeries& s) { series_ = s; }
+    int item() const;
+    void setItem(int item);
+
+    void DrawTrendCharts();
+    void DrawTrendAverage();
+    void RGClick();
+    void CB_QSChange();
+    void TBChange();
+    void ck_YClick();
+    void ck_avgClick();
+
+private:
+    int pointCount() const;
+    IntSeries series_;
+    int lo_ = 1, hi_ = 0;
+};
+
+// One count page: bars by value or by count, paged.
+class CountPanel : public QWidget {
+public:
+    explicit CountPanel(QWidget* parent = nullptr);
+
+    ChartBox* CT = nullptr;                   // CT_3 / CT_4
+    QButtonGroup* RG = nullptr;               // RG_3 / RG_4: 号码排序, 次数排序
+    QComboBox* CB_QS = nullptr;
+    QSlider* TB = nullptr;
+    QWidget* PN_Bar = nullptr;
+    QCheckBox *ck_3D = nullptr, *ck_Timers = nullptr;
+
+    ValueCounts counts;
+    int sortItem() const;
+    void setSortItem(int item);
+    void DrawCountChart();
+    void CB_QSChange();
+    void TBChange();
+    void ck_3DClick();
+    void ck_TimersClick();
+};
+
 // ---- SeriesTrendPanel ------------------------------------------------------------------
 SeriesTrendPanel::SeriesTrendPanel(bool next, QWidget* parent) : QWidget(parent)
 {
@@ -427,7 +483,7 @@ void CountPanel::ck_TimersClick() { CT->setMarksVisible(0, ck_Timers->isChecked(
 
 // ---- TDetailIntegerFrm -----------------------------------------------------------------
 TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& settingsPath, QWidget* owner)
-    : QWidget(owner, Qt::Window), tables_(tables), settingsPath_(settingsPath)
+    : QWidget(owner, Qt::Window), tables_(tables), settingsPath_(settingsPath), MainWindow(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("DetailIntegerFrm"));
@@ -767,7 +823,7 @@ void TDetailIntegerFrm::BitBtn1Click()
     NextCounts->DrawCountChart();
 }
 
-QWidget* TDetailIntegerFrm::Btn_EditClick()
+void TDetailIntegerFrm::Btn_EditClick()
 {
     const MyStrToInt parsed = StrToNumbers(edit1->text().trimmed(), INT_MAX, 0);
     QPointer<TDetailIntegerFrm> self(this);
@@ -780,7 +836,6 @@ QWidget* TDetailIntegerFrm::Btn_EditClick()
     });
     CentreOnOwner(editor, this);
     editor->show();
-    return editor;
 }
 
 DetailSettings TDetailIntegerFrm::currentSettings() const
@@ -934,7 +989,6 @@ TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int nu
     if (s.values.empty())
         return nullptr;
     auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
-    w->MainWindow = owner;
     const QString description = (red ? QStringLiteral("红球") : QStringLiteral("蓝球")) + QString::number(number) +
                                 QStringLiteral("的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)");
     w->Open(s, description, QString::number(s.values.back()));
@@ -954,7 +1008,6 @@ TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries
         return nullptr;
     }
     auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
-    w->MainWindow = owner;
     QString text = description;
     if (column.type == SeriesType::Decimal)
         text += QStringLiteral("　(注:小数均四舍五入处理)");

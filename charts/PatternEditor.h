@@ -38,11 +38,7 @@ public:
     TNextTermEditFrm(const std::vector<int>& values, const std::vector<int>& pattern, QWidget* detail, QWidget* mainWindow,
                      std::function<void(const QString&)> onClose);
 
-    QLabel* LB_1 = nullptr;
     GridModel ESG_1Model;
-    GridView* ESG_1 = nullptr;
-    QComboBox* CB_1 = nullptr;
-    int EditRow = 0;
 
     void ESG_1CellClick(int row, int col);
     void CB_1Change();
@@ -52,6 +48,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QLabel* LB_1 = nullptr;
+    GridView* ESG_1 = nullptr;
+    QComboBox* CB_1 = nullptr;
+    int EditRow = 0;   // the row CB_1 writes into
     QWidget* detail_;
     QWidget* main_;
     std::function<void(const QString&)> onClose_;

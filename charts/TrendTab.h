@@ -21,19 +21,6 @@ class TrendTab : public QWidget {
 public:
     TrendTab(ChartsHost& host, QWidget* parent = nullptr);
 
-    QComboBox* CB_Lines = nullptr;
-    QButtonGroup* RadioG_Lines = nullptr;
-    QLabel* LB_LineR = nullptr;
-    QComboBox* CB_LineR = nullptr;
-    QLabel* LB_lineA = nullptr;
-    QComboBox* CB_LineA = nullptr;
-    QComboBox* CB_Line_PointCount = nullptr;
-    QCheckBox* CK_Yvalue = nullptr;
-    QCheckBox* ck_linesK = nullptr;
-    ChartBox* CT_Lines = nullptr;
-    ChartBox* CT_LinesA = nullptr;
-    QScrollBar* ScrollBar1 = nullptr;
-
     int radioItem() const;
     void setRadioItem(int item);   // selects without running the click handler
     // The visible window (x from lo to hi).
@@ -58,6 +45,18 @@ private:
     void showWindow(int lo, int hi);
 
     ChartsHost& host_;
+    QComboBox* CB_Lines = nullptr;
+    QButtonGroup* RadioG_Lines = nullptr;
+    QLabel* LB_LineR = nullptr;
+    QComboBox* CB_LineR = nullptr;
+    QLabel* LB_lineA = nullptr;
+    QComboBox* CB_LineA = nullptr;
+    QComboBox* CB_Line_PointCount = nullptr;
+    QCheckBox* CK_Yvalue = nullptr;
+    QCheckBox* ck_linesK = nullptr;
+    ChartBox* CT_Lines = nullptr;
+    ChartBox* CT_LinesA = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
     int lo_ = 1, hi_ = 0;
     bool averageShown_ = false;
 };

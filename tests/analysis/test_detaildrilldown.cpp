@@ -5,9 +5,11 @@
 #include "draws/DrawTables.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
+#include "tests/support/named_control.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -42,8 +44,9 @@ TEST(DetailDrillDown, ColumnOpensWithDescriptionPatternAndStatus)
     TDetailIntegerFrm* w = OpenDetailColumn(g, 1, 5, DrawTables{}, dir.filePath("DrenloSet.ini"), &owner,
                                             [&](const QString& t) { statuses << t; });
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->StatusPanel0->text(), QStringLiteral("双击列：红球|和值　　周期：2005001～2005004"));
-    EXPECT_EQ(w->edit1->text(), "112");   // the average row takes the newest draw's cell
+    EXPECT_EQ(namedControl<QStatusBar>(w, "StatusBar1")->findChild<QLabel*>()->text(),
+              QStringLiteral("双击列：红球|和值　　周期：2005001～2005004"));
+    EXPECT_EQ(namedControl<QLineEdit>(w, "edit1")->text(), "112");   // the average row takes the newest draw's cell
     EXPECT_EQ(statuses, (QStringList{QStringLiteral("正在统计数据...请稍候..."), QString()}));
     EXPECT_TRUE(dlg->shown.empty());
     w->close();
@@ -59,7 +62,7 @@ TEST(DetailDrillDown, TextColumnTakesTheCodeAndWideColumnsAreRefused)
     fillDetailGrid(g, {"大", "小", "大", "小"});
     TDetailIntegerFrm* w = OpenDetailColumn(g, 1, 2, DrawTables{}, dir.filePath("s.ini"), &owner, none);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->edit1->text(), "1");   // 小 is the second category
+    EXPECT_EQ(namedControl<QLineEdit>(w, "edit1")->text(), "1");   // 小 is the second category
     w->close();
 
     fillDetailGrid(g, {"0", "1001", "5", "6"});

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -43,6 +44,17 @@ std::vector<BallRow> draws(int n)
         rows.push_back(r);
     }
     return rows;
+}
+
+// The text of a window's status bar panel.
+QString statusText(QWidget* w) { return namedControl<QStatusBar>(w, "StatusBar1")->findChild<QLabel*>()->text(); }
+
+// A double click on a chart as the window system delivers it: a click, then the second press.
+void doubleClick(ChartBox* chart)
+{
+    const QPoint at = chart->viewport()->rect().center();
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, at);
 }
 
 class ChartsAdapterTest : public ::testing::Test, protected MainWindowOverFolder {
@@ -71,8 +83,8 @@ TEST_F(ChartsAdapterTest, EveryKindHasItsMenuItem)
     TshowDetailFrm* chart = w->charts().detailChart();
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->windowTitle(), QStringLiteral("Corvane—和值K线图"));
-    EXPECT_EQ(chart->CB_StarTerm->currentIndex(), 0);   // 40 draws, default range 50
-    EXPECT_EQ(chart->CT_Detail->series()[0].points.size(), 40u);
+    EXPECT_EQ(namedControl<QComboBox>(chart, "CB_StarTerm")->currentIndex(), 0);   // 40 draws, default range 50
+    EXPECT_EQ(namedControl<ChartBox>(chart, "CT_Detail")->series()[0].points.size(), 40u);
     EXPECT_TRUE(w->isEnabled());                         // modeless
     chart->close();
 }
@@ -85,10 +97,10 @@ TEST_F(ChartsAdapterTest, TrendTabIsDrawnByTheReload)
     QApplication::processEvents();
     TrendTab* trend = w->charts().trend();
     ASSERT_NE(trend, nullptr);
-    EXPECT_EQ(trend->CT_Lines->series()[0].points.size(), 40u);
+    EXPECT_EQ(namedControl<ChartBox>(trend, "CT_Lines")->series()[0].points.size(), 40u);
     EXPECT_EQ(trend->visibleLo(), 11);
     EXPECT_EQ(trend->visibleHi(), 40);
-    EXPECT_EQ(trend->ScrollBar1->maximum(), 11);
+    EXPECT_EQ(namedControl<QScrollBar>(trend, "ScrollBar1")->maximum(), 11);
 }
 
 TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
@@ -104,7 +116,7 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     QPointer<TDetailIntegerFrm> d = w->charts().integerDetail();
     ASSERT_NE(d, nullptr);
     const int n = tabs.red()->RedColumnOrder[5];
-    EXPECT_EQ(d->StatusPanel0->text(), QStringLiteral("红球%1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)").arg(n));
+    EXPECT_EQ(statusText(d), QStringLiteral("红球%1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)").arg(n));
     EXPECT_EQ(d->series().values, OmissionSeries(w->drawTables(), true, n).values);
     EXPECT_TRUE(w->isEnabled());
     d->close();
@@ -118,7 +130,7 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     tabs.blue()->BlueGridDblClick();
     d = w->charts().integerDetail();
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(d->StatusPanel0->text().startsWith(QStringLiteral("蓝球7的")));
+    EXPECT_TRUE(statusText(d).startsWith(QStringLiteral("蓝球7的")));
     d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -146,11 +158,13 @@ TEST_F(ChartsAdapterTest, NextValuePageShowsItsHeadingAndWholeTexts)
     const QList<TDetailIntegerFrm*> opened = w->findChildren<TDetailIntegerFrm*>();
     ASSERT_EQ(opened.size(), 1);
     TDetailIntegerFrm* d = opened[0];
-    clickTab(d->PageControl1, QStringLiteral("上下关系分析"));
-    ASSERT_EQ(d->PageControl1->currentWidget(), d->TabSheet3);
+    auto* pages = namedControl<QTabWidget>(d, "PageControl1");
+    clickTab(pages, QStringLiteral("上下关系分析"));
+    auto* page = namedControl<QWidget>(d, "TabSheet3");
+    ASSERT_EQ(pages->currentWidget(), page);
 
     QGroupBox* heading = nullptr;
-    for (QGroupBox* box : d->TabSheet3->findChildren<QGroupBox*>())
+    for (QGroupBox* box : page->findChildren<QGroupBox*>())
         if (box->title() == QStringLiteral("下期分析值"))
             heading = box;
     ASSERT_NE(heading, nullptr);
@@ -165,12 +179,13 @@ TEST_F(ChartsAdapterTest, NextValuePageShowsItsHeadingAndWholeTexts)
     EXPECT_FALSE(heading->isAncestorOf(all));   // 符合条件 counts every match, beside the heading
 
     // The pattern 0 (drawn again in the next draw) matches many times here.
-    type(d->edit1, QStringLiteral("0"));
-    QTest::keyClick(d->edit1, Qt::Key_Return);
+    auto* pattern = namedControl<QLineEdit>(d, "edit1");
+    type(pattern, QStringLiteral("0"));
+    QTest::keyClick(pattern, Qt::Key_Return);
     const GridModel& g = d->ExtStringGrid1Model;
     ASSERT_GT(g.rowCount(), 5);
     const int designWidths[10] = {80, 55, 113, 30, 55, 113, 30, 55, 113, 30};
-    const QFontMetrics fm = d->ExtStringGrid1->fontMetrics();
+    const QFontMetrics fm = namedControl<GridView>(d, "ExtStringGrid1")->fontMetrics();
     for (int c = 0; c < 10; ++c) {
         EXPECT_GE(g.columnWidth(c), designWidths[c]) << c;
         for (int r = 1; r < g.rowCount(); ++r)
@@ -188,30 +203,35 @@ TEST_F(ChartsAdapterTest, BlueTabPagesFollowTheRangeAndEnlarge)
     QApplication::processEvents();
     BlueChartPages* blue = w->charts().bluePages();
     ASSERT_NE(blue, nullptr);
+    DrawsAdapter& tabs = w->draws();
+    auto* kLine = namedControl<ChartBox>(tabs.blue(), "CT_BlueKLine");
     // the reload set the newest 16 draws
-    EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 16u);
+    EXPECT_EQ(kLine->series()[0].points.size(), 16u);
     EXPECT_EQ(blue->ESG_BlueModel.rowCount(), 26);
     EXPECT_EQ(blue->ESG_BlueModel.cell(1, 0), QStringLiteral("2005025"));
 
-    DrawsAdapter& tabs = w->draws();
     tabs.blue()->Label54Click(0);   // 全部
-    EXPECT_EQ(blue->CT_BlueKLine->series()[0].points.size(), 40u);
+    EXPECT_EQ(kLine->series()[0].points.size(), 40u);
 
-    blue->CB_BlueR->setCurrentIndex(5);   // 7
+    namedControl<QComboBox>(tabs.blue(), "CB_BlueR")->setCurrentIndex(5);   // 7
     blue->CB_BlueRChange();
-    EXPECT_EQ(blue->CT_BlueR4Line->titleLines().value(0), QStringLiteral("蓝球除7余数图"));
+    EXPECT_EQ(namedControl<ChartBox>(tabs.blue(), "CT_BlueR4Line")->titleLines().value(0), QStringLiteral("蓝球除7余数图"));
     EXPECT_EQ(blue->ESG_BlueModel.cell(1, 6), QString::number(1 % 4));   // the grid stays at 4
 
-    QWidget* a = blue->openEnlarged(blue->CT_BlueKLine);
-    QWidget* b = blue->openEnlarged(blue->CT_BlueKLine);
+    auto enlargedChart = [blue] { return namedControl<ChartBox>(blue->bigBlueFrm(), "CT_1"); };
+    doubleClick(kLine);
+    QWidget* a = blue->bigBlueFrm();
+    doubleClick(kLine);
+    QWidget* b = blue->bigBlueFrm();
+    ASSERT_NE(a, nullptr);
     EXPECT_NE(a, b);
-    EXPECT_EQ(blue->bigBlueFrm(), b);
     EXPECT_EQ(b->windowTitle(), QStringLiteral("蓝球K线图"));
-    EXPECT_EQ(blue->bigBlueFrm()->CT_1->series().size(), 2u);
-    EXPECT_EQ(blue->bigBlueFrm()->CT_1->series()[0].points.size(), 40u);
-    QWidget* c = blue->openEnlarged(blue->CT_BlueOELine);
+    EXPECT_EQ(enlargedChart()->series().size(), 2u);
+    EXPECT_EQ(enlargedChart()->series()[0].points.size(), 40u);
+    doubleClick(namedControl<ChartBox>(tabs.blue(), "CT_BlueOELine"));
+    QWidget* c = blue->bigBlueFrm();
     EXPECT_EQ(c->windowTitle(), QStringLiteral("蓝球奇偶图"));
-    EXPECT_EQ(blue->bigBlueFrm()->CT_1->series().size(), 1u);
+    EXPECT_EQ(enlargedChart()->series().size(), 1u);
     a->close();
     b->close();
     c->close();

@@ -4,18 +4,53 @@
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "tests/charts/chart_fixtures.h"
+#include "tests/support/named_control.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+// What the window shows, read from its controls found by their names.
+QString statusText(QWidget* w) { return namedControl<QStatusBar>(w, "StatusBar1")->findChild<QLabel*>()->text(); }
+ChartBox* chartOf(QWidget* w, const char* name) { return namedControl<ChartBox>(w, name); }
+// The heights of the bars of a count chart, in the chart's order.
+std::vector<int> barHeights(ChartBox* chart)
+{
+    std::vector<int> heights;
+    for (const ChartPoint& p : chart->series()[0].points)
+        heights.push_back(static_cast<int>(p.y));
+    return heights;
+}
+// The radio buttons of the transform items (RG_1 / RG_2), in their order.
+QList<QRadioButton*> itemButtons(QWidget* w, const char* group)
+{
+    return namedControl<QGroupBox>(w, group)->findChildren<QRadioButton*>();
+}
+int checkedItem(QWidget* w, const char* group)
+{
+    const QList<QRadioButton*> items = itemButtons(w, group);
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->isChecked())
+            return i;
+    return -1;
+}
+// The first and last issue places in sight on a chart paged by its slider.
+std::pair<int, int> placesInSight(ChartBox* chart)
+{
+    return {static_cast<int>(chart->xMin() + 0.5), static_cast<int>(chart->xMax() - 0.5)};
+}
 
 class DetailIntegerTest : public ::testing::Test {
 protected:
@@ -32,26 +67,28 @@ TEST_F(DetailIntegerTest, OmissionDrillDownOpensTheSeriesOfThatNumber)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), &owner);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("详细分析"));
-    EXPECT_EQ(w->StatusPanel0->text(), QStringLiteral("红球1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)"));
+    EXPECT_EQ(statusText(w), QStringLiteral("红球1的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)"));
     EXPECT_EQ(w->series().values, (std::vector<int>{0, 0, 5, 2}));
-    EXPECT_EQ(w->edit1->text(), QStringLiteral("2"));   // the current omission
+    auto* pattern = namedControl<QLineEdit>(w, "edit1");
+    EXPECT_EQ(pattern->text(), QStringLiteral("2"));   // the current omission
     // the value chart, with the stored defaults: marks off, no average
-    ASSERT_EQ(w->Trend->CT->series()[0].points.size(), 4u);
-    EXPECT_FALSE(w->Trend->ck_Y->isChecked());
-    EXPECT_EQ(w->Counts->counts.valueTimes, (std::vector<int>{2, 0, 1, 0, 0, 1}));
+    ASSERT_EQ(chartOf(w, "CT_1")->series()[0].points.size(), 4u);
+    EXPECT_FALSE(namedControl<QCheckBox>(w, "ck_Y1")->isChecked());
+    EXPECT_EQ(barHeights(chartOf(w, "CT_3")), (std::vector<int>{2, 0, 1, 0, 0, 1}));   // the counts of 0 .. 5
     EXPECT_TRUE(w->distributionShown());
     EXPECT_EQ(w->ESG_SelfFBModel.rowCount(), 5);
     EXPECT_EQ(w->nextAnalysis().all, 1);   // 2 only at the newest point
-    EXPECT_FALSE(w->PageControl2->isEnabled());
+    auto* nextPages = namedControl<QTabWidget>(w, "PageControl2");
+    EXPECT_FALSE(nextPages->isEnabled());
     w->grab();
 
-    w->edit1->setText(QStringLiteral("0"));
+    pattern->setText(QStringLiteral("0"));
     w->BitBtn1Click();
     EXPECT_EQ(w->nextAnalysis().nextValues, (std::vector<int>{0, 5}));
-    EXPECT_TRUE(w->PageControl2->isEnabled());
-    EXPECT_EQ(w->LB_NextAll->text(), QStringLiteral("2"));
+    EXPECT_TRUE(nextPages->isEnabled());
+    EXPECT_EQ(namedControl<QLabel>(w, "LB_NextAll")->text(), QStringLiteral("2"));
 
-    w->edit1->clear();
+    pattern->clear();
     w->BitBtn1Click();
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("请输入要分析的走势!"));
@@ -66,11 +103,11 @@ TEST_F(DetailIntegerTest, SettingsAreWrittenOnCloseAndAppliedOnOpen)
     const DrawTables t = tenDraws();
     TDetailIntegerFrm* w = ShowOmissionDetail(t, false, 1, ini(), &owner);
     ASSERT_NE(w, nullptr);
-    w->Trend->ck_Y->setChecked(true);
-    w->Trend->CB_QS->setCurrentText(QStringLiteral("0"));
-    w->Trend->setItem(ItemRemainder);
-    w->Trend->CB_YS->setCurrentText(QStringLiteral("3"));
-    w->PageControl1->setCurrentIndex(2);
+    namedControl<QCheckBox>(w, "ck_Y1")->setChecked(true);
+    namedControl<QComboBox>(w, "CB_QS1")->setCurrentText(QStringLiteral("0"));
+    itemButtons(w, "RG_1")[ItemRemainder]->setChecked(true);
+    namedControl<QComboBox>(w, "CB_YS1")->setCurrentText(QStringLiteral("3"));
+    namedControl<QTabWidget>(w, "PageControl1")->setCurrentIndex(2);
     w->close();
     const IniDocument doc = IniFile(ini()).load();
     EXPECT_EQ(doc.readString(QStringLiteral("Next"), QStringLiteral("SelfY1"), QString()), QStringLiteral("1"));
@@ -79,14 +116,14 @@ TEST_F(DetailIntegerTest, SettingsAreWrittenOnCloseAndAppliedOnOpen)
 
     TDetailIntegerFrm* again = ShowOmissionDetail(t, false, 1, ini(), &owner);
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->Trend->ck_Y->isChecked());
-    EXPECT_EQ(again->Trend->item(), ItemRemainder);
-    EXPECT_TRUE(again->Trend->CB_YS->isEnabled());
-    EXPECT_EQ(again->PageControl1->currentIndex(), 2);
-    const auto& pts = again->Trend->CTA->series()[0].points;
+    EXPECT_TRUE(namedControl<QCheckBox>(again, "ck_Y1")->isChecked());
+    EXPECT_EQ(checkedItem(again, "RG_1"), ItemRemainder);
+    EXPECT_TRUE(namedControl<QComboBox>(again, "CB_YS1")->isEnabled());
+    EXPECT_EQ(namedControl<QTabWidget>(again, "PageControl1")->currentIndex(), 2);
+    const auto& pts = chartOf(again, "CT_1A")->series()[0].points;
     ASSERT_FALSE(pts.empty());
     for (size_t i = 0; i < pts.size(); ++i)
-        EXPECT_DOUBLE_EQ(pts[i].y, static_cast<int>(again->Trend->CT->series()[0].points[i].y) % 3);
+        EXPECT_DOUBLE_EQ(pts[i].y, static_cast<int>(chartOf(again, "CT_1")->series()[0].points[i].y) % 3);
     again->close();
 }
 
@@ -100,15 +137,17 @@ TEST_F(DetailIntegerTest, PagingOfALongSeries)
     ASSERT_NE(w, nullptr);
     const int n = w->series().size();
     ASSERT_GT(n, 31);
-    EXPECT_EQ(w->Trend->visibleHi(), n);
-    EXPECT_EQ(w->Trend->visibleLo(), n - 29);
-    w->Trend->ck_avg->setChecked(true);
-    w->Trend->ck_avgClick();
-    EXPECT_EQ(w->Trend->CT->series()[1].points.size(), 30u);
-    w->Trend->CB_QS->setCurrentText(QStringLiteral("0"));
-    w->Trend->CB_QSChange();
-    EXPECT_EQ(w->Trend->visibleLo(), 1);
-    EXPECT_EQ(w->Trend->visibleHi(), n);
+    ChartBox* values = chartOf(w, "CT_1");
+    EXPECT_EQ(placesInSight(values).second, n);
+    EXPECT_EQ(placesInSight(values).first, n - 29);
+    namedControl<QCheckBox>(w, "ck_avg1")->click();
+    EXPECT_EQ(values->series()[1].points.size(), 30u);
+    // 期数 typed: 0, every point in sight
+    QLineEdit* pageSize = namedControl<QComboBox>(w, "CB_QS1")->lineEdit();
+    pageSize->selectAll();
+    QTest::keyClicks(pageSize, QStringLiteral("0"));
+    EXPECT_EQ(placesInSight(values).first, 1);
+    EXPECT_EQ(placesInSight(values).second, n);
     w->grab();
     w->close();
 }
@@ -136,22 +175,23 @@ TEST_F(DetailIntegerTest, ColumnSeriesContract)
     TDetailIntegerFrm* w = OpenSeriesDetail(t, edge, QStringLiteral("双击列：和"), QStringLiteral("1000"), ini(), &owner);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->distributionShown());   // more than 100 values wide
-    EXPECT_EQ(w->PageControl1->indexOf(w->TabSheet7), -1);
+    EXPECT_EQ(namedControl<QTabWidget>(w, "PageControl1")->indexOf(namedControl<QWidget>(w, "TabSheet7")), -1);
     w->close();
 
     ColumnSeries dec = ReadColumnSeries({"12.5", "7.25", "9"}, {2005001, 2005002, 2005003}, false);
     w = OpenSeriesDetail(t, dec, QStringLiteral("双击列：x"), QStringLiteral("9"), ini(), &owner);
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->StatusPanel0->text().endsWith(QStringLiteral("　(注:小数均四舍五入处理)")));
+    EXPECT_TRUE(statusText(w).endsWith(QStringLiteral("　(注:小数均四舍五入处理)")));
     w->close();
 
     ColumnSeries text = ReadColumnSeries({"大", "小", "大"}, {2005001, 2005002, 2005003}, false);
     w = OpenSeriesDetail(t, text, QStringLiteral("双击列：y"), QStringLiteral("0"), ini(), &owner);
     ASSERT_NE(w, nullptr);
-    EXPECT_GE(w->PageControl1->indexOf(w->TabSheet7), 0);
+    auto* pages = namedControl<QTabWidget>(w, "PageControl1");
+    EXPECT_GE(pages->indexOf(namedControl<QWidget>(w, "TabSheet7")), 0);
     EXPECT_EQ(w->ESG_ContentModel.cell(1, 4), QStringLiteral("小"));
-    w->CB_Find->setCurrentText(QStringLiteral("小"));
-    EXPECT_EQ(w->LB_3->text(), QStringLiteral("1"));
+    namedControl<QComboBox>(w, "CB_Find")->setCurrentText(QStringLiteral("小"));
+    EXPECT_EQ(namedControl<QLabel>(w, "LB_3")->text(), QStringLiteral("1"));
     w->grab();
     w->close();
     EXPECT_EQ(OpenSeriesDetail(t, ColumnSeries{}, QString(), QString(), ini(), &owner), nullptr);

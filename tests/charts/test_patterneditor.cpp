@@ -2,10 +2,12 @@
 #include "charts/PatternEditor.h"
 #include "platform/Dialogs.h"
 #include "tests/charts/chart_fixtures.h"
+#include "tests/support/named_control.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,14 +53,17 @@ TEST(PatternEditor, DisablesBothWindowsAndHandsThePatternBack)
     QWidget mainWindow;
     TDetailIntegerFrm* w = ShowOmissionDetail(tenDraws(), true, 1, dir.path() + "/DrenloSet.ini", &mainWindow);
     ASSERT_NE(w, nullptr);
-    auto* editor = static_cast<TNextTermEditFrm*>(w->Btn_EditClick());
+    namedControl<QPushButton>(w, "Btn_Edit")->click();   // 编辑...
+    auto* editor = w->findChild<TNextTermEditFrm*>();
+    ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(mainWindow.isEnabled());
     EXPECT_FALSE(w->isEnabled());
     EXPECT_TRUE(editor->isEnabled());   // the editor itself stays usable
-    EXPECT_EQ(editor->CB_1->count(), 1 + 6);   // empty item, values 0..5
-    EXPECT_EQ(editor->LB_1->text(), QStringLiteral("走势预览：2 "));
+    auto* values = namedControl<QComboBox>(editor, "CB_1");
+    EXPECT_EQ(values->count(), 1 + 6);   // empty item, values 0..5
+    EXPECT_EQ(namedControl<QLabel>(editor, "LB_1")->text(), QStringLiteral("走势预览：2 "));
     editor->ESG_1CellClick(1, 1);
-    editor->CB_1->setCurrentIndex(1);          // value 0
+    values->setCurrentIndex(1);          // value 0
     editor->CB_1Change();
     dlg->messageAnswers.push_back(BtnNo);
     editor->DeletePatternRow(1);               // answered No: kept
@@ -66,7 +71,7 @@ TEST(PatternEditor, DisablesBothWindowsAndHandsThePatternBack)
     editor->close();
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_TRUE(w->isEnabled());
-    EXPECT_EQ(w->edit1->text().trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(namedControl<QLineEdit>(w, "edit1")->text().trimmed(), QStringLiteral("0"));
     EXPECT_EQ(w->nextAnalysis().nextValues, (std::vector<int>{0, 5}));
     w->close();
 }
