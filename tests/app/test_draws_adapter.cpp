@@ -110,10 +110,11 @@ TEST(DrawsAdapter, DrawAddedByHandReachesEveryList)
     auto windows = s.w->findChildren<TInsertModifyFrm*>();
     ASSERT_EQ(windows.size(), 1);
     TInsertModifyFrm* entry = windows[0];
-    EXPECT_EQ(entry->ED_termNo->text(), "2026119");
+    EXPECT_EQ(entry->findChild<QLineEdit*>("ED_termNo")->text(), "2026119");
+    const char* numbers[] = {"ED_Red1", "ED_Red2", "ED_Red3", "ED_Red4", "ED_Red5", "ED_Red6", "ED_Blue"};
     const char* reds[] = {"3", "8", "15", "21", "27", "33", "9"};
     for (int f = 1; f <= 7; ++f)
-        entry->ED_Red[f]->setText(reds[f - 1]);
+        entry->findChild<QLineEdit*>(numbers[f - 1])->setText(reds[f - 1]);
     entry->Btn_CommitClick();
     EXPECT_EQ(s.dlg->shown.back().text, "提交成功!");
     s.expectLastIssue("2026119");
@@ -126,7 +127,7 @@ TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
     s.wiring().BitBtn1->click();
     auto windows = s.w->findChildren<TInOutFrm*>();
     ASSERT_EQ(windows.size(), 1);
-    windows[0]->Memo1->setPlainText("2026119:03-08-15-21-27-33-09\n2026120:01-02-03-04-05-06-07");
+    windows[0]->findChild<QPlainTextEdit*>("Memo1")->setPlainText("2026119:03-08-15-21-27-33-09\n2026120:01-02-03-04-05-06-07");
     windows[0]->Btn_InportClick();
     EXPECT_TRUE(s.dlg->shown.empty());
     s.expectLastIssue("2026120");
