@@ -10,10 +10,12 @@
 
 #include "corvane_config.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
@@ -114,6 +116,21 @@ TEST(WebFrm, SaveAsWritesThePagesHtmlTextInGbk)
     QFile f(dir.path() + "/report.htm");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), toGbk(html));
+}
+
+// 报告另存为... is offered by the status bar's popup and by the page's own menu.
+TEST(WebFrm, BothPopupsOfferSaveAs)
+{
+    QWidget owner;
+    TwebFrm* w = OpenReportWindow(&owner, "r", "<p>x</p>");
+    QAction* saveAs = namedControl<QAction>(w, "N1");
+    ASSERT_NE(saveAs, nullptr);
+    auto* page = namedControl<QTextBrowser>(w, "WB_1");
+    for (QWidget* clicked : {namedControl<QWidget>(w, "StaB_1"), page->viewport()}) {
+        bool offered = false;
+        withContextMenu(clicked, [&](QMenu* menu) { offered = menu && menu->actions().contains(saveAs); });
+        EXPECT_TRUE(offered) << clicked->objectName().toStdString();
+    }
 }
 
 TEST(AboutFrm, ShowsVersionAndContactsAndBlocksItsOwner)
