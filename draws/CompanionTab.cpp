@@ -78,6 +78,24 @@ CompanionTab::CompanionTab(DrawsHost& host, QWidget* parent)
         connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_FollowStartChange(); }); });
 }
 
+void CompanionTab::setIssueModel(QAbstractItemModel* issues)
+{
+    SetRangeIssues(CB_FollowStart, CB_FollowEnd, issues);
+}
+
+void CompanionTab::rangeToFirstIssue()
+{
+    RangeToFirstIssue(CB_FollowStart, CB_FollowEnd);
+}
+
+void CompanionTab::resetRange()
+{
+    if (CB_FollowStart->count() > 0) {
+        CB_FollowStart->setCurrentIndex(0);
+        CB_FollowEnd->setCurrentIndex(CB_FollowEnd->count() - 1);
+    }
+}
+
 void CompanionTab::CB_FollowStartChange()
 {
     BusyGuard wait;

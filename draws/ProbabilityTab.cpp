@@ -197,6 +197,24 @@ void ProbabilityTab::selectDefaultRange()
         e->setCurrentIndex(e->count() - 1);
 }
 
+void ProbabilityTab::setIssueModel(QAbstractItemModel* issues)
+{
+    SetRangeIssues(CB_glStarTerm, CB_glEndTerm, issues);
+}
+
+void ProbabilityTab::rangeToFirstIssue()
+{
+    RangeToFirstIssue(CB_glStarTerm, CB_glEndTerm);
+}
+
+void ProbabilityTab::resetRange()
+{
+    if (CB_glEndTerm->count() > 0) {
+        CB_glEndTerm->setCurrentIndex(CB_glEndTerm->count() - 1);
+        CB_glStarTerm->setCurrentIndex(0);
+    }
+}
+
 void ProbabilityTab::CB_glStarTermChange()
 {
     BusyGuard wait;

@@ -165,6 +165,18 @@ QComboBox* NewRangeCombo(QWidget* parent)
     return cb;
 }
 
+void SetRangeIssues(QComboBox* start, QComboBox* end, QAbstractItemModel* issues)
+{
+    start->setModel(issues);
+    end->setModel(issues);
+}
+
+void RangeToFirstIssue(QComboBox* start, QComboBox* end)
+{
+    for (QComboBox* cb : {start, end})
+        cb->setCurrentIndex(cb->count() > 0 ? 0 : -1);
+}
+
 void ApplyBarLook(QBarSet* set, const QColor& colour, bool shaded)
 {
     if (shaded) {
