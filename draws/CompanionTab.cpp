@@ -90,10 +90,7 @@ void CompanionTab::rangeToFirstIssue()
 
 void CompanionTab::resetRange()
 {
-    if (CB_FollowStart->count() > 0) {
-        CB_FollowStart->setCurrentIndex(0);
-        CB_FollowEnd->setCurrentIndex(CB_FollowEnd->count() - 1);
-    }
+    RangeToWholeList(CB_FollowStart, CB_FollowEnd);
 }
 
 void CompanionTab::CB_FollowStartChange()

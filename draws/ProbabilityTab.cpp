@@ -209,10 +209,7 @@ void ProbabilityTab::rangeToFirstIssue()
 
 void ProbabilityTab::resetRange()
 {
-    if (CB_glEndTerm->count() > 0) {
-        CB_glEndTerm->setCurrentIndex(CB_glEndTerm->count() - 1);
-        CB_glStarTerm->setCurrentIndex(0);
-    }
+    RangeToWholeList(CB_glStarTerm, CB_glEndTerm);
 }
 
 void ProbabilityTab::CB_glStarTermChange()

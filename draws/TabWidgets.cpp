@@ -177,6 +177,14 @@ void RangeToFirstIssue(QComboBox* start, QComboBox* end)
         cb->setCurrentIndex(cb->count() > 0 ? 0 : -1);
 }
 
+void RangeToWholeList(QComboBox* start, QComboBox* end)
+{
+    if (start->count() > 0 && end->count() > 0) {
+        start->setCurrentIndex(0);
+        end->setCurrentIndex(end->count() - 1);
+    }
+}
+
 void ApplyBarLook(QBarSet* set, const QColor& colour, bool shaded)
 {
     if (shaded) {

@@ -67,6 +67,8 @@ QComboBox* NewRangeCombo(QWidget* parent);
 void SetRangeIssues(QComboBox* start, QComboBox* end, QAbstractItemModel* issues);
 // Both ends of a range on the first issue (none when the list is empty).
 void RangeToFirstIssue(QComboBox* start, QComboBox* end);
+// A range over the whole list, from the first issue to the last (nothing moves when it is empty).
+void RangeToWholeList(QComboBox* start, QComboBox* end);
 
 // The distribution grids draw in an 8-point font (never larger than the view's own), so that
 // their 33 number columns fit a 1024-pixel screen at the design width.
