@@ -13,6 +13,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The first of the last 16 issues of a list of `count` (the whole list when it is shorter).
+int lastSixteenStart(int count) { return count < 16 ? 0 : count - 16; }
+
+} // namespace
+
 BlueBallTab::BlueBallTab(DrawsHost& host, QWidget* parent)
     : QWidget(parent), host_(host)
 {
@@ -147,7 +154,7 @@ void BlueBallTab::resetRange()
 {
     const int count = CB_BlueStart->count();
     if (count > 0) {
-        CB_BlueStart->setCurrentIndex(count < 16 ? 0 : count - 16);
+        CB_BlueStart->setCurrentIndex(lastSixteenStart(count));
         CB_BlueEnd->setCurrentIndex(CB_BlueEnd->count() - 1);
     }
 }
@@ -156,7 +163,7 @@ std::pair<int, int> BlueBallTab::chosenRange(int drawCount)
 {
     if (CB_BlueStart->count() == drawCount && drawCount > 0) {
         if (CB_BlueStart->currentIndex() < 0)
-            CB_BlueStart->setCurrentIndex(drawCount < 16 ? 0 : drawCount - 16);
+            CB_BlueStart->setCurrentIndex(lastSixteenStart(drawCount));
         if (CB_BlueEnd->currentIndex() < 0)
             CB_BlueEnd->setCurrentIndex(drawCount - 1);
     }

@@ -338,7 +338,9 @@ TEST_F(DrawTabsTest, GridsHoldEveryDrawAndTheFiveClosingRows)
 TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
 {
     GridModel& red = tabs.red->RedGridModel;
-    orderButton(tabs.red, 1)->click();           // 偶奇
+    GridView* grid = namedControl<GridView>(tabs.red, "RedGrid");
+    QLineEdit* selfSort = namedControl<QLineEdit>(tabs.red, "ed_redfb_SelfSort");
+    orderButton(tabs.red, 1)->click();             // 偶奇
     EXPECT_EQ(red.columnTitle(1), "2");
     EXPECT_EQ(red.columnTitle(17), "1");
     EXPECT_EQ(tabs.red->RedColumnOrder[1], 2);
@@ -355,24 +357,24 @@ TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
     dlg->onShown = [&](const ShownMessage&) { statusWhileShown = w->statusText(); };
     orderButton(tabs.red, 4)->click();
     dlg->onShown = nullptr;
-    EXPECT_FALSE(namedControl<QLineEdit>(tabs.red, "ed_redfb_SelfSort")->isHidden());
-    EXPECT_TRUE(namedControl<QLineEdit>(tabs.red, "ed_redfb_SelfSort")->isEnabled());
+    EXPECT_FALSE(selfSort->isHidden());
+    EXPECT_TRUE(selfSort->isEnabled());
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"));
     EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
     EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Warning);
     EXPECT_NE(statusWhileShown, QStringLiteral("自定义列表中必须完整输入33个红球号码"));
     EXPECT_EQ(w->statusText(), QStringLiteral("自定义列表中必须完整输入33个红球号码"));
-    EXPECT_FALSE(namedControl<GridView>(tabs.red, "RedGrid")->isEnabled());
+    EXPECT_FALSE(grid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "2");            // the grid as it was
 
     // 33 numbers and Enter: the grid comes back in that order.
     QString list;
     for (int n = 33; n >= 1; --n)
         list += QString::number(n) + ' ';
-    namedControl<QLineEdit>(tabs.red, "ed_redfb_SelfSort")->setText(list);
-    emit namedControl<QLineEdit>(tabs.red, "ed_redfb_SelfSort")->returnPressed();
-    EXPECT_TRUE(namedControl<GridView>(tabs.red, "RedGrid")->isEnabled());
+    selfSort->setText(list);
+    emit selfSort->returnPressed();
+    EXPECT_TRUE(grid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "33");
     EXPECT_EQ(w->settings().selfSort, list);
 }
@@ -425,7 +427,8 @@ TEST_F(DrawTabsTest, RateChartShownAgainIsNotDrawnAgainUntilItChanges)
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     EXPECT_GT(counter->drawn, before);
-    for (QCheckBox* option : {namedControl<QCheckBox>(tabs.rate, "ck_Rate3D"), namedControl<QCheckBox>(tabs.rate, "ck_RateValue"), namedControl<QCheckBox>(tabs.rate, "ck_RateLeng")}) {
+    for (const char* name : {"ck_Rate3D", "ck_RateValue", "ck_RateLeng"}) {
+        QCheckBox* option = namedControl<QCheckBox>(tabs.rate, name);
         before = counter->drawn;
         clickBox(option);
         for (int i = 0; i < 3; ++i)
@@ -471,7 +474,7 @@ TEST_F(DrawTabsTest, ColumnOrderMessagesComeBeforeTheHourglass)
 TEST_F(DrawTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
 {
     GridModel& red = tabs.red->RedGridModel;
-    orderButton(tabs.red, 1)->click();           // 偶奇: column 3 shows red 6
+    orderButton(tabs.red, 1)->click();             // 偶奇: column 3 shows red 6
     struct Click {
         int row, col;
         bool picked;
@@ -524,6 +527,8 @@ TEST_F(DrawTabsTest, ColourPanelsTakeTheChosenColour)
 TEST_F(DrawTabsTest, ProbabilityRangeLabelsNearBothEnds)
 {
     ProbabilityTab& rate = *tabs.rate;
+    QComboBox* start = namedControl<QComboBox>(&rate, "CB_glStarTerm");
+    QComboBox* end = namedControl<QComboBox>(&rate, "CB_glEndTerm");
     const GridModel& table = rate.ESG_RateModel;
     EXPECT_EQ(rowSum(table, 1), 72);                // the whole history after the load
     EXPECT_EQ(table.colCount(), 34);
@@ -542,10 +547,10 @@ TEST_F(DrawTabsTest, ProbabilityRangeLabelsNearBothEnds)
         {2, 6, 0, 11, "第2005001—2006004期红球概率柱形图"},   // 全部
     };
     for (const Case& c : cases) {
-        namedControl<QComboBox>(w->draws().rate(), "CB_glEndTerm")->setCurrentIndex(c.end);
+        end->setCurrentIndex(c.end);
         clickRangeLabel(&rate, static_cast<size_t>(c.label));
-        EXPECT_EQ(namedControl<QComboBox>(w->draws().rate(), "CB_glStarTerm")->currentIndex(), c.start) << c.title;
-        EXPECT_EQ(namedControl<QComboBox>(w->draws().rate(), "CB_glEndTerm")->currentIndex(), c.stop) << c.title;
+        EXPECT_EQ(start->currentIndex(), c.start) << c.title;
+        EXPECT_EQ(end->currentIndex(), c.stop) << c.title;
         EXPECT_EQ(rowSum(table, 1), 6 * (c.stop - c.start + 1)) << c.title;
         EXPECT_EQ(rate.chartTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(rateBars(&rate)->count(), 33);
@@ -553,13 +558,13 @@ TEST_F(DrawTabsTest, ProbabilityRangeLabelsNearBothEnds)
     EXPECT_TRUE(dlg->shown.empty());
 
     // 全年 without an end issue: an error, nothing moves.
-    namedControl<QComboBox>(w->draws().rate(), "CB_glStarTerm")->setCurrentIndex(3);
-    namedControl<QComboBox>(w->draws().rate(), "CB_glEndTerm")->setCurrentIndex(-1);
+    start->setCurrentIndex(3);
+    end->setCurrentIndex(-1);
     clickRangeLabel(&rate, 5);   // 全年
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].caption, "Corvane");
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("'' 不是有效的整数值"));
-    EXPECT_EQ(namedControl<QComboBox>(w->draws().rate(), "CB_glStarTerm")->currentIndex(), 3);
+    EXPECT_EQ(start->currentIndex(), 3);
 
     // Blues over 全部: 16 columns of counts adding up to the draws.
     clickRangeLabel(&rate, 6);   // 全部
@@ -572,25 +577,28 @@ TEST_F(DrawTabsTest, ProbabilityRangeLabelsNearBothEnds)
 TEST_F(DrawTabsTest, CompanionClickListsTheCompanionsOfARed)
 {
     CompanionTab& follow = *tabs.follow;
-    EXPECT_EQ(namedControl<QComboBox>(w->draws().follow(), "CB_FollowStart")->currentIndex(), 0);
-    EXPECT_EQ(namedControl<QComboBox>(w->draws().follow(), "CB_FollowEnd")->currentIndex(), 11);
+    QComboBox* start = namedControl<QComboBox>(&follow, "CB_FollowStart");
+    QComboBox* end = namedControl<QComboBox>(&follow, "CB_FollowEnd");
+    QLabel* caption = namedControl<QLabel>(&follow, "Label13");
+    EXPECT_EQ(start->currentIndex(), 0);
+    EXPECT_EQ(end->currentIndex(), 11);
     const GridModel& sort = follow.ESG_FollowSortModel;
     for (int row : {1, 2}) {                        // the count row and the share row of red 1
         follow.ESG_FollowCellClick(row);
-        EXPECT_EQ(namedControl<QLabel>(&follow, "Label13")->text(), QStringLiteral("〖1〗的伴随号码"));
+        EXPECT_EQ(caption->text(), QStringLiteral("〖1〗的伴随号码"));
         EXPECT_EQ(sort.cell(0, 2), "1");
         EXPECT_EQ(sort.cell(1, 2), "2");            // red 1 comes in draws 0 and 8
         EXPECT_EQ(sort.cell(0, 3), "6");            // its companions once each, ascending
         EXPECT_EQ(sort.cell(2, 3), "0.50");
     }
     follow.ESG_FollowCellClick(0);                  // the title row: nothing
-    EXPECT_EQ(namedControl<QLabel>(&follow, "Label13")->text(), QStringLiteral("〖1〗的伴随号码"));
+    EXPECT_EQ(caption->text(), QStringLiteral("〖1〗的伴随号码"));
 
     // Label 10 with the end at the fifth issue: the start falls at the list's start.
-    namedControl<QComboBox>(w->draws().follow(), "CB_FollowEnd")->setCurrentIndex(4);
+    end->setCurrentIndex(4);
     clickRangeLabel(&follow, 0);   // 10
-    EXPECT_EQ(namedControl<QComboBox>(w->draws().follow(), "CB_FollowStart")->currentIndex(), 0);
-    EXPECT_EQ(namedControl<QComboBox>(w->draws().follow(), "CB_FollowEnd")->currentIndex(), 4);
+    EXPECT_EQ(start->currentIndex(), 0);
+    EXPECT_EQ(end->currentIndex(), 4);
     EXPECT_EQ(follow.ESG_FollowModel.cell(1, 2), "1");   // red 1 once in draws 0..4
 }
 
