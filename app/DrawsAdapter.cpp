@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,8 +71,7 @@ void DrawsAdapter::buildRate(QWidget* sheet)
     m_rate = new ProbabilityTab(*this, sheet);
     fillSheet(sheet, m_rate);
     m_rateFill = new FillWhenShown(m_rate, [rate = m_rate] { rate->CB_glStarTermChange(); });
-    for (QComboBox* cb : {m_rate->CB_glStarTerm, m_rate->CB_glEndTerm})
-        cb->setModel(shell_.issueModel());
+    m_rate->setIssueModel(shell_.issueModel());
     resetRateRange();
 }
 
@@ -82,8 +80,7 @@ void DrawsAdapter::buildFollow(QWidget* sheet)
     m_follow = new CompanionTab(*this, sheet);
     fillSheet(sheet, m_follow);
     m_followFill = new FillWhenShown(m_follow, [follow = m_follow] { follow->CB_FollowStartChange(); });
-    for (QComboBox* cb : {m_follow->CB_FollowStart, m_follow->CB_FollowEnd})
-        cb->setModel(shell_.issueModel());
+    m_follow->setIssueModel(shell_.issueModel());
     resetFollowRange();
 }
 
@@ -93,8 +90,7 @@ void DrawsAdapter::buildBlue(QWidget* sheet)
     fillSheet(sheet, m_blue);
     m_blue->ApplySettings();
     m_blue->Reload();
-    for (QComboBox* cb : {m_blue->CB_BlueStart, m_blue->CB_BlueEnd})
-        cb->setModel(shell_.issueModel());
+    m_blue->setIssueModel(shell_.issueModel());
     resetBlueRange();
     // Its pages 蓝球图表 and 分析数据 belong to the charts.
     shell_.charts().attachBlueTab(*m_blue);
@@ -227,53 +223,35 @@ void DrawsAdapter::markPickRows()
     }
 }
 
-std::vector<QComboBox*> DrawsAdapter::rangeCombos() const
+void DrawsAdapter::rangeToFirstIssue()
 {
-    std::vector<QComboBox*> all;
-    all.reserve(6);
-    auto add = [&all](QComboBox* start, QComboBox* end) {
-        all.push_back(start);
-        all.push_back(end);
-    };
     if (m_rate)
-        add(m_rate->CB_glStarTerm, m_rate->CB_glEndTerm);
+        m_rate->rangeToFirstIssue();
     if (m_blue)
-        add(m_blue->CB_BlueStart, m_blue->CB_BlueEnd);
+        m_blue->rangeToFirstIssue();
     if (m_follow)
-        add(m_follow->CB_FollowStart, m_follow->CB_FollowEnd);
-    return all;
+        m_follow->rangeToFirstIssue();
 }
 
 void DrawsAdapter::resetFollowRange()
 {
     if (!m_follow)
         return;
-    if (m_follow->CB_FollowStart->count() > 0) {
-        m_follow->CB_FollowStart->setCurrentIndex(0);
-        m_follow->CB_FollowEnd->setCurrentIndex(m_follow->CB_FollowEnd->count() - 1);
-    }
+    m_follow->resetRange();
     m_followFill->refresh();
 }
 
 void DrawsAdapter::resetBlueRange()
 {
-    if (!m_blue)
-        return;
-    QComboBox* start = m_blue->CB_BlueStart;
-    if (start->count() > 0) {
-        start->setCurrentIndex(start->count() < 16 ? 0 : start->count() - 16);
-        m_blue->CB_BlueEnd->setCurrentIndex(m_blue->CB_BlueEnd->count() - 1);
-    }
+    if (m_blue)
+        m_blue->resetRange();
 }
 
 void DrawsAdapter::resetRateRange()
 {
     if (!m_rate)
         return;
-    if (m_rate->CB_glEndTerm->count() > 0) {
-        m_rate->CB_glEndTerm->setCurrentIndex(m_rate->CB_glEndTerm->count() - 1);
-        m_rate->CB_glStarTerm->setCurrentIndex(0);
-    }
+    m_rate->resetRange();
     m_rateFill->refresh();
 }
 
@@ -285,12 +263,7 @@ void DrawsAdapter::zoneSchemesChanged()
     const ComAreaFilterList& schemes = shell_.schemes().ComAreaFilters;
     for (size_t n = 1; n < schemes.size(); ++n)
         names << schemes[n].Name;
-    QComboBox* box = m_red->CB_redfb_Selfarea;
-    box->clear();
-    box->addItems(names);
-    const int i = shell_.settings().RedSchemeIndex;
-    if (box->isVisible() && i >= 0 && i < box->count())
-        box->setCurrentIndex(i);
+    m_red->setZoneSchemeNames(names, shell_.settings().RedSchemeIndex);
 }
 
 TwebFrm* DrawsAdapter::showReport(const QString& caption, const QString& html)

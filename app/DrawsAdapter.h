@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
-#include <vector>
 
 class BlueBallTab;
 class CompanionTab;
@@ -22,7 +21,6 @@ class FillWhenShown;
 class LazySheet;
 class ProbabilityTab;
 class QAction;
-class QComboBox;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -56,14 +54,6 @@ public:
     // The newest report window (null when none is open).
     TwebFrm* reportWindow() const { return m_report; }
 
-    // The draw-history commands.
-    QToolButton *Btn_Insert = nullptr, *Btn_Re = nullptr, *Btn_Del = nullptr, *BitBtn1 = nullptr, *BitBtn2 = nullptr,
-                *Btn_OnLine = nullptr;
-    QAction *Menu_BallsInsert = nullptr, *Menu_BallsModify = nullptr, *Menu_BallsDelete = nullptr,
-            *Menu_BallsImport = nullptr, *Menu_BallsExport = nullptr, *Menu_BallsOnline = nullptr,
-            *Menu_SoftUpdate = nullptr, *Menu_GuestBook = nullptr;
-    QLabel* PN_Web = nullptr;
-
     // ---- steps of the main window's reload sequence ----
     // The red and blue distribution grids (each now when in sight, else when next shown), then
     // the pads' selection in their pick rows.
@@ -71,8 +61,8 @@ public:
     // Marks the pads' selection in the pick rows of both distribution grids.
     void markPickRows();
     // The issue-range boxes of the tabs made so far (号码概率, 号码伴随, 捕蓝特区), which show the
-    // main window's one issue list.
-    std::vector<QComboBox*> rangeCombos() const;
+    // main window's one issue list: both ends on its first issue.
+    void rangeToFirstIssue();
     // 号码伴随 over the whole list; 捕蓝特区 over the last 16 issues; 号码概率 over the whole list.
     // Each tab counts when it is in sight; a tab not made yet takes its range when it is made.
     void resetFollowRange();
@@ -123,4 +113,12 @@ private:
     FillWhenShown* m_followFill = nullptr;   // the reload's counts of 号码伴随, when in sight
     TDailyImport* m_daily = nullptr;
     QPointer<TwebFrm> m_report;
+
+    // The draw-history commands.
+    QToolButton *Btn_Insert = nullptr, *Btn_Re = nullptr, *Btn_Del = nullptr, *BitBtn1 = nullptr, *BitBtn2 = nullptr,
+                *Btn_OnLine = nullptr;
+    QAction *Menu_BallsInsert = nullptr, *Menu_BallsModify = nullptr, *Menu_BallsDelete = nullptr,
+            *Menu_BallsImport = nullptr, *Menu_BallsExport = nullptr, *Menu_BallsOnline = nullptr,
+            *Menu_SoftUpdate = nullptr, *Menu_GuestBook = nullptr;
+    QLabel* PN_Web = nullptr;   // the strip of the daily check, right in the status bar
 };

@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -427,8 +426,7 @@ void TMainFrm::FillTermRanges()
 {
     // Every range combo made so far shows the one issue list; each starts at its first item.
     m_issueModel->setStringList(m_issues);
-    for (QComboBox* cb : rangeCombos())
-        cb->setCurrentIndex(m_issues.isEmpty() ? -1 : 0);
+    m_drawsAdapter->rangeToFirstIssue();
     m_analysisAdapter->rangeToFirstIssue();
     if (m_termList->count() > 0) {
         m_termList->clearSelection();
@@ -627,14 +625,6 @@ QStringList TMainFrm::selectedIssues() const
 QAbstractItemModel* TMainFrm::issueModel() const
 {
     return m_issueModel;
-}
-
-std::vector<QComboBox*> TMainFrm::rangeCombos() const
-{
-    std::vector<QComboBox*> all;
-    for (QComboBox* cb : m_drawsAdapter->rangeCombos())
-        all.push_back(cb);
-    return all;
 }
 
 QLabel* TMainFrm::ballPicture(int j) const

@@ -24,7 +24,6 @@
 #include <vector>
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -121,9 +120,6 @@ private:
     void terminate();
     bool CreateSteps();
     void ClearShownDraw();
-    // Every issue-range combo of the draws tabs made so far (号码分析's own are the analysis
-    // adapter's); all show the one issue list.
-    std::vector<QComboBox*> rangeCombos() const;
 
     // ---- handlers ----
     void FillTermRanges();

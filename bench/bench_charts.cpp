@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTemporaryDir>
 
 namespace {
@@ -125,15 +126,15 @@ void BM_BlueTabAll(benchmark::State& state)
     BlueChartPages pages(host, tab);
     tab.resize(1000, 700);
     tab.show();
-    tab.CB_BlueStart->addItem(QString());
-    tab.CB_BlueStart->clear();
-    for (const BallRow& b : shippedTables().Balls) {
-        tab.CB_BlueStart->addItem(QString::number(b[0]));
-        tab.CB_BlueEnd->addItem(QString::number(b[0]));
-    }
-    tab.CB_BlueStart->setCurrentIndex(0);
-    tab.CB_BlueEnd->setCurrentIndex(tab.CB_BlueEnd->count() - 1);
-    tab.PageCtrl_blue->setCurrentIndex(0);
+    QStringList issueList;
+    for (const BallRow& b : shippedTables().Balls)
+        issueList << QString::number(b[0]);
+    QStringListModel issues(issueList);
+    tab.setIssueModel(&issues);
+    // The whole history, the charts' page in sight.
+    tab.findChild<QComboBox*>(QStringLiteral("CB_BlueStart"))->setCurrentIndex(0);
+    tab.findChild<QComboBox*>(QStringLiteral("CB_BlueEnd"))->setCurrentIndex(static_cast<int>(issueList.size()) - 1);
+    tab.findChild<QTabWidget*>(QStringLiteral("PageCtrl_blue"))->setCurrentIndex(0);
     for (auto _ : state) {
         pages.CB_BlueStartChange();
         QApplication::processEvents();

@@ -47,7 +47,7 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
         state.PauseTiming();
         w.drawDatabase().exec("delete from balls");
         TInOutFrm* win = OpenDrawImportWindow(w.draws());
-        win->Memo1->setPlainText(text);
+        win->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(text);
         QApplication::processEvents();
         state.ResumeTiming();
         win->Btn_InportClick();
@@ -77,7 +77,7 @@ void BM_ExportWholeHistory(benchmark::State& state)
         TInOutFrm* win = OpenDrawExportWindow(w.draws());
         QApplication::processEvents();
         state.PauseTiming();
-        if (win->Memo1->blockCount() != static_cast<int>(shippedDraws().size()))
+        if (win->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->blockCount() != static_cast<int>(shippedDraws().size()))
             state.SkipWithError("the export window does not hold every draw");
         win->close();
         QApplication::processEvents();

@@ -65,9 +65,9 @@ TbigBlueFrm* BlueChartPages::bigBlueFrm() const { return bigBlue_; }
 BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&tab), host_(host), tab_(tab)
 {
     setObjectName(QStringLiteral("BlueChartPages"));
-    CK_BlueValue = new QCheckBox(QStringLiteral("曲线值"), tab.Panel29);
+    CK_BlueValue = new QCheckBox(QStringLiteral("曲线值"));
     CK_BlueValue->setObjectName(QStringLiteral("CK_BlueValue"));
-    tab.Panel29Layout->insertWidget(tab.Panel29Layout->count() - 1, CK_BlueValue);
+    tab.addToTopBar(CK_BlueValue);
 
     // Status hints: the main status bar shows the hint of the chart the pointer moves onto.
     auto* hover = new HoverHints(this, [this](const QString& t) { host_.setStatus(t); }, HoverHints::ClearOnLeave);
@@ -101,15 +101,15 @@ BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&ta
     CT_BlueOELine->setYTitle(QStringLiteral("0:偶   1:奇"));
 
     // 蓝球图表: the left column (K, omission, divisor bar and remainder) and the right one.
-    auto* page = new QHBoxLayout(tab.TabS_blue1);
+    auto* page = new QHBoxLayout;
     page->setContentsMargins(2, 2, 2, 2);
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
     left->addWidget(CT_BlueKLine, 2);
     left->addWidget(CT_blueYLLine, 2);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("除数选择"), tab.TabS_blue1));
-    CB_BlueR = new QComboBox(tab.TabS_blue1);
+    bar->addWidget(new QLabel(QStringLiteral("除数选择")));
+    CB_BlueR = new QComboBox;
     CB_BlueR->setObjectName(QStringLiteral("CB_BlueR"));
     for (int d = 2; d <= 15; ++d)
         CB_BlueR->addItem(QString::number(d));
@@ -128,9 +128,9 @@ BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&ta
     page->addLayout(right, 1);
 
     // 分析数据: the grid and the reading guide.
-    auto* data = new QHBoxLayout(tab.TabS_Blue2);
+    auto* data = new QHBoxLayout;
     data->setContentsMargins(0, 0, 0, 0);
-    auto* split = new QSplitter(Qt::Horizontal, tab.TabS_Blue2);
+    auto* split = new QSplitter(Qt::Horizontal);
     ESG_Blue = new GridView(&ESG_BlueModel, split);
     ESG_Blue->setObjectName(QStringLiteral("ESG_Blue"));
     ESG_Blue->setRowHeight(18);
@@ -145,6 +145,7 @@ BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&ta
     split->addWidget(MEMO_BlueHint);
     split->setSizes({660, 300});
     data->addWidget(split);
+    tab.setAnalysisPages(page, data);
     ExportSettings exp;
     exp.pageTitle = QStringLiteral("蓝球分析数据");
     exp.header = ExportHeader::LastLevel;
@@ -171,15 +172,7 @@ void BlueChartPages::CB_BlueStartChange()
 {
     BusyGuard busy;
     const DrawTables& t = host_.drawTables();
-    const int count = t.drawCount();
-    if (tab_.CB_BlueStart->count() == count && count > 0) {
-        if (tab_.CB_BlueStart->currentIndex() < 0)
-            tab_.CB_BlueStart->setCurrentIndex(count < 16 ? 0 : count - 16);
-        if (tab_.CB_BlueEnd->currentIndex() < 0)
-            tab_.CB_BlueEnd->setCurrentIndex(count - 1);
-    }
-    const int start = tab_.CB_BlueStart->currentIndex();
-    const int end = tab_.CB_BlueEnd->currentIndex();
+    const auto [start, end] = tab_.chosenRange(t.drawCount());
     // The grid is 660 wide in the form; a page not shown yet has no width of its own.
     const int gridWidth = std::max(660, ESG_Blue->viewport()->width());
     BlueChartSeries c = ComputeBlueTab(t, start, end, CB_BlueR->currentText().toInt(), gridWidth, ESG_BlueModel);

@@ -25,14 +25,6 @@ class TaboutFrm : public QDialog {
 public:
     explicit TaboutFrm(QWidget* owner, const MakerContacts& contacts = MakerContacts::built());
 
-    QLabel* img1 = nullptr;
-    QLabel* LB_Name = nullptr;
-    QLabel* LB_Ver = nullptr;
-    QLabel* LB_Support = nullptr;
-    QLabel* LB_Mail = nullptr;
-    QLabel* LB_QQ = nullptr;
-    QPushButton* Btn_OK = nullptr;
-
     void LB_VerClick();
     void LB_MailClick();
     void LB_QQClick();
@@ -42,6 +34,15 @@ protected:
 
 private:
     MakerContacts contacts_;
+
+    // --- controls ----------------------------------------------------------------
+    QLabel* img1 = nullptr;
+    QLabel* LB_Name = nullptr;
+    QLabel* LB_Ver = nullptr;
+    QLabel* LB_Support = nullptr;
+    QLabel* LB_Mail = nullptr;
+    QLabel* LB_QQ = nullptr;
+    QPushButton* Btn_OK = nullptr;
 };
 
 // Menu_HelpAboutClick: a new about window, shown window-modal over the owner.

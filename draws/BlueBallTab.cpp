@@ -13,6 +13,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The first of the last 16 issues of a list of `count` (the whole list when it is shorter).
+int lastSixteenStart(int count) { return count < 16 ? 0 : count - 16; }
+
+} // namespace
+
 BlueBallTab::BlueBallTab(DrawsHost& host, QWidget* parent)
     : QWidget(parent), host_(host)
 {
@@ -131,6 +138,47 @@ void BlueBallTab::Reload()
 bool BlueBallTab::gridStale() const
 {
     return filler_->stale();
+}
+
+void BlueBallTab::setIssueModel(QAbstractItemModel* issues)
+{
+    SetRangeIssues(CB_BlueStart, CB_BlueEnd, issues);
+}
+
+void BlueBallTab::rangeToFirstIssue()
+{
+    RangeToFirstIssue(CB_BlueStart, CB_BlueEnd);
+}
+
+void BlueBallTab::resetRange()
+{
+    const int count = CB_BlueStart->count();
+    if (count > 0) {
+        CB_BlueStart->setCurrentIndex(lastSixteenStart(count));
+        CB_BlueEnd->setCurrentIndex(CB_BlueEnd->count() - 1);
+    }
+}
+
+std::pair<int, int> BlueBallTab::chosenRange(int drawCount)
+{
+    if (CB_BlueStart->count() == drawCount && drawCount > 0) {
+        if (CB_BlueStart->currentIndex() < 0)
+            CB_BlueStart->setCurrentIndex(lastSixteenStart(drawCount));
+        if (CB_BlueEnd->currentIndex() < 0)
+            CB_BlueEnd->setCurrentIndex(drawCount - 1);
+    }
+    return {CB_BlueStart->currentIndex(), CB_BlueEnd->currentIndex()};
+}
+
+void BlueBallTab::setAnalysisPages(QLayout* charts, QLayout* data)
+{
+    TabS_blue1->setLayout(charts);
+    TabS_Blue2->setLayout(data);
+}
+
+void BlueBallTab::addToTopBar(QWidget* control)
+{
+    Panel29Layout->insertWidget(Panel29Layout->count() - 1, control);   // before the closing stretch
 }
 
 void BlueBallTab::FillBlueGrid()

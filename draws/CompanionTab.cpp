@@ -78,6 +78,21 @@ CompanionTab::CompanionTab(DrawsHost& host, QWidget* parent)
         connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_FollowStartChange(); }); });
 }
 
+void CompanionTab::setIssueModel(QAbstractItemModel* issues)
+{
+    SetRangeIssues(CB_FollowStart, CB_FollowEnd, issues);
+}
+
+void CompanionTab::rangeToFirstIssue()
+{
+    RangeToFirstIssue(CB_FollowStart, CB_FollowEnd);
+}
+
+void CompanionTab::resetRange()
+{
+    RangeToWholeList(CB_FollowStart, CB_FollowEnd);
+}
+
 void CompanionTab::CB_FollowStartChange()
 {
     BusyGuard wait;

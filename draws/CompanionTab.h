@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+class QAbstractItemModel;
 class QComboBox;
 class QLabel;
 class GridView;
@@ -18,14 +19,15 @@ class CompanionTab : public QWidget {
 public:
     CompanionTab(DrawsHost& host, QWidget* parent = nullptr);
 
-    QComboBox* CB_FollowStart = nullptr;          // issue range of the tab
-    QComboBox* CB_FollowEnd = nullptr;
-    std::array<RangeLabel*, 7> RangeLabels{};     // Label47, 46, 45, 44, 43, 41, 42
-    GridModel ESG_FollowModel;
-    GridView* ESG_Follow = nullptr;
-    QLabel* Label13 = nullptr;
-    GridModel ESG_FollowSortModel;
-    GridView* ESG_FollowSort = nullptr;
+    GridModel ESG_FollowModel;       // the table ESG_Follow
+    GridModel ESG_FollowSortModel;   // the strip ESG_FollowSort
+
+    // The range boxes list the main window's one issue list.
+    void setIssueModel(QAbstractItemModel* issues);
+    // Both ends on the first issue (none when the list is empty).
+    void rangeToFirstIssue();
+    // The whole list: from the first issue to the last.
+    void resetRange();
 
     // --- handlers ----------------------------------------------------------------
     void CB_FollowStartChange();
@@ -36,4 +38,12 @@ public:
 
 private:
     DrawsHost& host_;
+
+    // --- controls ----------------------------------------------------------------
+    QComboBox* CB_FollowStart = nullptr;          // issue range of the tab
+    QComboBox* CB_FollowEnd = nullptr;
+    std::array<RangeLabel*, 7> RangeLabels{};     // Label47, 46, 45, 44, 43, 41, 42
+    GridView* ESG_Follow = nullptr;
+    QLabel* Label13 = nullptr;
+    GridView* ESG_FollowSort = nullptr;
 };

@@ -132,6 +132,8 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     connect(Btn_SelectFile, &QPushButton::clicked, this, [this] { guarded([this] { Btn_SelectFileClick(); }); });
     connect(Btn_Inport, &QPushButton::clicked, this, [this] { guarded([this] { Btn_InportClick(); }); });
     connect(Btn_Export, &QPushButton::clicked, this, [this] { guarded([this] { Btn_ExportClick(); }); });
+    if (!importing)
+        Memo1->setPlainText(ExportDrawLines(host_.drawDatabase()).join(QLatin1Char('\n')));
 }
 
 QStringList TInOutFrm::memoLines() const
@@ -178,7 +180,6 @@ TInOutFrm* OpenDrawImportWindow(DrawsHost& host)
 TInOutFrm* OpenDrawExportWindow(DrawsHost& host)
 {
     auto* w = new TInOutFrm(host, TInOutFrm::ExportMode, host.mainWindow());
-    w->Memo1->setPlainText(ExportDrawLines(host.drawDatabase()).join(QLatin1Char('\n')));
     w->show();
     return w;
 }

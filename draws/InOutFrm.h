@@ -20,14 +20,8 @@ class TInOutFrm : public QWidget {
     Q_OBJECT
 public:
     enum Mode { ImportMode, ExportMode };
+    // In export mode Memo1 is filled with every stored draw.
     TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner);
-
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* LB_Hint = nullptr;
-    QPushButton* Btn_SelectFile = nullptr;
-    QPushButton* Btn_Inport = nullptr;
-    QPushButton* Btn_Export = nullptr;
-    QLabel* StatusBar1 = nullptr;   // its one panel
 
     void Btn_SelectFileClick();
     void Btn_InportClick();
@@ -38,10 +32,18 @@ public:
 
 private:
     DrawsHost& host_;
+
+    // --- controls ----------------------------------------------------------------
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* LB_Hint = nullptr;
+    QPushButton* Btn_SelectFile = nullptr;
+    QPushButton* Btn_Inport = nullptr;
+    QPushButton* Btn_Export = nullptr;
+    QLabel* StatusBar1 = nullptr;   // its one panel
 };
 
 // BitBtn1Click / BitBtn2Click of the main window: a new window in import mode, or in export
-// mode filled with every stored draw; shown and returned.
+// mode; shown and returned.
 TInOutFrm* OpenDrawImportWindow(DrawsHost& host);
 TInOutFrm* OpenDrawExportWindow(DrawsHost& host);
 

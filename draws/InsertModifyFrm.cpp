@@ -123,6 +123,11 @@ void TInsertModifyFrm::ED_NumberChange(int field)
         RedBall[field]->setPixmap(pm);
 }
 
+void TInsertModifyFrm::showIssue(const QString& issue)
+{
+    ED_termNo->setText(issue);
+}
+
 void TInsertModifyFrm::ED_termNoChange()
 {
     bool isNumber = false;
@@ -172,7 +177,7 @@ TInsertModifyFrm* OpenDrawEntryForNewIssue(DrawsHost& host)
         delete w;
         return nullptr;
     }
-    w->ED_termNo->setText(ProposedIssue(host.issues()));
+    w->showIssue(ProposedIssue(host.issues()));
     w->show();
     return w;
 }
@@ -185,7 +190,7 @@ TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawsHost& host)
         return nullptr;
     }
     const QStringList selected = host.selectedIssues();
-    w->ED_termNo->setText(selected.isEmpty() ? QStringLiteral("2003001") : selected.first());
+    w->showIssue(selected.isEmpty() ? QStringLiteral("2003001") : selected.first());
     w->show();
     return w;
 }

@@ -20,12 +20,9 @@ public:
     TInsertModifyFrm(DrawsHost& host, QWidget* owner);
     bool ok() const { return ok_; }
 
-    QLineEdit* ED_termNo = nullptr;
-    std::array<QLineEdit*, 8> ED_Red{};        // [1..6]; [7] is ED_Blue
-    QLineEdit* ED_Blue = nullptr;
-    std::array<QLabel*, 8> RedBall{};          // [1..6]; [7] is BlueBall
-    QLabel* BlueBall = nullptr;
-    QPushButton* Btn_Commit = nullptr;
+    // Types the issue into ED_termNo: the numbers stored for it fill the number edits (none
+    // stored: they are emptied).
+    void showIssue(const QString& issue);
 
     void ED_termNoChange();
     void ED_NumberChange(int field);           // ED_Red1Change .. ED_Red6Change (1..6), ED_BlueChange (7)
@@ -36,6 +33,14 @@ private:
 
     DrawsHost& host_;
     bool ok_ = true;
+
+    // --- controls ----------------------------------------------------------------
+    QLineEdit* ED_termNo = nullptr;
+    std::array<QLineEdit*, 8> ED_Red{};        // [1..6]; [7] is ED_Blue
+    QLineEdit* ED_Blue = nullptr;
+    std::array<QLabel*, 8> RedBall{};          // [1..6]; [7] is BlueBall
+    QLabel* BlueBall = nullptr;
+    QPushButton* Btn_Commit = nullptr;
 };
 
 // Btn_InsertClick: a new window on the proposed next issue. Btn_ReClick: a new window on the

@@ -197,6 +197,21 @@ void ProbabilityTab::selectDefaultRange()
         e->setCurrentIndex(e->count() - 1);
 }
 
+void ProbabilityTab::setIssueModel(QAbstractItemModel* issues)
+{
+    SetRangeIssues(CB_glStarTerm, CB_glEndTerm, issues);
+}
+
+void ProbabilityTab::rangeToFirstIssue()
+{
+    RangeToFirstIssue(CB_glStarTerm, CB_glEndTerm);
+}
+
+void ProbabilityTab::resetRange()
+{
+    RangeToWholeList(CB_glStarTerm, CB_glEndTerm);
+}
+
 void ProbabilityTab::CB_glStarTermChange()
 {
     BusyGuard wait;

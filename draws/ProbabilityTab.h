@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+class QAbstractItemModel;
 class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
@@ -27,32 +28,21 @@ class ProbabilityTab : public QWidget {
 public:
     ProbabilityTab(DrawsHost& host, QWidget* parent = nullptr);
 
-    // --- controls ----------------------------------------------------------------
-    QComboBox* CB_glStarTerm = nullptr;           // issue range of the tab
-    QComboBox* CB_glEndTerm = nullptr;
-    std::array<RangeLabel*, 7> RangeLabels{};     // LB_HMGL_10, Label3, Label29 .. Label33
-    QButtonGroup* RG_zxType = nullptr;            // 0 红球, 1 蓝球
-    QButtonGroup* Radio_G_RateSortType = nullptr; // 0 自然序, 1 概率序
-    QCheckBox* ck_Rate3D = nullptr;
-    QCheckBox* ck_RateTitle = nullptr;
-    QCheckBox* ck_RateValue = nullptr;
-    QCheckBox* ck_RateLeng = nullptr;
-    QCheckBox* ck_RateData = nullptr;
-    QWidget* PN_RateData = nullptr;
-    GridModel ESG_RateModel;
-    GridView* ESG_Rate = nullptr;
-    CachedChartView* CT_zxRate = nullptr;      // keeps its picture: shown again, it draws nothing
-
     // The counts of the last run: [1..33] reds, [34..49] blues, [0] the swap slot.
     BallRateArray BallRates{};
+    GridModel ESG_RateModel;   // the table ESG_Rate
 
     bool blueChosen() const;
     bool byCount() const;
     // The chart's title text as set by the last run (shown only with 显示标题).
     QString chartTitle() const { return chartTitle_; }
-    QBarSet* barSet() const { return set_; }
-    QBarSeries* barSeries() const { return series_; }
-    QChart* chart() const { return chart_; }
+
+    // The range boxes list the main window's one issue list.
+    void setIssueModel(QAbstractItemModel* issues);
+    // Both ends on the first issue (none when the list is empty).
+    void rangeToFirstIssue();
+    // The whole list: from the first issue to the last.
+    void resetRange();
 
     // --- handlers ----------------------------------------------------------------
     void CB_glStarTermChange();
@@ -75,4 +65,19 @@ private:
     QBarCategoryAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     QString chartTitle_;
+
+    // --- controls ----------------------------------------------------------------
+    QComboBox* CB_glStarTerm = nullptr;           // issue range of the tab
+    QComboBox* CB_glEndTerm = nullptr;
+    std::array<RangeLabel*, 7> RangeLabels{};     // LB_HMGL_10, Label3, Label29 .. Label33
+    QButtonGroup* RG_zxType = nullptr;            // 0 红球, 1 蓝球
+    QButtonGroup* Radio_G_RateSortType = nullptr; // 0 自然序, 1 概率序
+    QCheckBox* ck_Rate3D = nullptr;
+    QCheckBox* ck_RateTitle = nullptr;
+    QCheckBox* ck_RateValue = nullptr;
+    QCheckBox* ck_RateLeng = nullptr;
+    QCheckBox* ck_RateData = nullptr;
+    QWidget* PN_RateData = nullptr;
+    GridView* ESG_Rate = nullptr;
+    CachedChartView* CT_zxRate = nullptr;      // keeps its picture: shown again, it draws nothing
 };

@@ -193,6 +193,14 @@ void RedDistributionTab::ed_redfb_SelfSortKeyPress()
         FillRedGrid();
 }
 
+void RedDistributionTab::setZoneSchemeNames(const QStringList& names, int selected)
+{
+    CB_redfb_Selfarea->clear();
+    CB_redfb_Selfarea->addItems(names);
+    if (CB_redfb_Selfarea->isVisible() && selected >= 0 && selected < CB_redfb_Selfarea->count())
+        CB_redfb_Selfarea->setCurrentIndex(selected);
+}
+
 void RedDistributionTab::showOrderControls(int index)
 {
     const bool custom = index == RedOrderCustom;

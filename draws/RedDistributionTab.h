@@ -25,18 +25,7 @@ class RedDistributionTab : public QWidget {
 public:
     RedDistributionTab(DrawsHost& host, QWidget* parent = nullptr);
 
-    // --- controls ----------------------------------------------------------------
-    QWidget* PN_RedFB_Ctrl = nullptr;
-    QCheckBox* CK_DisAppear = nullptr;            // 遗漏值
-    QButtonGroup* RadioG_1 = nullptr;             // 排列: ids 0..7
-    std::array<QRadioButton*, 8> RadioG_1Items{};
-    QLineEdit* ed_redfb_SelfSort = nullptr;
-    QComboBox* CB_redfb_Selfarea = nullptr;       // names of the zone schemes (filled by the scheme code)
-    QComboBox* CB_FB_Red = nullptr;               // 分区 "2".."11"
-    ColorPanel* PN_RedFB_Color1 = nullptr;        // 色一
-    ColorPanel* PN_RedFB_Color2 = nullptr;        // 色二
-    GridModel RedGridModel;
-    GridView* RedGrid = nullptr;
+    GridModel RedGridModel;   // the grid RedGrid
 
     // Element c (1..33): the red shown in RedGrid column c.
     RedColumnOrderArray RedColumnOrder{};
@@ -55,6 +44,10 @@ public:
     // its first showing fills nothing.
     void Reload();
     bool gridStale() const;
+
+    // CB_redfb_Selfarea lists the zone schemes' names; while the box is in sight, the scheme
+    // `selected` (the saved choice) is chosen again.
+    void setZoneSchemeNames(const QStringList& names, int selected);
 
     // --- handlers ----------------------------------------------------------------
     void FillRedGrid();
@@ -76,4 +69,16 @@ private:
     void pickColour(bool first);
     DrawsHost& host_;
     FillWhenShown* filler_ = nullptr;
+
+    // --- controls ----------------------------------------------------------------
+    QWidget* PN_RedFB_Ctrl = nullptr;
+    QCheckBox* CK_DisAppear = nullptr;            // 遗漏值
+    QButtonGroup* RadioG_1 = nullptr;             // 排列: ids 0..7
+    std::array<QRadioButton*, 8> RadioG_1Items{};
+    QLineEdit* ed_redfb_SelfSort = nullptr;
+    QComboBox* CB_redfb_Selfarea = nullptr;       // names of the zone schemes (filled by the scheme code)
+    QComboBox* CB_FB_Red = nullptr;               // 分区 "2".."11"
+    ColorPanel* PN_RedFB_Color1 = nullptr;        // 色一
+    ColorPanel* PN_RedFB_Color2 = nullptr;        // 色二
+    GridView* RedGrid = nullptr;
 };

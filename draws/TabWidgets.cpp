@@ -165,6 +165,26 @@ QComboBox* NewRangeCombo(QWidget* parent)
     return cb;
 }
 
+void SetRangeIssues(QComboBox* start, QComboBox* end, QAbstractItemModel* issues)
+{
+    start->setModel(issues);
+    end->setModel(issues);
+}
+
+void RangeToFirstIssue(QComboBox* start, QComboBox* end)
+{
+    for (QComboBox* cb : {start, end})
+        cb->setCurrentIndex(cb->count() > 0 ? 0 : -1);
+}
+
+void RangeToWholeList(QComboBox* start, QComboBox* end)
+{
+    if (start->count() > 0 && end->count() > 0) {
+        start->setCurrentIndex(0);
+        end->setCurrentIndex(end->count() - 1);
+    }
+}
+
 void ApplyBarLook(QBarSet* set, const QColor& colour, bool shaded)
 {
     if (shaded) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class QAbstractItemModel;
 class QComboBox;
 class GridModel;
 class GridView;
@@ -62,6 +63,12 @@ void RangeLabelClick(const DrawTables& tables, QComboBox* start, QComboBox* end,
 
 // A combo box of issues for a tab's range (not editable; its tab fills it from the issue list).
 QComboBox* NewRangeCombo(QWidget* parent);
+// A tab's pair of range combos: both list `issues` (the main window's one issue list).
+void SetRangeIssues(QComboBox* start, QComboBox* end, QAbstractItemModel* issues);
+// Both ends of a range on the first issue (none when the list is empty).
+void RangeToFirstIssue(QComboBox* start, QComboBox* end);
+// A range over the whole list, from the first issue to the last (nothing moves when it is empty).
+void RangeToWholeList(QComboBox* start, QComboBox* end);
 
 // The distribution grids draw in an 8-point font (never larger than the view's own), so that
 // their 33 number columns fit a 1024-pixel screen at the design width.

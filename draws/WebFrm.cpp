@@ -41,6 +41,10 @@ TwebFrm::TwebFrm(QWidget* owner)
     N1 = PopupMenu1->addAction(QStringLiteral("报告另存为..."));
     N1->setObjectName(QStringLiteral("N1"));
     connect(N1, &QAction::triggered, this, [this] { guarded([this] { N1Click(); }); });
+    // 报告另存为... on the status bar too.
+    StaB_1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StaB_1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(StaB_1->mapToGlobal(pos)); });
     connect(WB_1, &QTextBrowser::anchorClicked, this, [this](const QUrl& u) { guarded([this, u] { WB_1AnchorClicked(u); }); });
     // The page's own menu (copy, select all) followed by the save command.
     WB_1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -109,9 +113,6 @@ TwebFrm* OpenReportWindow(QWidget* owner, const QString& caption, const QString&
 {
     auto* w = new TwebFrm(owner);
     w->setWindowTitle(caption);
-    w->StaB_1->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(w->StaB_1, &QWidget::customContextMenuRequested, w,
-                     [w](const QPoint& pos) { w->PopupMenu1->popup(w->StaB_1->mapToGlobal(pos)); });
     w->LoadHtml(html);
     w->show();
     return w;

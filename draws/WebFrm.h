@@ -20,11 +20,6 @@ public:
     explicit TwebFrm(QWidget* owner);
     ~TwebFrm() override;
 
-    QTextBrowser* WB_1 = nullptr;
-    QLabel* StaB_1 = nullptr;         // the status bar's one panel
-    QMenu* PopupMenu1 = nullptr;
-    QAction* N1 = nullptr;            // 报告另存为...
-
     // Shows the HTML text; a second call replaces the first.
     void LoadHtml(const QString& text);
     const QString& html() const { return html_; }
@@ -40,6 +35,12 @@ protected:
 
 private:
     QString html_;
+
+    // --- controls ----------------------------------------------------------------
+    QTextBrowser* WB_1 = nullptr;
+    QLabel* StaB_1 = nullptr;         // the status bar's one panel; its popup is PopupMenu1
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N1 = nullptr;            // 报告另存为...
 };
 
 // Makes a new web window owned by `owner`, captioned, holding the HTML report (with

@@ -111,7 +111,7 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     w->pages()->setCurrentIndex(1);
     ASSERT_NE(tabs.red(), nullptr);
     tabs.red()->FillRedGrid();
-    tabs.red()->RedGrid->setCurrentCell(3, 5);
+    namedControl<GridView>(tabs.red(), "RedGrid")->setCurrentCell(3, 5);
     tabs.red()->RedGridDblClick();
     QPointer<TDetailIntegerFrm> d = w->charts().integerDetail();
     ASSERT_NE(d, nullptr);
@@ -126,7 +126,7 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     w->pages()->setCurrentIndex(7);   // 捕蓝特区
     ASSERT_NE(tabs.blue(), nullptr);
     tabs.blue()->FillBlueGrid();
-    tabs.blue()->BlueGrid->setCurrentCell(2, 7);
+    namedControl<GridView>(tabs.blue(), "BlueGrid")->setCurrentCell(2, 7);
     tabs.blue()->BlueGridDblClick();
     d = w->charts().integerDetail();
     ASSERT_NE(d, nullptr);
@@ -134,7 +134,7 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    tabs.blue()->BlueGrid->setCurrentCell(2, 0);   // the issue column opens nothing
+    namedControl<GridView>(tabs.blue(), "BlueGrid")->setCurrentCell(2, 0);   // the issue column opens nothing
     tabs.blue()->BlueGridDblClick();
     EXPECT_EQ(w->charts().integerDetail(), nullptr);
 }
@@ -150,11 +150,11 @@ TEST_F(ChartsAdapterTest, NextValuePageShowsItsHeadingAndWholeTexts)
     RedDistributionTab* red = w->draws().red();
     ASSERT_NE(red, nullptr);
     // The last draw's cell of column 5 (the grid shows its newest rows).
-    const QRect cell = red->RedGrid->cellRect(red->RedGridModel.rowCount() - 6, 5);
-    ASSERT_TRUE(red->RedGrid->viewport()->rect().contains(cell.center()));
+    const QRect cell = namedControl<GridView>(red, "RedGrid")->cellRect(red->RedGridModel.rowCount() - 6, 5);
+    ASSERT_TRUE(namedControl<GridView>(red, "RedGrid")->viewport()->rect().contains(cell.center()));
     // A double click as the window system delivers it: a click, then the second press.
-    QTest::mouseClick(red->RedGrid->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(red->RedGrid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(namedControl<GridView>(red, "RedGrid")->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(namedControl<GridView>(red, "RedGrid")->viewport(), Qt::LeftButton, {}, cell.center());
     const QList<TDetailIntegerFrm*> opened = w->findChildren<TDetailIntegerFrm*>();
     ASSERT_EQ(opened.size(), 1);
     TDetailIntegerFrm* d = opened[0];

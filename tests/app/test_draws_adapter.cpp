@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QGraphicsRectItem>
@@ -50,6 +51,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
+#include <array>
 #include <memory>
 #include <optional>
 #include <gtest/gtest.h>
@@ -70,10 +72,13 @@ struct Started : MainWindowOverFolder {
         w->pages()->setCurrentIndex(0);
     }
     DrawsAdapter& wiring() { return w->draws(); }
+    // A draw-history button under the issue list, by name.
+    QToolButton* button(const char* name) { return w->findChild<QToolButton*>(name); }
     void expectLastIssue(const QString& issue)
     {
         EXPECT_EQ(w->termList()->item(w->termList()->count() - 1)->text(), issue);
-        EXPECT_EQ(w->draws().rate()->CB_glEndTerm->itemText(w->draws().rate()->CB_glEndTerm->count() - 1), issue);
+        const auto* rateEnd = w->findChild<QComboBox*>("CB_glEndTerm");
+        EXPECT_EQ(rateEnd->itemText(rateEnd->count() - 1), issue);
         EXPECT_EQ(w->drawTables().Balls.back()[0], issue.toInt());
         EXPECT_EQ(static_cast<int>(w->drawTables().BallYL.size()), w->drawTables().drawCount() + 1);
     }
@@ -99,21 +104,22 @@ TEST(DrawsAdapter, MenuItemsAndButtons)
     EXPECT_EQ(actionTexts(*s.w, "开奖号码(&B)"), QStringList({"添加", "修改", "删除", "导入", "导出", "在线更新"}));
     EXPECT_TRUE(actionTexts(*s.w, "帮助(&H)").contains("软件升级"));
     EXPECT_TRUE(actionTexts(*s.w, "帮助(&H)").contains("问题反馈"));
-    EXPECT_EQ(s.wiring().Btn_OnLine->toolTip(), "在线更新开奖号码");
-    EXPECT_EQ(s.wiring().BitBtn1->toolTip(), "导入开奖号码");
+    EXPECT_EQ(s.button("Btn_OnLine")->toolTip(), "在线更新开奖号码");
+    EXPECT_EQ(s.button("BitBtn1")->toolTip(), "导入开奖号码");
 }
 
 TEST(DrawsAdapter, DrawAddedByHandReachesEveryList)
 {
     Started s;
-    s.wiring().Btn_Insert->click();
+    click(s.button("Btn_Insert"));
     auto windows = s.w->findChildren<TInsertModifyFrm*>();
     ASSERT_EQ(windows.size(), 1);
     TInsertModifyFrm* entry = windows[0];
-    EXPECT_EQ(entry->ED_termNo->text(), "2026119");
+    EXPECT_EQ(entry->findChild<QLineEdit*>("ED_termNo")->text(), "2026119");
+    const char* numbers[] = {"ED_Red1", "ED_Red2", "ED_Red3", "ED_Red4", "ED_Red5", "ED_Red6", "ED_Blue"};
     const char* reds[] = {"3", "8", "15", "21", "27", "33", "9"};
     for (int f = 1; f <= 7; ++f)
-        entry->ED_Red[f]->setText(reds[f - 1]);
+        entry->findChild<QLineEdit*>(numbers[f - 1])->setText(reds[f - 1]);
     entry->Btn_CommitClick();
     EXPECT_EQ(s.dlg->shown.back().text, "提交成功!");
     s.expectLastIssue("2026119");
@@ -123,16 +129,16 @@ TEST(DrawsAdapter, DrawAddedByHandReachesEveryList)
 TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
 {
     Started s;
-    s.wiring().BitBtn1->click();
+    click(s.button("BitBtn1"));
     auto windows = s.w->findChildren<TInOutFrm*>();
     ASSERT_EQ(windows.size(), 1);
-    windows[0]->Memo1->setPlainText("2026119:03-08-15-21-27-33-09\n2026120:01-02-03-04-05-06-07");
+    windows[0]->findChild<QPlainTextEdit*>("Memo1")->setPlainText("2026119:03-08-15-21-27-33-09\n2026120:01-02-03-04-05-06-07");
     windows[0]->Btn_InportClick();
     EXPECT_TRUE(s.dlg->shown.empty());
     s.expectLastIssue("2026120");
 
     s.w->termList()->selectAll();
-    s.wiring().Btn_Del->click();
+    click(s.button("Btn_Del"));
     EXPECT_EQ(s.w->termList()->count(), 0);
     EXPECT_EQ(s.w->drawTables().drawCount(), 0);
     EXPECT_EQ(s.w->shownTerm(), 0);
@@ -211,7 +217,7 @@ TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
     s.w->settings().Urls[0] = QString("http://127.0.0.1:%1/").arg(server.serverPort());
     s.dlg->messageAnswers.push_back(BtnYes);
     QSignalSpy done(s.wiring().dailyImport(), &TDailyImport::checkFinished);
-    s.wiring().Btn_OnLine->click();
+    click(s.button("Btn_OnLine"));
     ASSERT_TRUE(done.wait(5000));
     ASSERT_EQ(s.dlg->shown.size(), 1u);
     EXPECT_EQ(s.dlg->shown[0].text, "检测到以下号码更新：\n\n2026119:03-08-15-21-27-33-09");
@@ -245,6 +251,37 @@ struct DrawTabs {
     BlueBallTab* blue = nullptr;
     static DrawTabs of(TMainFrm& w) { return {w.draws().red(), w.draws().rate(), w.draws().follow(), w.draws().blue()}; }
 };
+
+// The order k (0..7: 自然, 偶奇 …) of 红球分布, a button of its group RadioG_1.
+QAbstractButton* orderButton(RedDistributionTab* red, int k)
+{
+    return namedControl<QButtonGroup>(red, "RadioG_1")->button(k);
+}
+
+// The range label k (0..6: 10, 20, 30, 50, 100, 全年, 全部) of 号码概率, 号码伴随 or 捕蓝特区.
+RangeLabel* rangeLabel(QWidget* tab, size_t k)
+{
+    static const std::array<const char*, 7> rate = {"LB_HMGL_10", "Label3", "Label29", "Label30", "Label31", "Label32", "Label33"};
+    static const std::array<const char*, 7> follow = {"Label47", "Label46", "Label45", "Label44", "Label43", "Label41", "Label42"};
+    static const std::array<const char*, 7> blue = {"Label54", "Label53", "Label52", "Label51", "Label50", "Label48", "Label49"};
+    const auto& names = qobject_cast<ProbabilityTab*>(tab) ? rate : qobject_cast<CompanionTab*>(tab) ? follow : blue;
+    return namedControl<RangeLabel>(tab, names[k]);
+}
+
+// The range label k as its click reports it.
+void clickRangeLabel(QWidget* tab, size_t k)
+{
+    RangeLabel* label = rangeLabel(tab, k);
+    ASSERT_NE(label, nullptr);
+    emit label->clicked(label->Tag);
+}
+
+// The bars of 号码概率's chart CT_zxRate.
+QBarSet* rateBars(ProbabilityTab* rate)
+{
+    auto* series = qobject_cast<QBarSeries*>(namedControl<QChartView>(rate, "CT_zxRate")->chart()->series().value(0));
+    return series ? series->barSets().value(0) : nullptr;
+}
 
 // The tabs fill when first in sight: show the window and visit their pages.
 void visitGridPages(TMainFrm& w)
@@ -292,7 +329,7 @@ TEST_F(DrawTabsTest, GridsHoldEveryDrawAndTheFiveClosingRows)
     EXPECT_EQ(red.cell(1, 0), "2005001");
     EXPECT_EQ(red.cell(kPickRow, 0), QStringLiteral("下一期"));
     EXPECT_EQ(red.cell(1, 1), "1");                // drawn in the first draw
-    EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
+    EXPECT_TRUE(namedControl<GridView>(tabs.red, "RedGrid")->isEnabled());
     EXPECT_EQ(tabs.blue->BlueGridModel.rowCount(), 18);
     EXPECT_EQ(w->draws().blue()->BlueGridModel.rowCount(), 18);
     EXPECT_EQ(tabs.blue->BlueGridModel.cell(kPickRow + 1, 0), QStringLiteral("总次数"));
@@ -301,7 +338,9 @@ TEST_F(DrawTabsTest, GridsHoldEveryDrawAndTheFiveClosingRows)
 TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
 {
     GridModel& red = tabs.red->RedGridModel;
-    tabs.red->RadioG_1Items[1]->click();           // 偶奇
+    GridView* grid = namedControl<GridView>(tabs.red, "RedGrid");
+    QLineEdit* selfSort = namedControl<QLineEdit>(tabs.red, "ed_redfb_SelfSort");
+    orderButton(tabs.red, 1)->click();             // 偶奇
     EXPECT_EQ(red.columnTitle(1), "2");
     EXPECT_EQ(red.columnTitle(17), "1");
     EXPECT_EQ(tabs.red->RedColumnOrder[1], 2);
@@ -309,33 +348,33 @@ TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
 
     // Red 2 (column 1) is not drawn in the first draw: its omission, or nothing without 遗漏值.
     EXPECT_EQ(red.cell(1, 1), "1");
-    tabs.red->CK_DisAppear->click();
+    namedControl<QCheckBox>(tabs.red, "CK_DisAppear")->click();
     EXPECT_EQ(red.cell(1, 1), "");
 
     // 自定 with no list: the edit shows, the fill reports the incomplete order, the grid greys;
     // the status text follows the box.
     QString statusWhileShown;
     dlg->onShown = [&](const ShownMessage&) { statusWhileShown = w->statusText(); };
-    tabs.red->RadioG_1Items[4]->click();
+    orderButton(tabs.red, 4)->click();
     dlg->onShown = nullptr;
-    EXPECT_FALSE(tabs.red->ed_redfb_SelfSort->isHidden());
-    EXPECT_TRUE(tabs.red->ed_redfb_SelfSort->isEnabled());
+    EXPECT_FALSE(selfSort->isHidden());
+    EXPECT_TRUE(selfSort->isEnabled());
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"));
     EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
     EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Warning);
     EXPECT_NE(statusWhileShown, QStringLiteral("自定义列表中必须完整输入33个红球号码"));
     EXPECT_EQ(w->statusText(), QStringLiteral("自定义列表中必须完整输入33个红球号码"));
-    EXPECT_FALSE(tabs.red->RedGrid->isEnabled());
+    EXPECT_FALSE(grid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "2");            // the grid as it was
 
     // 33 numbers and Enter: the grid comes back in that order.
     QString list;
     for (int n = 33; n >= 1; --n)
         list += QString::number(n) + ' ';
-    tabs.red->ed_redfb_SelfSort->setText(list);
-    emit tabs.red->ed_redfb_SelfSort->returnPressed();
-    EXPECT_TRUE(tabs.red->RedGrid->isEnabled());
+    selfSort->setText(list);
+    emit selfSort->returnPressed();
+    EXPECT_TRUE(grid->isEnabled());
     EXPECT_EQ(red.columnTitle(1), "33");
     EXPECT_EQ(w->settings().selfSort, list);
 }
@@ -379,16 +418,17 @@ TEST_F(DrawTabsTest, RateChartShownAgainIsNotDrawnAgainUntilItChanges)
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(counter->drawn, drawn);
     // The 3D look stays: shaded bars and the chart's drop shadow.
-    EXPECT_TRUE(tabs.rate->ck_Rate3D->isChecked());
+    EXPECT_TRUE(namedControl<QCheckBox>(tabs.rate, "ck_Rate3D")->isChecked());
     EXPECT_TRUE(view->chart()->isDropShadowEnabled());
 
     // Another range, and the options: the chart is drawn anew each time.
     int before = counter->drawn;
-    click(tabs.rate->RangeLabels[0]);   // 10
+    click(rangeLabel(tabs.rate, 0));   // 10
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     EXPECT_GT(counter->drawn, before);
-    for (QCheckBox* option : {tabs.rate->ck_Rate3D, tabs.rate->ck_RateValue, tabs.rate->ck_RateLeng}) {
+    for (const char* name : {"ck_Rate3D", "ck_RateValue", "ck_RateLeng"}) {
+        QCheckBox* option = namedControl<QCheckBox>(tabs.rate, name);
         before = counter->drawn;
         clickBox(option);
         for (int i = 0; i < 3; ++i)
@@ -422,11 +462,11 @@ TEST_F(DrawTabsTest, ColumnOrderMessagesComeBeforeTheHourglass)
                  {5, "当前分区方案中未完整包含33个号码，不能用于红球分布图！"}};
     for (const auto& c : cases) {
         p->shown.clear();
-        tabs.red->RadioG_1Items[static_cast<size_t>(c.order)]->click();
+        orderButton(tabs.red, c.order)->click();
         ASSERT_EQ(p->shown.size(), 1u) << c.order;
         EXPECT_EQ(p->shown[0].text, QString::fromUtf8(c.text));
         EXPECT_FALSE(p->waitCursorSeen) << c.order;
-        EXPECT_FALSE(tabs.red->RedGrid->isEnabled());
+        EXPECT_FALSE(namedControl<GridView>(tabs.red, "RedGrid")->isEnabled());
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -434,7 +474,7 @@ TEST_F(DrawTabsTest, ColumnOrderMessagesComeBeforeTheHourglass)
 TEST_F(DrawTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
 {
     GridModel& red = tabs.red->RedGridModel;
-    tabs.red->RadioG_1Items[1]->click();           // 偶奇: column 3 shows red 6
+    orderButton(tabs.red, 1)->click();             // 偶奇: column 3 shows red 6
     struct Click {
         int row, col;
         bool picked;
@@ -459,7 +499,7 @@ TEST_F(DrawTabsTest, PickRowClicksSelectAndUnselectPadNumbers)
     w->pads().SetRed(2, true);
     w->pads().UpdateSelectionInfo();
     EXPECT_EQ(red.cell(kPickRow, 1), "2");
-    tabs.red->CK_DisAppear->click();
+    namedControl<QCheckBox>(tabs.red, "CK_DisAppear")->click();
     EXPECT_EQ(red.cell(kPickRow, 1), "2");
 }
 
@@ -467,19 +507,19 @@ TEST_F(DrawTabsTest, ColourPanelsTakeTheChosenColour)
 {
     const QColor chosen(10, 20, 30);
     dlg->colourAnswers.push_back(chosen);
-    emit tabs.red->PN_RedFB_Color1->clicked();
+    emit namedControl<ColorPanel>(tabs.red, "PN_RedFB_Color1")->clicked();
     EXPECT_EQ(w->settings().RedColor1, toTColor(chosen));
-    EXPECT_EQ(tabs.red->PN_RedFB_Color1->color(), chosen);
+    EXPECT_EQ(namedControl<ColorPanel>(tabs.red, "PN_RedFB_Color1")->color(), chosen);
     EXPECT_EQ(tabs.red->RedGridModel.columnColor(1), chosen);           // band 1 of 3
     EXPECT_EQ(tabs.red->RedGridModel.cellBackground(2, 1), chosen);     // red 1 not drawn in draw 2
 
     // Cancelled: colour, panel and grid stay.
     dlg->colourAnswers.push_back(QColor());
-    emit tabs.red->PN_RedFB_Color2->clicked();
+    emit namedControl<ColorPanel>(tabs.red, "PN_RedFB_Color2")->clicked();
     EXPECT_EQ(w->settings().RedColor2, 0x00F2D9FFu);
 
     dlg->colourAnswers.push_back(chosen);
-    emit tabs.blue->PN_BlueFB_Color2->clicked();
+    emit namedControl<ColorPanel>(tabs.blue, "PN_BlueFB_Color2")->clicked();
     EXPECT_EQ(w->settings().BlueColor2, toTColor(chosen));
     EXPECT_EQ(tabs.blue->BlueGridModel.columnColor(16), chosen);       // band 2 of 2
 }
@@ -487,6 +527,8 @@ TEST_F(DrawTabsTest, ColourPanelsTakeTheChosenColour)
 TEST_F(DrawTabsTest, ProbabilityRangeLabelsNearBothEnds)
 {
     ProbabilityTab& rate = *tabs.rate;
+    QComboBox* start = namedControl<QComboBox>(&rate, "CB_glStarTerm");
+    QComboBox* end = namedControl<QComboBox>(&rate, "CB_glEndTerm");
     const GridModel& table = rate.ESG_RateModel;
     EXPECT_EQ(rowSum(table, 1), 72);                // the whole history after the load
     EXPECT_EQ(table.colCount(), 34);
@@ -505,56 +547,88 @@ TEST_F(DrawTabsTest, ProbabilityRangeLabelsNearBothEnds)
         {2, 6, 0, 11, "第2005001—2006004期红球概率柱形图"},   // 全部
     };
     for (const Case& c : cases) {
-        w->draws().rate()->CB_glEndTerm->setCurrentIndex(c.end);
-        emit rate.RangeLabels[static_cast<size_t>(c.label)]->clicked(rate.RangeLabels[static_cast<size_t>(c.label)]->Tag);
-        EXPECT_EQ(w->draws().rate()->CB_glStarTerm->currentIndex(), c.start) << c.title;
-        EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), c.stop) << c.title;
+        end->setCurrentIndex(c.end);
+        clickRangeLabel(&rate, static_cast<size_t>(c.label));
+        EXPECT_EQ(start->currentIndex(), c.start) << c.title;
+        EXPECT_EQ(end->currentIndex(), c.stop) << c.title;
         EXPECT_EQ(rowSum(table, 1), 6 * (c.stop - c.start + 1)) << c.title;
         EXPECT_EQ(rate.chartTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(rate.barSet()->count(), 33);
+        EXPECT_EQ(rateBars(&rate)->count(), 33);
     }
     EXPECT_TRUE(dlg->shown.empty());
 
     // 全年 without an end issue: an error, nothing moves.
-    w->draws().rate()->CB_glStarTerm->setCurrentIndex(3);
-    w->draws().rate()->CB_glEndTerm->setCurrentIndex(-1);
-    emit rate.RangeLabels[5]->clicked(1000);
+    start->setCurrentIndex(3);
+    end->setCurrentIndex(-1);
+    clickRangeLabel(&rate, 5);   // 全年
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].caption, "Corvane");
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("'' 不是有效的整数值"));
-    EXPECT_EQ(w->draws().rate()->CB_glStarTerm->currentIndex(), 3);
+    EXPECT_EQ(start->currentIndex(), 3);
 
     // Blues over 全部: 16 columns of counts adding up to the draws.
-    emit rate.RangeLabels[6]->clicked(0);
-    rate.RG_zxType->button(1)->click();
+    clickRangeLabel(&rate, 6);   // 全部
+    namedControl<QButtonGroup>(&rate, "RG_zxType")->button(1)->click();
     EXPECT_EQ(table.colCount(), 17);
     EXPECT_EQ(rowSum(table, 1), 12);
-    EXPECT_EQ(rate.barSet()->count(), 16);
+    EXPECT_EQ(rateBars(&rate)->count(), 16);
 }
 
 TEST_F(DrawTabsTest, CompanionClickListsTheCompanionsOfARed)
 {
     CompanionTab& follow = *tabs.follow;
-    EXPECT_EQ(w->draws().follow()->CB_FollowStart->currentIndex(), 0);
-    EXPECT_EQ(w->draws().follow()->CB_FollowEnd->currentIndex(), 11);
+    QComboBox* start = namedControl<QComboBox>(&follow, "CB_FollowStart");
+    QComboBox* end = namedControl<QComboBox>(&follow, "CB_FollowEnd");
+    QLabel* caption = namedControl<QLabel>(&follow, "Label13");
+    EXPECT_EQ(start->currentIndex(), 0);
+    EXPECT_EQ(end->currentIndex(), 11);
     const GridModel& sort = follow.ESG_FollowSortModel;
     for (int row : {1, 2}) {                        // the count row and the share row of red 1
         follow.ESG_FollowCellClick(row);
-        EXPECT_EQ(follow.Label13->text(), QStringLiteral("〖1〗的伴随号码"));
+        EXPECT_EQ(caption->text(), QStringLiteral("〖1〗的伴随号码"));
         EXPECT_EQ(sort.cell(0, 2), "1");
         EXPECT_EQ(sort.cell(1, 2), "2");            // red 1 comes in draws 0 and 8
         EXPECT_EQ(sort.cell(0, 3), "6");            // its companions once each, ascending
         EXPECT_EQ(sort.cell(2, 3), "0.50");
     }
     follow.ESG_FollowCellClick(0);                  // the title row: nothing
-    EXPECT_EQ(follow.Label13->text(), QStringLiteral("〖1〗的伴随号码"));
+    EXPECT_EQ(caption->text(), QStringLiteral("〖1〗的伴随号码"));
 
     // Label 10 with the end at the fifth issue: the start falls at the list's start.
-    w->draws().follow()->CB_FollowEnd->setCurrentIndex(4);
-    emit follow.RangeLabels[0]->clicked(10);
-    EXPECT_EQ(w->draws().follow()->CB_FollowStart->currentIndex(), 0);
-    EXPECT_EQ(w->draws().follow()->CB_FollowEnd->currentIndex(), 4);
+    end->setCurrentIndex(4);
+    clickRangeLabel(&follow, 0);   // 10
+    EXPECT_EQ(start->currentIndex(), 0);
+    EXPECT_EQ(end->currentIndex(), 4);
     EXPECT_EQ(follow.ESG_FollowModel.cell(1, 2), "1");   // red 1 once in draws 0..4
+}
+
+// The blue-ball analysis fills the pages 蓝球图表 and 分析数据 of 捕蓝特区 and puts its option
+// 曲线值 into the tab's top bar, after the colour panels.
+TEST_F(DrawTabsTest, BlueTabHoldsTheAnalysisPagesAndTheirOption)
+{
+    BlueBallTab* blue = tabs.blue;
+    clickTab(w->pages(), QStringLiteral("捕蓝特区"));
+    auto* option = namedControl<QCheckBox>(blue, "CK_BlueValue");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->parentWidget(), namedControl<QWidget>(blue, "Panel29"));
+    EXPECT_TRUE(option->isVisible());
+    EXPECT_GT(option->x(), namedControl<QWidget>(blue, "PN_BlueFB_Color2")->x());
+    const struct {
+        const char* page;
+        const char* caption;
+        std::vector<const char*> controls;
+    } pages[] = {{"TabS_blue1", "蓝球图表", {"CT_BlueKLine", "CT_BlueOELine", "CB_BlueR"}},
+                 {"TabS_Blue2", "分析数据", {"ESG_Blue", "MEMO_BlueHint"}}};
+    for (const auto& p : pages) {
+        clickTab(namedControl<QTabWidget>(blue, "PageCtrl_blue"), QString::fromUtf8(p.caption));
+        QWidget* page = namedControl<QWidget>(blue, p.page);
+        for (const char* name : p.controls) {
+            QWidget* control = namedControl<QWidget>(blue, name);
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_TRUE(page->isAncestorOf(control)) << name;
+            EXPECT_TRUE(control->isVisible()) << name;
+        }
+    }
 }
 
 TEST_F(DrawTabsTest, WindowKeysCopyTheCompanionTable)
@@ -633,21 +707,21 @@ TEST(DrawTabsShortHistory, OneDrawKeepsEveryRangeAndClickInBounds)
     const DrawTabs tabs = DrawTabs::of(w);
     EXPECT_EQ(tabs.red->RedGridModel.rowCount(), 7);
     for (size_t k = 0; k < 7; ++k) {
-        emit tabs.rate->RangeLabels[k]->clicked(tabs.rate->RangeLabels[k]->Tag);
-        EXPECT_EQ(w.draws().rate()->CB_glStarTerm->currentIndex(), 0);
-        EXPECT_EQ(w.draws().rate()->CB_glEndTerm->currentIndex(), 0);
-        emit tabs.follow->RangeLabels[k]->clicked(tabs.follow->RangeLabels[k]->Tag);
-        EXPECT_EQ(w.draws().follow()->CB_FollowStart->currentIndex(), 0);
-        EXPECT_EQ(w.draws().follow()->CB_FollowEnd->currentIndex(), 0);
-        emit tabs.blue->RangeLabels[k]->clicked(tabs.blue->RangeLabels[k]->Tag);
-        EXPECT_EQ(w.draws().blue()->CB_BlueStart->currentIndex(), 0);
+        clickRangeLabel(tabs.rate, k);
+        EXPECT_EQ(namedControl<QComboBox>(w.draws().rate(), "CB_glStarTerm")->currentIndex(), 0);
+        EXPECT_EQ(namedControl<QComboBox>(w.draws().rate(), "CB_glEndTerm")->currentIndex(), 0);
+        clickRangeLabel(tabs.follow, k);
+        EXPECT_EQ(namedControl<QComboBox>(w.draws().follow(), "CB_FollowStart")->currentIndex(), 0);
+        EXPECT_EQ(namedControl<QComboBox>(w.draws().follow(), "CB_FollowEnd")->currentIndex(), 0);
+        clickRangeLabel(tabs.blue, k);
+        EXPECT_EQ(namedControl<QComboBox>(w.draws().blue(), "CB_BlueStart")->currentIndex(), 0);
     }
     EXPECT_EQ(tabs.rate->ESG_RateModel.cell(2, 1), "16.7");   // 1 of 6 reds
     EXPECT_TRUE(s.dlg->shown.empty());
     tabs.red->RedGridCellClick(2, 1);
     EXPECT_TRUE(w.pads().Selection.red[1]);
     tabs.follow->ESG_FollowCellClick(66);
-    EXPECT_EQ(tabs.follow->Label13->text(), QStringLiteral("〖33〗的伴随号码"));
+    EXPECT_EQ(namedControl<QLabel>(tabs.follow, "Label13")->text(), QStringLiteral("〖33〗的伴随号码"));
     EXPECT_EQ(tabs.follow->ESG_FollowSortModel.cell(2, 2), "0.00");
 }
 
@@ -679,7 +753,7 @@ TEST(AnalysisTabsKeys, CtrlSInAGridOpensOneSaveDialog)
     const struct {
         int page;
         GridView* grid;
-    } cases[] = {{4, namedControl<GridView>(w.analysis().tab(), "ESG_Detail")}, {5, w.draws().follow()->ESG_Follow}};
+    } cases[] = {{4, namedControl<GridView>(w.analysis().tab(), "ESG_Detail")}, {5, namedControl<GridView>(w.draws().follow(), "ESG_Follow")}};
     for (const auto& c : cases) {
         auto owned = std::make_unique<DeactivatingDialogs>();
         DeactivatingDialogs& dlg = *owned;

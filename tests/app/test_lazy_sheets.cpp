@@ -27,7 +27,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
-#include <functional>
 
 namespace {
 
@@ -111,23 +110,25 @@ TEST(LazySheets, ATabMadeAfterAReloadHoldsItsDrawsAndRanges)
     struct Case {
         const char* tab;
         int page;
-        std::function<std::pair<QComboBox*, QComboBox*>()> range;
-        int start;   // the reload's start: the whole list, or 捕蓝特区's last 16 issues
+        const char* start;   // the range combos, by name
+        const char* end;
+        int startIndex;      // the reload's start: the whole list, or 捕蓝特区's last 16 issues
     };
     const Case cases[] = {
-        {"号码概率", 2, [&w] { return std::pair{w.draws().rate()->CB_glStarTerm, w.draws().rate()->CB_glEndTerm}; }, 0},
-        {"号码分析", 4, [&w] { return std::pair{w.findChild<QComboBox*>("CB_Analysis_Start"), w.findChild<QComboBox*>("CB_Analysis_end")}; }, 0},
-        {"号码伴随", 5, [&w] { return std::pair{w.draws().follow()->CB_FollowStart, w.draws().follow()->CB_FollowEnd}; }, 0},
-        {"捕蓝特区", 7, [&w] { return std::pair{w.draws().blue()->CB_BlueStart, w.draws().blue()->CB_BlueEnd}; }, 3},
+        {"号码概率", 2, "CB_glStarTerm", "CB_glEndTerm", 0},
+        {"号码分析", 4, "CB_Analysis_Start", "CB_Analysis_end", 0},
+        {"号码伴随", 5, "CB_FollowStart", "CB_FollowEnd", 0},
+        {"捕蓝特区", 7, "CB_BlueStart", "CB_BlueEnd", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         w.pages()->setCurrentIndex(c.page);
-        const auto [start, end] = c.range();
+        auto* start = w.findChild<QComboBox*>(c.start);
+        auto* end = w.findChild<QComboBox*>(c.end);
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->count(), 19);
         EXPECT_EQ(end->count(), 19);
-        EXPECT_EQ(start->currentIndex(), c.start);
+        EXPECT_EQ(start->currentIndex(), c.startIndex);
         EXPECT_EQ(end->currentIndex(), 18);
         EXPECT_EQ(end->currentText(), QStringLiteral("2005019"));
     }
@@ -144,8 +145,8 @@ TEST(LazySheets, ATabMadeAfterAReloadHoldsItsDrawsAndRanges)
     // A reload after they were made reaches them as before.
     w.ExecMainSQL(QString::fromUtf8("delete from balls where 期号 = ?"), {2005019});
     w.LoadBallsFromDB();
-    EXPECT_EQ(w.draws().follow()->CB_FollowEnd->count(), 18);
-    EXPECT_EQ(w.draws().blue()->CB_BlueStart->currentIndex(), 2);
+    EXPECT_EQ(w.findChild<QComboBox*>("CB_FollowEnd")->count(), 18);
+    EXPECT_EQ(w.findChild<QComboBox*>("CB_BlueStart")->currentIndex(), 2);
     EXPECT_TRUE(s.dlg->shown.empty());
 }
 

@@ -181,8 +181,8 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     w->show();
     for (int page : {7, 2, 4, 0})
         w->pages()->setCurrentIndex(page);
-    EXPECT_EQ(w->draws().blue()->CB_BlueStart->currentIndex(), 0);   // fewer than 16 draws: all of them
-    EXPECT_EQ(w->draws().rate()->CB_glEndTerm->currentIndex(), 2);
+    EXPECT_EQ(w->findChild<QComboBox*>("CB_BlueStart")->currentIndex(), 0);   // fewer than 16 draws: all of them
+    EXPECT_EQ(w->findChild<QComboBox*>("CB_glEndTerm")->currentIndex(), 2);
     EXPECT_EQ(w->findChild<QComboBox*>("CB_Analysis_Start")->count(), 3);
     EXPECT_EQ(w->sqlText(), QString::fromUtf8("select * from balls order by 期号"));
     // 下期统计 names the shown draw's numbers; each opens the statistics of that number, and
@@ -270,9 +270,9 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
         EXPECT_EQ(w->drawTables().drawCount(), s.draws);
         EXPECT_EQ(static_cast<int>(w->drawTables().BallYL.size()), s.draws + 1);
         EXPECT_EQ(w->termList()->count(), s.draws);
-        for (QComboBox* cb : {w->draws().rate()->CB_glStarTerm, w->draws().rate()->CB_glEndTerm, w->draws().blue()->CB_BlueStart, w->draws().blue()->CB_BlueEnd, w->draws().follow()->CB_FollowStart,
-                              w->draws().follow()->CB_FollowEnd, w->findChild<QComboBox*>("CB_Analysis_Start"), w->findChild<QComboBox*>("CB_Analysis_end")})
-            EXPECT_EQ(cb->count(), s.draws);
+        for (const char* range : {"CB_glStarTerm", "CB_glEndTerm", "CB_BlueStart", "CB_BlueEnd", "CB_FollowStart",
+                                  "CB_FollowEnd", "CB_Analysis_Start", "CB_Analysis_end"})
+            EXPECT_EQ(w->findChild<QComboBox*>(range)->count(), s.draws) << range;
         EXPECT_EQ(w->shownTerm(), s.shownTerm);
         EXPECT_EQ(w->termNoLabel()->text(), QString::fromUtf8(s.header));
         EXPECT_EQ(w->ballPicture(7)->pixmap().isNull(), s.draws == 0);
@@ -522,11 +522,11 @@ TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
         w.pages()->setCurrentIndex(1);   // 红球分布, made at start or when first shown
         const RedDistributionTab& red = *w.draws().red();
         EXPECT_EQ(red.orderType(), c.order);
-        EXPECT_EQ(red.CB_FB_Red->currentIndex(), c.redBands);
+        EXPECT_EQ(red.findChild<QComboBox*>("CB_FB_Red")->currentIndex(), c.redBands);
         EXPECT_EQ(w.settings().RedSchemeIndex, c.schemeIndex);
         EXPECT_EQ(w.settings().linePointCount, c.pointCount);
-        EXPECT_EQ(!red.CB_redfb_Selfarea->isHidden(), c.schemeBoxShown);
-        EXPECT_EQ(red.CB_FB_Red->isEnabled(), !c.schemeBoxShown);
+        EXPECT_EQ(!red.findChild<QComboBox*>("CB_redfb_Selfarea")->isHidden(), c.schemeBoxShown);
+        EXPECT_EQ(red.findChild<QComboBox*>("CB_FB_Red")->isEnabled(), !c.schemeBoxShown);
         EXPECT_EQ(w.settings().RedColor1, c.redColor1);
         EXPECT_EQ(w.settings().frqIssues, c.frq);
         EXPECT_EQ(w.settings().ExitBoxShow, c.lines.contains("Show=1") ? "1" : "0");
@@ -562,7 +562,7 @@ TEST(StartUp, AColumnOrderThatCannotBeBuiltIsReportedAtStart)
         w.pages()->setCurrentIndex(1);   // 红球分布
         const RedDistributionTab& red = *w.draws().red();
         EXPECT_EQ(s.dlg->shown.size(), c.message ? 1u : 0u);
-        EXPECT_EQ(red.RedGrid->isEnabled(), c.message == nullptr);
+        EXPECT_EQ(red.findChild<GridView*>("RedGrid")->isEnabled(), c.message == nullptr);
         EXPECT_EQ(red.RedGridModel.rowCount() > 3, c.message == nullptr);
         s.dlg->messageAnswers.push_back(BtnYes);
         EXPECT_TRUE(w.close());

@@ -4,6 +4,7 @@
 #include "draws/InOutFrm.h"
 #include "draws_host_fixture.h"
 #include "tests/support/draw_tables.h"
+#include "tests/support/named_control.h"
 
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -26,14 +27,14 @@ TEST(InOutFrm, ModesSetHintsAndButtons)
     ScriptedDialogsGuard dlg;
     FakeDrawsHost host(kTwo);
     TInOutFrm* in = OpenDrawImportWindow(host);
-    EXPECT_TRUE(in->Btn_SelectFile->isEnabled());
-    EXPECT_FALSE(in->Btn_Inport->isEnabled());
-    EXPECT_FALSE(in->Btn_Export->isEnabled());
-    EXPECT_TRUE(in->Memo1->toPlainText().isEmpty());
-    EXPECT_EQ(in->LB_Hint->text(), "提示：\n先选择一个文件，装入到左侧编辑区，再执行导入操作!");
+    EXPECT_TRUE(namedControl<QPushButton>(in, "Btn_SelectFile")->isEnabled());
+    EXPECT_FALSE(namedControl<QPushButton>(in, "Btn_Inport")->isEnabled());
+    EXPECT_FALSE(namedControl<QPushButton>(in, "Btn_Export")->isEnabled());
+    EXPECT_TRUE(namedControl<QPlainTextEdit>(in, "Memo1")->toPlainText().isEmpty());
+    EXPECT_EQ(namedControl<QLabel>(in, "LB_Hint")->text(), "提示：\n先选择一个文件，装入到左侧编辑区，再执行导入操作!");
     TInOutFrm* out = OpenDrawExportWindow(host);
-    EXPECT_FALSE(out->Btn_SelectFile->isEnabled());
-    EXPECT_TRUE(out->Btn_Export->isEnabled());
+    EXPECT_FALSE(namedControl<QPushButton>(out, "Btn_SelectFile")->isEnabled());
+    EXPECT_TRUE(namedControl<QPushButton>(out, "Btn_Export")->isEnabled());
     EXPECT_EQ(out->memoLines(), QStringList({"2026117:04-11-14-22-26-27-04", "2026118:05-21-22-23-28-31-14"}));
 }
 
@@ -47,11 +48,11 @@ TEST(InOutFrm, ImportsAFileEndingInCrLfAndReloads)
     TInOutFrm* w = OpenDrawImportWindow(host);
     dlg->fileAnswers.push_back({true, file, 1});
     w->Btn_SelectFileClick();
-    EXPECT_TRUE(w->Btn_Inport->isEnabled());
+    EXPECT_TRUE(namedControl<QPushButton>(w, "Btn_Inport")->isEnabled());
     EXPECT_EQ(w->memoLines().size(), 2);
     w->Btn_InportClick();
     EXPECT_TRUE(dlg->shown.empty());
-    EXPECT_EQ(w->StatusBar1->text(), "导入完成!");
+    EXPECT_EQ(namedControl<QLabel>(w, "StatusBar1")->text(), "导入完成!");
     EXPECT_EQ(host.reloads, 1);
     EXPECT_EQ(host.stored(), (std::vector<BallRow>{{2026117, 4, 11, 14, 22, 26, 27, 4},
                                                    {2026118, 5, 21, 22, 23, 28, 31, 15},
@@ -78,11 +79,11 @@ TEST(InOutFrm, ABadLineStoresNothingAndDoesNotReload)
         ScriptedDialogsGuard dlg;
         FakeDrawsHost host(kTwo);
         TInOutFrm* w = OpenDrawImportWindow(host);
-        w->Memo1->setPlainText(QString::fromUtf8(c.text));
+        namedControl<QPlainTextEdit>(w, "Memo1")->setPlainText(QString::fromUtf8(c.text));
         w->Btn_InportClick();
         ASSERT_EQ(dlg->shown.size(), 1u) << c.text;
         EXPECT_TRUE(dlg->shown[0].text.startsWith(QString::fromUtf8(c.message))) << c.text;
-        EXPECT_EQ(w->StatusBar1->text(), "导入过程因错误停止，请检查开奖数据文件!");
+        EXPECT_EQ(namedControl<QLabel>(w, "StatusBar1")->text(), "导入过程因错误停止，请检查开奖数据文件!");
         EXPECT_EQ(host.reloads, 0);
         EXPECT_EQ(host.stored(), kTwo) << c.text;
     }
@@ -134,7 +135,7 @@ TEST(InOutFrm, EmptyTextImportsNothingAndReloads)
     FakeDrawsHost host(kTwo);
     TInOutFrm* w = OpenDrawImportWindow(host);
     w->Btn_InportClick();
-    EXPECT_EQ(w->StatusBar1->text(), "导入完成!");
+    EXPECT_EQ(namedControl<QLabel>(w, "StatusBar1")->text(), "导入完成!");
     EXPECT_EQ(host.reloads, 1);
 }
 
@@ -155,7 +156,7 @@ TEST(InOutFrm, ExportNameGetsTxtUnlessItEndsSo)
         EXPECT_EQ(FileBytes(host.appDir() + c.written),
                   QByteArray("2026117:04-11-14-22-26-27-04\r\n2026118:05-21-22-23-28-31-14\r\n"))
             << c.chosen;
-        EXPECT_EQ(w->StatusBar1->text(), "成功导出至" + chosen);
+        EXPECT_EQ(namedControl<QLabel>(w, "StatusBar1")->text(), "成功导出至" + chosen);
     }
 }
 

@@ -13,11 +13,22 @@
 namespace {
 const std::vector<BallRow> kTwo = {{2026117, 4, 11, 14, 22, 26, 27, 4}, {2026118, 5, 21, 22, 23, 28, 31, 14}};
 
+// The window's edits by name: 期号 (ED_termNo) and the numbers, 1 .. 6 the reds (ED_Red1 …),
+// 7 the blue (ED_Blue).
+QLineEdit* issueEdit(TInsertModifyFrm* w)
+{
+    return w->findChild<QLineEdit*>(QStringLiteral("ED_termNo"));
+}
+QLineEdit* numberEdit(TInsertModifyFrm* w, int field)
+{
+    return w->findChild<QLineEdit*>(field <= 6 ? QStringLiteral("ED_Red%1").arg(field) : QStringLiteral("ED_Blue"));
+}
+
 void typeDraw(TInsertModifyFrm& w, const QString& issue, const std::array<const char*, 8>& fields)
 {
-    w.ED_termNo->setText(issue);
+    issueEdit(&w)->setText(issue);
     for (int f = 1; f <= 7; ++f)
-        w.ED_Red[f]->setText(QString::fromLatin1(fields[f]));
+        numberEdit(&w, f)->setText(QString::fromLatin1(fields[f]));
 }
 } // namespace
 
@@ -67,21 +78,21 @@ TEST(DrawEntry, Proposals)
     FakeDrawsHost host(kTwo);
     TInsertModifyFrm* add = OpenDrawEntryForNewIssue(host);
     ASSERT_NE(add, nullptr);
-    EXPECT_EQ(add->ED_termNo->text(), "2026119");
-    EXPECT_TRUE(add->ED_Red[1]->text().isEmpty());
+    EXPECT_EQ(issueEdit(add)->text(), "2026119");
+    EXPECT_TRUE(numberEdit(add, 1)->text().isEmpty());
     TInsertModifyFrm* none = OpenDrawEntryForSelectedIssue(host);
-    EXPECT_EQ(none->ED_termNo->text(), "2003001");
+    EXPECT_EQ(issueEdit(none)->text(), "2003001");
     host.selected = {"2026117", "2026118"};
     TInsertModifyFrm* edit = OpenDrawEntryForSelectedIssue(host);
-    EXPECT_EQ(edit->ED_termNo->text(), "2026117");
-    EXPECT_EQ(edit->ED_Red[2]->text(), "11");   // the look-up filled the numbers
-    EXPECT_EQ(edit->ED_Blue->text(), "4");
-    edit->ED_termNo->setText("2026120");        // not stored: cleared
-    EXPECT_TRUE(edit->ED_Red[2]->text().isEmpty());
-    edit->ED_termNo->setText("2026118");
-    EXPECT_EQ(edit->ED_Red[6]->text(), "31");
-    edit->ED_termNo->clear();                   // no issue at all: cleared
-    EXPECT_TRUE(edit->ED_Red[6]->text().isEmpty());
+    EXPECT_EQ(issueEdit(edit)->text(), "2026117");
+    EXPECT_EQ(numberEdit(edit, 2)->text(), "11");   // the look-up filled the numbers
+    EXPECT_EQ(numberEdit(edit, 7)->text(), "4");
+    issueEdit(edit)->setText("2026120");            // not stored: cleared
+    EXPECT_TRUE(numberEdit(edit, 2)->text().isEmpty());
+    issueEdit(edit)->setText("2026118");
+    EXPECT_EQ(numberEdit(edit, 6)->text(), "31");
+    issueEdit(edit)->clear();                       // no issue at all: cleared
+    EXPECT_TRUE(numberEdit(edit, 6)->text().isEmpty());
 }
 
 TEST(DrawEntry, CommitStoresSortedDrawAndReloads)
@@ -98,7 +109,7 @@ TEST(DrawEntry, CommitStoresSortedDrawAndReloads)
     EXPECT_EQ(host.stored().back(), (BallRow{2026119, 1, 2, 5, 9, 17, 33, 16}));
     EXPECT_EQ(host.issues().last(), "2026119");
     for (int j = 1; j <= 6; ++j)
-        EXPECT_EQ(w->ED_Red[j]->text(), QString::number(host.stored().back()[j]));
+        EXPECT_EQ(numberEdit(w, j)->text(), QString::number(host.stored().back()[j]));
 
     // a stored issue is overwritten without a question
     typeDraw(*w, "2026118", {"", "1", "2", "3", "4", "5", "6", "7"});
@@ -128,7 +139,7 @@ TEST(DrawEntry, RefusedCommitStoresNothingAndKeepsTheEdits)
         EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8(c.message));
         EXPECT_EQ(host.stored(), kTwo);
         EXPECT_EQ(host.reloads, 0);
-        EXPECT_EQ(w->ED_Red[1]->text(), QString::fromLatin1(c.f[1]));
+        EXPECT_EQ(numberEdit(w, 1)->text(), QString::fromLatin1(c.f[1]));
     }
 }
 

@@ -10,10 +10,12 @@
 
 #include "corvane_config.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/OpenWatch.h"
+#include "tests/support/named_control.h"
 
 TEST(WebFrm, LoadHtmlShowsTheWholeReportAndASecondCallReplacesIt)
 {
@@ -40,17 +43,17 @@ TEST(WebFrm, LoadHtmlShowsTheWholeReportAndASecondCallReplacesIt)
     EXPECT_EQ(w->parentWidget(), &owner);
     EXPECT_TRUE(w->isWindow());
     EXPECT_EQ(w->windowTitle(), "关联报告");
-    EXPECT_TRUE(w->WB_1->toPlainText().contains("最后一行"));
-    EXPECT_EQ(w->StaB_1->text(), "完成");
+    EXPECT_TRUE(namedControl<QTextBrowser>(w, "WB_1")->toPlainText().contains("最后一行"));
+    EXPECT_EQ(namedControl<QLabel>(w, "StaB_1")->text(), "完成");
     w->LoadHtml("<p>第二份</p>");
-    EXPECT_FALSE(w->WB_1->toPlainText().contains("最后一行"));
-    EXPECT_TRUE(w->WB_1->toPlainText().contains("第二份"));
+    EXPECT_FALSE(namedControl<QTextBrowser>(w, "WB_1")->toPlainText().contains("最后一行"));
+    EXPECT_TRUE(namedControl<QTextBrowser>(w, "WB_1")->toPlainText().contains("第二份"));
     TwebFrm* second = OpenReportWindow(&owner, "x", "<p>y</p>");
     EXPECT_NE(second, w);   // a new window; the first stays open
     EXPECT_TRUE(w->isVisible());
     w->close();   // closing hides; the window lives on with its owner
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->WB_1->toPlainText(), "第二份");
+    EXPECT_EQ(namedControl<QTextBrowser>(w, "WB_1")->toPlainText(), "第二份");
 }
 
 // The report's count cells are given narrow fixed widths ("<th width=\"20\">"); a count of
@@ -68,7 +71,7 @@ TEST(WebFrm, TableCellsKeepTheirTextOnOneLine)
     const QString html = "<html><body>" + head + "</tr>" + counts + "</tr></table><BR></body></html>";
     TwebFrm* w = OpenReportWindow(&owner, "r", html);
     w->resize(400, 300);
-    QTextDocument* doc = w->WB_1->document();
+    QTextDocument* doc = namedControl<QTextBrowser>(w, "WB_1")->document();
     doc->documentLayout()->documentSize();   // lays the whole page out
     int cells = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
@@ -109,10 +112,25 @@ TEST(WebFrm, SaveAsWritesThePagesHtmlTextInGbk)
     w->N1Click();   // cancelled: nothing written
     EXPECT_EQ(dlg->fileDialogsShown, 1);
     dlg->fileAnswers.push_back({true, dir.path() + "/report.htm", 1});
-    w->N1->trigger();
+    namedControl<QAction>(w, "N1")->trigger();
     QFile f(dir.path() + "/report.htm");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), toGbk(html));
+}
+
+// 报告另存为... is offered by the status bar's popup and by the page's own menu.
+TEST(WebFrm, BothPopupsOfferSaveAs)
+{
+    QWidget owner;
+    TwebFrm* w = OpenReportWindow(&owner, "r", "<p>x</p>");
+    QAction* saveAs = namedControl<QAction>(w, "N1");
+    ASSERT_NE(saveAs, nullptr);
+    auto* page = namedControl<QTextBrowser>(w, "WB_1");
+    for (QWidget* clicked : {namedControl<QWidget>(w, "StaB_1"), page->viewport()}) {
+        bool offered = false;
+        withContextMenu(clicked, [&](QMenu* menu) { offered = menu && menu->actions().contains(saveAs); });
+        EXPECT_TRUE(offered) << clicked->objectName().toStdString();
+    }
 }
 
 TEST(AboutFrm, ShowsVersionAndContactsAndBlocksItsOwner)
@@ -129,12 +147,12 @@ TEST(AboutFrm, ShowsVersionAndContactsAndBlocksItsOwner)
     auto* a = new TaboutFrm(&main, {"https://example.com/history.html", "help@example.org", "12345",
                                      "https://im.example.com/chat?uin=%1"});
     a->show();
-    EXPECT_EQ(a->LB_Ver->text(), "软件版本：" CORVANE_VERSION);
-    EXPECT_EQ(a->LB_Name->text(), "软件名称：《Corvane》");
-    EXPECT_EQ(a->LB_Support->text(), "技术支持：");
-    EXPECT_TRUE(a->LB_Mail->isVisible());
-    EXPECT_EQ(a->LB_Mail->text(), "help@example.org");
-    EXPECT_EQ(a->LB_QQ->text(), "QQ12345");
+    EXPECT_EQ(namedControl<QLabel>(a, "LB_Ver")->text(), "软件版本：" CORVANE_VERSION);
+    EXPECT_EQ(namedControl<QLabel>(a, "LB_Name")->text(), "软件名称：《Corvane》");
+    EXPECT_EQ(namedControl<QLabel>(a, "LB_Support")->text(), "技术支持：");
+    EXPECT_TRUE(namedControl<QLabel>(a, "LB_Mail")->isVisible());
+    EXPECT_EQ(namedControl<QLabel>(a, "LB_Mail")->text(), "help@example.org");
+    EXPECT_EQ(namedControl<QLabel>(a, "LB_QQ")->text(), "QQ12345");
     a->LB_MailClick();
     EXPECT_EQ(urls.opened.last(), "mailto:help@example.org");
     a->LB_VerClick();
@@ -142,7 +160,7 @@ TEST(AboutFrm, ShowsVersionAndContactsAndBlocksItsOwner)
     a->LB_QQClick();
     EXPECT_EQ(urls.opened.last(), "https://im.example.com/chat?uin=12345");
     EXPECT_TRUE(dlg->shown.empty());
-    a->Btn_OK->click();
+    namedControl<QPushButton>(a, "Btn_OK")->click();
     EXPECT_FALSE(a->isVisible());
 }
 
@@ -156,9 +174,9 @@ TEST(AboutFrm, ShowsNoContactTheBuildDidNotSet)
     main.show();
     auto* a = new TaboutFrm(&main, {"", "", "", "https://im.example.com/chat?uin=%1"});
     a->show();
-    EXPECT_EQ(a->LB_Support->text(), "技术支持：未设置");
-    EXPECT_FALSE(a->LB_Mail->isVisible());
-    EXPECT_FALSE(a->LB_QQ->isVisible());
+    EXPECT_EQ(namedControl<QLabel>(a, "LB_Support")->text(), "技术支持：未设置");
+    EXPECT_FALSE(namedControl<QLabel>(a, "LB_Mail")->isVisible());
+    EXPECT_FALSE(namedControl<QLabel>(a, "LB_QQ")->isVisible());
     a->LB_VerClick();
     a->LB_MailClick();
     a->LB_QQClick();
@@ -169,9 +187,9 @@ TEST(AboutFrm, ShowsNoContactTheBuildDidNotSet)
     // Only a messenger number set: that line alone.
     auto* b = new TaboutFrm(&main, {"", "", "12345", "https://im.example.com/chat?uin=%1"});
     b->show();
-    EXPECT_EQ(b->LB_Support->text(), "技术支持：");
-    EXPECT_FALSE(b->LB_Mail->isVisible());
-    EXPECT_TRUE(b->LB_QQ->isVisible());
+    EXPECT_EQ(namedControl<QLabel>(b, "LB_Support")->text(), "技术支持：");
+    EXPECT_FALSE(namedControl<QLabel>(b, "LB_Mail")->isVisible());
+    EXPECT_TRUE(namedControl<QLabel>(b, "LB_QQ")->isVisible());
     a->close();
     b->close();
 }
@@ -211,7 +229,7 @@ TEST(WebFrm, APageNeverMakesTheProgramOpenALocalFile)
     TwebFrm* w = OpenReportWindow(&owner, "r", page);
     w->resize(400, 300);
     QApplication::processEvents();   // laid out and painted
-    w->WB_1->grab();
-    EXPECT_TRUE(w->WB_1->toPlainText().contains("报告正文"));
+    namedControl<QTextBrowser>(w, "WB_1")->grab();
+    EXPECT_TRUE(namedControl<QTextBrowser>(w, "WB_1")->toPlainText().contains("报告正文"));
     EXPECT_EQ(watch.opened(), QStringList());
 }
