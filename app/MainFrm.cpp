@@ -16,6 +16,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
+#include "platform/Pictures.h"
 #include "platform/Shell.h"
 
 #include "corvane_config.h"
@@ -455,14 +456,14 @@ void TMainFrm::TermListDblClick()
     m_shownDraw[7] = draw[7];
     bool ok = true;
     for (int j = 1; j <= 6 && ok; ++j) {
-        QPixmap pm;
-        ok = pm.load(m_appDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
+        const QPixmap pm = ReadBmpPicture(m_appDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
+        ok = !pm.isNull();
         m_balls[j]->setPixmap(pm);
         m_nextTermItems[j]->setText(QString::number(draw[j]));
     }
     if (ok) {
-        QPixmap pm;
-        ok = pm.load(m_appDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
+        const QPixmap pm = ReadBmpPicture(m_appDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
+        ok = !pm.isNull();
         m_balls[7]->setPixmap(pm);
         m_nextTermItems[7]->setText(QString::number(draw[7]));
     }

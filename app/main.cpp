@@ -1,27 +1,11 @@
 // Corvane: entry. One instance per user; a second start only brings the first to the front.
 #include "app/MainFrm.h"
+#include "platform/AppStyle.h"
 #include "platform/FontConfigLoad.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
-#include <QProxyStyle>
-
-namespace {
-
-// Hints appear after the pointer has rested 5 seconds on a control.
-class HintPauseStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return 5000;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,7 +18,7 @@ int main(int argc, char** argv)
     }
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     installQtTranslations();
-    QApplication::setStyle(new HintPauseStyle);
+    QApplication::setStyle(NewAppStyle());
     TMainFrm w(QCoreApplication::applicationDirPath());
     if (!w.FormCreate())
         return 0;
