@@ -77,6 +77,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     composeSubsystems();
+    addSheets();
 }
 
 TMainFrm::~TMainFrm()
@@ -119,13 +120,16 @@ void TMainFrm::composeSubsystems()
 
 void TMainFrm::buildControls()
 {
+    // The sheets join the tab control last (addSheets): a tab bar measures its captions as they
+    // are added, which waits for Qt's font database, and the parts built before the filter tab
+    // (the pads, the issue list, the menus) measure no text; they are built while the font
+    // database is made (app/main.cpp).
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageCtr_Main"));
     setCentralWidget(m_pages);
     for (int i = 1; i <= 8; ++i) {
-        m_sheets[i] = new QWidget;
+        m_sheets[i] = new QWidget(m_pages);
         m_sheets[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
-        m_pages->addTab(m_sheets[i], QString::fromUtf8(kTabCaptions[i - 1]));
     }
 
     // First tab: the shown draw above the issue list and the pads, then the bet list and the
@@ -195,6 +199,12 @@ void TMainFrm::buildControls()
     m_status->setTextFormat(Qt::PlainText);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_status, 1);
+}
+
+void TMainFrm::addSheets()
+{
+    for (int i = 1; i <= 8; ++i)
+        m_pages->addTab(m_sheets[i], QString::fromUtf8(kTabCaptions[i - 1]));
 }
 
 void TMainFrm::buildMenus()

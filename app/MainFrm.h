@@ -114,6 +114,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void addSheets();
     void composeSubsystems();
     void layoutForScreen();
     void maximize(const QSize& screen);

@@ -16,6 +16,8 @@ int main(int argc, char** argv)
         instance.sendActivate();
         return 0;
     }
+    // Qt's font database is made beside the window's first controls, which measure no text.
+    FontDatabaseWarmUp fontDatabase(fonts, QStringLiteral("投注过滤"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     installQtTranslations();
     QApplication::setStyle(NewAppStyle());
