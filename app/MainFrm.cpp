@@ -77,7 +77,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     composeSubsystems();
-    addSheets();
+    captionSheets();
 }
 
 TMainFrm::~TMainFrm()
@@ -120,16 +120,18 @@ void TMainFrm::composeSubsystems()
 
 void TMainFrm::buildControls()
 {
-    // The sheets join the tab control last (addSheets): a tab bar measures its captions as they
-    // are added, which waits for Qt's font database, and the parts built before the filter tab
+    // The sheets' captions are set last (captionSheets): a tab bar measures its captions as they
+    // are set, which waits for Qt's font database, and the parts built before the filter tab
     // (the pads, the issue list, the menus) measure no text; they are built while the font
-    // database is made (app/main.cpp).
+    // database is made (app/main.cpp). The sheets themselves join the tab control empty: moving
+    // a sheet full of controls costs as much as the text.
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageCtr_Main"));
     setCentralWidget(m_pages);
     for (int i = 1; i <= 8; ++i) {
-        m_sheets[i] = new QWidget(m_pages);
+        m_sheets[i] = new QWidget;
         m_sheets[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
+        m_pages->addTab(m_sheets[i], QString());
     }
 
     // First tab: the shown draw above the issue list and the pads, then the bet list and the
@@ -201,10 +203,10 @@ void TMainFrm::buildControls()
     statusBar()->addWidget(m_status, 1);
 }
 
-void TMainFrm::addSheets()
+void TMainFrm::captionSheets()
 {
     for (int i = 1; i <= 8; ++i)
-        m_pages->addTab(m_sheets[i], QString::fromUtf8(kTabCaptions[i - 1]));
+        m_pages->setTabText(i - 1, QString::fromUtf8(kTabCaptions[i - 1]));
 }
 
 void TMainFrm::buildMenus()

@@ -114,7 +114,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void addSheets();
+    void captionSheets();
     void composeSubsystems();
     void layoutForScreen();
     void maximize(const QSize& screen);
