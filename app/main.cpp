@@ -2,6 +2,7 @@
 #include "app/MainFrm.h"
 #include "platform/AppStyle.h"
 #include "platform/FontConfigLoad.h"
+#include "platform/SessionBus.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
 
@@ -16,8 +17,10 @@ int main(int argc, char** argv)
         instance.sendActivate();
         return 0;
     }
-    // Qt's font database is made beside the window's first controls, which measure no text.
+    // Qt's font database is made beside the window's first controls, which measure no text, and
+    // the session bus connection that the first control waits for is opened meanwhile.
     FontDatabaseWarmUp fontDatabase(fonts, QStringLiteral("投注过滤"));
+    SessionBusWarmUp sessionBus;
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     installQtTranslations();
     QApplication::setStyle(NewAppStyle());
