@@ -12,15 +12,16 @@ int main(int argc, char** argv)
 {
     EarlyFontConfigLoad fonts;   // beside the connection to the display
     QApplication app(argc, argv);
+    // Qt's font database is made beside the one-instance check and the window's first controls,
+    // which measure no text, and the session bus connection that the first control waits for is
+    // opened meanwhile (a second start waits for both before it ends).
+    FontDatabaseWarmUp fontDatabase(fonts, QStringLiteral("投注过滤"));
+    SessionBusWarmUp sessionBus;
     SingleInstance instance(TMainFrm::MainCaption());
     if (!instance.tryBecomePrimary()) {
         instance.sendActivate();
         return 0;
     }
-    // Qt's font database is made beside the window's first controls, which measure no text, and
-    // the session bus connection that the first control waits for is opened meanwhile.
-    FontDatabaseWarmUp fontDatabase(fonts, QStringLiteral("投注过滤"));
-    SessionBusWarmUp sessionBus;
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     installQtTranslations();
     QApplication::setStyle(NewAppStyle());
