@@ -16,6 +16,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
+#include "platform/Pictures.h"
 #include "platform/Shell.h"
 
 #include "corvane_config.h"
@@ -75,6 +76,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildControls();
     buildMenus();
     composeSubsystems();
+    captionSheets();
 }
 
 TMainFrm::~TMainFrm()
@@ -117,13 +119,18 @@ void TMainFrm::composeSubsystems()
 
 void TMainFrm::buildControls()
 {
+    // The sheets' captions are set last (captionSheets): a tab bar measures its captions as they
+    // are set, which waits for Qt's font database, and the parts built before the filter tab
+    // (the pads, the issue list, the menus) measure no text; they are built while the font
+    // database is made (app/main.cpp). The sheets themselves join the tab control empty: moving
+    // a sheet full of controls costs as much as the text.
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageCtr_Main"));
     setCentralWidget(m_pages);
     for (int i = 1; i <= 8; ++i) {
         m_sheets[i] = new QWidget;
         m_sheets[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
-        m_pages->addTab(m_sheets[i], QString::fromUtf8(kTabCaptions[i - 1]));
+        m_pages->addTab(m_sheets[i], QString());
     }
 
     // First tab: the shown draw above the issue list and the pads, then the bet list and the
@@ -193,6 +200,12 @@ void TMainFrm::buildControls()
     m_status->setTextFormat(Qt::PlainText);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_status, 1);
+}
+
+void TMainFrm::captionSheets()
+{
+    for (int i = 1; i <= 8; ++i)
+        m_pages->setTabText(i - 1, QString::fromUtf8(kTabCaptions[i - 1]));
 }
 
 void TMainFrm::buildMenus()
@@ -453,14 +466,14 @@ void TMainFrm::TermListDblClick()
     m_shownDraw[7] = draw[7];
     bool ok = true;
     for (int j = 1; j <= 6 && ok; ++j) {
-        QPixmap pm;
-        ok = pm.load(m_appDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
+        const QPixmap pm = ReadBmpPicture(m_appDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
+        ok = !pm.isNull();
         m_balls[j]->setPixmap(pm);
         m_nextTermItems[j]->setText(QString::number(draw[j]));
     }
     if (ok) {
-        QPixmap pm;
-        ok = pm.load(m_appDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
+        const QPixmap pm = ReadBmpPicture(m_appDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
+        ok = !pm.isNull();
         m_balls[7]->setPixmap(pm);
         m_nextTermItems[7]->setText(QString::number(draw[7]));
     }

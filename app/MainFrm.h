@@ -114,6 +114,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void captionSheets();
     void composeSubsystems();
     void layoutForScreen();
     void maximize(const QSize& screen);

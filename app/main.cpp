@@ -1,32 +1,22 @@
 // Corvane: entry. One instance per user; a second start only brings the first to the front.
 #include "app/MainFrm.h"
+#include "platform/AppStyle.h"
 #include "platform/FontConfigLoad.h"
+#include "platform/SessionBus.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
-#include <QProxyStyle>
-
-namespace {
-
-// Hints appear after the pointer has rested 5 seconds on a control.
-class HintPauseStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return 5000;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     EarlyFontConfigLoad fonts;   // beside the connection to the display
     QApplication app(argc, argv);
+    // Qt's font database is made beside the one-instance check and the window's first controls,
+    // which measure no text, and the session bus connection that the first control waits for is
+    // opened meanwhile (a second start waits for both before it ends).
+    FontDatabaseWarmUp fontDatabase(fonts, QStringLiteral("投注过滤"));
+    SessionBusWarmUp sessionBus;
     SingleInstance instance(TMainFrm::MainCaption());
     if (!instance.tryBecomePrimary()) {
         instance.sendActivate();
@@ -34,7 +24,7 @@ int main(int argc, char** argv)
     }
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     installQtTranslations();
-    QApplication::setStyle(new HintPauseStyle);
+    QApplication::setStyle(NewAppStyle());
     TMainFrm w(QCoreApplication::applicationDirPath());
     if (!w.FormCreate())
         return 0;

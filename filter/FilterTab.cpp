@@ -89,19 +89,12 @@ FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QW
     pageCtrl_->setObjectName("PageCtrl_Filter");
     outer->addWidget(pageCtrl_, 1);
 
+    // A page's panel and its scroll area are made with the page's controls (page()).
     for (int i = 0; i < 8; ++i) {
         auto* pageWidget = new QWidget;
         pageWidget->setObjectName(pageNames[i]);
         auto* pageLayout = new QVBoxLayout(pageWidget);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        auto* panel = new QWidget;
-        panel->setObjectName(QString(panelNames[i]).isEmpty() ? QString(pageNames[i]) + "_Panel" : QString(panelNames[i]));
-        // On a narrow window the rows keep their full captions and the page scrolls.
-        auto* scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setWidget(panel);
-        pageLayout->addWidget(scroll);
         pageCtrl_->addTab(pageWidget, QString::fromUtf8(pageCaptions[i]));
     }
     // 全选 / 全取消 of the page whose panel the menu was opened on.
@@ -164,12 +157,23 @@ void FilterTab::buildPage(FilterPage p)
     });
 }
 
-QWidget* FilterTab::page(FilterPage p) const
+QWidget* FilterTab::page(FilterPage p)
 {
-    QWidget* pageWidget = pageCtrl_->widget(int(p));
+    const int i = int(p);
+    QWidget* pageWidget = pageCtrl_->widget(i);
     if (!pageWidget) return nullptr;
-    auto* scroll = qobject_cast<QScrollArea*>(pageWidget->layout()->itemAt(0)->widget());
-    return scroll ? scroll->widget() : nullptr;
+    if (QLayoutItem* item = pageWidget->layout()->itemAt(0))
+        if (auto* scroll = qobject_cast<QScrollArea*>(item->widget())) return scroll->widget();
+    auto* panel = new QWidget;
+    panel->setObjectName(QString(panelNames[i]).isEmpty() ? QString(pageNames[i]) + "_Panel" : QString(panelNames[i]));
+    // On a narrow window the rows keep their full captions and the page scrolls.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(panel);
+    pageWidget->layout()->addWidget(scroll);
+    if (pageWidget->isVisible()) scroll->show();   // made while its page is being shown
+    return panel;
 }
 
 QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)

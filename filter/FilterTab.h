@@ -78,8 +78,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The panel of page p (inside its scroll area).
-    QWidget* page(FilterPage p) const;
+    // The panel of page p (inside its scroll area), made with its scroll area when first asked for.
+    QWidget* page(FilterPage p);
     // Builds the widget of a catalogue control, bound to the model.
     QWidget* makeControl(const QString& name, QWidget* parent);
     // The number-list menu PM_1 of a number-group edit (the lists the host gives); the menu puts

@@ -1,5 +1,8 @@
 #include "platform/FontConfigLoad.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <dlfcn.h>
 
 namespace {
@@ -24,11 +27,43 @@ EarlyFontConfigLoad::EarlyFontConfigLoad()
 
 EarlyFontConfigLoad::EarlyFontConfigLoad(std::function<void()> load)
 {
-    if (load)
-        thread_ = std::thread(std::move(load));
+    std::promise<void> loaded;
+    loaded_ = loaded.get_future().share();
+    if (!load) {
+        loaded.set_value();
+        return;
+    }
+    thread_ = std::thread([load = std::move(load), loaded = std::move(loaded)]() mutable {
+        load();
+        loaded.set_value();
+    });
 }
 
 EarlyFontConfigLoad::~EarlyFontConfigLoad()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+FontDatabaseWarmUp::FontDatabaseWarmUp(const EarlyFontConfigLoad& early, const QString& text)
+    : FontDatabaseWarmUp(early, [text] {
+          QFontDatabase::families();
+          QFontMetrics(QGuiApplication::font()).horizontalAdvance(text);
+      })
+{
+}
+
+FontDatabaseWarmUp::FontDatabaseWarmUp(const EarlyFontConfigLoad& early, std::function<void()> work)
+{
+    // After fontconfig's load: begun sooner, Qt's first look-up would make a second one.
+    thread_ = std::thread([&early, work = std::move(work)] {
+        early.waitUntilLoaded();
+        if (work)
+            work();
+    });
+}
+
+FontDatabaseWarmUp::~FontDatabaseWarmUp()
 {
     if (thread_.joinable())
         thread_.join();

@@ -3,6 +3,8 @@
 // plain ball pictures.
 #include "draws/DrawTables.h"
 #include "tests/support/balls_db.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/file_bytes.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,15 +26,18 @@ struct ProgramFolder {
     void makePictures()
     {
         QDir().mkpath(path() + "balls");
+        // Written by hand, not through Qt's image writer, which would load the image plug-ins
+        // that the start-up tests check it does not load.
         QImage img(8, 8, QImage::Format_RGB32);
         img.fill(Qt::red);
+        const QByteArray bmp = BmpBytes(img);
         for (int n = 1; n <= 33; ++n)
-            img.save(path() + QString("balls/r%1.bmp").arg(n), "BMP");
+            PutBytes(path() + QString("balls/r%1.bmp").arg(n), bmp);
         for (int n = 1; n <= 16; ++n)
-            img.save(path() + QString("balls/b%1.bmp").arg(n), "BMP");
+            PutBytes(path() + QString("balls/b%1.bmp").arg(n), bmp);
         // The blank balls of the draw entry and the recommendation windows.
-        img.save(path() + "balls/red.bmp", "BMP");
-        img.save(path() + "balls/blue.bmp", "BMP");
+        PutBytes(path() + "balls/red.bmp", bmp);
+        PutBytes(path() + "balls/blue.bmp", bmp);
     }
 
     // Database and pictures together.

@@ -23,7 +23,10 @@
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "platform/AppStyle.h"
+#include "tests/support/loaded_libraries.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -291,6 +294,23 @@ TEST_F(StartedWindow, SecondStartRequestKeepsTheWindowSize)
     EXPECT_FALSE(w->isMinimized());
     EXPECT_TRUE(w->isMaximized());
     EXPECT_TRUE(w->isVisible());
+}
+
+// Qt's image-format plug-ins (and the libraries they bring) are not loaded before the window is
+// on the screen: the ball pictures are read as the BMPs they are, and the menu bar's extension
+// button takes its icon when first drawn. In a process of its own, as the program starts.
+TEST(StartUpDeathTest, LoadsNoImagePluginBeforeTheWindowIsOnTheScreen)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QApplication::setStyle(NewAppStyle());
+            MainWindowOverFolder s;
+            const bool started = s.create();
+            s.show();   // put on the screen; nothing drawn yet
+            std::exit(started && s.w->isVisible() && !ImagePluginLoaded() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StartUp, InvalidRowsAreSkippedAndReportedOnce)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -218,14 +219,27 @@ TEST(FilterTab, PagesOutOfSightAreBuiltWhenShown)
     tab.show();
     auto* pages = tab.findChild<QTabWidget*>("PageCtrl_Filter");
     ASSERT_NE(pages, nullptr);
-    // Only 基本过滤 is built at first; the scheme notes set meanwhile reach the later page.
+    // Only 基本过滤 is built at first, its panel in its scroll area; the pages out of sight have
+    // neither yet. The scheme notes set meanwhile reach the later page.
     EXPECT_NE(tab.findChild<QWidget*>("ck_Sum"), nullptr);
     EXPECT_EQ(tab.findChild<QWidget*>("LB_Filter_NoHLT"), nullptr);
+    ASSERT_NE(pages->widget(0)->findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(pages->widget(0)->findChild<QScrollArea*>()->widget()->objectName(), "PN_1");
+    for (int i = 1; i < pages->count(); ++i)
+        EXPECT_EQ(pages->widget(i)->findChild<QScrollArea*>(), nullptr) << i;
+    EXPECT_EQ(tab.findChild<QWidget*>("PN_Add"), nullptr);
     tab.setSchemeNotes(false, false);
     pages->setCurrentIndex(int(FilterPage::Enhanced));
     auto* note = tab.findChild<QWidget*>("LB_Filter_NoHLT");
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden());
+    // The page shown has its panel in a scroll area of its own, on the screen with its controls.
+    auto* scroll = pages->widget(int(FilterPage::Enhanced))->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->widget(), nullptr);
+    EXPECT_EQ(scroll->widget()->objectName(), "PN_Add");
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_TRUE(note->parentWidget() && scroll->widget()->isAncestorOf(note));
     // A control of a page never shown is built when its page is shown, showing the model's state.
     m.setChecked("ck_Sum", false);
     m.setChecked("ck_ball4", true);

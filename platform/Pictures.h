@@ -1,0 +1,17 @@
+#pragma once
+// Pictures the program reads at start without waking Qt's image-format plug-ins. A picture read
+// by file name alone, or a file icon added to a QIcon, makes Qt load every image-format plug-in
+// it has (GIF, ICO, JPEG and their libraries) to ask each whether it knows the file, though the
+// formats read here are Qt's own. GUI thread for the pixmaps; nothing here throws.
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <functional>
+
+// The BMP file at `path` (the balls' pictures); a null pixmap when it is missing or not a BMP.
+QPixmap ReadBmpPicture(const QString& path);
+
+// An icon that `make` makes the first time the icon is drawn, measured or asked for its sizes,
+// and not before (an icon of a button most starts never show). `make` runs once for the icon
+// and its copies.
+QIcon DeferredIcon(std::function<QIcon()> make);

@@ -1,0 +1,20 @@
+#include "platform/SessionBus.h"
+
+#include <QDBusConnection>
+
+SessionBusWarmUp::SessionBusWarmUp()
+    : SessionBusWarmUp([] { QDBusConnection::sessionBus(); })
+{
+}
+
+SessionBusWarmUp::SessionBusWarmUp(std::function<void()> work)
+{
+    if (work)
+        thread_ = std::thread(std::move(work));
+}
+
+SessionBusWarmUp::~SessionBusWarmUp()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
