@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,54 +83,95 @@ public:
     explicit TextWidths(const QFont& font) : font_(font), whole_(font), parts_(font), advances_(0x10000, -1.0) {}
     const QFont& font() const { return font_; }
 
-    // The width the texts of rows 1 … last and the last title level of column c need: the
-    // widest estimate, and the first text of that estimate measured whole.
-    int columnNeed(const GridModel& g, int c)
+    // The widths the texts of rows 1 … last and the last title levels of columns first …
+    // first + count - 1 need: each column's widest estimate, and the first text of that
+    // estimate measured whole. The cells are read a row at a time, the order a group writes
+    // them in, so the texts come from memory in the order they were made.
+    std::vector<int> columnsNeed(const GridModel& g, int first, int count)
     {
-        int need = whole_.horizontalAdvance(GridModel::lastTitleLevel(g.columnTitle(c)));
-        double widest = 0;
-        QString widestText;
-        // The storage of texts met lately in this column: a text shared by many cells is weighed
-        // once (the widest estimate only grows, so a text met before needs no second look).
-        std::array<const QChar*, 64> seen{};
-        for (int r = 1; r < g.rowCount(); ++r) {
-            const QString& text = g.cellText(r, c);
-            if (text.isEmpty())
-                continue;
-            const QChar*& s = seen[(reinterpret_cast<quintptr>(text.constData()) >> 4) & 63];
+        struct Column {
+            double widest = 0;
+            const QString* widestText = nullptr;
+            // The storage of texts met lately in this column: a text shared by many cells is
+            // weighed once (the widest estimate only grows, so a text met before needs no second
+            // look). The grid gives its own shared texts (small numbers) only once anyway.
+            std::array<const QChar*, 64> seen{};
+        };
+        std::vector<Column> cols(size_t(std::max(0, count)));
+        g.forEachText(first, count, 1, [&](int k, const QString& text) {
+            Column& col = cols[size_t(k)];
+            const QChar*& s = col.seen[(reinterpret_cast<quintptr>(text.constData()) >> 4) & 63];
             if (s == text.constData())
-                continue;
+                return;
             s = text.constData();
             const double w = estimate(text);
-            if (w > widest + 0.01) {
-                widest = w;
-                widestText = text;
+            if (w > col.widest + 0.01) {
+                col.widest = w;
+                col.widestText = &text;
             }
+        });
+        std::vector<int> need(cols.size());
+        for (int k = 0; k < count; ++k) {
+            const Column& col = cols[size_t(k)];
+            int n = wholeAdvance(GridModel::lastTitleLevel(g.columnTitle(first + k)));
+            if (col.widestText)
+                n = std::max(n, wholeAdvance(*col.widestText));
+            need[size_t(k)] = std::max(n, qRound(col.widest));
         }
-        if (!widestText.isEmpty())
-            need = std::max(need, whole_.horizontalAdvance(widestText));
-        return std::max(need, qRound(widest));
+        return need;
     }
 
 private:
+    // A text measured whole; the titles and the widest texts of the columns come back at every
+    // range change, so each is measured once (the font does not change).
+    int wholeAdvance(const QString& text)
+    {
+        if (wholeAdvances_.size() > 8192)
+            wholeAdvances_.clear();
+        auto it = wholeAdvances_.constFind(text);
+        if (it == wholeAdvances_.constEnd())
+            it = wholeAdvances_.insert(text, whole_.horizontalAdvance(text));
+        return *it;
+    }
+
+
     double estimate(const QString& text)
     {
-        double sum = 0;
+        for (;;) {
+            // The sum in a loop that calls nothing; a character not measured yet ends it.
+            double sum = 0;
+            bool complete = true;
+            for (QChar ch : text) {
+                const double a = advances_[ch.unicode()];
+                if (a < 0) {
+                    complete = false;
+                    break;
+                }
+                sum += a;
+            }
+            if (complete)
+                return sum;
+            if (!measureCharacters(text))
+                return whole_.horizontalAdvance(text);   // a surrogate pair: the text measured whole
+        }
+    }
+    // Measures the characters not measured yet; false for a text with a surrogate.
+    Q_DECL_COLD_FUNCTION bool measureCharacters(const QString& text)
+    {
         for (QChar ch : text) {
             if (ch.isSurrogate())
-                return whole_.horizontalAdvance(text);
-            double& a = advances_[ch.unicode()];
-            if (a < 0)
-                a = parts_.horizontalAdvance(ch);
-            sum += a;
+                return false;
+            if (advances_[ch.unicode()] < 0)
+                advances_[ch.unicode()] = parts_.horizontalAdvance(ch);
         }
-        return sum;
+        return true;
     }
 
     QFont font_;
     QFontMetrics whole_;
     QFontMetricsF parts_;
-    std::vector<double> advances_;   // by UTF-16 unit; -1 until measured
+    std::vector<double> advances_;   // by UTF-16 unit; -1 until measured (surrogates stay so)
+    QHash<QString, int> wholeAdvances_;
 };
 
 NumberAnalysisTab::NumberAnalysisTab(const DrawTables& tables, AnalysisHost& host, QWidget* parent)
@@ -757,9 +799,14 @@ void NumberAnalysisTab::fitColumns(int first, int count)
     bold.setBold(true);
     if (!textWidths_ || textWidths_->font() != bold)
         textWidths_ = std::make_unique<TextWidths>(bold);
+    const int from = std::max(0, first);
+    const int to = std::min(first + count, DetailModel.colCount());
+    if (from >= to)
+        return;
+    const std::vector<int> needs = textWidths_->columnsNeed(DetailModel, from, to - from);
     GridModel::UpdateGuard batch(DetailModel);
-    for (int c = std::max(0, first); c < first + count && c < DetailModel.colCount(); ++c) {
-        const int need = textWidths_->columnNeed(DetailModel, c) + 6;
+    for (int c = from; c < to; ++c) {
+        const int need = needs[size_t(c - from)] + 6;
         if (need > DetailModel.columnWidth(c))
             DetailModel.setColumnWidth(c, need);
     }

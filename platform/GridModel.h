@@ -29,6 +29,8 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -86,6 +88,38 @@ public:
         const Column& c = cols_[static_cast<size_t>(col)];
         const quint32 code = c.cells[static_cast<size_t>(row)];
         return code <= kSharedLast ? shared_[code] : c.texts[code - kSharedLast - 1];
+    }
+    // Calls f(k, text) for the texts of columns first … first + count - 1 (k = 0 … count - 1)
+    // from row fromRow down, a row at a time, left to right, skipping empty cells; a text that
+    // cells share (a small number) only where its column first shows it. For loops that need
+    // each distinct text of a column once, in the order the rows show them.
+    template <class F>
+    void forEachText(int first, int count, int fromRow, F f) const
+    {
+        first = std::max(0, first);
+        count = std::min(count, colCount() - first);
+        if (count <= 0)
+            return;
+        constexpr size_t words = (kSharedLast + 64) / 64;
+        std::vector<std::array<quint64, words>> met(size_t(count), std::array<quint64, words>{});
+        for (int r = std::max(0, fromRow); r < rows_; ++r) {
+            for (int k = 0; k < count; ++k) {
+                const Column& c = cols_[size_t(first + k)];
+                const quint32 code = c.cells[size_t(r)];
+                if (code == 0)
+                    continue;
+                if (code <= kSharedLast) {
+                    quint64& word = met[size_t(k)][code / 64];
+                    const quint64 bit = quint64(1) << (code % 64);
+                    if (word & bit)
+                        continue;
+                    word |= bit;
+                    f(k, shared_[code]);
+                } else if (const QString& text = c.texts[code - kSharedLast - 1]; !text.isEmpty()) {
+                    f(k, text);
+                }
+            }
+        }
     }
     void setCell(int row, int col, const QString& text);
     // The value in decimal (small values share their text: platform/NumFormat decimalText).

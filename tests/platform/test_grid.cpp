@@ -194,6 +194,28 @@ TEST(GridModel, EveryCellReadsBackTheLastTextWrittenToIt)
     EXPECT_EQ(m.rowTexts(3), QStringList({QString(), QStringLiteral("7"), QStringLiteral("x")}));
 }
 
+// forEachText: row by row, left to right, from the given row; empty cells skipped and a small
+// number's shared text given only where its column first shows it.
+TEST(GridModel, ForEachTextGivesEachSharedTextOncePerColumn)
+{
+    GridModel m;
+    m.setSize(5, 3);
+    const char* texts[5][3] = {{"t", "7", "x"}, {"7", "", "7"}, {"a", "7", "7"}, {"7", "b", ""}, {"2003001", "8", "a"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            m.setCell(r, c, QString::fromLatin1(texts[r][c]));
+    m.setCell(3, 0, 7);   // the same small number written as a number
+    QStringList seen;
+    m.forEachText(1, 2, 1, [&](int k, const QString& t) { seen << QString::number(k) + ":" + t; });
+    EXPECT_EQ(seen, QStringList({"1:7", "0:7", "0:b", "0:8", "1:a"}));
+    seen.clear();
+    m.forEachText(0, 1, 0, [&](int k, const QString& t) { seen << QString::number(k) + ":" + t; });
+    EXPECT_EQ(seen, QStringList({"0:t", "0:7", "0:a", "0:2003001"}));
+    seen.clear();
+    m.forEachText(2, 5, 3, [&](int k, const QString& t) { seen << QString::number(k) + ":" + t; });   // cut to the grid
+    EXPECT_EQ(seen, QStringList({"0:a"}));
+}
+
 TEST(GridModel, HoldsTheLargestAnalysisGrid)
 {
     GridModel m;
