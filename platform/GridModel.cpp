@@ -154,14 +154,19 @@ const QString* GridModel::sharedTexts()
 
 quint32 GridModel::sharedCode(const QString& text)
 {
-    // A shared text is at most four characters, digits after an optional "-".
+    // A shared text is a number kSharedFirstValue … kSharedLastValue written as decimalText
+    // writes it: digits without a leading zero (but "0"), and "-" only before a digit other
+    // than zero.
     const qsizetype n = text.size();
-    if (n < 1 || n > 4)
+    if (n < 1 || n > 5)
         return 0;
     const QChar* s = text.constData();
     const bool negative = s[0] == u'-';
+    const qsizetype from = negative ? 1 : 0;
+    if (from == n || (s[from] == u'0' && (n - from > 1 || negative)))
+        return 0;
     int v = 0;
-    for (qsizetype i = negative ? 1 : 0; i < n; ++i) {
+    for (qsizetype i = from; i < n; ++i) {
         if (s[i] < u'0' || s[i] > u'9')
             return 0;
         v = v * 10 + (s[i].unicode() - u'0');
@@ -170,9 +175,7 @@ quint32 GridModel::sharedCode(const QString& text)
         v = -v;
     if (v < kSharedFirstValue || v > kSharedLastValue)
         return 0;
-    const quint32 code = quint32(v - kSharedFirstValue + 1);
-    // Exactly the text decimalText writes ("7", not "07" or "-0").
-    return sharedTexts()[code] == text ? code : 0;
+    return quint32(v - kSharedFirstValue + 1);
 }
 
 void GridModel::releaseText(Column& c, quint32 code)

@@ -6,7 +6,7 @@
 //  - size: rowCount() x colCount(); fixedRows()/fixedCols() are drawn as fixed (grey) cells
 //    and stay in place while the rest scrolls.
 //  - cells: cell(row, col) / setCell(row, col, text). Stored per column as one small code per
-//    row: empty, one of the shared texts of the numbers -1 … 1023 (platform/NumFormat
+//    row: empty, one of the shared texts of the small numbers (platform/NumFormat
 //    decimalText), or a place in the column's own list of texts. A grid of small counts holds
 //    four bytes per cell and no string of its own.
 //  - title row: with setTitleRow(true) row 0 is the title row. It shows the column titles
@@ -24,6 +24,8 @@
 //
 // Indexes out of range are ignored by setters and answered with empty/default values by
 // getters, so a short history can never make a fill write outside the grid.
+#include "platform/NumFormat.h"
+
 #include <QColor>
 #include <QObject>
 #include <QRect>
@@ -227,8 +229,8 @@ private:
 
     // A cell's code: 0 empty; 1 … kSharedLast the shared text of the value code + kSharedFirstValue
     // - 1; above, the column's own text at code - kSharedLast - 1.
-    static constexpr int kSharedFirstValue = -1;
-    static constexpr int kSharedLastValue = 1023;
+    static constexpr int kSharedFirstValue = kSharedDecimalFirst;
+    static constexpr int kSharedLastValue = kSharedDecimalLast;
     static constexpr quint32 kSharedLast = quint32(kSharedLastValue - kSharedFirstValue + 1);
 
     struct Column {
