@@ -10,6 +10,7 @@
 #include "platform/HoverHints.h"
 #include "platform/IniFile.h"
 #include "platform/OfflineHtml.h"
+#include "platform/ScopeGuard.h"
 #include "platform/TextFile.h"
 
 #include <QCheckBox>
@@ -517,6 +518,11 @@ void NumberAnalysisTab::CB_Analysis_StartChange(int a, int b)
     std::array<bool, GroupCount> ticked{};
     for (const GroupInfo& info : GroupCatalogue())
         ticked[static_cast<size_t>(info.id)] = box(info.id)->isChecked();
+    // The option pages are disabled once for all the groups rebuilt (not once per group), and
+    // enabled again before any box a group shows and at the end.
+    PageCtrl_Analysis->setEnabled(false);
+    pagesHeld_ = true;
+    ScopeGuard release([this] { releasePages(); });
     ClearAnalysisChecks();
     BuildDetailGrid(a, b);
     for (GroupId id : RetickOrder()) {
@@ -525,6 +531,14 @@ void NumberAnalysisTab::CB_Analysis_StartChange(int a, int b)
         box(id)->setChecked(true);
         groupClick(id);
     }
+}
+
+void NumberAnalysisTab::releasePages()
+{
+    if (!pagesHeld_)
+        return;
+    pagesHeld_ = false;
+    PageCtrl_Analysis->setEnabled(true);
 }
 
 void NumberAnalysisTab::groupClick(GroupId id)
@@ -622,6 +636,7 @@ bool NumberAnalysisTab::readHotCold(AnalysisOptions& o)
         const QString text = e.ed->text().trimmed();
         const std::optional<int> v = readInt(e.ed);
         if (text.isEmpty() || !v) {
+            releasePages();
             showMessage(QString::fromUtf8(text.isEmpty() ? e.empty : e.bad), kHint, MsgIcon::Warning);
             e.ed->setFocus();
             return false;
@@ -635,6 +650,7 @@ bool NumberAnalysisTab::readImported(AnalysisOptions& o)
 {
     QString path = ED_Analysis_Custom->text().trimmed();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        releasePages();
         const FileDialogResult r = dialogs().openFile(QString(), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
         if (r.accepted)
             ED_Analysis_Custom->setText(r.path);
@@ -646,6 +662,7 @@ bool NumberAnalysisTab::readImported(AnalysisOptions& o)
         o.importedLines = readTextLines(path);
         o.importedLoaded = true;
     } catch (const AppError& e) {
+        releasePages();
         showMessage(e.message(), kHint, MsgIcon::Warning);
         return false;
     }
@@ -675,6 +692,7 @@ void NumberAnalysisTab::runGroup(GroupId id)
     case GroupId::Frq: {
         const std::optional<int> n = readInt(ed_analysis_frq);
         if (!n) {
+            releasePages();
             showMessage(QStringLiteral("“期数”定义有误，请修改！"), kHint, MsgIcon::Warning);
             ed_analysis_frq->setFocus();
             return;
@@ -699,6 +717,7 @@ void NumberAnalysisTab::runGroup(GroupId id)
         break;
     case GroupId::Expression: {
         if (CB_Analysis_Expression->count() == 0) {
+            releasePages();
             showMessage(QStringLiteral("没有任何可用的“表达式”！请先设置"), kHint, MsgIcon::Warning);
             host_.openExpressionManager();
             cb->setChecked(false);
@@ -723,6 +742,7 @@ void NumberAnalysisTab::runGroup(GroupId id)
         if (picker->count() == 0 || count == 0) {
             // No scheme: the scheme manager opens for the user to define one and the box is
             // unticked again.
+            releasePages();
             if (zones)
                 host_.openZoneSchemeManager();
             else
@@ -768,7 +788,10 @@ void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)
     BusyGuard building(building_, BusyGuard::NoCursor);
     ColumnGroups::GroupHooks hooks;
     hooks.status = [this](const QString& t) { host_.setStatus(t); };
-    hooks.pages = [this](bool on) { PageCtrl_Analysis->setEnabled(on); };
+    hooks.pages = [this](bool on) {
+        if (!pagesHeld_)
+            PageCtrl_Analysis->setEnabled(on);
+    };
     const ColumnGroups::GroupSpec spec = MakeGroupSpec(id, tables_, o);
     const int count = static_cast<int>(spec.columns.size());
     const ColumnGroups::GroupOutcome out = ColumnGroups::showGroup(DetailModel, spec, hooks);
