@@ -5,6 +5,7 @@
 #include "draws/Metrics.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -117,13 +118,13 @@ public:
     RowCells(GridModel& g, int row, int first, ColumnMeans& means) : g_(g), row_(row), first_(first), means_(means) {}
 
     RowCells& text(const QString& v) { return put(v, ColumnMeans::None, 0, false); }
-    RowCells& text(int v) { return text(num(v)); }
-    RowCells& count(long long v) { return put(num(v), ColumnMeans::OverRows, double(v), true); }
+    RowCells& text(int v) { return putNumber(v, ColumnMeans::None, 0, false); }
+    RowCells& count(long long v) { return putNumber(v, ColumnMeans::OverRows, double(v), true); }
     RowCells& count(const QString& shown, double value, double divisor = 1)
     {
         return put(shown, ColumnMeans::OverRows, value, true, divisor);
     }
-    RowCells& sample(int v) { return put(num(v), ColumnMeans::OverSamples, v, true); }
+    RowCells& sample(int v) { return putNumber(v, ColumnMeans::OverSamples, v, true); }
     RowCells& noSample(const QString& shown) { return put(shown, ColumnMeans::OverSamples, 0, false); }
     // The style of the cell just written.
     RowCells& background(const QColor& c)
@@ -144,6 +145,17 @@ private:
         means_.add(next_, kind, value, counted, divisor);
         ++next_;
         return *this;
+    }
+    // A number shown in decimal (the grid's own integer cells when it fits one).
+    RowCells& putNumber(long long v, ColumnMeans::Kind kind, double value, bool counted)
+    {
+        if (v >= INT_MIN && v <= INT_MAX) {
+            g_.setCell(row_, first_ + next_, int(v));
+            means_.add(next_, kind, value, counted);
+            ++next_;
+            return *this;
+        }
+        return put(num(v), kind, value, counted);
     }
 
     GridModel& g_;

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 using namespace kit;
 
@@ -236,61 +237,112 @@ quint64 maskOf(const Reds& v)
 
 // The earlier draw sharing the most reds with a draw, the most recent among equals, without
 // scanning the history for every row: every set of k reds (k = 1 … 6) of each draw added is
-// indexed by its rank among the k-sets of 1 … 33 and holds the last draw that contained it. The
-// draws sharing the most reds with a draw share one of its own k-sets for the largest k that
-// is indexed, and the most recent of them is the latest draw any of those k-sets holds. Draws
-// are added in history order, so a query sees exactly the draws added before it.
+// indexed and holds the last draw that contained it. The draws sharing the most reds with a draw
+// share one of its own k-sets for the largest k that is indexed, and the most recent of them is
+// the latest draw any of those k-sets holds. Draws are added in history order, so a query sees
+// exactly the draws added before it.
+//
+// The sets of one to five reds are indexed by their rank among the k-sets of 1 … 33 (tables of
+// 33 to 237,336 entries); the sets of six, one per draw, in a small hash table by their mask.
 class SharedRedsIndex {
 public:
-    SharedRedsIndex()
+    explicit SharedRedsIndex(int draws)
     {
         for (int n = 0; n <= 33; ++n) {
             binom_[size_t(n)][0] = 1;
             for (int k = 1; k <= 6; ++k)
                 binom_[size_t(n)][size_t(k)] = n == 0 ? 0 : binom_[size_t(n - 1)][size_t(k - 1)] + binom_[size_t(n - 1)][size_t(k)];
         }
-        for (int k = 1; k <= 6; ++k)
+        for (int k = 1; k <= 5; ++k)
             last_[size_t(k)].assign(size_t(binom_[33][size_t(k)]), -1);
+        size_t capacity = 16;
+        while (capacity < 2 * size_t(std::max(0, draws)))
+            capacity *= 2;
+        sixKeys_.assign(capacity, 0);
+        sixDraws_.assign(capacity, -1);
     }
     void add(quint64 mask, int draw)
     {
-        forEachSubset(mask, [&](int k, int rank) { last_[size_t(k)][size_t(rank)] = draw; });
+        forEachSubset(mask, [&](int k, int rank, quint64 subset) {
+            if (k < 6)
+                last_[size_t(k)][size_t(rank)] = draw;
+            else
+                sixDraws_[sixSlot(subset)] = draw;
+            return true;
+        });
     }
-    // {reds shared, draw index}; {0, -1} when no earlier draw shares a red.
+    // {reds shared, draw index}; {0, -1} when no earlier draw shares a red. The larger sets are
+    // looked up first; the smaller ones are not needed once a larger one is held by a draw.
     std::pair<int, int> best(quint64 mask) const
     {
-        std::array<int, 7> latest;
-        latest.fill(-1);
-        forEachSubset(mask, [&](int k, int rank) { latest[size_t(k)] = std::max(latest[size_t(k)], last_[size_t(k)][size_t(rank)]); });
-        for (int k = 6; k >= 1; --k)
-            if (latest[size_t(k)] >= 0)
-                return {k, latest[size_t(k)]};
-        return {0, -1};
+        int bestK = 0, bestDraw = -1;
+        forEachSubset(mask, [&](int k, int rank, quint64 subset) {
+            if (k < bestK)
+                return false;
+            const int d = k < 6 ? last_[size_t(k)][size_t(rank)] : sixDraws_[sixSlot(subset)];
+            if (d > bestDraw) {
+                bestK = k;
+                bestDraw = d;
+            }
+            return true;
+        });
+        return {bestDraw >= 0 ? bestK : 0, bestDraw};
     }
 
 private:
-    // f(k, rank) for every non-empty subset of the reds of mask (at most six are taken).
+    // f(k, rank, subset mask) for every non-empty subset of the reds of mask (at most six are
+    // taken), the larger subsets first, until f returns false.
     template <class F>
     void forEachSubset(quint64 mask, F f) const
     {
+        // The 63 subsets of six places, by size from six down.
+        static const std::array<unsigned, 63> bySize = [] {
+            std::array<unsigned, 63> o{};
+            for (unsigned s = 1; s < 64; ++s)
+                o[s - 1] = s;
+            std::stable_sort(o.begin(), o.end(), [](unsigned a, unsigned b) { return std::popcount(a) > std::popcount(b); });
+            return o;
+        }();
         std::array<int, 6> v{};
         int m = 0;
         for (int x = 1; x <= 33 && m < 6; ++x)
             if (mask & (quint64(1) << x))
                 v[size_t(m++)] = x - 1;
-        for (unsigned s = 1; s < (1u << m); ++s) {
+        for (unsigned s : bySize) {
+            if (s >= (1u << m))
+                continue;
             int k = 0, rank = 0;
+            quint64 subset = 0;
             for (int i = 0; i < m; ++i)
                 if (s & (1u << i)) {
                     ++k;
                     rank += binom_[size_t(v[size_t(i)])][size_t(k)];
+                    subset |= quint64(1) << (v[size_t(i)] + 1);
                 }
-            f(k, rank);
+            if (!f(k, rank, subset))
+                return;
         }
+    }
+    // The slot of a set of six in the hash table: its own, or the empty one where it would go.
+    size_t sixSlot(quint64 subset) const
+    {
+        const size_t mask = sixKeys_.size() - 1;
+        size_t i = size_t((subset * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (sixKeys_[i] != 0 && sixKeys_[i] != subset)
+            i = (i + 1) & mask;
+        return i;
+    }
+    size_t sixSlot(quint64 subset)
+    {
+        const size_t i = std::as_const(*this).sixSlot(subset);
+        sixKeys_[i] = subset;
+        return i;
     }
 
     std::array<std::array<int, 7>, 34> binom_{};   // binom_[n][k] = C(n, k)
-    std::array<std::vector<int>, 7> last_;          // [k][rank of a k-set]: the last draw holding it, -1 none
+    std::array<std::vector<int>, 6> last_;          // [k][rank of a k-set]: the last draw holding it, -1 none
+    std::vector<quint64> sixKeys_;                  // sets of six by their mask (0: an empty slot)
+    std::vector<int> sixDraws_;                     // the last draw holding the set of the slot
 };
 }  // namespace
 
@@ -323,7 +375,7 @@ GroupSpec RelationGroup(const DrawTables& t)
         for (int j = 0; j < draws; ++j)
             masks[size_t(j)] = maskOf(drawReds(t, j));
         RunTable runs;
-        SharedRedsIndex shared;
+        SharedRedsIndex shared(draws);
         int indexed = 0;   // draws 0 … indexed - 1 are in the index
         const int f = std::max(0, DetailRowDraw(g, t, 1));
         for (int j = 0; j < f && j < draws; ++j)

@@ -10,6 +10,7 @@
 #include "platform/HoverHints.h"
 #include "platform/IniFile.h"
 #include "platform/OfflineHtml.h"
+#include "platform/ScopeGuard.h"
 #include "platform/TextFile.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,54 +84,95 @@ public:
     explicit TextWidths(const QFont& font) : font_(font), whole_(font), parts_(font), advances_(0x10000, -1.0) {}
     const QFont& font() const { return font_; }
 
-    // The width the texts of rows 1 … last and the last title level of column c need: the
-    // widest estimate, and the first text of that estimate measured whole.
-    int columnNeed(const GridModel& g, int c)
+    // The widths the texts of rows 1 … last and the last title levels of columns first …
+    // first + count - 1 need: each column's widest estimate, and the first text of that
+    // estimate measured whole. The cells are read a row at a time, the order a group writes
+    // them in, so the texts come from memory in the order they were made.
+    std::vector<int> columnsNeed(const GridModel& g, int first, int count)
     {
-        int need = whole_.horizontalAdvance(GridModel::lastTitleLevel(g.columnTitle(c)));
-        double widest = 0;
-        QString widestText;
-        // The storage of texts met lately in this column: a text shared by many cells is weighed
-        // once (the widest estimate only grows, so a text met before needs no second look).
-        std::array<const QChar*, 64> seen{};
-        for (int r = 1; r < g.rowCount(); ++r) {
-            const QString& text = g.cellText(r, c);
-            if (text.isEmpty())
-                continue;
-            const QChar*& s = seen[(reinterpret_cast<quintptr>(text.constData()) >> 4) & 63];
+        struct Column {
+            double widest = 0;
+            const QString* widestText = nullptr;
+            // The storage of texts met lately in this column: a text shared by many cells is
+            // weighed once (the widest estimate only grows, so a text met before needs no second
+            // look). The grid gives its own shared texts (small numbers) only once anyway.
+            std::array<const QChar*, 64> seen{};
+        };
+        std::vector<Column> cols(size_t(std::max(0, count)));
+        g.forEachText(first, count, 1, [&](int k, const QString& text) {
+            Column& col = cols[size_t(k)];
+            const QChar*& s = col.seen[(reinterpret_cast<quintptr>(text.constData()) >> 4) & 63];
             if (s == text.constData())
-                continue;
+                return;
             s = text.constData();
             const double w = estimate(text);
-            if (w > widest + 0.01) {
-                widest = w;
-                widestText = text;
+            if (w > col.widest + 0.01) {
+                col.widest = w;
+                col.widestText = &text;
             }
+        });
+        std::vector<int> need(cols.size());
+        for (int k = 0; k < count; ++k) {
+            const Column& col = cols[size_t(k)];
+            int n = wholeAdvance(GridModel::lastTitleLevel(g.columnTitle(first + k)));
+            if (col.widestText)
+                n = std::max(n, wholeAdvance(*col.widestText));
+            need[size_t(k)] = std::max(n, qRound(col.widest));
         }
-        if (!widestText.isEmpty())
-            need = std::max(need, whole_.horizontalAdvance(widestText));
-        return std::max(need, qRound(widest));
+        return need;
     }
 
 private:
+    // A text measured whole; the titles and the widest texts of the columns come back at every
+    // range change, so each is measured once (the font does not change).
+    int wholeAdvance(const QString& text)
+    {
+        if (wholeAdvances_.size() > 8192)
+            wholeAdvances_.clear();
+        auto it = wholeAdvances_.constFind(text);
+        if (it == wholeAdvances_.constEnd())
+            it = wholeAdvances_.insert(text, whole_.horizontalAdvance(text));
+        return *it;
+    }
+
+
     double estimate(const QString& text)
     {
-        double sum = 0;
+        for (;;) {
+            // The sum in a loop that calls nothing; a character not measured yet ends it.
+            double sum = 0;
+            bool complete = true;
+            for (QChar ch : text) {
+                const double a = advances_[ch.unicode()];
+                if (a < 0) {
+                    complete = false;
+                    break;
+                }
+                sum += a;
+            }
+            if (complete)
+                return sum;
+            if (!measureCharacters(text))
+                return whole_.horizontalAdvance(text);   // a surrogate pair: the text measured whole
+        }
+    }
+    // Measures the characters not measured yet; false for a text with a surrogate.
+    Q_DECL_COLD_FUNCTION bool measureCharacters(const QString& text)
+    {
         for (QChar ch : text) {
             if (ch.isSurrogate())
-                return whole_.horizontalAdvance(text);
-            double& a = advances_[ch.unicode()];
-            if (a < 0)
-                a = parts_.horizontalAdvance(ch);
-            sum += a;
+                return false;
+            if (advances_[ch.unicode()] < 0)
+                advances_[ch.unicode()] = parts_.horizontalAdvance(ch);
         }
-        return sum;
+        return true;
     }
 
     QFont font_;
     QFontMetrics whole_;
     QFontMetricsF parts_;
-    std::vector<double> advances_;   // by UTF-16 unit; -1 until measured
+    std::vector<double> advances_;   // by UTF-16 unit; -1 until measured (surrogates stay so)
+    QHash<QString, int> wholeAdvances_;
 };
 
 NumberAnalysisTab::NumberAnalysisTab(const DrawTables& tables, AnalysisHost& host, QWidget* parent)
@@ -475,6 +518,11 @@ void NumberAnalysisTab::CB_Analysis_StartChange(int a, int b)
     std::array<bool, GroupCount> ticked{};
     for (const GroupInfo& info : GroupCatalogue())
         ticked[static_cast<size_t>(info.id)] = box(info.id)->isChecked();
+    // The option pages are disabled once for all the groups rebuilt (not once per group), and
+    // enabled again before any box a group shows and at the end.
+    PageCtrl_Analysis->setEnabled(false);
+    pagesHeld_ = true;
+    ScopeGuard release([this] { releasePages(); });
     ClearAnalysisChecks();
     BuildDetailGrid(a, b);
     for (GroupId id : RetickOrder()) {
@@ -483,6 +531,14 @@ void NumberAnalysisTab::CB_Analysis_StartChange(int a, int b)
         box(id)->setChecked(true);
         groupClick(id);
     }
+}
+
+void NumberAnalysisTab::releasePages()
+{
+    if (!pagesHeld_)
+        return;
+    pagesHeld_ = false;
+    PageCtrl_Analysis->setEnabled(true);
 }
 
 void NumberAnalysisTab::groupClick(GroupId id)
@@ -580,6 +636,7 @@ bool NumberAnalysisTab::readHotCold(AnalysisOptions& o)
         const QString text = e.ed->text().trimmed();
         const std::optional<int> v = readInt(e.ed);
         if (text.isEmpty() || !v) {
+            releasePages();
             showMessage(QString::fromUtf8(text.isEmpty() ? e.empty : e.bad), kHint, MsgIcon::Warning);
             e.ed->setFocus();
             return false;
@@ -593,6 +650,7 @@ bool NumberAnalysisTab::readImported(AnalysisOptions& o)
 {
     QString path = ED_Analysis_Custom->text().trimmed();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        releasePages();
         const FileDialogResult r = dialogs().openFile(QString(), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
         if (r.accepted)
             ED_Analysis_Custom->setText(r.path);
@@ -604,6 +662,7 @@ bool NumberAnalysisTab::readImported(AnalysisOptions& o)
         o.importedLines = readTextLines(path);
         o.importedLoaded = true;
     } catch (const AppError& e) {
+        releasePages();
         showMessage(e.message(), kHint, MsgIcon::Warning);
         return false;
     }
@@ -633,6 +692,7 @@ void NumberAnalysisTab::runGroup(GroupId id)
     case GroupId::Frq: {
         const std::optional<int> n = readInt(ed_analysis_frq);
         if (!n) {
+            releasePages();
             showMessage(QStringLiteral("“期数”定义有误，请修改！"), kHint, MsgIcon::Warning);
             ed_analysis_frq->setFocus();
             return;
@@ -657,6 +717,7 @@ void NumberAnalysisTab::runGroup(GroupId id)
         break;
     case GroupId::Expression: {
         if (CB_Analysis_Expression->count() == 0) {
+            releasePages();
             showMessage(QStringLiteral("没有任何可用的“表达式”！请先设置"), kHint, MsgIcon::Warning);
             host_.openExpressionManager();
             cb->setChecked(false);
@@ -681,6 +742,7 @@ void NumberAnalysisTab::runGroup(GroupId id)
         if (picker->count() == 0 || count == 0) {
             // No scheme: the scheme manager opens for the user to define one and the box is
             // unticked again.
+            releasePages();
             if (zones)
                 host_.openZoneSchemeManager();
             else
@@ -726,7 +788,10 @@ void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)
     BusyGuard building(building_, BusyGuard::NoCursor);
     ColumnGroups::GroupHooks hooks;
     hooks.status = [this](const QString& t) { host_.setStatus(t); };
-    hooks.pages = [this](bool on) { PageCtrl_Analysis->setEnabled(on); };
+    hooks.pages = [this](bool on) {
+        if (!pagesHeld_)
+            PageCtrl_Analysis->setEnabled(on);
+    };
     const ColumnGroups::GroupSpec spec = MakeGroupSpec(id, tables_, o);
     const int count = static_cast<int>(spec.columns.size());
     const ColumnGroups::GroupOutcome out = ColumnGroups::showGroup(DetailModel, spec, hooks);
@@ -757,9 +822,14 @@ void NumberAnalysisTab::fitColumns(int first, int count)
     bold.setBold(true);
     if (!textWidths_ || textWidths_->font() != bold)
         textWidths_ = std::make_unique<TextWidths>(bold);
+    const int from = std::max(0, first);
+    const int to = std::min(first + count, DetailModel.colCount());
+    if (from >= to)
+        return;
+    const std::vector<int> needs = textWidths_->columnsNeed(DetailModel, from, to - from);
     GridModel::UpdateGuard batch(DetailModel);
-    for (int c = std::max(0, first); c < first + count && c < DetailModel.colCount(); ++c) {
-        const int need = textWidths_->columnNeed(DetailModel, c) + 6;
+    for (int c = from; c < to; ++c) {
+        const int need = needs[size_t(c - from)] + 6;
         if (need > DetailModel.columnWidth(c))
             DetailModel.setColumnWidth(c, need);
     }

@@ -88,6 +88,8 @@ private:
     void ESG_DetailCellClick(int row, int col);
     void ESG_DetailFixedCellClick(int row, int col);
     void fitColumns(int first, int count);
+    // Ends the hold of a range change on the option pages: enabled again.
+    void releasePages();
 
     const DrawTables& tables_;
     AnalysisHost& host_;
@@ -96,6 +98,7 @@ private:
     std::vector<ZoneSchemeData> zoneSchemes_;
     std::vector<MatrixSchemeData> matrixSchemes_;
     BusyState building_;
+    bool pagesHeld_ = false;   // a range change keeps the option pages disabled until it ends
     std::unique_ptr<TextWidths> textWidths_;   // the column fit's measures, kept for its font
 
     // ---- controls ----

@@ -3,8 +3,10 @@
 // scheme groups.
 #include "analysis/GroupKit.h"
 #include "draws/Metrics.h"
+#include "platform/ExParser.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace kit;
 
@@ -266,22 +268,17 @@ public:
         }
         if (!plain.isEmpty())
             parts_.push_back({Plain, plain});
-        length_ = formula.size() + 12 * qsizetype(parts_.size());
     }
 
-    // The text for one draw: its issue, reds and blue, the omissions of state row `step`.
+    // The text for one draw (its issue, reds and blue, the omissions of state row `step`),
+    // without the blanks at either end: as the cell shows it and the evaluator reads it.
     QString text(int issue, const Reds& reds, int blue, const DrawTables& t, int step) const
     {
-        QString s;
-        s.reserve(length_);
-        auto val = [&s](long long v) {
-            s += QLatin1Char(' ');
-            s += num(v);
-            s += QLatin1Char(' ');
-        };
+        TextBuilder s;
+        auto val = [&s](long long v) { s << QLatin1Char(' ') << num(v) << QLatin1Char(' '); };
         for (const Part& p : parts_) {
             if (p.kind == Plain)
-                s += p.text;
+                s << p.text;
             else if (p.kind == Issue)
                 val(issue);
             else if (p.kind >= Red1 && p.kind < Red1 + 6)
@@ -289,7 +286,7 @@ public:
             else if (p.kind == Blue)
                 val(blue);
             else if (p.kind == Mod)
-                s += QLatin1String(" mod ");
+                s << QStringView(u" mod ");
             else if (p.kind >= Omission1 && p.kind < Omission1 + 6) {
                 const int x = reds[size_t(p.kind - Omission1)];
                 val(x >= 1 && x <= 33 ? yl(t, step, x) : 0);
@@ -298,7 +295,8 @@ public:
             else if (p.kind == Ac)
                 val(CalcAC(std::span<const int>(reds.data(), reds.size())));
         }
-        return s;
+        const QString trimmed = s.trimmed();
+        return trimmed.isNull() ? QStringLiteral("") : trimmed;   // an empty text, not none
     }
 
 private:
@@ -308,9 +306,7 @@ private:
         QString text;
     };
     std::vector<Part> parts_;
-    qsizetype length_ = 0;   // room for a draw's text
 };
-const QString kError = QStringLiteral("Error!");
 }  // namespace
 
 // A value cut to at most two decimals after its first "." ("Error!" unchanged).
@@ -340,30 +336,30 @@ GroupSpec ExpressionGroup(const DrawTables& t, const AnalysisOptions& o)
         const int n = DetailDataRows(g);
         if (n <= 0)
             return {};
-        QString sumV = QStringLiteral("0"), sumA = QStringLiteral("0"), prev = QStringLiteral("0");
+        // The sums and the amplitude are worked out as the evaluator works out the texts
+        // "S+(V)", "ABS((V)-(P))" and "(S)/(n+1-1)" of the values' texts (ExValue).
+        ExValue sumV = ExValue::of(0), sumA = ExValue::of(0), prev = ExValue::of(0);
         const int d = DetailRowDraw(g, t, 1);
         if (d > 0)
-            prev = EvalExpression(formula.text(t.Balls[size_t(d - 1)][0], drawReds(t, d - 1), drawBlue(t, d - 1), t, d - 1));
+            prev = ExValue::evaluate(formula.text(t.Balls[size_t(d - 1)][0], drawReds(t, d - 1), drawBlue(t, d - 1), t, d - 1));
         for (int r = 1; r <= n; ++r) {
             const int h = DetailRowDraw(g, t, r);
             const QString text = formula.text(rowIssue(g, r), rowReds(g, r), rowBlue(g, r), t, h);
-            g.setCell(r, c, text.trimmed());
-            const QString value = EvalExpression(text);
-            if (value != kError)
-                sumV = EvalExpression(sumV + QStringLiteral("+(") + value + QLatin1Char(')'));
-            g.setCell(r, c + 1, CutTwoDecimals(value));
-            const QString amp = (value != kError && prev != kError)
-                                    ? EvalExpression(QStringLiteral("ABS((") + value + QStringLiteral(")-(") + prev + QStringLiteral("))"))
-                                    : kError;
-            g.setCell(r, c + 2, CutTwoDecimals(amp));
-            if (amp != kError)
-                sumA = EvalExpression(sumA + QStringLiteral("+(") + amp + QLatin1Char(')'));
+            g.setCell(r, c, text);
+            const ExValue value = ExValue::evaluate(text);
+            if (value.ok && sumV.ok)
+                sumV = ExValue::of(sumV.value + value.value);
+            g.setCell(r, c + 1, CutTwoDecimals(value.text()));
+            const ExValue amp = value.ok && prev.ok ? ExValue::of(std::fabs(value.value - prev.value)) : ExValue();
+            g.setCell(r, c + 2, CutTwoDecimals(amp.text()));
+            if (amp.ok && sumA.ok)
+                sumA = ExValue::of(sumA.value + amp.value);
             prev = value;
         }
-        const QString m = QString::number(n + 1);
         g.setCell(n + 1, c, QString());
-        g.setCell(n + 1, c + 1, CutTwoDecimals(EvalExpression(QLatin1Char('(') + sumV + QStringLiteral(")/(") + m + QStringLiteral("-1)"))));
-        g.setCell(n + 1, c + 2, CutTwoDecimals(EvalExpression(QLatin1Char('(') + sumA + QStringLiteral(")/(") + m + QStringLiteral("-1)"))));
+        const double rows = double(n + 1) - 1;
+        g.setCell(n + 1, c + 1, CutTwoDecimals((sumV.ok ? ExValue::of(sumV.value / rows) : ExValue()).text()));
+        g.setCell(n + 1, c + 2, CutTwoDecimals((sumA.ok ? ExValue::of(sumA.value / rows) : ExValue()).text()));
         return {};
     };
     return s;

@@ -3,9 +3,12 @@
 #include "platform/AppError.h"
 #include "platform/ExParser.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -332,25 +335,27 @@ void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> Ti
     // every comparison of the exchange sort has the answer the whole texts give; otherwise the
     // limit doubles (from 8: most ties part within the first gaps). The result is the same as
     // comparing the whole texts, whatever the first limit.
-    // The texts are built in place, each string keeping its room from one round to the next.
-    auto append = [](std::string& s, int v) {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-        s.append(digits, end);
-    };
-    std::vector<std::string> texts(n);
+    // The texts are built side by side in one buffer, each in a slot of `stride` characters: a
+    // text stops at the first gap that takes it to `limit` or beyond, so it never runs past
+    // limit + 11 characters (a gap has at most ten digits and a leading "0").
+    QVarLengthArray<char, 1024> chars;
+    QVarLengthArray<size_t, 16> length(static_cast<qsizetype>(n));
+    size_t stride = 0, width = 0;
+    auto text = [&](size_t i) { return chars.data() + i * stride; };
     for (size_t limit = 8;; limit *= 2) {
+        stride = limit + 12;
+        chars.resize(static_cast<qsizetype>(n * stride));
         bool allComplete = true;
         size_t longest = 0;
         for (size_t i = 0; i < n; ++i) {
             const int number = TieGroup[i];
-            std::string& s = texts[i];
-            s.clear();
-            append(s, redOmission(tables, step, number));
+            char* const s = text(i);
+            char* const slotEnd = s + stride;
+            char* at = std::to_chars(s, slotEnd, redOmission(tables, step, number)).ptr;
             bool complete = true;
             int c = step;
             for (;;) {
-                if (s.size() >= limit) {
+                if (size_t(at - s) >= limit) {
                     complete = false;
                     break;
                 }
@@ -359,30 +364,34 @@ void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> Ti
                     break;
                 const int gap = redOmission(tables, c, number);
                 if (gap >= 0 && gap < 10)
-                    s += '0';
-                append(s, gap);
+                    *at++ = '0';
+                at = std::to_chars(at, slotEnd, gap).ptr;
             }
+            length[static_cast<qsizetype>(i)] = size_t(at - s);
             allComplete = allComplete && complete;
-            longest = std::max(longest, s.size());
+            longest = std::max(longest, size_t(at - s));
         }
-        const size_t width = allComplete ? longest : limit;
+        width = allComplete ? longest : limit;
+        for (size_t i = 0; i < n; ++i) {
+            const size_t len = length[static_cast<qsizetype>(i)];
+            if (len < width)
+                std::memset(text(i) + len, '0', width - len);
+        }
         bool distinct = true;
-        for (std::string& s : texts) {
-            if (s.size() > width)
-                s.resize(width);
-            s.append(width - s.size(), '0');
-        }
         if (!allComplete)
             for (size_t i = 0; i + 1 < n && distinct; ++i)
                 for (size_t j = i + 1; j < n && distinct; ++j)
-                    distinct = texts[i] != texts[j];
+                    distinct = std::memcmp(text(i), text(j), width) != 0;
         if (allComplete || distinct)
             break;
     }
+    QVarLengthArray<size_t, 16> slot(static_cast<qsizetype>(n));   // the text of entry i
+    for (size_t i = 0; i < n; ++i)
+        slot[static_cast<qsizetype>(i)] = i;
     for (size_t i = 0; i + 1 < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
-            if (texts[j] < texts[i]) {
-                std::swap(texts[i], texts[j]);
+            if (std::memcmp(text(slot[qsizetype(j)]), text(slot[qsizetype(i)]), width) < 0) {
+                std::swap(slot[qsizetype(i)], slot[qsizetype(j)]);
                 std::swap(TieGroup[i], TieGroup[j]);
             }
         }
@@ -413,13 +422,25 @@ void sortByCountThenOmission(std::array<int, Size>& order, std::array<int, Size>
                              BreakTie breakTie)
 {
     constexpr size_t N = Size - 1;
+    // Each number and its count in one key (count × 64 + number); entry i is held while j runs
+    // and a larger count at j trades places with it. Written without branches: whether a count
+    // is larger is as good as random.
+    std::array<int, Size> key{};
+    for (size_t k = 1; k <= N; ++k)
+        key[k] = count[k] * 64 + order[k];
     for (size_t i = 1; i < N; ++i) {
+        int ki = key[i];
         for (size_t j = i + 1; j <= N; ++j) {
-            if (count[j] > count[i]) {
-                std::swap(order[i], order[j]);
-                std::swap(count[i], count[j]);
-            }
+            const int kj = key[j];
+            const int trade = ((ki ^ kj) & -static_cast<int>((kj >> 6) > (ki >> 6)));
+            ki ^= trade;
+            key[j] = kj ^ trade;
         }
+        key[i] = ki;
+    }
+    for (size_t k = 1; k <= N; ++k) {
+        count[k] = key[k] >> 6;
+        order[k] = key[k] & 63;
     }
     for (size_t start = 1; start <= N;) {
         size_t end = start;
@@ -452,17 +473,15 @@ RedOrder RankByFrequency(const DrawTables& tables, int32_t issue, int n)
     const int m = drawBefore(tables, issue);
     countRedsBack(tables, m, n, count);
     const int step = m + 1;
-    auto om = [&](size_t pos) { return redOmission(tables, step, order[pos]); };
+    std::array<int, 34> omission{};   // by number
+    for (int k = 1; k <= 33; ++k)
+        omission[static_cast<size_t>(k)] = redOmission(tables, step, k);
+    auto om = [&](size_t pos) { return omission[static_cast<size_t>(order[pos])]; };
 
     // Within each run of equal count and equal omission: the gap history decides.
     sortByCountThenOmission(order, count, om, [&](size_t start, size_t end) {
-        if (end > start) {
-            std::vector<int> TieGroup(order.begin() + static_cast<std::ptrdiff_t>(start),
-                                      order.begin() + static_cast<std::ptrdiff_t>(end) + 1);
-            SortByOmissionHistory(tables, step, TieGroup);
-            for (size_t p = start; p <= end; ++p)
-                order[p] = TieGroup[p - start];
-        }
+        if (end > start)
+            SortByOmissionHistory(tables, step, std::span<int>(order.data() + start, end - start + 1));
     });
     return order;
 }

@@ -1,5 +1,7 @@
 #include "platform/ExParser.h"
 
+#include "platform/NumFormat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -47,6 +49,8 @@ public:
     ExProgram run()
     {
         ExProgram program;
+        // No more instructions than characters: each takes at least one.
+        code_.reserve(static_cast<size_t>(std::min<qsizetype>(text_.size() + 1, 64)));
         next();
         if (!parseExpr() || tok_ != Tok::End || stack_ != 1 || maxStack_ > ExMaxStack)
             return program;
@@ -70,7 +74,7 @@ private:
     Tok tok_ = Tok::End;
     double number_ = 0;
     int slot_ = 0;
-    QString word_;   // lower case
+    QStringView word_;   // as written; words are matched without regard to case
 
     std::vector<ExProgram::Instr> code_;
     int stack_ = 0;
@@ -183,7 +187,7 @@ private:
             const qsizetype start = pos_;
             while (pos_ < n && isWordChar(text_[pos_].unicode()))
                 ++pos_;
-            word_ = text_.mid(start, pos_ - start).toString().toLower();
+            word_ = text_.mid(start, pos_ - start);
             tok_ = Tok::Word;
             return;
         }
@@ -201,7 +205,8 @@ private:
         }
     }
 
-    bool isModWord() const { return tok_ == Tok::Word && word_ == QLatin1String("mod"); }
+    bool wordIs(const char* name) const { return word_.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+    bool isModWord() const { return tok_ == Tok::Word && wordIs("mod"); }
 
     // expr := term { ("+" | "-") term }
     bool parseExpr()
@@ -306,13 +311,13 @@ private:
         case Tok::LParen:
             return parseParenthesised();
         case Tok::Word: {
-            if (word_ == QLatin1String("pi")) {
+            if (wordIs("pi")) {
                 put(ExProgram::Op::Const, 0, std::numbers::pi);
                 next();
                 return true;
             }
             for (const FunctionName& f : Functions) {
-                if (word_ == QLatin1String(f.name)) {
+                if (wordIs(f.name)) {
                     next();
                     if (!parseParenthesised())
                         return false;
@@ -445,15 +450,44 @@ QString ExFormatValue(double value)
     if (value == 0)
         return QStringLiteral("0");   // also -0
     if (std::fabs(value) < 1e15 && value == std::trunc(value))
-        return QString::number(static_cast<qlonglong>(value));
+        return decimalText(static_cast<qlonglong>(value));   // small values share their text
     return QString::number(value, 'g', 15);
 }
 
 QString ExEvaluateText(const QString& text)
 {
-    const ExProgram program = ExProgram::compile(text.trimmed());
+    const ExProgram program = ExCompiler(QStringView(text).trimmed(), {}).run();
     double value = 0;
     if (!program.evaluate(value))
         return QStringLiteral("Error!");
     return ExFormatValue(value);
+}
+
+ExValue ExValue::of(double v)
+{
+    ExValue out;
+    if (!std::isfinite(v))
+        return out;
+    out.ok = true;
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+        out.value = v == 0 ? 0.0 : v;   // "0" reads as +0
+    } else {
+        // As a formula reads the text: its digits, the sign applied after.
+        double read = 0;
+        ExCompiler(QStringView(ExFormatValue(v)), {}).run().evaluate(read);
+        out.value = read;
+    }
+    return out;
+}
+
+ExValue ExValue::evaluate(const QString& text)
+{
+    const ExProgram program = ExCompiler(QStringView(text).trimmed(), {}).run();
+    double value = 0;
+    return program.evaluate(value) ? of(value) : ExValue();
+}
+
+QString ExValue::text() const
+{
+    return ok ? ExFormatValue(value) : QStringLiteral("Error!");
 }

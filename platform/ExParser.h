@@ -65,3 +65,19 @@ QString ExFormatValue(double value);
 
 // Compiles and evaluates one line (trimmed); the value's text, or "Error!" on any failure.
 QString ExEvaluateText(const QString& text);
+
+// A value as formulas hand it on in text: the text ExFormatValue writes (or "Error!") and the
+// value a formula that reads the text sees. Sums, differences and quotients of such values
+// worked out here equal the evaluation of the texts "S+(V)", "ABS((V)-(P))" or "(S)/(N)", without
+// writing and reading them: a whole number below 1e15 is written exactly, any other value goes
+// through its 15-digit text (which reads back to a value that writes the same text).
+struct ExValue {
+    bool ok = false;   // false: "Error!"
+    double value = 0;
+
+    // A result of arithmetic on read values: "Error!" when not finite.
+    static ExValue of(double v);
+    // The value ExEvaluateText gives the text.
+    static ExValue evaluate(const QString& text);
+    QString text() const;
+};

@@ -8,15 +8,6 @@ GridModel::GridModel(QObject* parent) : QObject(parent) {}
 
 GridModel::~GridModel() = default;
 
-void GridModel::touch()
-{
-    if (updateDepth_ > 0) {
-        dirty_ = true;
-        return;
-    }
-    emit changed();
-}
-
 void GridModel::beginUpdate() { ++updateDepth_; }
 
 void GridModel::endUpdate()
@@ -50,6 +41,9 @@ void GridModel::setRowCount(int rows)
         return;
     rows_ = rows;
     for (Column& c : cols_) {
+        for (size_t r = static_cast<size_t>(rows); r < c.cells.size(); ++r)
+            if (c.cells[r] > kSharedLast)
+                releaseText(c, c.cells[r]);
         c.cells.resize(static_cast<size_t>(rows));
         if (!c.styles.empty())
             c.styles.resize(static_cast<size_t>(rows));
@@ -115,7 +109,9 @@ void GridModel::setTitleBold(bool on)
 void GridModel::clearCells()
 {
     for (Column& c : cols_) {
-        std::fill(c.cells.begin(), c.cells.end(), QString());
+        std::fill(c.cells.begin(), c.cells.end(), 0u);
+        c.texts.clear();
+        c.freeTexts.clear();
         c.styles.clear();
         c.styles.shrink_to_fit();
     }
@@ -143,21 +139,78 @@ QString GridModel::cell(int row, int col) const
     return cellText(row, col);
 }
 
-const QString& GridModel::noText()
+const QString* GridModel::sharedTexts()
 {
-    static const QString none;
-    return none;
+    // [0] the empty text, then the texts decimalText shares (the same strings).
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> t(1);
+        t.reserve(kSharedLast + 1);
+        for (int v = kSharedFirstValue; v <= kSharedLastValue; ++v)
+            t.push_back(decimalText(v));
+        return t;
+    }();
+    return texts.data();
+}
+
+quint32 GridModel::sharedCode(const QString& text)
+{
+    // A shared text is a number kSharedFirstValue … kSharedLastValue written as decimalText
+    // writes it: digits without a leading zero (but "0"), and "-" only before a digit other
+    // than zero.
+    const qsizetype n = text.size();
+    if (n < 1 || n > 5)
+        return 0;
+    const QChar* s = text.constData();
+    const bool negative = s[0] == u'-';
+    const qsizetype from = negative ? 1 : 0;
+    if (from == n || (s[from] == u'0' && (n - from > 1 || negative)))
+        return 0;
+    int v = 0;
+    for (qsizetype i = from; i < n; ++i) {
+        if (s[i] < u'0' || s[i] > u'9')
+            return 0;
+        v = v * 10 + (s[i].unicode() - u'0');
+    }
+    if (negative)
+        v = -v;
+    if (v < kSharedFirstValue || v > kSharedLastValue)
+        return 0;
+    return quint32(v - kSharedFirstValue + 1);
+}
+
+void GridModel::releaseText(Column& c, quint32 code)
+{
+    const quint32 place = code - kSharedLast - 1;
+    c.texts[place] = QString();
+    c.freeTexts.push_back(place);
 }
 
 void GridModel::setCell(int row, int col, const QString& text)
 {
     if (!valid(row, col))
         return;
-    cols_[static_cast<size_t>(col)].cells[static_cast<size_t>(row)] = text;
+    Column& c = cols_[static_cast<size_t>(col)];
+    quint32 code = text.isNull() ? 0 : sharedCode(text);
+    if (code != 0 || text.isNull()) {
+        setCode(c, row, code);
+        return;
+    }
+    quint32& cell = c.cells[static_cast<size_t>(row)];
+    if (cell > kSharedLast) {
+        c.texts[cell - kSharedLast - 1] = text;   // the cell's own place is written again
+    } else if (!c.freeTexts.empty()) {
+        const quint32 place = c.freeTexts.back();
+        c.freeTexts.pop_back();
+        c.texts[place] = text;
+        cell = place + kSharedLast + 1;
+    } else {
+        c.texts.push_back(text);
+        cell = quint32(c.texts.size() - 1) + kSharedLast + 1;
+    }
     touch();
 }
 
-void GridModel::setCell(int row, int col, int value)
+void GridModel::setNumber(int row, int col, long long value)
 {
     if (valid(row, col))
         setCell(row, col, decimalText(value));
@@ -169,8 +222,8 @@ QStringList GridModel::rowTexts(int row) const
     if (row < 0 || row >= rows_)
         return out;
     out.reserve(colCount());
-    for (const Column& c : cols_)
-        out << c.cells[static_cast<size_t>(row)];
+    for (int c = 0; c < colCount(); ++c)
+        out << cellText(row, c);
     return out;
 }
 

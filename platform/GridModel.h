@@ -5,7 +5,10 @@
 //
 //  - size: rowCount() x colCount(); fixedRows()/fixedCols() are drawn as fixed (grey) cells
 //    and stay in place while the rest scrolls.
-//  - cells: cell(row, col) / setCell(row, col, text). Stored per column, one QString per row.
+//  - cells: cell(row, col) / setCell(row, col, text). Stored per column as one small code per
+//    row: empty, one of the shared texts of the small numbers (platform/NumFormat
+//    decimalText), or a place in the column's own list of texts. A grid of small counts holds
+//    four bytes per cell and no string of its own.
 //  - title row: with setTitleRow(true) row 0 is the title row. It shows the column titles
 //    (columnTitle(col)), which may have several levels joined by "|" from the top level
 //    down ("统计数据|红球分析|和值分析|和"); equal upper levels of neighbouring columns are
@@ -21,11 +24,15 @@
 //
 // Indexes out of range are ignored by setters and answered with empty/default values by
 // getters, so a short history can never make a fill write outside the grid.
+#include "platform/NumFormat.h"
+
 #include <QColor>
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -78,11 +85,55 @@ public:
     // cells; valid until the grid next changes.
     const QString& cellText(int row, int col) const
     {
-        return valid(row, col) ? cols_[static_cast<size_t>(col)].cells[static_cast<size_t>(row)] : noText();
+        if (!valid(row, col))
+            return shared_[0];
+        const Column& c = cols_[static_cast<size_t>(col)];
+        const quint32 code = c.cells[static_cast<size_t>(row)];
+        return code <= kSharedLast ? shared_[code] : c.texts[code - kSharedLast - 1];
+    }
+    // Calls f(k, text) for the texts of columns first … first + count - 1 (k = 0 … count - 1)
+    // from row fromRow down, a row at a time, left to right, skipping empty cells; a text that
+    // cells share (a small number) only where its column first shows it. For loops that need
+    // each distinct text of a column once, in the order the rows show them.
+    template <class F>
+    void forEachText(int first, int count, int fromRow, F f) const
+    {
+        first = std::max(0, first);
+        count = std::min(count, colCount() - first);
+        if (count <= 0)
+            return;
+        constexpr size_t words = (kSharedLast + 64) / 64;
+        std::vector<std::array<quint64, words>> met(size_t(count), std::array<quint64, words>{});
+        for (int r = std::max(0, fromRow); r < rows_; ++r) {
+            for (int k = 0; k < count; ++k) {
+                const Column& c = cols_[size_t(first + k)];
+                const quint32 code = c.cells[size_t(r)];
+                if (code == 0)
+                    continue;
+                if (code <= kSharedLast) {
+                    quint64& word = met[size_t(k)][code / 64];
+                    const quint64 bit = quint64(1) << (code % 64);
+                    if (word & bit)
+                        continue;
+                    word |= bit;
+                    f(k, shared_[code]);
+                } else if (const QString& text = c.texts[code - kSharedLast - 1]; !text.isEmpty()) {
+                    f(k, text);
+                }
+            }
+        }
     }
     void setCell(int row, int col, const QString& text);
     // The value in decimal (small values share their text: platform/NumFormat decimalText).
-    void setCell(int row, int col, int value);
+    void setCell(int row, int col, int value)
+    {
+        if (value >= kSharedFirstValue && value <= kSharedLastValue) {
+            if (valid(row, col))
+                setCode(cols_[static_cast<size_t>(col)], row, quint32(value - kSharedFirstValue + 1));
+        } else {
+            setNumber(row, col, value);
+        }
+    }
     // All texts of one row (hidden columns included).
     QStringList rowTexts(int row) const;
 
@@ -176,9 +227,17 @@ private:
     };
     enum : quint8 { HasBg = 1, HasFg = 2, HasBold = 4, Bold = 8 };
 
+    // A cell's code: 0 empty; 1 … kSharedLast the shared text of the value code + kSharedFirstValue
+    // - 1; above, the column's own text at code - kSharedLast - 1.
+    static constexpr int kSharedFirstValue = kSharedDecimalFirst;
+    static constexpr int kSharedLastValue = kSharedDecimalLast;
+    static constexpr quint32 kSharedLast = quint32(kSharedLastValue - kSharedFirstValue + 1);
+
     struct Column {
         QString title;
-        std::vector<QString> cells;
+        std::vector<quint32> cells;        // one code per row
+        std::vector<QString> texts;        // the column's own texts
+        std::vector<quint32> freeTexts;    // places in texts no cell uses
         std::vector<CellStyle> styles;   // empty until the first per-cell override
         int width = 64;
         QColor color;
@@ -190,12 +249,33 @@ private:
     };
 
     bool valid(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < colCount(); }
-    static const QString& noText();
+    // The empty text and the shared texts, by code.
+    static const QString* sharedTexts();
+    // The code of the shared text equal to the text, else 0.
+    static quint32 sharedCode(const QString& text);
+    // Row `row` of the column takes the code (its own text, if any, is given up).
+    void setCode(Column& c, int row, quint32 code)
+    {
+        quint32& cell = c.cells[static_cast<size_t>(row)];
+        if (cell > kSharedLast)
+            releaseText(c, cell);
+        cell = code;
+        touch();
+    }
+    static void releaseText(Column& c, quint32 code);
+    void setNumber(int row, int col, long long value);
     Column makeColumn(const QString& title) const;
     CellStyle* styleFor(int row, int col);          // creates the column's style vector
     const CellStyle* styleAt(int row, int col) const;
-    void touch();
+    void touch()
+    {
+        if (updateDepth_ > 0)
+            dirty_ = true;
+        else
+            emit changed();
+    }
 
+    const QString* shared_ = sharedTexts();
     std::vector<Column> cols_;
     int rows_ = 0;
     int fixedRows_ = 0;

@@ -104,7 +104,7 @@ QString formatFixed(double v, int decimals)
 
 QString decimalText(long long v)
 {
-    constexpr int kFirst = -1, kLast = 1023;
+    constexpr int kFirst = kSharedDecimalFirst, kLast = kSharedDecimalLast;
     static const std::vector<QString> texts = [] {
         std::vector<QString> t;
         t.reserve(kLast - kFirst + 1);

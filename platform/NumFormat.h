@@ -9,8 +9,11 @@
 // decimals is clamped to 0..18. NaN gives "NAN", infinities "INF" and "-INF".
 QString formatFixed(double v, int decimals);
 
-// v in decimal, as QString::number writes it ("-3", "0", "127"). The texts of -1 … 1023 are
-// made once and shared, so a grid full of small counts holds no string of its own per cell.
+// v in decimal, as QString::number writes it ("-3", "0", "127"). The texts of the values
+// kSharedDecimalFirst … kSharedDecimalLast (counts, omissions over the whole history) are made
+// once and shared, so a grid full of such numbers holds no string of its own per cell.
+inline constexpr int kSharedDecimalFirst = -1;
+inline constexpr int kSharedDecimalLast = 4095;
 QString decimalText(long long v);
 
 // formatFixed(v, decimals) followed by "%" (v is already a per-cent value).

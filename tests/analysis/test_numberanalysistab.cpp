@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
+#include <optional>
 
 namespace {
 class FakeHost : public AnalysisHost {
@@ -27,7 +29,13 @@ public:
     int zoneManagers = 0, matrixManagers = 0, expressionManagers = 0, drillDowns = 0;
     QString dir;
     DrawTables tables;
-    void setStatus(const QString& text) override { status << text; }
+    std::function<void(const QString&)> onStatus;   // runs as each status text is set
+    void setStatus(const QString& text) override
+    {
+        status << text;
+        if (onStatus)
+            onStatus(text);
+    }
     QWidget* mainWindow() const override { return nullptr; }
     QString appDir() const override { return dir; }
     const DrawTables& drawTables() const override { return tables; }
@@ -101,6 +109,35 @@ TEST_F(TabFixture, RangeChangeRebuildsTickedGroupsInTheFixedOrder)
     EXPECT_EQ(g.colCount(), 15);
     EXPECT_TRUE(box(GroupId::Sum)->isChecked());
     EXPECT_TRUE(tab->findChild<QTabWidget*>("PageCtrl_Analysis")->isEnabled());
+}
+
+// While a range change rebuilds the groups the option pages are disabled; under a box that a
+// group raises they are enabled, and they are enabled when the change ends.
+TEST_F(TabFixture, RangeChangeDisablesTheOptionPagesWhileGroupsFillButNotUnderABox)
+{
+    auto* pages = tab->findChild<QTabWidget*>("PageCtrl_Analysis");
+    tick(GroupId::Sum);
+    tick(GroupId::Odd);
+    tick(GroupId::Frq);
+    tab->findChild<QLineEdit*>("ed_analysis_frq")->setText(QString());   // 频次分布图 refuses: a box
+    std::vector<std::pair<QString, bool>> seen;
+    host.onStatus = [&](const QString& text) { seen.emplace_back(text, pages->isEnabled()); };
+    bool enabledUnderBox = false;
+    dialogs->onShown = [&](const ShownMessage&) { enabledUnderBox = pages->isEnabled(); };
+    tab->CB_Analysis_StartChange(2, 8);
+    auto enabledAt = [&](const char* text) {
+        for (const auto& [t, enabled] : seen)
+            if (t == QString::fromUtf8(text))
+                return std::optional<bool>(enabled);
+        return std::optional<bool>();
+    };
+    EXPECT_EQ(enabledAt("和值分析中..."), std::optional<bool>(false));
+    EXPECT_EQ(enabledAt("奇数分析中..."), std::optional<bool>(false));
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("“期数”定义有误，请修改！"));
+    EXPECT_TRUE(enabledUnderBox);
+    EXPECT_TRUE(pages->isEnabled());
+    EXPECT_EQ(find("统计数据|红球分析|和值分析|和"), 8);
 }
 
 TEST_F(TabFixture, ImportedColumnIsGoneAfterARangeChangeWhileItsBoxStaysTicked)

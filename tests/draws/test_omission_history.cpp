@@ -1,8 +1,12 @@
 // SortByOmissionHistory builds the gap-history texts only as far as they must go; its order
 // equals the order of the whole texts, checked against the whole-text sort on the shipped history.
+// RankByFrequency equals the three exchange sorts written out plainly (count, omission, gap
+// history), before every draw of the shipped history.
 #include "draws/Metrics.h"
 #include "tests/support/draw_tables.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -40,7 +44,68 @@ void wholeTextSort(const DrawTables& t, int step, std::vector<int>& group)
             }
 }
 
+// The ranking written out: the reds counted over the n draws before the issue, exchange sorted by
+// count (largest first), each run of one count exchange sorted by omission (smallest first), each
+// run of one count and one omission by the whole gap-history texts.
+RedOrder plainRank(const DrawTables& t, int32_t issue, int n)
+{
+    RedOrder order{};
+    std::array<int, 34> count{};
+    for (int k = 1; k <= 33; ++k)
+        order[size_t(k)] = k;
+    int idx = -1;
+    for (int d = 0; d < t.drawCount(); ++d)
+        if (t.Balls[size_t(d)][0] == issue)
+            idx = d;
+    const int m = idx < 0 ? t.drawCount() - 1 : idx - 1;
+    for (int d = m, taken = 0; d >= 0 && taken < n; --d, ++taken)
+        for (int j = 1; j <= 6; ++j)
+            ++count[size_t(t.Balls[size_t(d)][size_t(j)])];
+    const int step = m + 1;
+    auto om = [&](size_t pos) { return t.BallYL[size_t(step)][size_t(order[pos])]; };
+    for (size_t i = 1; i < 33; ++i)
+        for (size_t j = i + 1; j <= 33; ++j)
+            if (count[j] > count[i]) {
+                std::swap(order[i], order[j]);
+                std::swap(count[i], count[j]);
+            }
+    for (size_t start = 1; start <= 33;) {
+        size_t end = start;
+        while (end + 1 <= 33 && count[end + 1] == count[start])
+            ++end;
+        for (size_t i = start; i < end; ++i)
+            for (size_t j = i + 1; j <= end; ++j)
+                if (om(j) < om(i))
+                    std::swap(order[i], order[j]);
+        start = end + 1;
+    }
+    for (size_t start = 1; start <= 33;) {
+        size_t end = start;
+        while (end + 1 <= 33 && count[end + 1] == count[start] && om(end + 1) == om(start))
+            ++end;
+        if (end > start) {
+            std::vector<int> group(order.begin() + std::ptrdiff_t(start), order.begin() + std::ptrdiff_t(end) + 1);
+            wholeTextSort(t, step, group);
+            std::copy(group.begin(), group.end(), order.begin() + std::ptrdiff_t(start));
+        }
+        start = end + 1;
+    }
+    return order;
+}
+
 }  // namespace
+
+TEST(RankByFrequency, EqualsThePlainSortsBeforeEveryDrawOfTheShippedHistory)
+{
+    const DrawTables& t = shippedTables();
+    ASSERT_GT(t.drawCount(), 1000);
+    for (int n : {0, 1, 3, 10, 30, 200}) {
+        for (int d = 0; d <= t.drawCount(); d += (n == 10 ? 1 : 5)) {
+            const int32_t issue = d < t.drawCount() ? t.Balls[size_t(d)][0] : t.Balls.back()[0] + 1;
+            ASSERT_EQ(RankByFrequency(t, issue, n), plainRank(t, issue, n)) << "draw " << d << " N=" << n;
+        }
+    }
+}
 
 TEST(SortByOmissionHistory, EqualsTheWholeTextOrderOverTheShippedHistory)
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -156,6 +157,44 @@ TEST(ExParser, CompiledProgramWithSlots)
     EXPECT_FALSE(ExProgram::compile(QStringLiteral("1+"), names).isValid());
     EXPECT_FALSE(ExProgram().isValid());
     EXPECT_FALSE(ExProgram().evaluate(v));
+}
+
+// Sums, differences and quotients of value texts worked out by ExValue equal the evaluation of
+// the texts, for whole numbers, fractions, values written with an exponent, signs and overflow.
+TEST(ExParser, ValuesWorkedOutAsTheirTextsAreEvaluated)
+{
+    const char16_t* const formulas[] = {
+        u"0", u"7", u"-7", u"2003001", u"1/3", u"-2/3", u"10/4", u"0.1+0.2", u"999999999999999", u"1e15",
+        u"-1e15-1", u"2^60+1", u"1e-5/3", u"2^1000", u"-(2^1000)", u"1e300*1e8", u"Sqrt(2)*1000", u"1/0", u"abc",
+        u"123456789.123456789", u"-0.0000001234", u"7 mod 3",
+    };
+    std::vector<ExValue> values;
+    for (const char16_t* f : formulas) {
+        const QString text = QString::fromUtf16(f);
+        const ExValue v = ExValue::evaluate(text);
+        ASSERT_EQ(v.text(), ExEvaluateText(text)) << text.toStdString();
+        values.push_back(v);
+    }
+    auto evaluated = [](const QString& text) { return ExEvaluateText(text); };
+    for (const ExValue& a : values)
+        for (const ExValue& b : values) {
+            const QString A = a.text(), B = b.text();
+            const std::string pair = A.toStdString() + " " + B.toStdString();
+            const ExValue sum = a.ok && b.ok ? ExValue::of(a.value + b.value) : ExValue();
+            EXPECT_EQ(sum.text(), evaluated(A + "+(" + B + ")")) << pair;
+            const ExValue amp = a.ok && b.ok ? ExValue::of(std::fabs(a.value - b.value)) : ExValue();
+            EXPECT_EQ(amp.text(), evaluated("ABS((" + A + ")-(" + B + "))")) << pair;
+            // A sum read back and summed again: the texts the running sums of a column go through.
+            if (sum.ok) {
+                const ExValue again = ExValue::of(sum.value + a.value);
+                EXPECT_EQ(again.text(), evaluated(sum.text() + "+(" + A + ")")) << pair;
+            }
+        }
+    for (const ExValue& a : values)
+        for (int n : {1, 3, 7, 3515}) {
+            const ExValue mean = a.ok ? ExValue::of(a.value / (double(n + 1) - 1)) : ExValue();
+            EXPECT_EQ(mean.text(), evaluated("(" + a.text() + ")/(" + QString::number(n + 1) + "-1)")) << a.text().toStdString();
+        }
 }
 
 } // namespace

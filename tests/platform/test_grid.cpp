@@ -116,6 +116,106 @@ TEST(GridModel, BatchedUpdatesNotifyOnce)
     EXPECT_EQ(changes, 2);
 }
 
+// Cells written over and over with every kind of text (small numbers, other numbers, texts,
+// empty and null texts, a text read from the grid itself), rows dropped and added, cells
+// cleared: each cell reads back the last text written to it, against a plain table.
+TEST(GridModel, EveryCellReadsBackTheLastTextWrittenToIt)
+{
+    GridModel m;
+    m.setSize(40, 3);
+    std::vector<std::vector<QString>> want(40, std::vector<QString>(3));
+    auto check = [&](const char* step) {
+        for (int r = 0; r < m.rowCount(); ++r)
+            for (int c = 0; c < m.colCount(); ++c) {
+                ASSERT_EQ(m.cell(r, c), want[size_t(r)][size_t(c)]) << step << " " << r << "," << c;
+                ASSERT_EQ(m.cellText(r, c).isNull(), want[size_t(r)][size_t(c)].isNull()) << step << " " << r << "," << c;
+            }
+    };
+    quint32 x = 12345;
+    auto next = [&x](quint32 n) {
+        x = x * 1103515245u + 12345u;
+        return int((x >> 8) % n);
+    };
+    for (int round = 0; round < 6000; ++round) {
+        const int r = next(40), c = next(3);
+        QString text;
+        switch (next(9)) {
+        case 0: {
+            const int v = next(1100) - 2;
+            m.setCell(r, c, v);
+            text = QString::number(v);
+            break;
+        }
+        case 1: {
+            const int v = next(3000000) - 1000;
+            m.setCell(r, c, v);
+            text = QString::number(v);
+            break;
+        }
+        case 2: text = QStringLiteral("t%1").arg(next(50)); m.setCell(r, c, text); break;
+        case 3: text = QString::number(next(1030) - 3); m.setCell(r, c, text); break;          // numbers as text
+        case 4: text = QStringLiteral("0") + QString::number(next(10)); m.setCell(r, c, text); break;   // "07"
+        case 5: text = QString(); m.setCell(r, c, text); break;
+        case 6: text = QStringLiteral(""); m.setCell(r, c, text); break;                          // empty, not null
+        case 7: {                                                                               // a cell's own text
+            const int r2 = next(40);
+            text = want[size_t(r2)][size_t(c)];
+            m.setCell(r, c, m.cellText(r2, c));
+            break;
+        }
+        case 8: text = QStringLiteral("-0"); m.setCell(r, c, text); break;
+        }
+        want[size_t(r)][size_t(c)] = text;
+        if (round % 1000 == 999)
+            check("written");
+    }
+    check("written");
+    m.setRowCount(25);   // the dropped rows' texts are given up
+    for (int r = 25; r < 40; ++r)
+        for (QString& t : want[size_t(r)])
+            t = QString();
+    m.setRowCount(40);
+    check("rows dropped and added");
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const QString t = QStringLiteral("again %1 %2").arg(r).arg(c);
+            m.setCell(r, c, t);
+            want[size_t(r)][size_t(c)] = t;
+        }
+    check("written again");
+    m.clearCells();
+    for (auto& row : want)
+        for (QString& t : row)
+            t = QString();
+    check("cleared");
+    EXPECT_EQ(m.rowTexts(3), QStringList({QString(), QString(), QString()}));
+    m.setCell(3, 1, 7);
+    m.setCell(3, 2, QStringLiteral("x"));
+    EXPECT_EQ(m.rowTexts(3), QStringList({QString(), QStringLiteral("7"), QStringLiteral("x")}));
+}
+
+// forEachText: row by row, left to right, from the given row; empty cells skipped and a small
+// number's shared text given only where its column first shows it.
+TEST(GridModel, ForEachTextGivesEachSharedTextOncePerColumn)
+{
+    GridModel m;
+    m.setSize(5, 3);
+    const char* texts[5][3] = {{"t", "7", "x"}, {"7", "", "7"}, {"a", "7", "7"}, {"7", "b", ""}, {"2003001", "8", "a"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            m.setCell(r, c, QString::fromLatin1(texts[r][c]));
+    m.setCell(3, 0, 7);   // the same small number written as a number
+    QStringList seen;
+    m.forEachText(1, 2, 1, [&](int k, const QString& t) { seen << QString::number(k) + ":" + t; });
+    EXPECT_EQ(seen, QStringList({"1:7", "0:7", "0:b", "0:8", "1:a"}));
+    seen.clear();
+    m.forEachText(0, 1, 0, [&](int k, const QString& t) { seen << QString::number(k) + ":" + t; });
+    EXPECT_EQ(seen, QStringList({"0:t", "0:7", "0:a", "0:2003001"}));
+    seen.clear();
+    m.forEachText(2, 5, 3, [&](int k, const QString& t) { seen << QString::number(k) + ":" + t; });   // cut to the grid
+    EXPECT_EQ(seen, QStringList({"0:a"}));
+}
+
 TEST(GridModel, HoldsTheLargestAnalysisGrid)
 {
     GridModel m;

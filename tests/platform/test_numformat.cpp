@@ -51,8 +51,11 @@ TEST(NumFormat, RoundHalfEvenAndTruncation)
 
 TEST(NumFormat, DecimalTextIsTheNumberWrittenOut)
 {
-    for (long long v : {-1000000LL, -2LL, -1LL, 0LL, 7LL, 10LL, 99LL, 1023LL, 1024LL, 2005001LL, 9223372036854775807LL})
+    for (long long v : {-1000000LL, -2LL, -1LL, 0LL, 7LL, 10LL, 99LL, 1023LL, 1024LL, 4095LL, 4096LL, 2005001LL, 9223372036854775807LL})
         EXPECT_EQ(decimalText(v), QString::number(v)) << v;
-    // small values share one text
+    // small values share one text: counts and omissions over the whole history
     EXPECT_TRUE(decimalText(33).isSharedWith(decimalText(33)));
+    EXPECT_TRUE(decimalText(3515).isSharedWith(decimalText(3515)));
+    EXPECT_TRUE(decimalText(kSharedDecimalLast).isSharedWith(decimalText(kSharedDecimalLast)));
+    EXPECT_FALSE(decimalText(kSharedDecimalLast + 1).isSharedWith(decimalText(kSharedDecimalLast + 1)));
 }
