@@ -25,15 +25,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-BetsAdapter::BetsAdapter(MainShell& shell, const Frame& frame, QObject* parent)
-    : QObject(parent), ShellForward<BetListHost>(shell), m_filterTab(frame.filterTab)
+BetsAdapter::BetsAdapter(MainShell& shell, QWidget* listPanel, FilterTab& filterTab, QMenu* castListMenu, QObject* parent)
+    : QObject(parent), ShellForward<BetListHost>(shell), m_filterTab(&filterTab)
 {
-    auto* lay = new QVBoxLayout(frame.listPanel);
+    auto* lay = new QVBoxLayout(listPanel);
     lay->setContentsMargins(0, 0, 0, 0);
-    m_panel = new TCastListPanel(*this, frame.listPanel);
+    m_panel = new TCastListPanel(*this, listPanel);
     lay->addWidget(m_panel);
     m_commands = new TBetListCommands(*this, *m_panel, this);
-    buildCastListMenu(frame.castListMenu);
+    buildCastListMenu(castListMenu);
     placeButtons();
 }
 

@@ -16,13 +16,9 @@ class TCastListPanel;
 
 class BetsAdapter : public QObject, public ShellForward<BetListHost> {
 public:
-    // The main window's controls the subsystem fills.
-    struct Frame {
-        QWidget* listPanel = nullptr;       // Panel16
-        FilterTab* filterTab = nullptr;     // its button column holds 投注 and 投注列表缩水
-        QMenu* castListMenu = nullptr;      // 投注管理(&L)
-    };
-    BetsAdapter(MainShell& shell, const Frame& frame, QObject* parent);
+    // listPanel: Panel16, which the bet-list panel fills; filterTab: its button column holds 投注 and
+    // 投注列表缩水; castListMenu: 投注管理(&L).
+    BetsAdapter(MainShell& shell, QWidget* listPanel, FilterTab& filterTab, QMenu* castListMenu, QObject* parent);
 
     TCastListPanel* castPanel() const { return m_panel; }
     TBetListCommands* listCommands() const { return m_commands; }

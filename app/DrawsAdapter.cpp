@@ -37,19 +37,21 @@ void fillSheet(QWidget* sheet, QWidget* content)
 
 }   // namespace
 
-DrawsAdapter::DrawsAdapter(MainShell& shell, const Frame& frame, QObject* parent)
+DrawsAdapter::DrawsAdapter(MainShell& shell, QWidget* redSheet, QWidget* rateSheet, QWidget* followSheet,
+                           QWidget* blueSheet, QWidget* ballButtons, QMenu* ballsMenu, QMenu* helpMenu,
+                           QStatusBar* statusBar, QTimer* timer2, QObject* parent)
     : QObject(parent), ShellForward<DrawsHost>(shell)
 {
-    buildTabs(frame);
-    buildHistoryCommands(frame);
+    buildTabs(redSheet, rateSheet, followSheet, blueSheet);
+    buildHistoryCommands(ballButtons, ballsMenu, helpMenu, statusBar, timer2);
 }
 
-void DrawsAdapter::buildTabs(const Frame& frame)
+void DrawsAdapter::buildTabs(QWidget* redSheet, QWidget* rateSheet, QWidget* followSheet, QWidget* blueSheet)
 {
-    m_redSheet = new LazySheet(frame.redSheet, [this, sheet = frame.redSheet] { buildRed(sheet); });
-    new LazySheet(frame.rateSheet, [this, sheet = frame.rateSheet] { buildRate(sheet); });
-    m_followSheet = new LazySheet(frame.followSheet, [this, sheet = frame.followSheet] { buildFollow(sheet); });
-    new LazySheet(frame.blueSheet, [this, sheet = frame.blueSheet] { buildBlue(sheet); });
+    m_redSheet = new LazySheet(redSheet, [this, redSheet] { buildRed(redSheet); });
+    new LazySheet(rateSheet, [this, rateSheet] { buildRate(rateSheet); });
+    m_followSheet = new LazySheet(followSheet, [this, followSheet] { buildFollow(followSheet); });
+    new LazySheet(blueSheet, [this, blueSheet] { buildBlue(blueSheet); });
     if (QWidget* main = shell_.mainWindow())
         main->installEventFilter(this);
 }
@@ -96,21 +98,22 @@ void DrawsAdapter::buildBlue(QWidget* sheet)
     shell_.charts().attachBlueTab(*m_blue);
 }
 
-void DrawsAdapter::buildHistoryCommands(const Frame& frame)
+void DrawsAdapter::buildHistoryCommands(QWidget* ballButtons, QMenu* ballsMenu, QMenu* helpMenu, QStatusBar* statusBar,
+                                        QTimer* timer2)
 {
-    m_daily = new TDailyImport(*this, *frame.timer2, this);
+    m_daily = new TDailyImport(*this, *timer2, this);
     // Closing the window abandons a fetch still waiting.
     connect(qApp, &QCoreApplication::aboutToQuit, m_daily, &TDailyImport::abandon);
-    PN_Web = new QLabel(QStringLiteral("正在读取开奖号码..."), frame.statusBar);
+    PN_Web = new QLabel(QStringLiteral("正在读取开奖号码..."), statusBar);
     PN_Web->setObjectName(QStringLiteral("PN_Web"));
-    frame.statusBar->addPermanentWidget(PN_Web);
+    statusBar->addPermanentWidget(PN_Web);
     PN_Web->hide();
 
-    auto* grid = new QGridLayout(frame.ballButtons);
+    auto* grid = new QGridLayout(ballButtons);
     grid->setContentsMargins(0, 2, 0, 0);
     grid->setSpacing(2);
     auto make = [&](const QString& caption, const QString& hint, int row, int column) {
-        auto* b = new QToolButton(frame.ballButtons);
+        auto* b = new QToolButton(ballButtons);
         b->setText(caption);
         b->setToolTip(hint);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -130,7 +133,7 @@ void DrawsAdapter::buildHistoryCommands(const Frame& frame)
     BitBtn2 = make(QStringLiteral("导出"), QStringLiteral("导出开奖号码"), 2, 1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
 
-    QMenu* m = frame.ballsMenu;
+    QMenu* m = ballsMenu;
     Menu_BallsInsert = m->addAction(QStringLiteral("添加"));
     Menu_BallsInsert->setObjectName(QStringLiteral("Menu_BallsInsert"));
     Menu_BallsModify = m->addAction(QStringLiteral("修改"));
@@ -143,10 +146,10 @@ void DrawsAdapter::buildHistoryCommands(const Frame& frame)
     Menu_BallsExport->setObjectName(QStringLiteral("Menu_BallsExport"));
     m->addSeparator();
     Menu_BallsOnline = m->addAction(QStringLiteral("在线更新"));
-    frame.helpMenu->addSeparator();
-    Menu_SoftUpdate = frame.helpMenu->addAction(QStringLiteral("软件升级"));
+    helpMenu->addSeparator();
+    Menu_SoftUpdate = helpMenu->addAction(QStringLiteral("软件升级"));
     Menu_SoftUpdate->setObjectName(QStringLiteral("Menu_SoftUpdate"));
-    Menu_GuestBook = frame.helpMenu->addAction(QStringLiteral("问题反馈"));
+    Menu_GuestBook = helpMenu->addAction(QStringLiteral("问题反馈"));
     Menu_GuestBook->setObjectName(QStringLiteral("Menu_GuestBook"));
 
     // Each command from its button and its menu item, inside the error catcher; the draw

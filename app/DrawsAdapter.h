@@ -31,19 +31,13 @@ class TDailyImport;
 
 class DrawsAdapter : public QObject, public ShellForward<DrawsHost> {
 public:
-    // The main window's controls the subsystem fills.
-    struct Frame {
-        QWidget* redSheet = nullptr;      // TabS_Main2
-        QWidget* rateSheet = nullptr;     // TabS_Main3
-        QWidget* followSheet = nullptr;   // TabS_Main6
-        QWidget* blueSheet = nullptr;     // TabS_Main8
-        QWidget* ballButtons = nullptr;   // PN_BallButtons, under TermList
-        QMenu* ballsMenu = nullptr;       // 开奖号码(&B)
-        QMenu* helpMenu = nullptr;        // 帮助(&H)
-        QStatusBar* statusBar = nullptr;  // PN_Web goes to its right
-        QTimer* timer2 = nullptr;         // the one-shot daily check
-    };
-    DrawsAdapter(MainShell& shell, const Frame& frame, QObject* parent);
+    // The main window's parts the subsystem fills: redSheet, rateSheet, followSheet, blueSheet:
+    // TabS_Main2, TabS_Main3, TabS_Main6, TabS_Main8; ballButtons: PN_BallButtons, under TermList;
+    // ballsMenu: 开奖号码(&B); helpMenu: 帮助(&H); statusBar: PN_Web goes to its right; timer2: the
+    // one-shot daily check.
+    DrawsAdapter(MainShell& shell, QWidget* redSheet, QWidget* rateSheet, QWidget* followSheet, QWidget* blueSheet,
+                 QWidget* ballButtons, QMenu* ballsMenu, QMenu* helpMenu, QStatusBar* statusBar, QTimer* timer2,
+                 QObject* parent);
 
     // Null until their sheet is first shown.
     RedDistributionTab* red() const { return m_red; }
@@ -51,8 +45,6 @@ public:
     CompanionTab* follow() const { return m_follow; }
     BlueBallTab* blue() const { return m_blue; }
     TDailyImport* dailyImport() const { return m_daily; }
-    // The newest report window (null when none is open).
-    TwebFrm* reportWindow() const { return m_report; }
 
     // ---- steps of the main window's reload sequence ----
     // The red and blue distribution grids (each now when in sight, else when next shown), then
@@ -96,12 +88,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void buildTabs(const Frame& frame);
+    void buildTabs(QWidget* redSheet, QWidget* rateSheet, QWidget* followSheet, QWidget* blueSheet);
     void buildRed(QWidget* sheet);
     void buildRate(QWidget* sheet);
     void buildFollow(QWidget* sheet);
     void buildBlue(QWidget* sheet);
-    void buildHistoryCommands(const Frame& frame);
+    void buildHistoryCommands(QWidget* ballButtons, QMenu* ballsMenu, QMenu* helpMenu, QStatusBar* statusBar, QTimer* timer2);
 
     RedDistributionTab* m_red = nullptr;
     ProbabilityTab* m_rate = nullptr;

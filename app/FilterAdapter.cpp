@@ -17,13 +17,13 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-FilterAdapter::FilterAdapter(MainShell& shell, const Frame& frame, QObject* parent)
+FilterAdapter::FilterAdapter(MainShell& shell, QWidget* filterPanel, QMenu* systemMenu, QObject* parent)
     : QObject(parent), ShellForward<FilterHost>(shell)
 {
     buildNumberLists();
-    auto* lay = new QVBoxLayout(frame.filterPanel);
+    auto* lay = new QVBoxLayout(filterPanel);
     lay->setContentsMargins(0, 0, 0, 0);
-    m_tab = new FilterTab(shell_.filterModel(), *this, frame.filterPanel);
+    m_tab = new FilterTab(shell_.filterModel(), *this, filterPanel);
     lay->addWidget(m_tab);
     connect(m_tab, &FilterTab::statusText, this, [this](const QString& t) { setStatus(t); });
     m_tab->setDialogDir(appDir());
@@ -39,7 +39,7 @@ FilterAdapter::FilterAdapter(MainShell& shell, const Frame& frame, QObject* pare
     // The 增强过滤 links open the managers.
     connect(m_tab, &FilterTab::zoneManagerRequested, this, [this] { guarded([this] { openZoneSchemeManager(); }); });
     connect(m_tab, &FilterTab::matrixManagerRequested, this, [this] { guarded([this] { openMatrixSchemeManager(); }); });
-    buildManagerItems(frame.systemMenu);
+    buildManagerItems(systemMenu);
 }
 
 void FilterAdapter::buildNumberLists()

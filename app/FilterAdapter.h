@@ -17,12 +17,9 @@ class QMenu;
 
 class FilterAdapter : public QObject, public ShellForward<FilterHost> {
 public:
-    // The main window's controls the subsystem fills.
-    struct Frame {
-        QWidget* filterPanel = nullptr;   // PN_Filter
-        QMenu* systemMenu = nullptr;      // 增强功能(&M): the managers go above its first item
-    };
-    FilterAdapter(MainShell& shell, const Frame& frame, QObject* parent);
+    // filterPanel: PN_Filter, which the filter tab fills; systemMenu: 增强功能(&M), the managers go
+    // above its first item.
+    FilterAdapter(MainShell& shell, QWidget* filterPanel, QMenu* systemMenu, QObject* parent);
 
     FilterTab* tab() const { return m_tab; }
     // Start-up: the expressions, the matrix schemes and the zone schemes, then the group submenus

@@ -18,23 +18,25 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-LinksAdapter::LinksAdapter(MainShell& shell, const Frame& frame, QObject* parent)
-    : QObject(parent), ShellForward<LinksHost>(shell), m_balls(frame.balls)
+LinksAdapter::LinksAdapter(MainShell& shell, QWidget* linkSheet, const std::array<QLabel*, 8>& balls,
+                           const std::array<QAction*, 8>& ballItems, QMenu* nextTermMenu, QMenu* systemMenu,
+                           FilterTab& filterTab, QObject* parent)
+    : QObject(parent), ShellForward<LinksHost>(shell), m_balls(balls)
 {
-    new LazySheet(frame.linkSheet, [this, sheet = frame.linkSheet] { buildLinkTab(sheet); });
-    buildNextTermItems(frame);
+    new LazySheet(linkSheet, [this, linkSheet] { buildLinkTab(linkSheet); });
+    buildNextTermItems(ballItems, nextTermMenu);
 
     // 号码组自动分析: at most one window; closing it frees it.
-    auto* n59 = new QAction(QStringLiteral("号码组自动分析"), frame.systemMenu);
+    auto* n59 = new QAction(QStringLiteral("号码组自动分析"), systemMenu);
     n59->setObjectName(QStringLiteral("N59"));
-    frame.systemMenu->insertAction(frame.systemMenu->actions().value(0), n59);
+    systemMenu->insertAction(systemMenu->actions().value(0), n59);
     connect(n59, &QAction::triggered, this, [this] { guarded([this] { openAutoAnalysis(); }); });
 
     auto openAuto = [this] { guarded([this] { openAutoSelect(); }); };
-    QAction* autoSelect = frame.nextTermMenu->addAction(QStringLiteral("智能选号"));
+    QAction* autoSelect = nextTermMenu->addAction(QStringLiteral("智能选号"));
     autoSelect->setObjectName(QStringLiteral("Menu_NextTermAutoSelect"));
     connect(autoSelect, &QAction::triggered, this, openAuto);
-    connect(frame.filterTab, &FilterTab::autoSelectRequested, this, openAuto);
+    connect(&filterTab, &FilterTab::autoSelectRequested, this, openAuto);
 }
 
 void LinksAdapter::buildLinkTab(QWidget* sheet)
@@ -54,19 +56,19 @@ void LinksAdapter::buildLinkTab(QWidget* sheet)
     m_fill->refresh();   // the draws loaded so far
 }
 
-void LinksAdapter::buildNextTermItems(const Frame& frame)
+void LinksAdapter::buildNextTermItems(const std::array<QAction*, 8>& ballItems, QMenu* nextTermMenu)
 {
     const QString hint = QStringLiteral("点击开奖号码可以查看出现该号码时下期各号码的出现概率");
     for (int j = 1; j <= 7; ++j) {
-        QLabel* ball = frame.balls[size_t(j)];
+        QLabel* ball = m_balls[size_t(j)];
         ball->setToolTip(hint);
         ball->setCursor(Qt::PointingHandCursor);
         ball->installEventFilter(this);
-        QAction* item = frame.ballItems[size_t(j)];
+        QAction* item = ballItems[size_t(j)];
         item->setEnabled(true);
         connect(item, &QAction::triggered, this, [this, j] { guarded([this, j] { openNextTermStat(j); }); });
     }
-    QMenu* integrate = frame.nextTermMenu->addMenu(QStringLiteral("综合"));
+    QMenu* integrate = nextTermMenu->addMenu(QStringLiteral("综合"));
     integrate->setObjectName(QStringLiteral("Menu_Integrate"));
     for (int n : {5, 10, 20, 30, 40, 50, 100}) {
         QAction* a = integrate->addAction(QStringLiteral("近%1期").arg(n));

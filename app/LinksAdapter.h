@@ -26,16 +26,12 @@ class TLinkTab;
 
 class LinksAdapter : public QObject, public ShellForward<LinksHost> {
 public:
-    // The main window's controls the subsystem fills.
-    struct Frame {
-        QWidget* linkSheet = nullptr;                 // TabS_Main7
-        std::array<QLabel*, 8> balls{};               // the shown draw's pictures: [1..6] Rball, [7] BBall
-        std::array<QAction*, 8> ballItems{};          // their items of 下期统计: [1..6] Menu_NextTermRed, [7] Menu_NextTermBlue
-        QMenu* nextTermMenu = nullptr;                // 下期统计(&N)
-        QMenu* systemMenu = nullptr;                  // 增强功能(&M): 号码组自动分析 goes first
-        FilterTab* filterTab = nullptr;               // its 智能选号 button
-    };
-    LinksAdapter(MainShell& shell, const Frame& frame, QObject* parent);
+    // linkSheet: TabS_Main7; balls: the shown draw's pictures ([1..6] Rball, [7] BBall); ballItems:
+    // their items of 下期统计 ([1..6] Menu_NextTermRed, [7] Menu_NextTermBlue); nextTermMenu:
+    // 下期统计(&N); systemMenu: 增强功能(&M), 号码组自动分析 goes first; filterTab: its 智能选号.
+    LinksAdapter(MainShell& shell, QWidget* linkSheet, const std::array<QLabel*, 8>& balls,
+                 const std::array<QAction*, 8>& ballItems, QMenu* nextTermMenu, QMenu* systemMenu, FilterTab& filterTab,
+                 QObject* parent);
 
     TLinkTab* linkTab() const { return m_linkTab; }   // null until its sheet is first shown
     // The 智能统计 windows opened since the last reload (null for those closed and freed); the
@@ -73,7 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void buildNextTermItems(const Frame& frame);
+    void buildNextTermItems(const std::array<QAction*, 8>& ballItems, QMenu* nextTermMenu);
     void openNextTermStat(int k);
     void openAutoSelect();
     void openAutoAnalysis();

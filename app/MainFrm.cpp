@@ -105,16 +105,15 @@ void TMainFrm::composeSubsystems()
     // range combos show the one issue list.
     m_issueModel = new QStringListModel(this);
     m_schemes = std::make_unique<SchemeStore>(m_appDir, m_appDir + QStringLiteral("DrenloSet.ini"));
-    m_filterAdapter = new FilterAdapter(*this, {m_filterPanel, m_menuSystem}, this);
+    m_filterAdapter = new FilterAdapter(*this, m_filterPanel, m_menuSystem, this);
     FilterTab* filterTab = m_filterAdapter->tab();
-    m_betsAdapter = new BetsAdapter(*this, {m_listPanel, filterTab, m_menuCastList}, this);
+    m_betsAdapter = new BetsAdapter(*this, m_listPanel, *filterTab, m_menuCastList, this);
     m_filterRunAdapter = new FilterRunAdapter(*this, *filterTab, this);
-    m_drawsAdapter = new DrawsAdapter(
-        *this, {m_sheets[2], m_sheets[3], m_sheets[6], m_sheets[8], m_ballButtons, m_menuBalls, m_menuHelp, statusBar(), &m_timer2},
-        this);
+    m_drawsAdapter = new DrawsAdapter(*this, m_sheets[2], m_sheets[3], m_sheets[6], m_sheets[8], m_ballButtons, m_menuBalls,
+                                      m_menuHelp, statusBar(), &m_timer2, this);
     m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], *filterTab, this);
     m_chartsAdapter = new ChartsAdapter(*this, m_sheets[4], m_menuAnalysis, this);
-    m_linksAdapter = new LinksAdapter(*this, {m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, filterTab}, this);
+    m_linksAdapter = new LinksAdapter(*this, m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, *filterTab, this);
 }
 
 void TMainFrm::buildControls()
