@@ -639,16 +639,6 @@ QAbstractItemModel* TMainFrm::issueModel() const
     return m_issueModel;
 }
 
-QLabel* TMainFrm::ballPicture(int j) const
-{
-    return j >= 1 && j <= 7 ? m_balls[size_t(j)] : nullptr;
-}
-
-QAction* TMainFrm::nextTermItem(int j) const
-{
-    return j >= 1 && j <= 7 ? m_nextTermItems[size_t(j)] : nullptr;
-}
-
 QString TMainFrm::statusText() const
 {
     return m_status->text();

@@ -62,14 +62,6 @@ public:
     QString sqlText() const { return m_sqlText; }
 
     // ---- the frame ----
-    QTabWidget* pages() const { return m_pages; }                 // PageCtr_Main
-    QListWidget* termList() const { return m_termList; }          // TermList
-    QPushButton* updateButton() const { return m_btnUpdate; }     // Btn_Update 刷新
-    QLabel* termNoLabel() const { return m_termNo; }              // LB_termNo
-    QLabel* ballPicture(int j) const;                             // Rball[1..6], BBall (7)
-    QAction* nextTermItem(int j) const;                           // Menu_NextTermRed[1..6], Menu_NextTermBlue (7)
-    QWidget* listPanel() const { return m_listPanel; }            // Panel16
-    QWidget* filterPanel() const { return m_filterPanel; }        // PN_Filter
     QString statusText() const;                                   // first panel of StatusBar1
     QTimer& dailyCheckTimer() { return m_timer2; }                // Timer2
 

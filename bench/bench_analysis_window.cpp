@@ -13,6 +13,7 @@
 // peak_MB: the process's peak resident memory so far.
 #include "bench_main.h"
 #include "shipped_folder.h"
+#include "tests/support/named_control.h"
 
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisAdapter.h"
@@ -91,7 +92,7 @@ public:
         startMainWindow(w_);
         w_.dailyCheckTimer().stop();
         w_.resize(1366, 740);
-        w_.pages()->setCurrentIndex(w_.pages()->indexOf(w_.findChild<QWidget*>(QStringLiteral("TabS_Main5"))));
+        mainPages(w_)->setCurrentIndex(mainPages(w_)->indexOf(w_.findChild<QWidget*>(QStringLiteral("TabS_Main5"))));
         tab_ = w_.analysis().tab();   // made when its sheet is first shown
         ZoneSchemeData z;
         z.name = QStringLiteral("四区");

@@ -8,6 +8,7 @@
 // offscreen unless QT_QPA_PLATFORM says otherwise (xvfb-run with QT_QPA_PLATFORM=xcb measures on
 // an X server).
 #include "shipped_folder.h"
+#include "tests/support/named_control.h"
 
 #include "app/MainFrm.h"
 #include "charts/ChartKinds.h"
@@ -98,7 +99,7 @@ struct Shell {
         w.dailyCheckTimer().stop();
         w.settings().ExitBoxShow = QStringLiteral("1");
         w.resize(width, height);
-        for (int i = 1; i < w.pages()->count(); ++i)
+        for (int i = 1; i < mainPages(w)->count(); ++i)
             showTab(i);
         showTab(0);
     }
@@ -107,18 +108,18 @@ struct Shell {
     // A click on the tab's caption, as a user shows it, and the paint that follows.
     void showTab(int index)
     {
-        if (w.pages()->currentIndex() == index)
+        if (mainPages(w)->currentIndex() == index)
             return;
-        QTabBar* bar = w.pages()->tabBar();
+        QTabBar* bar = mainPages(w)->tabBar();
         PaintWatch watch;
-        watch.watch(w.pages()->widget(index));
+        watch.watch(mainPages(w)->widget(index));
         click(bar, bar->tabRect(index).center());
         untilPainted(watch);
     }
     int tabIndex(const QString& caption) const
     {
-        for (int i = 0; i < w.pages()->count(); ++i)
-            if (w.pages()->tabText(i) == caption)
+        for (int i = 0; i < mainPages(w)->count(); ++i)
+            if (mainPages(w)->tabText(i) == caption)
                 return i;
         return -1;
     }
@@ -148,7 +149,7 @@ void BM_RateTabShownAgain(benchmark::State& state)
         state.SkipWithError("no 号码概率 tab after the first");
         return;
     }
-    const int count = s.w.pages()->count();
+    const int count = mainPages(s.w)->count();
     double rateSum = 0;
     std::vector<double> perTab(static_cast<size_t>(count), 0.0);
     for (auto _ : state) {

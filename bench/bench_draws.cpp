@@ -10,6 +10,7 @@
 #include "draws/OnlineImport.h"
 #include "platform/Dialogs.h"
 #include "shipped_folder.h"
+#include "tests/support/named_control.h"
 #include "bench_main.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ void BM_ImportWholeHistoryIntoEmptyTable(benchmark::State& state)
     startMainWindow(w);
     w.dailyCheckTimer().stop();
     // The page in sight: 0 投注过滤 (as at start), 1 红球分布 (its grids refill with the reload).
-    w.pages()->setCurrentIndex(static_cast<int>(state.range(0)));
+    mainPages(w)->setCurrentIndex(static_cast<int>(state.range(0)));
     QApplication::processEvents();
     const QString text = shippedLines().join('\n');
     for (auto _ : state) {

@@ -93,7 +93,7 @@ TEST_F(ChartsAdapterTest, TrendTabIsDrawnByTheReload)
 {
     EXPECT_EQ(w->charts().trend(), nullptr);   // made and drawn when the tab is first shown
     w->show();
-    w->pages()->setCurrentIndex(3);
+    mainPages(*w)->setCurrentIndex(3);
     QApplication::processEvents();
     TrendTab* trend = w->charts().trend();
     ASSERT_NE(trend, nullptr);
@@ -108,7 +108,7 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     DrawsAdapter& tabs = w->draws();
     EXPECT_EQ(tabs.red(), nullptr);   // made when its page is first shown
     w->show();
-    w->pages()->setCurrentIndex(1);
+    mainPages(*w)->setCurrentIndex(1);
     ASSERT_NE(tabs.red(), nullptr);
     tabs.red()->FillRedGrid();
     namedControl<GridView>(tabs.red(), "RedGrid")->setCurrentCell(3, 5);
@@ -123,7 +123,7 @@ TEST_F(ChartsAdapterTest, DistributionGridsDrillDownIntoTheOmissionSeries)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // closing frees the window
     EXPECT_EQ(d, nullptr);
 
-    w->pages()->setCurrentIndex(7);   // 捕蓝特区
+    mainPages(*w)->setCurrentIndex(7);   // 捕蓝特区
     ASSERT_NE(tabs.blue(), nullptr);
     tabs.blue()->FillBlueGrid();
     namedControl<GridView>(tabs.blue(), "BlueGrid")->setCurrentCell(2, 7);
@@ -146,7 +146,7 @@ TEST_F(ChartsAdapterTest, NextValuePageShowsItsHeadingAndWholeTexts)
 {
     w->show();
     QApplication::processEvents();
-    clickTab(w->pages(), QStringLiteral("红球分布"));
+    clickTab(mainPages(*w), QStringLiteral("红球分布"));
     RedDistributionTab* red = w->draws().red();
     ASSERT_NE(red, nullptr);
     // The last draw's cell of column 5 (the grid shows its newest rows).
@@ -199,7 +199,7 @@ TEST_F(ChartsAdapterTest, BlueTabPagesFollowTheRangeAndEnlarge)
 {
     EXPECT_EQ(w->charts().bluePages(), nullptr);   // made when the tab is first in sight
     w->show();
-    w->pages()->setCurrentIndex(7);
+    mainPages(*w)->setCurrentIndex(7);
     QApplication::processEvents();
     BlueChartPages* blue = w->charts().bluePages();
     ASSERT_NE(blue, nullptr);

@@ -68,15 +68,16 @@ struct Started : MainWindowOverFolder {
         EXPECT_TRUE(create());
         show();
         w->dailyCheckTimer().stop();   // no daily check here
-        w->pages()->setCurrentIndex(2);   // 号码概率 seen once (made when first shown), then back
-        w->pages()->setCurrentIndex(0);
+        mainPages(*w)->setCurrentIndex(2);   // 号码概率 seen once (made when first shown), then back
+        mainPages(*w)->setCurrentIndex(0);
     }
     DrawsAdapter& wiring() { return w->draws(); }
     // A draw-history button under the issue list, by name.
     QToolButton* button(const char* name) { return w->findChild<QToolButton*>(name); }
     void expectLastIssue(const QString& issue)
     {
-        EXPECT_EQ(w->termList()->item(w->termList()->count() - 1)->text(), issue);
+        const auto* termList = w->findChild<QListWidget*>("TermList");
+        EXPECT_EQ(termList->item(termList->count() - 1)->text(), issue);
         const auto* rateEnd = w->findChild<QComboBox*>("CB_glEndTerm");
         EXPECT_EQ(rateEnd->itemText(rateEnd->count() - 1), issue);
         EXPECT_EQ(w->drawTables().Balls.back()[0], issue.toInt());
@@ -137,9 +138,9 @@ TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
     EXPECT_TRUE(s.dlg->shown.empty());
     s.expectLastIssue("2026120");
 
-    s.w->termList()->selectAll();
+    s.w->findChild<QListWidget*>("TermList")->selectAll();
     click(s.button("Btn_Del"));
-    EXPECT_EQ(s.w->termList()->count(), 0);
+    EXPECT_EQ(s.w->findChild<QListWidget*>("TermList")->count(), 0);
     EXPECT_EQ(s.w->drawTables().drawCount(), 0);
     EXPECT_EQ(s.w->shownTerm(), 0);
     EXPECT_EQ(s.w->statusText(), "删除操作完成!");
@@ -288,7 +289,7 @@ void visitGridPages(TMainFrm& w)
 {
     w.show();
     for (int page : {1, 2, 4, 5, 7, 0})
-        w.pages()->setCurrentIndex(page);
+        mainPages(w)->setCurrentIndex(page);
 }
 
 int rowSum(const GridModel& g, int row)
@@ -394,7 +395,7 @@ public:
 // The main window's tab `caption` clicked, and the paint that follows.
 void showTab(TMainFrm& w, const QString& caption)
 {
-    clickTab(w.pages(), caption);
+    clickTab(mainPages(w), caption);
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
 }
@@ -607,7 +608,7 @@ TEST_F(DrawTabsTest, CompanionClickListsTheCompanionsOfARed)
 TEST_F(DrawTabsTest, BlueTabHoldsTheAnalysisPagesAndTheirOption)
 {
     BlueBallTab* blue = tabs.blue;
-    clickTab(w->pages(), QStringLiteral("捕蓝特区"));
+    clickTab(mainPages(*w), QStringLiteral("捕蓝特区"));
     auto* option = namedControl<QCheckBox>(blue, "CK_BlueValue");
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->parentWidget(), namedControl<QWidget>(blue, "Panel29"));
@@ -656,7 +657,7 @@ TEST_F(DrawTabsTest, PageSwitchesShowTheirTab)
         ASSERT_NE(a, nullptr) << s.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(s.caption));
         a->trigger();
-        EXPECT_EQ(w->pages()->currentIndex(), s.page);
+        EXPECT_EQ(mainPages(*w)->currentIndex(), s.page);
     }
 }
 
@@ -672,7 +673,7 @@ TEST(DrawTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
         EXPECT_EQ(tab, nullptr);
     // A pick on the pads meanwhile shows in the pick row once the page is opened.
     emit redBall(w, 4)->clicked();
-    w.pages()->setCurrentIndex(1);
+    mainPages(w)->setCurrentIndex(1);
     RedDistributionTab* red = w.draws().red();
     ASSERT_NE(red, nullptr);
     EXPECT_FALSE(red->gridStale());
@@ -681,17 +682,17 @@ TEST(DrawTabsLazyGrids, GridsOutOfSightAreFilledWhenFirstShownWithThePadsMarked)
     // A reload while the page is in sight fills it at once; out of sight, when it is next shown.
     w.LoadBallsFromDB();
     EXPECT_FALSE(red->gridStale());
-    w.pages()->setCurrentIndex(0);
+    mainPages(w)->setCurrentIndex(0);
     w.LoadBallsFromDB();
     EXPECT_TRUE(red->gridStale());
-    w.pages()->setCurrentIndex(7);
+    mainPages(w)->setCurrentIndex(7);
     BlueBallTab* blue = w.draws().blue();
     ASSERT_NE(blue, nullptr);
     EXPECT_FALSE(blue->gridStale());
     EXPECT_EQ(blue->BlueGridModel.rowCount(), 18);
     // 号码分析 is made and builds its grid when it is first shown, over the range of its combos:
     // the title row, the 12 draws and the average.
-    w.pages()->setCurrentIndex(4);
+    mainPages(w)->setCurrentIndex(4);
     ASSERT_NE(w.analysis().tab(), nullptr);
     EXPECT_GE(w.analysis().tab()->DetailModel.rowCount(), 2 + 12);
     EXPECT_TRUE(s.dlg->shown.empty());
@@ -758,7 +759,7 @@ TEST(AnalysisTabsKeys, CtrlSInAGridOpensOneSaveDialog)
         auto owned = std::make_unique<DeactivatingDialogs>();
         DeactivatingDialogs& dlg = *owned;
         setDialogBackend(std::move(owned));
-        w.pages()->setCurrentIndex(c.page);
+        mainPages(w)->setCurrentIndex(c.page);
         QApplication::setActiveWindow(&w);
         const QRect cell = c.grid->cellRect(2, 2);
         ASSERT_FALSE(cell.isEmpty()) << c.page;

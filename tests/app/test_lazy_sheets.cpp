@@ -122,7 +122,7 @@ TEST(LazySheets, ATabMadeAfterAReloadHoldsItsDrawsAndRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
-        w.pages()->setCurrentIndex(c.page);
+        mainPages(w)->setCurrentIndex(c.page);
         auto* start = w.findChild<QComboBox*>(c.start);
         auto* end = w.findChild<QComboBox*>(c.end);
         ASSERT_NE(start, nullptr);
@@ -139,7 +139,7 @@ TEST(LazySheets, ATabMadeAfterAReloadHoldsItsDrawsAndRanges)
     EXPECT_EQ(reds, 19 * 6);
     EXPECT_EQ(w.analysis().tab()->DetailModel.rowCount(), 19 + 2);
     EXPECT_EQ(w.draws().blue()->BlueGridModel.rowCount(), 19 + 6);
-    w.pages()->setCurrentIndex(6);
+    mainPages(w)->setCurrentIndex(6);
     ASSERT_NE(w.links().linkTab(), nullptr);
     EXPECT_EQ(w.links().linkTab()->grid().rowCount(), 19 + 1);
     // A reload after they were made reaches them as before.

@@ -87,7 +87,7 @@ void tickCondition(TMainFrm& w, const QString& page, const char* box)
 // has `title` in it.
 void tickAnalysisGroup(TMainFrm& w, GroupId id, const QString& title)
 {
-    clickTab(w.pages(), QStringLiteral("号码分析"));
+    clickTab(mainPages(w), QStringLiteral("号码分析"));
     NumberAnalysisTab* tab = w.analysis().tab();
     clickTab(namedControl<QTabWidget>(tab, "PageCtrl_Analysis"), QStringLiteral("高级"));
     auto* box = namedControl<QCheckBox>(tab, groupInfo(id).box);
@@ -220,7 +220,7 @@ TEST(Journeys, CtrlSInAGridSavesOnce)
 {
     OpenMainWindow s;
     TMainFrm& w = *s.w;
-    clickTab(w.pages(), QStringLiteral("号码分析"));
+    clickTab(mainPages(w), QStringLiteral("号码分析"));
     auto* grid = namedControl<GridView>(w.analysis().tab(), "ESG_Detail");
     ASSERT_TRUE(grid->isVisible());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 70));

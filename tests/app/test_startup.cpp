@@ -171,29 +171,33 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_EQ(w->drawTables().Balls[2][0], 2005003);
     // The reds stay in their stored order.
     EXPECT_EQ(w->drawTables().Balls[1][1], 10);
-    EXPECT_EQ(w->termList()->count(), 3);
-    EXPECT_EQ(w->termList()->item(0)->text(), "2005001");
-    EXPECT_EQ(w->termNoLabel()->text(), QString::fromUtf8("第2005003期"));
+    const auto* termList = w->findChild<QListWidget*>("TermList");
+    ASSERT_NE(termList, nullptr);
+    EXPECT_EQ(termList->count(), 3);
+    EXPECT_EQ(termList->item(0)->text(), "2005001");
+    EXPECT_EQ(w->findChild<QLabel*>("LB_termNo")->text(), QString::fromUtf8("第2005003期"));
     EXPECT_EQ(w->shownTerm(), 2005003);
     EXPECT_EQ(w->shownDraw()[1], 5);
     EXPECT_EQ(w->shownDraw()[7], 8);
-    EXPECT_FALSE(w->ballPicture(7)->pixmap().isNull());
+    EXPECT_FALSE(w->findChild<QLabel*>("BBall")->pixmap().isNull());
     // The tabs out of sight are made when first shown, with the ranges the load gave.
     EXPECT_EQ(w->draws().blue(), nullptr);
     EXPECT_EQ(w->analysis().tab(), nullptr);
     w->show();
     for (int page : {7, 2, 4, 0})
-        w->pages()->setCurrentIndex(page);
+        mainPages(*w)->setCurrentIndex(page);
     EXPECT_EQ(w->findChild<QComboBox*>("CB_BlueStart")->currentIndex(), 0);   // fewer than 16 draws: all of them
     EXPECT_EQ(w->findChild<QComboBox*>("CB_glEndTerm")->currentIndex(), 2);
     EXPECT_EQ(w->findChild<QComboBox*>("CB_Analysis_Start")->count(), 3);
     EXPECT_EQ(w->sqlText(), QString::fromUtf8("select * from balls order by 期号"));
     // 下期统计 names the shown draw's numbers; each opens the statistics of that number, and
     // 智能选号 (menu and filter-tab button) opens the recommendation window.
-    EXPECT_EQ(w->nextTermItem(1)->text(), "5");
-    ASSERT_TRUE(w->nextTermItem(1)->isEnabled());
-    EXPECT_TRUE(w->nextTermItem(7)->isEnabled());
-    w->nextTermItem(1)->trigger();
+    QAction* red1 = w->findChild<QAction*>("Menu_NextTermRed1");
+    ASSERT_NE(red1, nullptr);
+    EXPECT_EQ(red1->text(), "5");
+    ASSERT_TRUE(red1->isEnabled());
+    EXPECT_TRUE(w->findChild<QAction*>("Menu_NextTermBlue")->isEnabled());
+    red1->trigger();
     EXPECT_EQ(w->findChildren<TNextTermFrm*>().size(), 1);
     w->filter().tab()->findChild<QPushButton*>("Btn_autoSelectNo")->click();
     const auto autos = w->findChildren<TautoFrm*>();
@@ -208,7 +212,7 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_EQ(w->findChildren<TautoAnalysisFrm*>().size(), 1);
     // 号码关联 lists every draw after the load, once it is in sight.
     EXPECT_EQ(w->findChild<TLinkTab*>(), nullptr);
-    w->pages()->setCurrentIndex(6);
+    mainPages(*w)->setCurrentIndex(6);
     ASSERT_NE(w->findChild<TLinkTab*>(), nullptr);
     EXPECT_EQ(w->findChild<TLinkTab*>()->grid().rowCount(), 4);
     for (QWidget* win : w->findChildren<QWidget*>())
@@ -220,8 +224,8 @@ TEST_F(StartedWindow, AReloadClosesTheOpenStatisticsWindows)
 {
     // 智能统计 counts on the history it was opened on: a reload of the draws closes every one
     // the adapter keeps.
-    w->nextTermItem(1)->trigger();
-    w->nextTermItem(7)->trigger();
+    w->findChild<QAction*>("Menu_NextTermRed1")->trigger();
+    w->findChild<QAction*>("Menu_NextTermBlue")->trigger();
     const auto frms = w->findChildren<TNextTermFrm*>();
     ASSERT_EQ(frms.size(), 2);
     const auto& kept = w->links().nextTermWindows();
@@ -240,14 +244,14 @@ TEST_F(StartedWindow, ScreenLayout)
 {
     const QSize screen = w->screen()->size();
     if (screen.width() < 1000 || screen.height() < 700) {
-        ASSERT_EQ(w->pages()->count(), 9);
-        EXPECT_EQ(w->pages()->tabText(0), QString::fromUtf8("选号&开奖号码"));
-        EXPECT_EQ(w->pages()->tabText(8), QString::fromUtf8("投注&过滤"));
-        EXPECT_EQ(w->listPanel()->parentWidget(), w->pages()->widget(8));
-        EXPECT_EQ(w->filterPanel()->parentWidget(), w->pages()->widget(8));
+        ASSERT_EQ(mainPages(*w)->count(), 9);
+        EXPECT_EQ(mainPages(*w)->tabText(0), QString::fromUtf8("选号&开奖号码"));
+        EXPECT_EQ(mainPages(*w)->tabText(8), QString::fromUtf8("投注&过滤"));
+        EXPECT_EQ(w->findChild<QWidget*>("Panel16")->parentWidget(), mainPages(*w)->widget(8));
+        EXPECT_EQ(w->findChild<QWidget*>("PN_Filter")->parentWidget(), mainPages(*w)->widget(8));
     } else {
-        EXPECT_EQ(w->pages()->count(), 8);
-        EXPECT_EQ(w->pages()->tabText(0), QString::fromUtf8("投注过滤"));
+        EXPECT_EQ(mainPages(*w)->count(), 8);
+        EXPECT_EQ(mainPages(*w)->tabText(0), QString::fromUtf8("投注过滤"));
     }
     // The resize step at the end of start-up leaves its hint in the status bar.
     EXPECT_EQ(w->statusText(), QString::fromUtf8("建议在1024*768的分辨率下最大化使用!"));
@@ -263,7 +267,7 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
     // The tabs with range combos, made when first shown.
     w->show();
     for (int page : {2, 4, 5, 7, 0})
-        w->pages()->setCurrentIndex(page);
+        mainPages(*w)->setCurrentIndex(page);
     for (const Step& s : steps) {
         if (s.deleteIssue)
             w->ExecMainSQL(QString::fromUtf8("delete from balls where 期号 = ?"), {s.deleteIssue});
@@ -272,18 +276,18 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
         w->LoadBallsFromDB();
         EXPECT_EQ(w->drawTables().drawCount(), s.draws);
         EXPECT_EQ(static_cast<int>(w->drawTables().BallYL.size()), s.draws + 1);
-        EXPECT_EQ(w->termList()->count(), s.draws);
+        EXPECT_EQ(w->findChild<QListWidget*>("TermList")->count(), s.draws);
         for (const char* range : {"CB_glStarTerm", "CB_glEndTerm", "CB_BlueStart", "CB_BlueEnd", "CB_FollowStart",
                                   "CB_FollowEnd", "CB_Analysis_Start", "CB_Analysis_end"})
             EXPECT_EQ(w->findChild<QComboBox*>(range)->count(), s.draws) << range;
         EXPECT_EQ(w->shownTerm(), s.shownTerm);
-        EXPECT_EQ(w->termNoLabel()->text(), QString::fromUtf8(s.header));
-        EXPECT_EQ(w->ballPicture(7)->pixmap().isNull(), s.draws == 0);
+        EXPECT_EQ(w->findChild<QLabel*>("LB_termNo")->text(), QString::fromUtf8(s.header));
+        EXPECT_EQ(w->findChild<QLabel*>("BBall")->pixmap().isNull(), s.draws == 0);
         EXPECT_EQ(w->shownDraw()[7], s.draws == 0 ? 0 : 7);
     }
     EXPECT_TRUE(dlg->shown.empty());
-    w->updateButton()->click();   // an empty issue list: nothing happens
-    EXPECT_TRUE(w->termNoLabel()->text().isEmpty());
+    w->findChild<QPushButton*>("Btn_Update")->click();   // an empty issue list: nothing happens
+    EXPECT_TRUE(w->findChild<QLabel*>("LB_termNo")->text().isEmpty());
 }
 
 TEST_F(StartedWindow, SecondStartRequestKeepsTheWindowSize)
@@ -352,8 +356,8 @@ TEST(StartUp, OnlyInvalidRowsStartWithNoDraw)
     TMainFrm& w = *s.w;
     EXPECT_EQ(s.dlg->shown.size(), 1u);
     EXPECT_EQ(w.drawTables().drawCount(), 0);
-    EXPECT_EQ(w.termList()->count(), 0);
-    EXPECT_TRUE(w.termNoLabel()->text().isEmpty());
+    EXPECT_EQ(w.findChild<QListWidget*>("TermList")->count(), 0);
+    EXPECT_TRUE(w.findChild<QLabel*>("LB_termNo")->text().isEmpty());
     EXPECT_EQ(w.shownTerm(), 0);
 }
 
@@ -539,7 +543,7 @@ TEST(SettingsFile, StartUpTakesTheValuesIntoTheWindow)
         ASSERT_TRUE(s.create());
         s.show();
         TMainFrm& w = *s.w;
-        w.pages()->setCurrentIndex(1);   // 红球分布, made at start or when first shown
+        mainPages(w)->setCurrentIndex(1);   // 红球分布, made at start or when first shown
         const RedDistributionTab& red = *w.draws().red();
         EXPECT_EQ(red.orderType(), c.order);
         EXPECT_EQ(red.findChild<QComboBox*>("CB_FB_Red")->currentIndex(), c.redBands);
@@ -579,7 +583,7 @@ TEST(StartUp, AColumnOrderThatCannotBeBuiltIsReportedAtStart)
             EXPECT_EQ(s.dlg->shown[0].text, QString::fromUtf8(c.message));
         }
         s.show();
-        w.pages()->setCurrentIndex(1);   // 红球分布
+        mainPages(w)->setCurrentIndex(1);   // 红球分布
         const RedDistributionTab& red = *w.draws().red();
         EXPECT_EQ(s.dlg->shown.size(), c.message ? 1u : 0u);
         EXPECT_EQ(red.findChild<GridView*>("RedGrid")->isEnabled(), c.message == nullptr);

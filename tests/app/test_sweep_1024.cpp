@@ -524,11 +524,11 @@ TEST(Sweep1024Child, Run)
     everyPage(&w, enter, [&](const QString& page) {
         if (!mine(page))
             return;
-        sweep.checkTexts(w.pages()->currentWidget(), page);
+        sweep.checkTexts(mainPages(w)->currentWidget(), page);
         bool more = true;
         while (more) {
             more = false;
-            for (QWidget* c : w.pages()->currentWidget()->findChildren<QWidget*>()) {
+            for (QWidget* c : mainPages(w)->currentWidget()->findChildren<QWidget*>()) {
                 if (clicked.contains(c) || !c->isVisible() || !c->isEnabled())
                     continue;
                 const char* cls = c->metaObject()->className();

@@ -8,6 +8,8 @@
 // the pages that were current are current again afterwards, and a window that was hidden is
 // hidden again.
 //
+// mainPages: the main window's page control PageCtr_Main (its sheets TabS_Main1 … TabS_Main8).
+//
 // withContextMenu: the context menu of a widget opened as a right click opens it; `use` gets the
 // menu that pops up (nullptr when none does) while it is open, and the menu is closed afterwards.
 #include <QApplication>
@@ -53,6 +55,11 @@ T* namedControl(QWidget* root, const QString& name)
     if (hidden)
         window->hide();
     return root->findChild<T*>(name);
+}
+
+inline QTabWidget* mainPages(const QWidget& mainWindow)
+{
+    return mainWindow.findChild<QTabWidget*>(QStringLiteral("PageCtr_Main"));
 }
 
 inline void withContextMenu(QWidget* w, const std::function<void(QMenu*)>& use)
