@@ -29,7 +29,7 @@ FlowLayout::FlowLayout(QWidget* parent) : QLayout(parent)
 FlowLayout::~FlowLayout()
 {
     for (const Entry& e : items_)
-        delete e.item;
+        delete e.item();
 }
 
 void FlowLayout::addTied(QWidget* w)
@@ -47,23 +47,23 @@ void FlowLayout::setWrapIndent(int px)
 
 void FlowLayout::addItem(QLayoutItem* item)
 {
-    items_.push_back({item, nextTied_ && !items_.empty()});
+    items_.emplace_back(item, nextTied_ && !items_.empty());
     invalidate();
 }
 
 QLayoutItem* FlowLayout::itemAt(int index) const
 {
-    return index >= 0 && index < count() ? items_[size_t(index)].item : nullptr;
+    return index >= 0 && index < count() ? items_[size_t(index)].item() : nullptr;
 }
 
 QLayoutItem* FlowLayout::takeAt(int index)
 {
     if (index < 0 || index >= count())
         return nullptr;
-    QLayoutItem* item = items_[size_t(index)].item;
+    QLayoutItem* item = items_[size_t(index)].item();
     items_.erase(items_.begin() + index);
     if (index < count() && index == 0)
-        items_.front().tied = false;
+        items_.front().untie();
     invalidate();
     return item;
 }
@@ -85,10 +85,10 @@ QSize FlowLayout::minimumSize() const
     int group = 0;
     bool first = true;
     for (const Entry& e : items_) {
-        if (e.item->isEmpty())
+        if (e.item()->isEmpty())
             continue;
-        const int w = e.item->hasHeightForWidth() ? e.item->minimumSize().width() : e.item->sizeHint().width();
-        if (e.tied && !first)
+        const int w = e.item()->hasHeightForWidth() ? e.item()->minimumSize().width() : e.item()->sizeHint().width();
+        if (e.tied() && !first)
             group += hSpacing() + w;
         else
             group = w + (first ? 0 : wrapIndent_);
@@ -99,8 +99,8 @@ QSize FlowLayout::minimumSize() const
     // a scroll area would otherwise keep the height of the narrowest arrangement.
     int tallest = 0;
     for (const Entry& e : items_)
-        if (!e.item->isEmpty())
-            tallest = std::max(tallest, e.item->minimumSize().height());
+        if (!e.item()->isEmpty())
+            tallest = std::max(tallest, e.item()->minimumSize().height());
     const QMargins m = contentsMargins();
     return {widest + m.left() + m.right(), tallest + m.top() + m.bottom()};
 }
@@ -110,9 +110,9 @@ QSize FlowLayout::sizeHint() const
     int w = 0, h = 0;
     bool first = true;
     for (const Entry& e : items_) {
-        if (e.item->isEmpty())
+        if (e.item()->isEmpty())
             continue;
-        const QSize s = e.item->sizeHint();
+        const QSize s = e.item()->sizeHint();
         w += (first ? 0 : hSpacing()) + s.width();
         h = std::max(h, s.height());
         first = false;
@@ -135,9 +135,9 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
     // Groups of tied items, in order.
     std::vector<std::pair<size_t, size_t>> groups;   // [begin, end) into items_
     for (size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].item->isEmpty())
+        if (items_[i].item()->isEmpty())
             continue;
-        if (groups.empty() || !items_[i].tied)
+        if (groups.empty() || !items_[i].tied())
             groups.push_back({i, i + 1});
         else
             groups.back().second = i + 1;
@@ -146,9 +146,9 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
         int w = 0;
         bool first = true;
         for (size_t i = g.first; i < g.second; ++i) {
-            if (items_[i].item->isEmpty())
+            if (items_[i].item()->isEmpty())
                 continue;
-            w += (first ? 0 : sp) + items_[i].item->sizeHint().width();
+            w += (first ? 0 : sp) + items_[i].item()->sizeHint().width();
             first = false;
         }
         return w;
@@ -172,7 +172,7 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
         int lineHeight = 0;
         for (size_t g = next; g < end; ++g)
             for (size_t i = groups[g].first; i < groups[g].second; ++i) {
-                QLayoutItem* item = items_[i].item;
+                QLayoutItem* item = items_[i].item();
                 if (item->isEmpty())
                     continue;
                 const bool alone = end - next == 1 && groups[g].second - groups[g].first == 1;

@@ -36,9 +36,17 @@ public:
     void setGeometry(const QRect& rect) override;
 
 private:
-    struct Entry {
-        QLayoutItem* item;
-        bool tied;
+    // An item and whether it stays on the line of the item before it.
+    class Entry {
+    public:
+        Entry(QLayoutItem* item, bool tied) : item_(item), tied_(tied) {}
+        QLayoutItem* item() const { return item_; }
+        bool tied() const { return tied_; }
+        void untie() { tied_ = false; }
+
+    private:
+        QLayoutItem* item_;
+        bool tied_;
     };
     int arrange(const QRect& rect, bool apply) const;
     int hSpacing() const;
