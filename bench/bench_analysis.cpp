@@ -11,21 +11,14 @@
 #include "analysis/NumberAnalysisTab.h"
 #include "platform/GridView.h"
 #include "tests/support/draw_tables.h"
+#include "tests/support/process_memory.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QKeyEvent>
-#include <sys/resource.h>
 
 namespace {
-
-double peakMegabytes()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
-}
 
 AnalysisOptions benchOptions()
 {
@@ -100,7 +93,7 @@ void BM_RangeChangeAllGroups(benchmark::State& state)
         benchmark::DoNotOptimize(g.colCount());
     }
     state.counters["columns"] = g.colCount();
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = maxResidentMB();
 }
 BENCHMARK(BM_RangeChangeAllGroups)->Unit(benchmark::kMillisecond);
 
@@ -141,7 +134,7 @@ void BM_TabRangeChangeAllGroups(benchmark::State& state)
         benchmark::DoNotOptimize(tab.DetailModel.colCount());
     }
     state.counters["columns"] = tab.DetailModel.colCount();
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = maxResidentMB();
 }
 BENCHMARK(BM_TabRangeChangeAllGroups)->Unit(benchmark::kMillisecond);
 
@@ -169,7 +162,7 @@ void BM_PageStep(benchmark::State& state)
         else if (view.currentRow() <= 40)
             down = true;
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = maxResidentMB();
 }
 BENCHMARK(BM_PageStep)->Unit(benchmark::kMillisecond);
 

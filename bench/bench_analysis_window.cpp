@@ -14,6 +14,7 @@
 #include "bench_main.h"
 #include "shipped_folder.h"
 #include "tests/support/named_control.h"
+#include "tests/support/process_memory.h"
 
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisAdapter.h"
@@ -27,7 +28,6 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <time.h>
 
 namespace {
@@ -37,13 +37,6 @@ double threadCpuMs()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double peakMegabytes()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
 }
 
 double median(std::vector<double> v)
@@ -196,7 +189,7 @@ void BM_RangeChangeAllGroups(benchmark::State& state)
         state.counters["shipped_ms"] = baseline;
         state.counters["growth"] = baseline > 0 ? cpu / baseline : 0;
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = maxResidentMB();
 }
 BENCHMARK(BM_RangeChangeAllGroups)->Arg(3515)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeChangeAllGroups)->Arg(35000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -19,7 +19,7 @@
 #include "shipped_folder.h"
 #include "tests/support/draw_tables.h"
 #include "bench_main.h"
-#include "resident_memory.h"
+#include "tests/support/process_memory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,7 +141,7 @@ void runListCommand(benchmark::State& state, bool save)
         else
             readMs += readBytesMs(path);
         const double before = residentMB();
-        resetPeak();
+        resetPeakMemory();
         QElapsedTimer committed;
         committed.start();
         state.ResumeTiming();

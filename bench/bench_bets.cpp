@@ -18,7 +18,7 @@
 #include "bets/Shrink.h"
 #include "platform/Dialogs.h"
 #include "bench_main.h"
-#include "resident_memory.h"
+#include "tests/support/process_memory.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -61,7 +61,7 @@ struct PanelWindow {
 
 void BM_ClickFullCast(benchmark::State& state)
 {
-    resetPeak();
+    resetPeakMemory();
     PanelWindow w;
     for (int n = 1; n <= 33; ++n)
         w.host.pads.red[size_t(n)] = true;
@@ -114,7 +114,7 @@ BENCHMARK(BM_ClickPageDropDown)->Unit(benchmark::kMillisecond)->Iterations(3);
 // 中6保5缩水 on the 1,107,568 bets of 33 reds with one blue: click -> window usable.
 void BM_ClickListShrink5(benchmark::State& state)
 {
-    resetPeak();
+    resetPeakMemory();
     PanelWindow w;
     const std::vector<Bet> reds = CombineReds(range(1, 33));
     CastItems full = AddBlues(reds, {1});
@@ -149,7 +149,7 @@ CastInput fullInput()
 
 void BM_FullCombinationCast(benchmark::State& state)
 {
-    resetPeak();
+    resetPeakMemory();
     size_t bets = 0;
     for (auto _ : state) {
         CastResult r = GenerateCast(fullInput());

@@ -29,6 +29,7 @@
 #include "platform/IniFile.h"
 #include "filter_workload.h"
 #include "shipped_folder.h"
+#include "tests/support/process_memory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +39,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <string>
@@ -86,30 +86,9 @@ FilterSettings twentySettings(bool tolerant)
 // Peak memory of the process since resetPeakMemory(): the full-combination list (142 MB) and
 // whatever the benchmark adds to it. Falls back to the peak since start where the reset is not
 // available.
-void resetPeakMemory()
-{
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
-}
-
 void reportMemory(benchmark::State& state)
 {
-    double peakKb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (std::sscanf(line, "VmHWM: %lf kB", &peakKb) == 1)
-                break;
-        std::fclose(f);
-    }
-    if (peakKb == 0) {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        peakKb = double(u.ru_maxrss);
-    }
-    state.counters["peak_MB"] = peakKb / 1024.0;
+    state.counters["peak_MB"] = peakMB();
 }
 
 // ---- the naive baseline ----------------------------------------------------------------------

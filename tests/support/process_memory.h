@@ -1,6 +1,9 @@
 #pragma once
-// The memory of this process, for tests and benchmarks that hold a path to a bound: what is
-// resident now and the peak since resetPeakMemory() (Linux: /proc/self/status, VmRSS and VmHWM).
+// The memory of this process, for tests and benchmarks that hold a path to a bound or report what
+// a command costs: what is resident now, the peak since resetPeakMemory() (Linux:
+// /proc/self/status, VmRSS and VmHWM) and the peak since the start (getrusage's ru_maxrss).
+#include <sys/resource.h>
+
 #include <cstdio>
 
 // Starts a new peak at what is resident now; false where the system cannot.
@@ -32,3 +35,23 @@ inline long long processStatusKb(const char* key)
 
 inline long long residentMemoryKb() { return processStatusKb("VmRSS"); }
 inline long long peakMemoryKb() { return processStatusKb("VmHWM"); }
+
+// The peak since the start in MB, whatever resetPeakMemory() did.
+inline double maxResidentMB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
+// What is resident now, and the peak since resetPeakMemory() (since the start where the system
+// keeps no such peak), in MB.
+inline double residentMB()
+{
+    return double(residentMemoryKb()) / 1024.0;
+}
+inline double peakMB()
+{
+    const long long hwm = peakMemoryKb();
+    return hwm >= 0 ? double(hwm) / 1024.0 : maxResidentMB();
+}
