@@ -43,10 +43,13 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
     using Panel = TCastListPanel::Command;
     using List = TBetListCommands::Command;
     TBetListCommands* c = m_commands;
-    m_panel->addCommand(menu, Panel::Delete);
-    m_panel->addCommand(menu, Panel::Clear);
-    for (List command : {List::Save, List::Load, List::Add, List::Export})
-        c->addCommand(menu, command);
+    // The items shared with the list's popup are its items' twins, under their own names.
+    m_panel->addTwin(menu, Panel::Delete, QStringLiteral("Menu_CastListDelete"));
+    m_panel->addTwin(menu, Panel::Clear, QStringLiteral("Menu_CastListClear"));
+    c->addTwin(menu, List::Save, QStringLiteral("Menu_CastListSave"));
+    c->addTwin(menu, List::Load, QStringLiteral("Menu_CastListOpen"));
+    c->addTwin(menu, List::Add, QStringLiteral("Menu_CastListAdd"));
+    c->addTwin(menu, List::Export, QStringLiteral("Menu_ListExport"));
     QAction* blue = menu->addAction(QStringLiteral("替换蓝球"));
     blue->setObjectName(QStringLiteral("Menu_BlueReplace"));
     connect(blue, &QAction::triggered, c, [c] { c->runCommand(List::BlueReplace); });

@@ -10,6 +10,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuTwin.h"
 #include "platform/TextFile.h"
 
 #include <QAction>
@@ -143,6 +144,13 @@ QAction* TBetListCommands::action(Command command) const
 void TBetListCommands::addCommand(QMenu* menu, Command command)
 {
     menu->addAction(action(command));
+}
+
+QAction* TBetListCommands::addTwin(QMenu* menu, Command command, const QString& name)
+{
+    QAction* twin = MenuTwin(action(command), name, this);
+    menu->addAction(twin);
+    return twin;
 }
 
 void TBetListCommands::runCommand(Command command)

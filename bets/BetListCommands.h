@@ -3,7 +3,7 @@
 // export, prize check, red count, blue replacement, the covering-design manager, the analysis
 // window, and the openers of 矩阵分布 and 批量过滤. Each is one menu item with its caption and
 // shortcut, whatever menus hold it; the commands build PM_ListMenu, the popup of the panel's list,
-// and the main window places them in 投注管理 (addCommand). The panel's list buttons and its double
+// and the main window places them or their twins in 投注管理 (addCommand, addTwin). The panel's list buttons and its double
 // click run them. Everything it needs from the main window comes through BetListHost.
 #include "bets/BetListHost.h"
 #include "platform/BackgroundJob.h"
@@ -31,6 +31,9 @@ public:
     enum class Command { Save, Load, Add, Export, CopySpace, Check, RedCount, BlueReplace, Master, Detail, Matrix,
                          BatchFilter };
     void addCommand(QMenu* menu, Command command);
+    // The command in a second menu under the item's own name `name` (投注管理's 保存,
+    // Menu_CastListSave, beside PopM_ListSave): its twin, enabled with it (platform/MenuTwin.h).
+    QAction* addTwin(QMenu* menu, Command command, const QString& name);
     // Runs a command as its item does (nothing while the program is busy).
     void runCommand(Command command);
 

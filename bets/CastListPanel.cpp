@@ -3,6 +3,7 @@
 #include "bets/BetPickers.h"
 #include "bets/CastGen.h"
 #include "bets/Shrink.h"
+#include "platform/MenuTwin.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
@@ -261,8 +262,8 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     actSS5->setObjectName(QStringLiteral("PopM_SS5"));
     PM_SS = new QMenu(this);
     PM_SS->setObjectName(QStringLiteral("PM_SS"));
-    PM_SS->addAction(actSS4);
-    PM_SS->addAction(actSS5);
+    addTwin(PM_SS, Command::Shrink4, QStringLiteral("PM_SS4"));
+    addTwin(PM_SS, Command::Shrink5, QStringLiteral("PM_SS5"));
     Btn_Shrin->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Btn_Shrin, &QWidget::customContextMenuRequested, this, [this] { PM_SS->popup(QCursor::pos()); });
 
@@ -328,6 +329,13 @@ QAction* TCastListPanel::action(Command command) const
 void TCastListPanel::addCommand(QMenu* menu, Command command)
 {
     menu->addAction(action(command));
+}
+
+QAction* TCastListPanel::addTwin(QMenu* menu, Command command, const QString& name)
+{
+    QAction* twin = MenuTwin(action(command), name, this);
+    menu->addAction(twin);
+    return twin;
 }
 
 void TCastListPanel::runCommand(Command command)

@@ -5,7 +5,8 @@
 // 载入列表, 加入, 导出列表 and 对奖, whose clicks it tells TBetListCommands) and the list commands
 // with their shortcuts, which the main window's menus hold (addCommand):
 //   删除 (Del), 清空 (Ctrl+D), 复制 (Ctrl+C) = PopM_ListCopy, 全选 (Ctrl+A), 反选 (Ctrl+Alt+A),
-//   中6保4缩水 and 中6保5缩水 (PM_SS, the popup of Btn_Shrin, holds these two).
+//   中6保4缩水 and 中6保5缩水 (PopM_SS4, PopM_SS5; PM_SS, the popup of Btn_Shrin, holds their
+//   twins PM_SS4 and PM_SS5).
 // The controls are the panel's own; others reach them through the methods and signals below,
 // tests by their object names.
 // Everything it needs from the main window comes through BetListHost. Every change of CastItems
@@ -37,9 +38,12 @@ public:
 
     // The panel's list commands. Each is one menu item, whatever menus hold it (PM_ListMenu and
     // 投注管理): PopM_Delete 删除, PopM_ListClear 清空, PopM_ListCopy 复制, PopM_ListSelectAll 全选,
-    // PopM_ListSelectOther 反选, PM_SS4 中6保4缩水, PM_SS5 中6保5缩水.
+    // PopM_ListSelectOther 反选, PopM_SS4 中6保4缩水, PopM_SS5 中6保5缩水.
     enum class Command { Delete, Clear, Copy, SelectAll, SelectOther, Shrink4, Shrink5 };
     void addCommand(QMenu* menu, Command command);
+    // The command in a second menu under the item's own name `name` (投注管理's 删除,
+    // Menu_CastListDelete, beside PopM_Delete): its twin, enabled with it (platform/MenuTwin.h).
+    QAction* addTwin(QMenu* menu, Command command, const QString& name);
     // Runs a command as its item does: nothing while the item is disabled or the program is busy.
     void runCommand(Command command);
     // PM_ListMenu: shown at a right click in CastList.

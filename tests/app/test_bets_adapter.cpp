@@ -376,3 +376,76 @@ TEST(BetsAdapter, TheListsPopupAndTheMenusCopy)
     EXPECT_EQ(QApplication::clipboard()->text(), list->item(1)->text());
     EXPECT_TRUE(w.close());
 }
+
+// The items 投注管理 shares with the bet list's popup, and those 投注列表缩水's popup PM_SS shares
+// with the popup's 列表缩水, are items of their own under their own names: the same caption and
+// key as their twin, enabled and disabled with it, and running the same command. From the same
+// list (28 bets, the second row selected) either item leaves the same list, the same boxes, file
+// dialogs, windows and status, and something the untouched window does not show.
+TEST(BetsAdapter, TheItemsTwoMenusShareAreTwinsOfOneCommand)
+{
+    struct Twin {
+        const char* item;
+        const char* popupItem;
+    };
+    const Twin twins[] = {
+        {"Menu_CastListDelete", "PopM_Delete"}, {"Menu_CastListClear", "PopM_ListClear"},
+        {"Menu_CastListSave", "PopM_ListSave"}, {"Menu_CastListOpen", "PopM_ListOpen"},
+        {"Menu_CastListAdd", "PopM_ListAdd"},   {"Menu_ListExport", "PopM_ListExport"},
+        {"PM_SS4", "PopM_SS4"},                 {"PM_SS5", "PopM_SS5"},
+    };
+    // What the window shows after the item `name` is chosen (none: nothing chosen).
+    auto outcome = [](const char* name) {
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        castRedsOneToEightBlueOne(w);
+        auto* list = namedControl<QListWidget>(w.bets().castPanel(), "CastList");
+        reveal(list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        const QString statusBefore = w.statusText();
+        if (name) {
+            QAction* item = w.findChild<QAction*>(QString::fromLatin1(name));
+            EXPECT_NE(item, nullptr) << name;
+            if (item)
+                item->trigger();
+        }
+        QStringList seen;
+        for (int i = 0; i < list->count(); ++i)
+            seen << list->item(i)->text();
+        for (const ShownMessage& m : s.dlg->shown)
+            seen << QStringLiteral("box: ") + m.text;
+        for (const auto& d : s.dlg->fileDialogs)
+            seen << QStringLiteral("file dialog: ") + d.title;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w && top->isVisible() && !qobject_cast<QMenu*>(top)) {
+                seen << QStringLiteral("window: ") + QString::fromLatin1(top->metaObject()->className());
+                top->close();
+            }
+        seen << QStringLiteral("status: ") + (w.statusText() == statusBefore ? QString() : w.statusText());
+        w.setEnabled(true);
+        EXPECT_TRUE(w.close());
+        return seen;
+    };
+    const QStringList untouched = outcome(nullptr);
+    for (const Twin& t : twins) {
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        QAction* item = w.findChild<QAction*>(QString::fromLatin1(t.item));
+        QAction* popupItem = w.findChild<QAction*>(QString::fromLatin1(t.popupItem));
+        ASSERT_NE(item, nullptr) << t.item;
+        ASSERT_NE(popupItem, nullptr) << t.popupItem;
+        EXPECT_NE(item, popupItem) << t.item;
+        EXPECT_EQ(item->text(), popupItem->text()) << t.item;
+        EXPECT_EQ(item->shortcut(), popupItem->shortcut()) << t.item;
+        EXPECT_EQ(item->isEnabled(), popupItem->isEnabled()) << t.item;
+        for (bool on : {false, true}) {
+            popupItem->setEnabled(on);
+            EXPECT_EQ(item->isEnabled(), on) << t.item;
+        }
+        EXPECT_TRUE(w.close());
+
+        const QStringList byItem = outcome(t.item);
+        EXPECT_EQ(byItem, outcome(t.popupItem)) << t.item;
+        EXPECT_NE(byItem, untouched) << t.item;
+    }
+}
