@@ -448,4 +448,19 @@ TEST(BetsAdapter, TheItemsTwoMenusShareAreTwinsOfOneCommand)
         EXPECT_EQ(byItem, outcome(t.popupItem)) << t.item;
         EXPECT_NE(byItem, untouched) << t.item;
     }
+
+    // The keys the twins show work in the bet list as before, each once: Del deletes the selected
+    // row, Ctrl+D empties the list.
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    auto* list = namedControl<QListWidget>(w.bets().castPanel(), "CastList");
+    reveal(list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(list->count(), 27);
+    QTest::keyClick(list, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(w.close());
 }
