@@ -377,6 +377,16 @@ TEST(BetsAdapter, TheListsPopupAndTheMenusCopy)
     EXPECT_TRUE(w.close());
 }
 
+// 28 bets cast into the bet list, and its second row selected by a click: the list.
+static QListWidget* castAndSelectSecondRow(TMainFrm& w)
+{
+    castRedsOneToEightBlueOne(w);
+    auto* list = namedControl<QListWidget>(w.bets().castPanel(), "CastList");
+    reveal(list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    return list;
+}
+
 // The items 投注管理 shares with the bet list's popup, and those 投注列表缩水's popup PM_SS shares
 // with the popup's 列表缩水, are items of their own under their own names: the same caption and
 // key as their twin, enabled and disabled with it, and running the same command. From the same
@@ -398,10 +408,7 @@ TEST(BetsAdapter, TheItemsTwoMenusShareAreTwinsOfOneCommand)
     auto outcome = [](const char* name) {
         OpenMainWindow s;
         TMainFrm& w = *s.w;
-        castRedsOneToEightBlueOne(w);
-        auto* list = namedControl<QListWidget>(w.bets().castPanel(), "CastList");
-        reveal(list);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QListWidget* list = castAndSelectSecondRow(w);
         const QString statusBefore = w.statusText();
         if (name) {
             QAction* item = w.findChild<QAction*>(QString::fromLatin1(name));
@@ -453,10 +460,7 @@ TEST(BetsAdapter, TheItemsTwoMenusShareAreTwinsOfOneCommand)
     // row, Ctrl+D empties the list.
     OpenMainWindow s;
     TMainFrm& w = *s.w;
-    castRedsOneToEightBlueOne(w);
-    auto* list = namedControl<QListWidget>(w.bets().castPanel(), "CastList");
-    reveal(list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QListWidget* list = castAndSelectSecondRow(w);
     ASSERT_TRUE(list->hasFocus());
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(list->count(), 27);
