@@ -44,6 +44,18 @@ void stylePanel(BallPanel* p, const QColor& back, const QColor& font, bool bold,
     p->setLook(back, font, bold, pointSize);
 }
 
+// A selection memo's numbers: bold, in the colour of their balls, enabled or not. Set as palette
+// and font: a style sheet would put the whole window's start-up through the style-sheet engine.
+void memoLook(QPlainTextEdit* memo, const QColor& color)
+{
+    QPalette pal = memo->palette();
+    pal.setColor(QPalette::Text, color);
+    memo->setPalette(pal);
+    QFont f = memo->font();
+    f.setBold(true);
+    memo->setFont(f);
+}
+
 } // namespace
 
 BallPanel::BallPanel(const QString& caption, int tag, QWidget* parent)
@@ -162,11 +174,11 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     Memo_SelectRed = new QPlainTextEdit(this);
     Memo_SelectRed->setObjectName(QStringLiteral("Memo_SelectRed"));
     Memo_SelectRed->setToolTip(memoHint);
-    Memo_SelectRed->setStyleSheet(QStringLiteral("QPlainTextEdit{color:#ff0000;font-weight:bold;}"));
+    memoLook(Memo_SelectRed, QColor(0xff, 0, 0));
     Memo_SelectBlue = new QPlainTextEdit(this);
     Memo_SelectBlue->setObjectName(QStringLiteral("Memo_SelectBlue"));
     Memo_SelectBlue->setToolTip(memoHint);
-    Memo_SelectBlue->setStyleSheet(QStringLiteral("QPlainTextEdit{color:#0000ff;font-weight:bold;}"));
+    memoLook(Memo_SelectBlue, QColor(0, 0, 0xff));
     Memo_SelectRed->installEventFilter(this);
     Memo_SelectBlue->installEventFilter(this);
     Memo_SelectRed->viewport()->installEventFilter(this);

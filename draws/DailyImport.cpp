@@ -38,8 +38,6 @@ const QString kFormatError = QStringLiteral("开奖号码列表格式错误，�
 TDailyImport::TDailyImport(DrawsHost& host, QTimer& timer2, QObject* parent)
     : QObject(parent), host_(host), timer2_(timer2)
 {
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
-    net_ = new QNetworkAccessManager(this);
     deadline_ = new QTimer(this);
     deadline_->setSingleShot(true);
     connect(deadline_, &QTimer::timeout, this, [this] { guarded([this] { timedOut(); }); });
@@ -118,6 +116,10 @@ void TDailyImport::Timer2Timer()
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
+    if (!net_) {   // made for the first download, not at start-up
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        net_ = new QNetworkAccessManager(this);
+    }
     reply_ = net_->get(request);
     page_.clear();
     connect(reply_, &QNetworkReply::finished, this, [this] { guarded([this] { pageArrived(); }); });

@@ -223,3 +223,35 @@ TEST_F(PadsFixture, SaveAndLoadCommands)
     EXPECT_EQ(pads.Selection.selectedReds(), std::vector<int>{4});
     EXPECT_EQ(guard->shown.size(), 3u);
 }
+
+TEST_F(PadsFixture, MemosShowTheirNumbersBoldInTheBallsColours)
+{
+    // The red memo writes in red, the blue memo in blue, both in bold, as typed or loaded.
+    pads.resize(320, 420);
+    pads.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pads));
+    struct Case {
+        QPlainTextEdit* memo;
+        QColor colour;
+    };
+    for (const Case& c : {Case{redMemo, QColor(0xff, 0, 0)}, Case{blueMemo, QColor(0, 0, 0xff)}}) {
+        SCOPED_TRACE(c.memo->objectName().toStdString());
+        c.memo->setPlainText(QStringLiteral("01 02 03 04 05 06 07 08"));
+        EXPECT_TRUE(c.memo->font().bold());
+        EXPECT_EQ(c.memo->palette().color(QPalette::Text), c.colour);
+        const QImage shot = c.memo->viewport()->grab().toImage();
+        int inColour = 0, otherInk = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor px = shot.pixelColor(x, y);
+                const int ink = 255 * 3 - px.red() - px.green() - px.blue();
+                if (ink < 200)
+                    continue;   // the background and the anti-aliased edges
+                const bool red = px.red() > 180 && px.green() < 90 && px.blue() < 90;
+                const bool blue = px.blue() > 180 && px.red() < 90 && px.green() < 90;
+                (c.colour.red() ? red : blue) ? ++inColour : ++otherInk;
+            }
+        EXPECT_GT(inColour, 20);
+        EXPECT_LT(otherInk, inColour / 4);
+    }
+}
