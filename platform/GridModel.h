@@ -174,7 +174,13 @@ public:
     void setCellBold(int row, int col, bool bold);
     // Background, font colour and bold in one go.
     void setCellStyle(int row, int col, const QColor& background, const QColor& font, bool bold);
-    void clearCellStyle(int row, int col);
+    void clearCellStyle(int row, int col)
+    {
+        // A column without per-cell styles has nothing to clear.
+        if (!valid(row, col) || cols_[static_cast<size_t>(col)].styles.empty())
+            return;
+        clearStyle(row, col);
+    }
 
     // --- merged cells -----------------------------------------------------------
     void mergeCells(const QRect& cells);        // x = column, y = row
@@ -257,6 +263,7 @@ private:
     void setNumber(int row, int col, long long value);
     Column makeColumn(const QString& title) const;
     CellStyle* styleFor(int row, int col);          // creates the column's style vector
+    void clearStyle(int row, int col);
     const CellStyle* styleAt(int row, int col) const;
     void touch()
     {
