@@ -184,6 +184,7 @@ namespace {
 struct RunTable {
     std::array<int, 34> run{};
     std::array<std::array<int, 6>, 34> done{};   // [x][1..5]
+    std::array<long long, 6> doneTotal{};         // [1..5]: done summed over the numbers
 
     void process(const Reds& reds)
     {
@@ -195,7 +196,9 @@ struct RunTable {
             if (in[size_t(x)]) {
                 ++run[size_t(x)];
             } else if (run[size_t(x)] > 0) {
-                ++done[size_t(x)][size_t(std::min(run[size_t(x)], 5))];
+                const size_t L = size_t(std::min(run[size_t(x)], 5));
+                ++done[size_t(x)][L];
+                ++doneTotal[L];
                 run[size_t(x)] = 0;
             }
         }
@@ -208,13 +211,10 @@ struct RunTable {
     }
     double meanRatio() const
     {
-        std::array<long long, 6> T{};
-        for (int x = 1; x <= 33; ++x) {
-            for (int L = 1; L <= 5; ++L)
-                T[size_t(L)] += done[size_t(x)][size_t(L)];
+        std::array<long long, 6> T = doneTotal;
+        for (int x = 1; x <= 33; ++x)
             if (run[size_t(x)] > 0)
                 ++T[size_t(std::min(run[size_t(x)], 5))];
-        }
         const long long div = T[2] + T[3] + T[4] + T[5];
         return div == 0 ? 0.0 : double(T[1]) / double(div);
     }
