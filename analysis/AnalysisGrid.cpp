@@ -63,7 +63,24 @@ int DetailRowDraw(const GridModel& grid, const DrawTables& tables, int row)
 {
     bool ok = false;
     const int issue = kit::cellInt(grid, row, 0, &ok);
-    return ok ? tables.indexOfIssue(issue) : -1;
+    if (!ok)
+        return -1;
+    // The groups read the rows in order, and the rows hold consecutive draws: the draw after
+    // the one found last is tried before a search (it is the draw the search finds when it holds
+    // the issue and the draw before it an earlier one).
+    static thread_local int lastFound = -1;
+    const int next = lastFound + 1;
+    if (next >= 0 && next < tables.drawCount()) {
+        const auto& balls = tables.Balls;
+        if (balls[size_t(next)][0] == issue && (next == 0 || balls[size_t(next - 1)][0] < issue)) {
+            lastFound = next;
+            return next;
+        }
+    }
+    const int d = tables.indexOfIssue(issue);
+    if (d >= 0)
+        lastFound = d;
+    return d;
 }
 
 const std::array<GroupInfo, GroupCount>& GroupCatalogue()

@@ -114,6 +114,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
         std::array<double, 6> tRed{};
         std::array<double, 11> tClass{};
         double tS = 0, tOm = 0, tNone = 0, tAgain = 0, tNew = 0;
+        std::array<int, 11> shown{};   // the omission values the row above shows
         for (int r = 1; r <= n; ++r) {
             for (int& x : counter)
                 ++x;
@@ -145,8 +146,9 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
                 g.setCell(r, c + 9 + k, count[size_t(k)]);
                 tClass[size_t(k)] += count[size_t(k)];
                 const int oc = c + 20 + k;
-                const bool wasZero = r > 1 && g.cellText(r - 1, oc) == QLatin1String("0");
+                const bool wasZero = r > 1 && shown[size_t(k)] == 0;
                 g.setCell(r, oc, counter[size_t(k)]);
+                shown[size_t(k)] = counter[size_t(k)];
                 if (counter[size_t(k)] != 0) {
                     g.clearCellStyle(r, oc);
                     ++none;

@@ -23,7 +23,9 @@ using Reds = std::array<int, 6>;
 // goes through the library's conversion.
 inline int cellInt(const GridModel& g, int r, int c, bool* ok = nullptr)
 {
-    const QStringView text = QStringView(g.cellText(r, c)).trimmed();
+    QStringView text(g.cellText(r, c));
+    if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+        text = text.trimmed();
     const qsizetype n = text.size();
     if (n > 0 && n <= 9) {
         qsizetype i = text[0] == u'-' ? 1 : 0;

@@ -184,6 +184,7 @@ namespace {
 struct RunTable {
     std::array<int, 34> run{};
     std::array<std::array<int, 6>, 34> done{};   // [x][1..5]
+    std::array<long long, 6> doneTotal{};         // [1..5]: done summed over the numbers
 
     void process(const Reds& reds)
     {
@@ -195,7 +196,9 @@ struct RunTable {
             if (in[size_t(x)]) {
                 ++run[size_t(x)];
             } else if (run[size_t(x)] > 0) {
-                ++done[size_t(x)][size_t(std::min(run[size_t(x)], 5))];
+                const size_t L = size_t(std::min(run[size_t(x)], 5));
+                ++done[size_t(x)][L];
+                ++doneTotal[L];
                 run[size_t(x)] = 0;
             }
         }
@@ -208,13 +211,10 @@ struct RunTable {
     }
     double meanRatio() const
     {
-        std::array<long long, 6> T{};
-        for (int x = 1; x <= 33; ++x) {
-            for (int L = 1; L <= 5; ++L)
-                T[size_t(L)] += done[size_t(x)][size_t(L)];
+        std::array<long long, 6> T = doneTotal;
+        for (int x = 1; x <= 33; ++x)
             if (run[size_t(x)] > 0)
                 ++T[size_t(std::min(run[size_t(x)], 5))];
-        }
         const long long div = T[2] + T[3] + T[4] + T[5];
         return div == 0 ? 0.0 : double(T[1]) / double(div);
     }
@@ -295,31 +295,45 @@ private:
     template <class F>
     void forEachSubset(quint64 mask, F f) const
     {
-        // The 63 subsets of six places, by size from six down.
-        static const std::array<unsigned, 63> bySize = [] {
-            std::array<unsigned, 63> o{};
-            for (unsigned s = 1; s < 64; ++s)
-                o[s - 1] = s;
-            std::stable_sort(o.begin(), o.end(), [](unsigned a, unsigned b) { return std::popcount(a) > std::popcount(b); });
-            return o;
+        // The 63 subsets of six places, by size from six down; each one's size, its largest
+        // place and the subset without that place.
+        struct Places {
+            std::array<unsigned char, 63> bySize{};
+            std::array<unsigned char, 64> size{}, top{}, rest{};
+        };
+        static const Places places = [] {
+            Places p;
+            for (unsigned s = 1; s < 64; ++s) {
+                p.bySize[s - 1] = static_cast<unsigned char>(s);
+                p.size[s] = static_cast<unsigned char>(std::popcount(s));
+                p.top[s] = static_cast<unsigned char>(std::bit_width(s) - 1);
+                p.rest[s] = static_cast<unsigned char>(s ^ (1u << p.top[s]));
+            }
+            std::stable_sort(p.bySize.begin(), p.bySize.end(),
+                             [](unsigned a, unsigned b) { return std::popcount(a) > std::popcount(b); });
+            return p;
         }();
         std::array<int, 6> v{};
         int m = 0;
         for (int x = 1; x <= 33 && m < 6; ++x)
             if (mask & (quint64(1) << x))
                 v[size_t(m++)] = x - 1;
-        for (unsigned s : bySize) {
-            if (s >= (1u << m))
+        // Each subset's rank and mask from the subset without its largest red, which is the
+        // k-th red of the subset (the reds ascend with their places).
+        std::array<int, 64> rank;
+        std::array<quint64, 64> subset;
+        rank[0] = 0;
+        subset[0] = 0;
+        const unsigned subsets = 1u << m;
+        for (unsigned s = 1; s < subsets; ++s) {
+            const int x = v[places.top[s]];
+            rank[s] = rank[places.rest[s]] + binom_[size_t(x)][places.size[s]];
+            subset[s] = subset[places.rest[s]] | (quint64(1) << (x + 1));
+        }
+        for (unsigned s : places.bySize) {
+            if (s >= subsets)
                 continue;
-            int k = 0, rank = 0;
-            quint64 subset = 0;
-            for (int i = 0; i < m; ++i)
-                if (s & (1u << i)) {
-                    ++k;
-                    rank += binom_[size_t(v[size_t(i)])][size_t(k)];
-                    subset |= quint64(1) << (v[size_t(i)] + 1);
-                }
-            if (!f(k, rank, subset))
+            if (!f(int(places.size[s]), rank[s], subset[s]))
                 return;
         }
     }

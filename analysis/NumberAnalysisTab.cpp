@@ -76,9 +76,10 @@ std::optional<int> readInt(const QLineEdit* ed)
 }  // namespace
 
 // The widths of a column's texts in one font without measuring every text: the advances of
-// their characters summed (each character measured once; a text shared by many cells, as the
-// small numbers are, summed once), and only the widest text of the column measured whole.
-// A column of thousands of cells costs a pass over its characters.
+// their characters summed (each character measured once; a small number's shared text weighed
+// once for the font, whatever column shows it), and only the widest text of the column
+// measured whole. A column of thousands of cells costs a pass over its cells' codes and the
+// characters of its own texts.
 class TextWidths {
 public:
     explicit TextWidths(const QFont& font) : font_(font), whole_(font), parts_(font), advances_(0x10000, -1.0) {}
@@ -86,38 +87,51 @@ public:
 
     // The widths the texts of rows 1 … last and the last title levels of columns first …
     // first + count - 1 need: each column's widest estimate, and the first text of that
-    // estimate measured whole. The cells are read a row at a time, the order a group writes
-    // them in, so the texts come from memory in the order they were made.
+    // estimate (in row order) measured whole.
     std::vector<int> columnsNeed(const GridModel& g, int first, int count)
     {
-        struct Column {
-            double widest = 0;
-            const QString* widestText = nullptr;
-            // The storage of texts met lately in this column: a text shared by many cells is
-            // weighed once (the widest estimate only grows, so a text met before needs no second
-            // look). The grid gives its own shared texts (small numbers) only once anyway.
-            std::array<const QChar*, 64> seen{};
-        };
-        std::vector<Column> cols(size_t(std::max(0, count)));
-        g.forEachText(first, count, 1, [&](int k, const QString& text) {
-            Column& col = cols[size_t(k)];
-            const QChar*& s = col.seen[(reinterpret_cast<quintptr>(text.constData()) >> 4) & 63];
-            if (s == text.constData())
-                return;
-            s = text.constData();
-            const double w = estimate(text);
-            if (w > col.widest + 0.01) {
-                col.widest = w;
-                col.widestText = &text;
-            }
-        });
-        std::vector<int> need(cols.size());
+        if (sharedEstimates_.empty()) {
+            // The shared texts are weighed once for the font; the empty text (code 0) never
+            // widens a column.
+            sharedEstimates_.resize(size_t(GridModel::sharedTextCount()) + 1);
+            sharedEstimates_[0] = -1;
+            for (quint32 code = 1; code <= GridModel::sharedTextCount(); ++code)
+                sharedEstimates_[code] = estimate(g.sharedText(code));
+        }
+        const double* const sharedEstimate = sharedEstimates_.data();
+        std::vector<int> need(size_t(std::max(0, count)));
         for (int k = 0; k < count; ++k) {
-            const Column& col = cols[size_t(k)];
+            double widest = 0;
+            double bar = 0.01;   // widest + 0.01: a text must weigh more to widen the column
+            const QString* widestText = nullptr;
+            // A text weighed again cannot widen the column (the widest estimate only grows), so
+            // the storage of the own texts met lately is remembered and such a text skipped.
+            std::array<const QChar*, 64> seen{};
+            g.forEachCellText(
+                first + k, 1,
+                [&](quint32 code) {
+                    if (sharedEstimate[code] > bar) {
+                        widest = sharedEstimate[code];
+                        bar = widest + 0.01;
+                        widestText = &g.sharedText(code);
+                    }
+                },
+                [&](const QString& text) {
+                    const QChar*& s = seen[(reinterpret_cast<quintptr>(text.constData()) >> 4) & 63];
+                    if (s == text.constData())
+                        return;
+                    s = text.constData();
+                    const double w = estimate(text);
+                    if (w > bar) {
+                        widest = w;
+                        bar = widest + 0.01;
+                        widestText = &text;
+                    }
+                });
             int n = wholeAdvance(GridModel::lastTitleLevel(g.columnTitle(first + k)));
-            if (col.widestText)
-                n = std::max(n, wholeAdvance(*col.widestText));
-            need[size_t(k)] = std::max(n, qRound(col.widest));
+            if (widestText)
+                n = std::max(n, wholeAdvance(*widestText));
+            need[size_t(k)] = std::max(n, qRound(widest));
         }
         return need;
     }
@@ -171,7 +185,8 @@ private:
     QFont font_;
     QFontMetrics whole_;
     QFontMetricsF parts_;
-    std::vector<double> advances_;   // by UTF-16 unit; -1 until measured (surrogates stay so)
+    std::vector<double> advances_;          // by UTF-16 unit; -1 until measured (surrogates stay so)
+    std::vector<double> sharedEstimates_;   // by shared-text code (made on first use)
     QHash<QString, int> wholeAdvances_;
 };
 

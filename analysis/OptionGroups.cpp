@@ -45,13 +45,16 @@ GroupSpec FrequencyGroup(const DrawTables& t, const AnalysisOptions& o)
         static const QColor yellow = tcolor(0x00FFFF);
         std::array<double, 3> tot{};
         for (int r = 1; r <= n; ++r) {
-            const Reds v = rowReds(g, r);
+            std::array<bool, 34> drawn{};   // the row's reds
+            for (int x : rowReds(g, r))
+                if (x >= 1 && x <= 33)
+                    drawn[size_t(x)] = true;
             const RedOrder order = RankByFrequency(t, rowIssue(g, r), N);
             std::array<int, 3> hits{};
             for (int i = 1; i <= 33; ++i) {
                 const int e = order[size_t(i)];
                 g.setCell(r, c + i - 1, e);
-                if (std::find(v.begin(), v.end(), e) != v.end()) {
+                if (e >= 1 && e <= 33 && drawn[size_t(e)]) {
                     g.setCellStyle(r, c + i - 1, markRed(), yellow, true);
                     ++hits[size_t(i <= 11 ? 0 : (i <= 22 ? 1 : 2))];
                 } else {

@@ -474,15 +474,10 @@ void GridModel::setCellStyle(int row, int col, const QColor& background, const Q
     }
 }
 
-void GridModel::clearCellStyle(int row, int col)
+void GridModel::clearStyle(int row, int col)
 {
-    if (!valid(row, col))
-        return;
-    Column& c = cols_[static_cast<size_t>(col)];
-    if (!c.styles.empty()) {
-        c.styles[static_cast<size_t>(row)] = CellStyle{};
-        touch();
-    }
+    cols_[static_cast<size_t>(col)].styles[static_cast<size_t>(row)] = CellStyle{};
+    touch();
 }
 
 // --- merged cells -----------------------------------------------------------------

@@ -91,38 +91,29 @@ public:
         const quint32 code = c.cells[static_cast<size_t>(row)];
         return code <= kSharedLast ? shared_[code] : c.texts[code - kSharedLast - 1];
     }
-    // Calls f(k, text) for the texts of columns first … first + count - 1 (k = 0 … count - 1)
-    // from row fromRow down, a row at a time, left to right, skipping empty cells; a text that
-    // cells share (a small number) only where its column first shows it. For loops that need
-    // each distinct text of a column once, in the order the rows show them.
-    template <class F>
-    void forEachText(int first, int count, int fromRow, F f) const
+    // Walks column col from row fromRow down, skipping empty cells: shared(code) for a cell
+    // holding a small number's shared text (sharedText(code), code 1 … sharedTextCount()) and
+    // own(text) for a cell holding a text of its own. For loops over the texts of many cells
+    // that weigh each shared text once (by its code) and read a column's codes in one pass.
+    template <class Shared, class Own>
+    void forEachCellText(int col, int fromRow, Shared shared, Own own) const
     {
-        first = std::max(0, first);
-        count = std::min(count, colCount() - first);
-        if (count <= 0)
+        if (col < 0 || col >= colCount())
             return;
-        constexpr size_t words = (kSharedLast + 64) / 64;
-        std::vector<std::array<quint64, words>> met(size_t(count), std::array<quint64, words>{});
+        const Column& c = cols_[size_t(col)];
+        const quint32* codes = c.cells.data();
         for (int r = std::max(0, fromRow); r < rows_; ++r) {
-            for (int k = 0; k < count; ++k) {
-                const Column& c = cols_[size_t(first + k)];
-                const quint32 code = c.cells[size_t(r)];
-                if (code == 0)
-                    continue;
-                if (code <= kSharedLast) {
-                    quint64& word = met[size_t(k)][code / 64];
-                    const quint64 bit = quint64(1) << (code % 64);
-                    if (word & bit)
-                        continue;
-                    word |= bit;
-                    f(k, shared_[code]);
-                } else if (const QString& text = c.texts[code - kSharedLast - 1]; !text.isEmpty()) {
-                    f(k, text);
-                }
-            }
+            const quint32 code = codes[r];
+            if (code == 0)
+                continue;
+            if (code <= kSharedLast)
+                shared(code);
+            else if (const QString& text = c.texts[code - kSharedLast - 1]; !text.isEmpty())
+                own(text);
         }
     }
+    static constexpr quint32 sharedTextCount() { return kSharedLast; }
+    const QString& sharedText(quint32 code) const { return shared_[code]; }
     void setCell(int row, int col, const QString& text);
     // The value in decimal (small values share their text: platform/NumFormat decimalText).
     void setCell(int row, int col, int value)
@@ -183,7 +174,13 @@ public:
     void setCellBold(int row, int col, bool bold);
     // Background, font colour and bold in one go.
     void setCellStyle(int row, int col, const QColor& background, const QColor& font, bool bold);
-    void clearCellStyle(int row, int col);
+    void clearCellStyle(int row, int col)
+    {
+        // A column without per-cell styles has nothing to clear.
+        if (!valid(row, col) || cols_[static_cast<size_t>(col)].styles.empty())
+            return;
+        clearStyle(row, col);
+    }
 
     // --- merged cells -----------------------------------------------------------
     void mergeCells(const QRect& cells);        // x = column, y = row
@@ -266,6 +263,7 @@ private:
     void setNumber(int row, int col, long long value);
     Column makeColumn(const QString& title) const;
     CellStyle* styleFor(int row, int col);          // creates the column's style vector
+    void clearStyle(int row, int col);
     const CellStyle* styleAt(int row, int col) const;
     void touch()
     {

@@ -194,9 +194,9 @@ TEST(GridModel, EveryCellReadsBackTheLastTextWrittenToIt)
     EXPECT_EQ(m.rowTexts(3), QStringList({QString(), QStringLiteral("7"), QStringLiteral("x")}));
 }
 
-// forEachText: row by row, left to right, from the given row; empty cells skipped and a small
-// number's shared text given only where its column first shows it.
-TEST(GridModel, ForEachTextGivesEachSharedTextOncePerColumn)
+// forEachCellText: one column from the given row down; empty cells skipped, a small number's
+// shared text given by its code (at every cell that shows it), any other text as itself.
+TEST(GridModel, ForEachCellTextGivesSharedTextsByCode)
 {
     GridModel m;
     m.setSize(5, 3);
@@ -205,15 +205,19 @@ TEST(GridModel, ForEachTextGivesEachSharedTextOncePerColumn)
         for (int c = 0; c < 3; ++c)
             m.setCell(r, c, QString::fromLatin1(texts[r][c]));
     m.setCell(3, 0, 7);   // the same small number written as a number
-    QStringList seen;
-    m.forEachText(1, 2, 1, [&](int k, const QString& t) { seen << QString::number(k) + ":" + t; });
-    EXPECT_EQ(seen, QStringList({"1:7", "0:7", "0:b", "0:8", "1:a"}));
-    seen.clear();
-    m.forEachText(0, 1, 0, [&](int k, const QString& t) { seen << QString::number(k) + ":" + t; });
-    EXPECT_EQ(seen, QStringList({"0:t", "0:7", "0:a", "0:2003001"}));
-    seen.clear();
-    m.forEachText(2, 5, 3, [&](int k, const QString& t) { seen << QString::number(k) + ":" + t; });   // cut to the grid
-    EXPECT_EQ(seen, QStringList({"0:a"}));
+    auto walk = [&](int col, int fromRow) {
+        QStringList seen;
+        m.forEachCellText(
+            col, fromRow, [&](quint32 code) { seen << "shared:" + m.sharedText(code); },
+            [&](const QString& t) { seen << "own:" + t; });
+        return seen;
+    };
+    EXPECT_EQ(walk(0, 0), QStringList({"own:t", "shared:7", "own:a", "shared:7", "own:2003001"}));
+    EXPECT_EQ(walk(1, 1), QStringList({"shared:7", "own:b", "shared:8"}));
+    EXPECT_EQ(walk(2, 3), QStringList({"own:a"}));
+    EXPECT_EQ(walk(3, 0), QStringList());    // outside the grid
+    EXPECT_EQ(walk(-1, 0), QStringList());
+    EXPECT_EQ(walk(0, 9), QStringList());    // below the last row
 }
 
 TEST(GridModel, HoldsTheLargestAnalysisGrid)
