@@ -285,8 +285,10 @@ bool SingleInstance::tryBecomePrimary()
     if (someoneListens(name_))
         return false;
 
+    // The socket is made in the private folder (socketFolder), which alone keeps other users
+    // from connecting: no access option, which Qt serves by making, renaming and removing a
+    // folder of its own at every start.
     auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
     bool listening = server->listen(name_);
     if (!listening && server->serverError() == QAbstractSocket::AddressInUseError && !ownedByAnotherUser(name_)) {
         // A socket file remains but nobody answers on it: an instance that ended abnormally.
