@@ -5,11 +5,14 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -323,11 +326,68 @@ std::optional<Notice> CheckDrawNumbers(std::array<int, 7>& InputReds, int InputB
 
 // ---- rankings and classes ------------------------------------------------------------
 
+namespace {
+
+// Orders Group (numbers 1..33 of one current omission at BallYL row `step`, which lies in the
+// table; any other group is refused) by their gap history as SortByOmissionHistory does, from the first eight earlier gaps
+// alone, and returns true; returns false, the group untouched, when those cannot decide it.
+// A text is the current omission (the same for the whole group) followed by two digits per gap
+// below 100, and a history that ends is padded with "0", that is with gaps of 0. So while every
+// gap lies in 0..99 the texts compare as the gap sequences do, gap by gap, a missing gap counting
+// 0. The gaps are packed one per byte, the latest in the top byte: the packed values order as the
+// texts do whenever they differ. Any gap outside 0..99 (or a negative omission) or two equal
+// packed values leave the decision to the texts.
+bool orderByFirstGaps(const DrawTables& tables, int step, std::span<int> group)
+{
+    constexpr int Gaps = 8;
+    struct Entry {
+        uint64_t gaps;
+        int number;
+    };
+    const BallYLRow& now = tables.BallYL[static_cast<size_t>(step)];
+    const int current = group[0] >= 1 && group[0] <= 33 ? now[static_cast<size_t>(group[0])] : -1;
+    if (current < 0)
+        return false;
+    QVarLengthArray<Entry, 33> entries;
+    for (int number : group) {
+        if (number < 1 || number > 33 || now[static_cast<size_t>(number)] != current)
+            return false;
+        uint64_t packed = 0;
+        int c = step;
+        int omission = current;
+        int taken = 0;
+        for (; taken < Gaps; ++taken) {
+            c = c - omission - 1;
+            if (c <= 0)
+                break;
+            omission = tables.BallYL[static_cast<size_t>(c)][static_cast<size_t>(number)];
+            if (omission < 0 || omission > 99)
+                return false;
+            packed = packed << 8 | static_cast<uint64_t>(omission);
+        }
+        if (taken < Gaps)
+            packed <<= 8 * (Gaps - taken);
+        entries.push_back({packed, number});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.gaps < b.gaps; });
+    for (qsizetype i = 1; i < entries.size(); ++i)
+        if (entries[i].gaps == entries[i - 1].gaps)
+            return false;
+    for (size_t i = 0; i < group.size(); ++i)
+        group[i] = entries[static_cast<qsizetype>(i)].number;
+    return true;
+}
+
+}  // namespace
+
 void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> TieGroup)
 {
     const size_t n = TieGroup.size();
     // A step outside the table has no history to order by.
     if (n < 2 || step < 0 || step >= static_cast<int>(tables.BallYL.size()))
+        return;
+    // Distinct texts leave one order, whatever the sort: usually the first gaps tell it.
+    if (orderByFirstGaps(tables, step, TieGroup))
         return;
     // Each number's text is its whole gap history padded with "0" to the longest; building it
     // whole walks every appearance back to the first draw. The texts are built only as far as
@@ -476,6 +536,32 @@ RedOrder RankByFrequency(const DrawTables& tables, int32_t issue, int n)
     std::array<int, 34> omission{};   // by number
     for (int k = 1; k <= 33; ++k)
         omission[static_cast<size_t>(k)] = redOmission(tables, step, k);
+
+    // Sorted by count (largest first), omission (smallest first) and gap history, the reds have
+    // one order, whatever sort made it, unless two of them tie on all three.
+    if (step < static_cast<int>(tables.BallYL.size())) {
+        std::array<int, 33> byKeys{};
+        for (int k = 1; k <= 33; ++k)
+            byKeys[static_cast<size_t>(k - 1)] = k;
+        auto key = [&](int k) {
+            return std::pair(-count[static_cast<size_t>(k)], omission[static_cast<size_t>(k)]);
+        };
+        std::sort(byKeys.begin(), byKeys.end(), [&](int a, int b) { return std::pair(key(a), a) < std::pair(key(b), b); });
+        bool decided = true;
+        for (size_t start = 0; start < byKeys.size() && decided;) {
+            size_t end = start + 1;
+            while (end < byKeys.size() && key(byKeys[end]) == key(byKeys[start]))
+                ++end;
+            if (end - start > 1)
+                decided = orderByFirstGaps(tables, step, std::span<int>(byKeys.data() + start, end - start));
+            start = end;
+        }
+        if (decided) {
+            std::copy(byKeys.begin(), byKeys.end(), order.begin() + 1);
+            return order;
+        }
+    }
+    // Otherwise the three exchange sorts, whose order of full ties is the one kept.
     auto om = [&](size_t pos) { return omission[static_cast<size_t>(order[pos])]; };
 
     // Within each run of equal count and equal omission: the gap history decides.
@@ -512,15 +598,16 @@ BlueOrder RankBlueByFrequency(const DrawTables& tables, int32_t issue)
                 ++count[static_cast<size_t>(b)];
         }
     }
-    auto om = [&](size_t pos) { return blueOmission(tables, stop, order[pos]); };
 
-    // Within each run of equal count and equal omission: the smaller number first.
-    sortByCountThenOmission(order, count, om, [&](size_t start, size_t end) {
-        for (size_t i = start; i < end; ++i)
-            for (size_t j = i + 1; j <= end; ++j)
-                if (order[j] < order[i])
-                    std::swap(order[i], order[j]);
-    });
+    // Count (largest first), omission (smallest first), number: no two blues tie on all three,
+    // so this is the one order the three exchange sorts leave too.
+    std::array<int, 17> omission{};
+    for (int b = 1; b <= 16; ++b)
+        omission[static_cast<size_t>(b)] = blueOmission(tables, stop, b);
+    auto key = [&](int b) {
+        return std::tuple(-static_cast<long long>(count[static_cast<size_t>(b)]), omission[static_cast<size_t>(b)], b);
+    };
+    std::sort(order.begin() + 1, order.end(), [&](int a, int b) { return key(a) < key(b); });
     return order;
 }
 

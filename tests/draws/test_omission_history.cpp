@@ -1,7 +1,7 @@
 // SortByOmissionHistory builds the gap-history texts only as far as they must go; its order
 // equals the order of the whole texts, checked against the whole-text sort on the shipped history.
-// RankByFrequency equals the three exchange sorts written out plainly (count, omission, gap
-// history), before every draw of the shipped history.
+// RankByFrequency and RankBlueByFrequency equal the three exchange sorts written out plainly
+// (count, omission, then gap history or number), before every draw of the shipped history.
 #include "draws/Metrics.h"
 #include "tests/support/draw_tables.h"
 
@@ -93,7 +93,59 @@ RedOrder plainRank(const DrawTables& t, int32_t issue, int n)
     return order;
 }
 
+// The blue ranking written out: every blue drawn before the issue counted, exchange sorted by
+// count (largest first), each run of one count by omission (smallest first), each run of one
+// count and one omission by number.
+BlueOrder plainBlueRank(const DrawTables& t, int32_t issue)
+{
+    BlueOrder order{};
+    std::array<int, 17> count{};
+    for (int b = 1; b <= 16; ++b)
+        order[size_t(b)] = b;
+    int stop = 0;
+    for (; stop < t.drawCount() && t.Balls[size_t(stop)][0] != issue; ++stop)
+        ++count[size_t(t.Balls[size_t(stop)][7])];
+    auto om = [&](size_t pos) { return t.BallYL[size_t(stop)][size_t(66 + order[pos])]; };
+    for (size_t i = 1; i < 16; ++i)
+        for (size_t j = i + 1; j <= 16; ++j)
+            if (count[j] > count[i]) {
+                std::swap(order[i], order[j]);
+                std::swap(count[i], count[j]);
+            }
+    for (size_t start = 1; start <= 16;) {
+        size_t end = start;
+        while (end + 1 <= 16 && count[end + 1] == count[start])
+            ++end;
+        for (size_t i = start; i < end; ++i)
+            for (size_t j = i + 1; j <= end; ++j)
+                if (om(j) < om(i))
+                    std::swap(order[i], order[j]);
+        start = end + 1;
+    }
+    for (size_t start = 1; start <= 16;) {
+        size_t end = start;
+        while (end + 1 <= 16 && count[end + 1] == count[start] && om(end + 1) == om(start))
+            ++end;
+        for (size_t i = start; i < end; ++i)
+            for (size_t j = i + 1; j <= end; ++j)
+                if (order[j] < order[i])
+                    std::swap(order[i], order[j]);
+        start = end + 1;
+    }
+    return order;
+}
+
 }  // namespace
+
+TEST(RankBlueByFrequency, EqualsThePlainSortsBeforeEveryDrawOfTheShippedHistory)
+{
+    const DrawTables& t = shippedTables();
+    ASSERT_GT(t.drawCount(), 1000);
+    for (int d = 0; d <= t.drawCount(); ++d) {
+        const int32_t issue = d < t.drawCount() ? t.Balls[size_t(d)][0] : t.Balls.back()[0] + 1;
+        ASSERT_EQ(RankBlueByFrequency(t, issue), plainBlueRank(t, issue)) << "draw " << d;
+    }
+}
 
 TEST(RankByFrequency, EqualsThePlainSortsBeforeEveryDrawOfTheShippedHistory)
 {
@@ -111,18 +163,33 @@ TEST(SortByOmissionHistory, EqualsTheWholeTextOrderOverTheShippedHistory)
 {
     const DrawTables& t = shippedTables();
     ASSERT_GT(t.drawCount(), 1000);
-    for (int step = 1; step < static_cast<int>(t.BallYL.size()); step += 7) {
-        // every group of reds that share their current omission, as the ranking ties them
+    for (int step = 1; step < static_cast<int>(t.BallYL.size()); ++step) {
+        // every group of reds that share their current omission, as the ranking ties them, in
+        // ascending and in descending order (equal texts keep what the exchange sort leaves)
         std::map<int, std::vector<int>> byOmission;
         for (int x = 1; x <= 33; ++x)
             byOmission[t.BallYL[size_t(step)][size_t(x)]].push_back(x);
         for (auto& [om, group] : byOmission) {
             if (group.size() < 2)
                 continue;
-            std::vector<int> expected = group, got = group;
+            for (bool reversed : {false, true}) {
+                if (reversed)
+                    std::reverse(group.begin(), group.end());
+                std::vector<int> expected = group, got = group;
+                wholeTextSort(t, step, expected);
+                SortByOmissionHistory(t, step, got);
+                ASSERT_EQ(got, expected) << "step " << step << " omission " << om << " reversed " << reversed;
+            }
+        }
+        // all 33 reds at once: their current omissions differ
+        if (step % 7 == 0) {
+            std::vector<int> expected(33), got;
+            for (int x = 1; x <= 33; ++x)
+                expected[size_t(x - 1)] = x;
+            got = expected;
             wholeTextSort(t, step, expected);
             SortByOmissionHistory(t, step, got);
-            ASSERT_EQ(got, expected) << "step " << step << " omission " << om;
+            ASSERT_EQ(got, expected) << "step " << step << " all reds";
         }
     }
 }
