@@ -376,7 +376,6 @@ bool orderByFirstGaps(const DrawTables& tables, int step, std::span<int> group)
             e.gaps = e.gaps << 8 | static_cast<uint64_t>(gap);
         }
         // Insertion sort: after the first gap the entries are already in order but for the ties.
-        bool distinct = true;
         for (size_t i = 1; i < n; ++i) {
             const Entry e = entries[i];
             size_t j = i;
@@ -384,6 +383,7 @@ bool orderByFirstGaps(const DrawTables& tables, int step, std::span<int> group)
                 entries[j] = entries[j - 1];
             entries[j] = e;
         }
+        bool distinct = true;
         for (size_t i = 1; i < n && distinct; ++i)
             distinct = entries[i].gaps != entries[i - 1].gaps;
         if (distinct) {
