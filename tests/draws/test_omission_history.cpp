@@ -44,9 +44,40 @@ void wholeTextSort(const DrawTables& t, int step, std::vector<int>& group)
             }
 }
 
-// The ranking written out: the reds counted over the n draws before the issue, exchange sorted by
-// count (largest first), each run of one count exchange sorted by omission (smallest first), each
-// run of one count and one omission by the whole gap-history texts.
+// The three exchange sorts written out over order[1..N] and count[1..N] (by position): by count
+// (largest first, numbers and counts moving together), each run of one count by omission
+// (smallest first), then each run of one count and one omission [start, end] to breakTie.
+template <size_t Size, typename Omission, typename BreakTie>
+void plainSorts(std::array<int, Size>& order, std::array<int, Size>& count, Omission om, BreakTie breakTie)
+{
+    constexpr size_t N = Size - 1;
+    for (size_t i = 1; i < N; ++i)
+        for (size_t j = i + 1; j <= N; ++j)
+            if (count[j] > count[i]) {
+                std::swap(order[i], order[j]);
+                std::swap(count[i], count[j]);
+            }
+    for (size_t start = 1; start <= N;) {
+        size_t end = start;
+        while (end + 1 <= N && count[end + 1] == count[start])
+            ++end;
+        for (size_t i = start; i < end; ++i)
+            for (size_t j = i + 1; j <= end; ++j)
+                if (om(order[j]) < om(order[i]))
+                    std::swap(order[i], order[j]);
+        start = end + 1;
+    }
+    for (size_t start = 1; start <= N;) {
+        size_t end = start;
+        while (end + 1 <= N && count[end + 1] == count[start] && om(order[end + 1]) == om(order[start]))
+            ++end;
+        breakTie(start, end);
+        start = end + 1;
+    }
+}
+
+// The ranking written out: the reds counted over the n draws before the issue, the three sorts,
+// each run of one count and one omission by the whole gap-history texts.
 RedOrder plainRank(const DrawTables& t, int32_t issue, int n)
 {
     RedOrder order{};
@@ -62,40 +93,18 @@ RedOrder plainRank(const DrawTables& t, int32_t issue, int n)
         for (int j = 1; j <= 6; ++j)
             ++count[size_t(t.Balls[size_t(d)][size_t(j)])];
     const int step = m + 1;
-    auto om = [&](size_t pos) { return t.BallYL[size_t(step)][size_t(order[pos])]; };
-    for (size_t i = 1; i < 33; ++i)
-        for (size_t j = i + 1; j <= 33; ++j)
-            if (count[j] > count[i]) {
-                std::swap(order[i], order[j]);
-                std::swap(count[i], count[j]);
-            }
-    for (size_t start = 1; start <= 33;) {
-        size_t end = start;
-        while (end + 1 <= 33 && count[end + 1] == count[start])
-            ++end;
-        for (size_t i = start; i < end; ++i)
-            for (size_t j = i + 1; j <= end; ++j)
-                if (om(j) < om(i))
-                    std::swap(order[i], order[j]);
-        start = end + 1;
-    }
-    for (size_t start = 1; start <= 33;) {
-        size_t end = start;
-        while (end + 1 <= 33 && count[end + 1] == count[start] && om(end + 1) == om(start))
-            ++end;
+    plainSorts(order, count, [&](int x) { return t.BallYL[size_t(step)][size_t(x)]; }, [&](size_t start, size_t end) {
         if (end > start) {
             std::vector<int> group(order.begin() + std::ptrdiff_t(start), order.begin() + std::ptrdiff_t(end) + 1);
             wholeTextSort(t, step, group);
             std::copy(group.begin(), group.end(), order.begin() + std::ptrdiff_t(start));
         }
-        start = end + 1;
-    }
+    });
     return order;
 }
 
-// The blue ranking written out: every blue drawn before the issue counted, exchange sorted by
-// count (largest first), each run of one count by omission (smallest first), each run of one
-// count and one omission by number.
+// The blue ranking written out: every blue drawn before the issue counted, the three sorts, each
+// run of one count and one omission by number.
 BlueOrder plainBlueRank(const DrawTables& t, int32_t issue)
 {
     BlueOrder order{};
@@ -105,33 +114,12 @@ BlueOrder plainBlueRank(const DrawTables& t, int32_t issue)
     int stop = 0;
     for (; stop < t.drawCount() && t.Balls[size_t(stop)][0] != issue; ++stop)
         ++count[size_t(t.Balls[size_t(stop)][7])];
-    auto om = [&](size_t pos) { return t.BallYL[size_t(stop)][size_t(66 + order[pos])]; };
-    for (size_t i = 1; i < 16; ++i)
-        for (size_t j = i + 1; j <= 16; ++j)
-            if (count[j] > count[i]) {
-                std::swap(order[i], order[j]);
-                std::swap(count[i], count[j]);
-            }
-    for (size_t start = 1; start <= 16;) {
-        size_t end = start;
-        while (end + 1 <= 16 && count[end + 1] == count[start])
-            ++end;
-        for (size_t i = start; i < end; ++i)
-            for (size_t j = i + 1; j <= end; ++j)
-                if (om(j) < om(i))
-                    std::swap(order[i], order[j]);
-        start = end + 1;
-    }
-    for (size_t start = 1; start <= 16;) {
-        size_t end = start;
-        while (end + 1 <= 16 && count[end + 1] == count[start] && om(end + 1) == om(start))
-            ++end;
+    plainSorts(order, count, [&](int b) { return t.BallYL[size_t(stop)][size_t(66 + b)]; }, [&](size_t start, size_t end) {
         for (size_t i = start; i < end; ++i)
             for (size_t j = i + 1; j <= end; ++j)
                 if (order[j] < order[i])
                     std::swap(order[i], order[j]);
-        start = end + 1;
-    }
+    });
     return order;
 }
 
