@@ -5,11 +5,13 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -323,11 +325,86 @@ std::optional<Notice> CheckDrawNumbers(std::array<int, 7>& InputReds, int InputB
 
 // ---- rankings and classes ------------------------------------------------------------
 
+namespace {
+
+// Orders Group (numbers 1..33 of one current omission at BallYL row `step`, which lies in the
+// table; any other group is refused) by their gap history as SortByOmissionHistory does, from the
+// first eight earlier gaps at most, and returns true; returns false, the group untouched, when
+// those cannot decide it.
+// A text is the current omission (the same for the whole group) followed by two digits per gap
+// below 100, and a history that ends is padded with "0", that is with gaps of 0. So while every
+// gap lies in 0..99 the texts compare as the gap sequences do, gap by gap, a missing gap counting
+// 0. The gaps taken so far are packed one per byte, the latest in the top byte, and one more gap
+// is taken for every number while two packed values are equal: distinct packed values order as
+// the texts do. Any gap outside 0..99 (or a negative omission) or eight equal gaps leave the
+// decision to the texts.
+bool orderByFirstGaps(const DrawTables& tables, int step, std::span<int> group)
+{
+    constexpr int MaxGaps = 8;
+    struct Entry {
+        uint64_t gaps;   // the gaps taken so far
+        int row;         // the row of the last gap taken (0 or less: the history ended)
+        int gap;         // the last gap taken (at first the current omission)
+        int number;
+    };
+    const size_t n = group.size();
+    if (n > 33)
+        return false;
+    const BallYLRow& now = tables.BallYL[static_cast<size_t>(step)];
+    std::array<Entry, 33> entries;
+    for (size_t i = 0; i < n; ++i) {
+        const int number = group[i];
+        if (number < 1 || number > 33)
+            return false;
+        entries[i] = {0, step, now[static_cast<size_t>(number)], number};
+        if (entries[i].gap < 0 || entries[i].gap != entries[0].gap)
+            return false;
+    }
+    for (int taken = 1; taken <= MaxGaps; ++taken) {
+        for (size_t i = 0; i < n; ++i) {
+            Entry& e = entries[i];
+            int gap = 0;
+            if (e.row > 0) {
+                e.row -= e.gap + 1;
+                if (e.row > 0) {
+                    gap = tables.BallYL[static_cast<size_t>(e.row)][static_cast<size_t>(e.number)];
+                    if (gap < 0 || gap > 99)
+                        return false;
+                }
+            }
+            e.gap = gap;
+            e.gaps = e.gaps << 8 | static_cast<uint64_t>(gap);
+        }
+        // Insertion sort: after the first gap the entries are already in order but for the ties.
+        for (size_t i = 1; i < n; ++i) {
+            const Entry e = entries[i];
+            size_t j = i;
+            for (; j > 0 && entries[j - 1].gaps > e.gaps; --j)
+                entries[j] = entries[j - 1];
+            entries[j] = e;
+        }
+        bool distinct = true;
+        for (size_t i = 1; i < n && distinct; ++i)
+            distinct = entries[i].gaps != entries[i - 1].gaps;
+        if (distinct) {
+            for (size_t i = 0; i < n; ++i)
+                group[i] = entries[i].number;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void SortByOmissionHistory(const DrawTables& tables, int step, std::span<int> TieGroup)
 {
     const size_t n = TieGroup.size();
     // A step outside the table has no history to order by.
     if (n < 2 || step < 0 || step >= static_cast<int>(tables.BallYL.size()))
+        return;
+    // Distinct texts leave one order, whatever the sort: usually the first gaps tell it.
+    if (orderByFirstGaps(tables, step, TieGroup))
         return;
     // Each number's text is its whole gap history padded with "0" to the longest; building it
     // whole walks every appearance back to the first draw. The texts are built only as far as
@@ -414,6 +491,13 @@ void countRedsBack(const DrawTables& tables, int last, int howMany, std::array<i
     }
 }
 
+// One key that orders by count, largest first, then by omission, smallest first.
+uint64_t countThenOmission(int count, int omission)
+{
+    const auto ordered = [](int v) { return static_cast<uint32_t>(v) ^ 0x80000000u; };   // keeps the order of ints
+    return static_cast<uint64_t>(~ordered(count)) << 32 | ordered(omission);
+}
+
 // Ranks order[1..N]: exchange sort by count, largest first (numbers and counts move
 // together); then, within each run of equal count, exchange sort by omission, smallest
 // first; then every run of equal count and equal omission [start, end] goes to breakTie.
@@ -476,6 +560,32 @@ RedOrder RankByFrequency(const DrawTables& tables, int32_t issue, int n)
     std::array<int, 34> omission{};   // by number
     for (int k = 1; k <= 33; ++k)
         omission[static_cast<size_t>(k)] = redOmission(tables, step, k);
+
+    // Sorted by count (largest first), omission (smallest first) and gap history, the reds have
+    // one order, whatever sort made it, unless two of them tie on all three.
+    if (step < static_cast<int>(tables.BallYL.size())) {
+        std::array<std::pair<uint64_t, int>, 33> keys{};
+        for (size_t k = 1; k <= 33; ++k)
+            keys[k - 1] = {countThenOmission(count[k], omission[k]), static_cast<int>(k)};
+        std::sort(keys.begin(), keys.end());
+        std::array<int, 33> byKeys{};
+        for (size_t i = 0; i < keys.size(); ++i)
+            byKeys[i] = keys[i].second;
+        bool decided = true;
+        for (size_t start = 0; start < keys.size() && decided;) {
+            size_t end = start + 1;
+            while (end < keys.size() && keys[end].first == keys[start].first)
+                ++end;
+            if (end - start > 1)
+                decided = orderByFirstGaps(tables, step, std::span<int>(byKeys.data() + start, end - start));
+            start = end;
+        }
+        if (decided) {
+            std::copy(byKeys.begin(), byKeys.end(), order.begin() + 1);
+            return order;
+        }
+    }
+    // Otherwise the three exchange sorts, whose order of full ties is the one kept.
     auto om = [&](size_t pos) { return omission[static_cast<size_t>(order[pos])]; };
 
     // Within each run of equal count and equal omission: the gap history decides.
@@ -512,15 +622,15 @@ BlueOrder RankBlueByFrequency(const DrawTables& tables, int32_t issue)
                 ++count[static_cast<size_t>(b)];
         }
     }
-    auto om = [&](size_t pos) { return blueOmission(tables, stop, order[pos]); };
 
-    // Within each run of equal count and equal omission: the smaller number first.
-    sortByCountThenOmission(order, count, om, [&](size_t start, size_t end) {
-        for (size_t i = start; i < end; ++i)
-            for (size_t j = i + 1; j <= end; ++j)
-                if (order[j] < order[i])
-                    std::swap(order[i], order[j]);
-    });
+    // Count (largest first), omission (smallest first), number: no two blues tie on all three,
+    // so this is the one order the three exchange sorts leave too.
+    std::array<std::pair<uint64_t, int>, 16> keys{};
+    for (size_t b = 1; b <= 16; ++b)
+        keys[b - 1] = {countThenOmission(count[b], blueOmission(tables, stop, static_cast<int>(b))), static_cast<int>(b)};
+    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i < keys.size(); ++i)
+        order[i + 1] = keys[i].second;
     return order;
 }
 
