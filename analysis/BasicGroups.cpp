@@ -117,7 +117,7 @@ class RowCells {
 public:
     RowCells(GridModel& g, int row, int first, ColumnMeans& means) : g_(g), row_(row), first_(first), means_(means) {}
 
-    RowCells& text(const QString& v) { return put(v, ColumnMeans::None, 0, false); }
+    RowCells& text(QStringView v) { return put(v, ColumnMeans::None, 0, false); }
     RowCells& text(int v) { return putNumber(v, ColumnMeans::None, 0, false); }
     RowCells& count(long long v) { return putNumber(v, ColumnMeans::OverRows, double(v), true); }
     RowCells& count(const QString& shown, double value, double divisor = 1)
@@ -139,7 +139,7 @@ public:
     }
 
 private:
-    RowCells& put(const QString& shown, ColumnMeans::Kind kind, double value, bool counted, double divisor = 1)
+    RowCells& put(QStringView shown, ColumnMeans::Kind kind, double value, bool counted, double divisor = 1)
     {
         g_.setCell(row_, first_ + next_, shown);
         means_.add(next_, kind, value, counted, divisor);
@@ -271,7 +271,7 @@ GroupSpec SetGroup(const DrawTables& t, SetKind kind)
                 sum += x;
             }
         const std::optional<long long> amp = scope.amplitude.next(r, sum, setSum);
-        cells.text(list.str()).count(count).count(sum).count(amp.value_or(0));
+        cells.text(list.view()).count(count).count(sum).count(amp.value_or(0));
     });
     return s;
 }
@@ -346,11 +346,11 @@ GroupSpec TailGroup(const DrawTables& t)
             (d == 2 || d == 3 || d == 5 || d == 7 ? prime : comp)++;
         }
 
-        cells.text(pattern.str()).count(sum).count(amp.value_or(0));
-        cells.text(pairs.str()).text(twice.isEmpty() ? QStringLiteral("100") : twice.str()).count(groups).count(members);
+        cells.text(pattern.view()).count(sum).count(amp.value_or(0));
+        cells.text(pairs.view()).text(twice.isEmpty() ? QStringLiteral("100") : twice.str()).count(groups).count(members);
         for (int d = 0; d <= 9; ++d)
             cells.count(count[size_t(d)]);
-        cells.text(seen.str());
+        cells.text(seen.view());
         for (size_t j = 0; j < 6; ++j) {
             if (j < drawn.size())
                 cells.sample(drawn[j]);
@@ -404,7 +404,7 @@ GroupSpec TailOmissionGroup(const DrawTables& t)
             }
         }
         for (size_t k = 0; k < lists.size(); ++k)
-            cells.text(lists[k].str()).count(counts[k]);
+            cells.text(lists[k].view()).count(counts[k]);
         cells.count(omSum);
     });
     return s;
@@ -444,7 +444,7 @@ GroupSpec LinkGroup(const DrawTables& t)
                 marks[size_t(kind)][size_t(i)] = marks[size_t(kind)][size_t(j)] = true;
             }
         for (size_t k = 0; k < 3; ++k)
-            cells.text(list[k].str()).count(groups[k]).count(int(std::count(marks[k].begin(), marks[k].end(), true)));
+            cells.text(list[k].view()).count(groups[k]).count(int(std::count(marks[k].begin(), marks[k].end(), true)));
     });
     return s;
 }
@@ -548,12 +548,12 @@ GroupSpec OmissionGroup(const DrawTables& t)
             const int cls = std::min(o, 5);
             if (counts[size_t(cls)] > 0)
                 lists[size_t(cls)] << QLatin1Char(' ');
-            lists[size_t(cls)] << scope.g.cellText(r, k + 1);
+            lists[size_t(cls)] << scope.g.cellView(r, k + 1);
             ++counts[size_t(cls)];
         }
         positionCells(cells, omissions);
         for (size_t m = 0; m < 6; ++m)
-            cells.text(lists[m].str()).count(counts[m]);
+            cells.text(lists[m].view()).count(counts[m]);
     });
     return s;
 }
@@ -606,8 +606,8 @@ GroupSpec ConstantGroup(const DrawTables& t)
                 if (v[size_t(i)] + v[size_t(j)] == 34 && !used[size_t(i)] && !used[size_t(j)]) {
                     used[size_t(i)] = used[size_t(j)] = true;
                     ++inCount;
-                    inText << QLatin1Char(' ') << QStringView(g.cellText(r, i + 1)).trimmed() << QLatin1Char('+')
-                           << QStringView(g.cellText(r, j + 1)).trimmed();
+                    inText << QLatin1Char(' ') << g.cellView(r, i + 1).trimmed() << QLatin1Char('+')
+                           << g.cellView(r, j + 1).trimmed();
                 }
         const int d = DetailRowDraw(g, scope.t, r);
         TextBuilder prevText;
@@ -618,7 +618,7 @@ GroupSpec ConstantGroup(const DrawTables& t)
                 for (int p2 : pv)
                     if (v[size_t(i)] + p2 == 34 && p2 != 17) {
                         ++prevCount;
-                        prevText << QLatin1Char(' ') << QStringView(g.cellText(r, i + 1)).trimmed() << QLatin1Char('+')
+                        prevText << QLatin1Char(' ') << g.cellView(r, i + 1).trimmed() << QLatin1Char('+')
                                  << num(p2);
                         break;
                     }

@@ -39,10 +39,10 @@ GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
                 const size_t slot = k == HotColdHot ? 0 : (k == HotColdWarm ? 1 : 2);
                 if (counts[slot]++ > 0)
                     lists[slot] << QLatin1Char(' ');
-                lists[slot] << QStringView(g.cellText(r, i + 1)).trimmed();
+                lists[slot] << g.cellView(r, i + 1).trimmed();
             }
             for (int k = 0; k < 3; ++k) {
-                g.setCell(r, c + 2 * k, lists[size_t(k)].str());
+                g.setCell(r, c + 2 * k, lists[size_t(k)].view());
                 g.setCell(r, c + 2 * k + 1, counts[size_t(k)]);
                 tot[size_t(k)] += counts[size_t(k)];
             }
@@ -140,7 +140,7 @@ GroupSpec ClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zones)
                 counter[size_t(x)] = 0;
             }
             setPositionSum(g, r, c, S);
-            g.setCell(r, c + 8, pattern.str());
+            g.setCell(r, c + 8, pattern.view());
             int none = 0, again = 0, fresh = 0;
             for (int k = 0; k < m; ++k) {
                 g.setCell(r, c + 9 + k, count[size_t(k)]);

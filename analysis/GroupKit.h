@@ -23,7 +23,7 @@ using Reds = std::array<int, 6>;
 // goes through the library's conversion.
 inline int cellInt(const GridModel& g, int r, int c, bool* ok = nullptr)
 {
-    QStringView text(g.cellText(r, c));
+    QStringView text = g.cellView(r, c);
     if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
         text = text.trimmed();
     const qsizetype n = text.size();
@@ -77,6 +77,11 @@ public:
     QString str() const
     {
         return buf_.isEmpty() ? QString() : QString(reinterpret_cast<const QChar*>(buf_.constData()), buf_.size());
+    }
+    // The text without a copy (a null view when empty), valid until the builder next changes.
+    QStringView view() const
+    {
+        return buf_.isEmpty() ? QStringView() : QStringView(buf_.constData(), buf_.size());
     }
     // The text without blanks at either end (QString::trimmed's whitespace).
     QString trimmed() const

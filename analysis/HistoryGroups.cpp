@@ -107,7 +107,7 @@ GroupSpec FunnyGroup(const DrawTables& t)
                     rl << QLatin1Char(' ');
                 rl << two(x);
             }
-            g.setCell(row, c, rl.str());
+            g.setCell(row, c, rl.view());
             std::array<int, 6> u{};
             if (row != 1) {
                 u = WeightNumbers(drawReds(t, B));
@@ -121,7 +121,7 @@ GroupSpec FunnyGroup(const DrawTables& t)
                         wl << two(x);
                         last = x;
                     }
-                g.setCell(row, c + 3, wl.str());
+                g.setCell(row, c + 3, wl.view());
                 g.setCell(row, c + 4, listed);
             }
             if (row == n + 1)
@@ -157,11 +157,11 @@ GroupSpec FunnyGroup(const DrawTables& t)
                 if (any)
                     ++nTotal;
             }
-            g.setCell(row, c + 1, reactHits.str());
+            g.setCell(row, c + 1, reactHits.view());
             g.setCell(row, c + 2, nReact);
-            g.setCell(row, c + 5, eqHits.str());
+            g.setCell(row, c + 5, eqHits.view());
             g.setCell(row, c + 6, nEq);
-            g.setCell(row, c + 7, sideHits.str());
+            g.setCell(row, c + 7, sideHits.view());
             g.setCell(row, c + 8, nSide);
             g.setCell(row, c + 9, nTotal);
             tot[0] += nReact;
@@ -417,7 +417,7 @@ GroupSpec RelationGroup(const DrawTables& t)
                     cls[k] << num(v);
                 }
             for (int k = 0; k < 3; ++k) {
-                g.setCell(r, c + 1 + 2 * k, cls[size_t(k)].str());
+                g.setCell(r, c + 1 + 2 * k, cls[size_t(k)].view());
                 g.setCell(r, c + 2 + 2 * k, inClass[size_t(k)]);
                 add(2 + 2 * k, inClass[size_t(k)]);
             }
@@ -467,7 +467,7 @@ GroupSpec RelationGroup(const DrawTables& t)
                     rl << two(v);
                 }
                 g.setCell(r, c + 17, t.Balls[size_t(bestJ)][0]);
-                g.setCell(r, c + 18, rl.str());
+                g.setCell(r, c + 18, rl.view());
             } else {
                 g.setCell(r, c + 17, QString());
                 g.setCell(r, c + 18, QString());
@@ -499,11 +499,11 @@ GroupSpec RelationGroup(const DrawTables& t)
                     }
                 }
             }
-            g.setCell(r, c + 20, side.str());
+            g.setCell(r, c + 20, side.view());
             g.setCell(r, c + 21, left);
             g.setCell(r, c + 22, right);
             g.setCell(r, c + 23, total);
-            g.setCell(r, c + 24, lone.str());
+            g.setCell(r, c + 24, lone.view());
             g.setCell(r, c + 25, nLone);
             add(21, left);
             add(22, right);

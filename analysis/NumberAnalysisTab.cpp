@@ -103,7 +103,8 @@ public:
         for (int k = 0; k < count; ++k) {
             double widest = 0;
             double bar = 0.01;   // widest + 0.01: a text must weigh more to widen the column
-            const QString* widestText = nullptr;
+            QStringView widestText;
+            bool anyWidest = false;
             // A text weighed again cannot widen the column (the widest estimate only grows), so
             // the storage of the own texts met lately is remembered and such a text skipped.
             std::array<const QChar*, 64> seen{};
@@ -113,10 +114,11 @@ public:
                     if (sharedEstimate[code] > bar) {
                         widest = sharedEstimate[code];
                         bar = widest + 0.01;
-                        widestText = &g.sharedText(code);
+                        widestText = g.sharedText(code);
+                        anyWidest = true;
                     }
                 },
-                [&](const QString& text) {
+                [&](QStringView text) {
                     const QChar*& s = seen[(reinterpret_cast<quintptr>(text.constData()) >> 4) & 63];
                     if (s == text.constData())
                         return;
@@ -125,12 +127,13 @@ public:
                     if (w > bar) {
                         widest = w;
                         bar = widest + 0.01;
-                        widestText = &text;
+                        widestText = text;
+                        anyWidest = true;
                     }
                 });
             int n = wholeAdvance(GridModel::lastTitleLevel(g.columnTitle(first + k)));
-            if (widestText)
-                n = std::max(n, wholeAdvance(*widestText));
+            if (anyWidest)
+                n = std::max(n, wholeAdvance(widestText.toString()));
             need[size_t(k)] = std::max(n, qRound(widest));
         }
         return need;
@@ -150,7 +153,7 @@ private:
     }
 
 
-    double estimate(const QString& text)
+    double estimate(QStringView text)
     {
         for (;;) {
             // The sum in a loop that calls nothing; a character not measured yet ends it.
@@ -167,11 +170,11 @@ private:
             if (complete)
                 return sum;
             if (!measureCharacters(text))
-                return whole_.horizontalAdvance(text);   // a surrogate pair: the text measured whole
+                return whole_.horizontalAdvance(text.toString());   // a surrogate pair: the text measured whole
         }
     }
     // Measures the characters not measured yet; false for a text with a surrogate.
-    Q_DECL_COLD_FUNCTION bool measureCharacters(const QString& text)
+    Q_DECL_COLD_FUNCTION bool measureCharacters(QStringView text)
     {
         for (QChar ch : text) {
             if (ch.isSurrogate())

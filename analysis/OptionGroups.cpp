@@ -158,11 +158,11 @@ GroupSpec NumberListGroup(const DrawTables& t, const AnalysisOptions& o)
         for (int r = 1; r <= n; ++r) {
             std::array<QStringView, 6> cells;
             for (int i = 1; i <= 6; ++i)
-                cells[size_t(i - 1)] = QStringView(g.cellText(r, i)).trimmed();
+                cells[size_t(i - 1)] = g.cellView(r, i).trimmed();
             const ListHit h = hitTest(rowReds(g, r), group, ignore, &cells);
             const int om = gap[size_t(h.count)];
             const int vals[] = {h.count, std::abs(h.count - prevH), h.sum, std::abs(h.sum - prevS), om, std::abs(om - prevO)};
-            g.setCell(r, c, h.texts.str());
+            g.setCell(r, c, h.texts.view());
             for (int k = 0; k < 4; ++k)
                 g.setCell(r, c + 1 + k, vals[k]);
             g.setCell(r, c + 12, vals[4]);
@@ -419,7 +419,7 @@ GroupSpec ZoneSchemeGroup(const AnalysisOptions& o)
                             text << QLatin1Char(' ');
                         text << two(x);
                     }
-                g.setCell(r, zc, text.str());
+                g.setCell(r, zc, text.view());
                 g.setCell(r, zc + 1, hits);
                 tot[size_t(k)] += hits;
                 rowTotal += hits;
@@ -525,10 +525,10 @@ GroupSpec MatrixSchemeGroup(const AnalysisOptions& o)
                 tot[size_t(8 + k)] += rows[size_t(k)];
                 tot[size_t(28 + k)] += colsHit[size_t(k)];
             }
-            g.setCell(r, c + 6, rowPattern.str());
+            g.setCell(r, c + 6, rowPattern.view());
             g.setCell(r, c + 7, distinctRows);
             g.setCell(r, c + 25, emptyRows);
-            g.setCell(r, c + 26, colPattern.str());
+            g.setCell(r, c + 26, colPattern.view());
             g.setCell(r, c + 27, distinctCols);
             g.setCell(r, c + 45, emptyCols);
             tot[8] += distinctRows;

@@ -110,8 +110,11 @@ void GridModel::clearCells()
 {
     for (Column& c : cols_) {
         std::fill(c.cells.begin(), c.cells.end(), 0u);
+        c.chars.clear();
         c.texts.clear();
         c.freeTexts.clear();
+        c.unused = 0;
+        c.last = Span{};
         c.styles.clear();
         c.styles.shrink_to_fit();
     }
@@ -134,9 +137,16 @@ void GridModel::reset()
 
 // --- cells ------------------------------------------------------------------------
 
-QString GridModel::cell(int row, int col) const
+QString GridModel::cellText(int row, int col) const
 {
-    return cellText(row, col);
+    if (!valid(row, col))
+        return QString();
+    const Column& c = cols_[static_cast<size_t>(col)];
+    const quint32 code = c.cells[static_cast<size_t>(row)];
+    if (code <= kSharedLast)
+        return shared_[code];
+    const QStringView text = ownText(c, code);
+    return text.isEmpty() ? QStringLiteral("") : text.toString();
 }
 
 const QString* GridModel::sharedTexts()
@@ -152,7 +162,7 @@ const QString* GridModel::sharedTexts()
     return texts.data();
 }
 
-quint32 GridModel::sharedCode(const QString& text)
+quint32 GridModel::sharedCode(QStringView text)
 {
     // A shared text is a number kSharedFirstValue … kSharedLastValue written as decimalText
     // writes it: digits without a leading zero (but "0"), and "-" only before a digit other
@@ -181,11 +191,46 @@ quint32 GridModel::sharedCode(const QString& text)
 void GridModel::releaseText(Column& c, quint32 code)
 {
     const quint32 place = code - kSharedLast - 1;
-    c.texts[place] = QString();
+    c.unused += c.texts[place].size;
+    c.texts[place] = Span{};
     c.freeTexts.push_back(place);
 }
 
-void GridModel::setCell(int row, int col, const QString& text)
+GridModel::Span GridModel::storeText(Column& c, QStringView text)
+{
+    const quint32 n = quint32(text.size());
+    if (!c.chars.empty() && text.utf16() >= c.chars.data() && text.utf16() < c.chars.data() + c.chars.size()) {
+        // A text of this column's own (the buffer may move): stored from a copy.
+        const std::vector<char16_t> copy(text.utf16(), text.utf16() + n);
+        return storeText(c, QStringView(copy.data(), qsizetype(n)));
+    }
+    if (n == c.last.size && c.last.size > 0
+        && std::equal(text.utf16(), text.utf16() + n, c.chars.data() + c.last.at))
+        return c.last;
+    // Characters no text uses are dropped once they are most of the buffer.
+    if (c.unused > 4096 && c.unused > c.chars.size() / 2)
+        compactTexts(c);
+    const Span t{quint32(c.chars.size()), n};
+    c.chars.insert(c.chars.end(), text.utf16(), text.utf16() + n);
+    c.last = t;
+    return t;
+}
+
+void GridModel::compactTexts(Column& c)
+{
+    std::vector<char16_t> kept;
+    kept.reserve(c.chars.size() - std::min(c.unused, c.chars.size()));
+    for (Span& t : c.texts) {
+        const quint32 at = quint32(kept.size());
+        kept.insert(kept.end(), c.chars.begin() + t.at, c.chars.begin() + t.at + t.size);
+        t.at = at;
+    }
+    c.chars = std::move(kept);
+    c.unused = 0;
+    c.last = Span{};
+}
+
+void GridModel::setCell(int row, int col, QStringView text)
 {
     if (!valid(row, col))
         return;
@@ -196,15 +241,16 @@ void GridModel::setCell(int row, int col, const QString& text)
         return;
     }
     quint32& cell = c.cells[static_cast<size_t>(row)];
-    if (cell > kSharedLast) {
-        c.texts[cell - kSharedLast - 1] = text;   // the cell's own place is written again
-    } else if (!c.freeTexts.empty()) {
+    if (cell > kSharedLast)
+        releaseText(c, cell);
+    const Span t = storeText(c, text);
+    if (!c.freeTexts.empty()) {
         const quint32 place = c.freeTexts.back();
         c.freeTexts.pop_back();
-        c.texts[place] = text;
+        c.texts[place] = t;
         cell = place + kSharedLast + 1;
     } else {
-        c.texts.push_back(text);
+        c.texts.push_back(t);
         cell = quint32(c.texts.size() - 1) + kSharedLast + 1;
     }
     touch();

@@ -8,7 +8,9 @@
 //  - cells: cell(row, col) / setCell(row, col, text). Stored per column as one small code per
 //    row: empty, one of the shared texts of the small numbers (platform/NumFormat
 //    decimalText), or a place in the column's own list of texts. A grid of small counts holds
-//    four bytes per cell and no string of its own.
+//    four bytes per cell and no string of its own; the column's own texts lie back to back in
+//    one buffer of the column (a text equal to the one the column took last shares its
+//    characters), so filling a grid allocates no string per cell.
 //  - title row: with setTitleRow(true) row 0 is the title row. It shows the column titles
 //    (columnTitle(col)), which may have several levels joined by "|" from the top level
 //    down ("统计数据|红球分析|和值分析|和"); equal upper levels of neighbouring columns are
@@ -80,21 +82,25 @@ public:
     void reset();
 
     // --- cells ------------------------------------------------------------------
-    QString cell(int row, int col) const;
-    // The same text without a copy (an empty text outside the grid), for loops over many
-    // cells; valid until the grid next changes.
-    const QString& cellText(int row, int col) const
+    QString cell(int row, int col) const { return cellText(row, col); }
+    // The same text (a copy of the column's characters for a text of its own).
+    QString cellText(int row, int col) const;
+    // The text without a copy (an empty view outside the grid), for loops over many cells;
+    // valid until the grid next changes.
+    QStringView cellView(int row, int col) const
     {
         if (!valid(row, col))
-            return shared_[0];
+            return {};
         const Column& c = cols_[static_cast<size_t>(col)];
         const quint32 code = c.cells[static_cast<size_t>(row)];
-        return code <= kSharedLast ? shared_[code] : c.texts[code - kSharedLast - 1];
+        return code <= kSharedLast ? QStringView(shared_[code]) : ownText(c, code);
     }
     // Walks column col from row fromRow down, skipping empty cells: shared(code) for a cell
     // holding a small number's shared text (sharedText(code), code 1 … sharedTextCount()) and
-    // own(text) for a cell holding a text of its own. For loops over the texts of many cells
-    // that weigh each shared text once (by its code) and read a column's codes in one pass.
+    // own(text) for a cell holding a text of its own (a QStringView valid until the grid next
+    // changes; equal texts the column took one after another share their characters). For
+    // loops over the texts of many cells that weigh each shared text once (by its code) and
+    // read a column's codes in one pass.
     template <class Shared, class Own>
     void forEachCellText(int col, int fromRow, Shared shared, Own own) const
     {
@@ -108,13 +114,15 @@ public:
                 continue;
             if (code <= kSharedLast)
                 shared(code);
-            else if (const QString& text = c.texts[code - kSharedLast - 1]; !text.isEmpty())
+            else if (const QStringView text = ownText(c, code); !text.isEmpty())
                 own(text);
         }
     }
     static constexpr quint32 sharedTextCount() { return kSharedLast; }
     const QString& sharedText(quint32 code) const { return shared_[code]; }
-    void setCell(int row, int col, const QString& text);
+    void setCell(int row, int col, const QString& text) { setCell(row, col, QStringView(text)); }
+    // The text copied into the grid (a null view empties the cell).
+    void setCell(int row, int col, QStringView text);
     // The value in decimal (small values share their text: platform/NumFormat decimalText).
     void setCell(int row, int col, int value)
     {
@@ -230,11 +238,19 @@ private:
     static constexpr int kSharedLastValue = kSharedDecimalLast;
     static constexpr quint32 kSharedLast = quint32(kSharedLastValue - kSharedFirstValue + 1);
 
+    // A text of a column's own: its characters in the column's buffer.
+    struct Span {
+        quint32 at = 0;
+        quint32 size = 0;
+    };
     struct Column {
         QString title;
         std::vector<quint32> cells;        // one code per row
-        std::vector<QString> texts;        // the column's own texts
+        std::vector<char16_t> chars;       // the characters of the own texts, back to back
+        std::vector<Span> texts;           // the column's own texts
         std::vector<quint32> freeTexts;    // places in texts no cell uses
+        size_t unused = 0;                 // characters in chars no text uses (at most)
+        Span last;                         // the text the column took last (shared by an equal one)
         std::vector<CellStyle> styles;   // empty until the first per-cell override
         int width = 64;
         QColor color;
@@ -249,7 +265,7 @@ private:
     // The empty text and the shared texts, by code.
     static const QString* sharedTexts();
     // The code of the shared text equal to the text, else 0.
-    static quint32 sharedCode(const QString& text);
+    static quint32 sharedCode(QStringView text);
     // Row `row` of the column takes the code (its own text, if any, is given up).
     void setCode(Column& c, int row, quint32 code)
     {
@@ -260,6 +276,14 @@ private:
         touch();
     }
     static void releaseText(Column& c, quint32 code);
+    static QStringView ownText(const Column& c, quint32 code)
+    {
+        const Span& t = c.texts[code - kSharedLast - 1];
+        return QStringView(c.chars.data() + t.at, qsizetype(t.size));
+    }
+    // The place in the column's texts holding the text (shared with the last one if equal).
+    static Span storeText(Column& c, QStringView text);
+    static void compactTexts(Column& c);
     void setNumber(int row, int col, long long value);
     Column makeColumn(const QString& title) const;
     CellStyle* styleFor(int row, int col);          // creates the column's style vector

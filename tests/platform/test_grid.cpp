@@ -117,8 +117,9 @@ TEST(GridModel, BatchedUpdatesNotifyOnce)
 }
 
 // Cells written over and over with every kind of text (small numbers, other numbers, texts,
-// empty and null texts, a text read from the grid itself), rows dropped and added, cells
-// cleared: each cell reads back the last text written to it, against a plain table.
+// empty and null texts, a text read from the grid itself, as a copy or a view, long texts that
+// leave much of a column's characters unused), rows dropped and added, cells cleared: each
+// cell reads back the last text written to it, against a plain table.
 TEST(GridModel, EveryCellReadsBackTheLastTextWrittenToIt)
 {
     GridModel m;
@@ -129,6 +130,7 @@ TEST(GridModel, EveryCellReadsBackTheLastTextWrittenToIt)
             for (int c = 0; c < m.colCount(); ++c) {
                 ASSERT_EQ(m.cell(r, c), want[size_t(r)][size_t(c)]) << step << " " << r << "," << c;
                 ASSERT_EQ(m.cellText(r, c).isNull(), want[size_t(r)][size_t(c)].isNull()) << step << " " << r << "," << c;
+                ASSERT_EQ(m.cellView(r, c), want[size_t(r)][size_t(c)]) << step << " " << r << "," << c;
             }
     };
     quint32 x = 12345;
@@ -139,7 +141,7 @@ TEST(GridModel, EveryCellReadsBackTheLastTextWrittenToIt)
     for (int round = 0; round < 6000; ++round) {
         const int r = next(40), c = next(3);
         QString text;
-        switch (next(9)) {
+        switch (next(11)) {
         case 0: {
             const int v = next(1100) - 2;
             m.setCell(r, c, v);
@@ -164,6 +166,13 @@ TEST(GridModel, EveryCellReadsBackTheLastTextWrittenToIt)
             break;
         }
         case 8: text = QStringLiteral("-0"); m.setCell(r, c, text); break;
+        case 9: {                                                                               // a view of the column's own texts
+            const int r2 = next(40);
+            text = want[size_t(r2)][size_t(c)];
+            m.setCell(r, c, m.cellView(r2, c));
+            break;
+        }
+        case 10: text = QString(300 + next(200), QChar(u'a' + next(26))); m.setCell(r, c, QStringView(text)); break;   // long texts, many given up
         }
         want[size_t(r)][size_t(c)] = text;
         if (round % 1000 == 999)
@@ -209,7 +218,7 @@ TEST(GridModel, ForEachCellTextGivesSharedTextsByCode)
         QStringList seen;
         m.forEachCellText(
             col, fromRow, [&](quint32 code) { seen << "shared:" + m.sharedText(code); },
-            [&](const QString& t) { seen << "own:" + t; });
+            [&](QStringView t) { seen << "own:" + t.toString(); });
         return seen;
     };
     EXPECT_EQ(walk(0, 0), QStringList({"own:t", "shared:7", "own:a", "shared:7", "own:2003001"}));
@@ -218,6 +227,33 @@ TEST(GridModel, ForEachCellTextGivesSharedTextsByCode)
     EXPECT_EQ(walk(3, 0), QStringList());    // outside the grid
     EXPECT_EQ(walk(-1, 0), QStringList());
     EXPECT_EQ(walk(0, 9), QStringList());    // below the last row
+}
+
+// A text equal to the one its column took last shares that one's characters; writing either
+// cell again leaves the other as it was.
+TEST(GridModel, EqualTextsOneAfterAnotherShareTheirCharacters)
+{
+    GridModel m;
+    m.setSize(5, 2);
+    const char* texts[] = {"★", "★", "x y", "★", "x y"};
+    for (int r = 0; r < 5; ++r)
+        m.setCell(r, 0, QString::fromUtf8(texts[r]));
+    m.setCell(0, 1, QStringLiteral("★"));   // another column: its own characters
+    struct Case {
+        int row1, col1, row2, col2;
+        bool shared;
+    } cases[] = {{0, 0, 1, 0, true}, {1, 0, 3, 0, false}, {2, 0, 4, 0, false}, {0, 0, 0, 1, false}};
+    for (const Case& k : cases) {
+        EXPECT_EQ(m.cellView(k.row1, k.col1), m.cellView(k.row2, k.col2));
+        EXPECT_EQ(m.cellView(k.row1, k.col1).data() == m.cellView(k.row2, k.col2).data(), k.shared)
+            << k.row1 << "," << k.col1 << " " << k.row2 << "," << k.col2;
+    }
+    m.setCell(1, 0, QStringLiteral("z"));
+    EXPECT_EQ(m.cellText(0, 0), QStringLiteral("★"));
+    EXPECT_EQ(m.cellText(1, 0), QStringLiteral("z"));
+    m.setCell(0, 0, QString());
+    EXPECT_EQ(m.cellText(3, 0), QStringLiteral("★"));
+    EXPECT_TRUE(m.cellView(0, 0).isEmpty());
 }
 
 TEST(GridModel, HoldsTheLargestAnalysisGrid)
