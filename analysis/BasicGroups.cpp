@@ -155,7 +155,7 @@ private:
             ++next_;
             return *this;
         }
-        return put(num(v), kind, value, counted);
+        return put(num(v).view(), kind, value, counted);
     }
 
     GridModel& g_;
@@ -392,7 +392,7 @@ GroupSpec TailOmissionGroup(const DrawTables& t)
             const int after = endYl(t, h + 1, d);
             const int before = endYl(t, h, d);
             if (h >= 0 && after == 0) {
-                cells.text(num(0)).background(markRed());
+                cells.text(num(0).view()).background(markRed());
                 const int cls = before <= 2 ? before : (before <= 5 ? 3 : 4);
                 if (!lists[size_t(cls)].isEmpty())
                     lists[size_t(cls)] << QLatin1Char(' ');

@@ -58,6 +58,35 @@ inline int rowIssue(const GridModel& g, int r)
 }
 // A text put together part by part on the stack and made into a string once: one allocation
 // for a text of any length, none for an empty one (which stays a null string).
+// A number's decimal text without a string of its own: a view of a shared text, or the digits
+// held here. Streams into a TextBuilder; view() for a call that takes a QStringView.
+class NumberText {
+public:
+    explicit NumberText(QStringView shared) : shared_(shared) {}
+    explicit NumberText(long long v)
+    {
+        unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        qsizetype at = qsizetype(sizeof(digits_) / sizeof(digits_[0]));
+        do {
+            digits_[--at] = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (v < 0)
+            digits_[--at] = u'-';
+        first_ = at;
+    }
+    QStringView view() const
+    {
+        return shared_.isNull() ? QStringView(digits_ + first_, qsizetype(sizeof(digits_) / sizeof(digits_[0])) - first_)
+                                : shared_;
+    }
+
+private:
+    QStringView shared_;
+    char16_t digits_[24];
+    qsizetype first_ = 0;
+};
+
 class TextBuilder {
 public:
     TextBuilder& operator<<(QStringView s)
@@ -66,6 +95,7 @@ public:
         return *this;
     }
     TextBuilder& operator<<(const QString& s) { return *this << QStringView(s); }
+    TextBuilder& operator<<(const NumberText& n) { return *this << n.view(); }
     TextBuilder& operator<<(QChar c)
     {
         buf_.append(c.unicode());
@@ -122,7 +152,7 @@ inline int endYl(const DrawTables& t, int row, int digit)
     return t.EndYL[static_cast<size_t>(row)][static_cast<size_t>(digit + 1)];
 }
 // Two-digit text ("07"); the texts of 0 … 99 are made once and shared.
-inline QString two(int v)
+inline NumberText two(int v)
 {
     static const std::array<QString, 100> texts = [] {
         std::array<QString, 100> t;
@@ -131,12 +161,12 @@ inline QString two(int v)
         return t;
     }();
     if (v >= 0 && v < 100)
-        return texts[size_t(v)];
-    return QString::number(v);
+        return NumberText(QStringView(texts[size_t(v)]));
+    return NumberText(v);
 }
-inline QString num(long long v)
+inline NumberText num(long long v)
 {
-    return decimalText(v);
+    return NumberText(v);
 }
 // total / n with one decimal ("0.0"); empty with no rows.
 inline QString mean(double total, int n)
