@@ -3,6 +3,7 @@
 #include "platform/NumFormat.h"
 
 #include <algorithm>
+#include <functional>
 
 GridModel::GridModel(QObject* parent) : QObject(parent) {}
 
@@ -199,7 +200,8 @@ void GridModel::releaseText(Column& c, quint32 code)
 GridModel::Span GridModel::storeText(Column& c, QStringView text)
 {
     const quint32 n = quint32(text.size());
-    if (!c.chars.empty() && text.utf16() >= c.chars.data() && text.utf16() < c.chars.data() + c.chars.size()) {
+    const std::less_equal<const char16_t*> notAfter;   // a total order over any pointers
+    if (!c.chars.empty() && notAfter(c.chars.data(), text.utf16()) && !notAfter(c.chars.data() + c.chars.size(), text.utf16())) {
         // A text of this column's own (the buffer may move): stored from a copy.
         const std::vector<char16_t> copy(text.utf16(), text.utf16() + n);
         return storeText(c, QStringView(copy.data(), qsizetype(n)));
