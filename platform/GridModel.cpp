@@ -138,7 +138,7 @@ void GridModel::reset()
 
 // --- cells ------------------------------------------------------------------------
 
-QString GridModel::cellText(int row, int col) const
+QString GridModel::cell(int row, int col) const
 {
     if (!valid(row, col))
         return QString();
@@ -271,7 +271,7 @@ QStringList GridModel::rowTexts(int row) const
         return out;
     out.reserve(colCount());
     for (int c = 0; c < colCount(); ++c)
-        out << cellText(row, c);
+        out << cell(row, c);
     return out;
 }
 

@@ -82,9 +82,9 @@ public:
     void reset();
 
     // --- cells ------------------------------------------------------------------
-    QString cell(int row, int col) const { return cellText(row, col); }
-    // The same text (a copy of the column's characters for a text of its own).
-    QString cellText(int row, int col) const;
+    // The cell's text (a copy of the column's characters for a text of its own; a null text
+    // outside the grid).
+    QString cell(int row, int col) const;
     // The text without a copy (an empty view outside the grid), for loops over many cells;
     // valid until the grid next changes.
     QStringView cellView(int row, int col) const

@@ -129,7 +129,7 @@ TEST(GridModel, EveryCellReadsBackTheLastTextWrittenToIt)
         for (int r = 0; r < m.rowCount(); ++r)
             for (int c = 0; c < m.colCount(); ++c) {
                 ASSERT_EQ(m.cell(r, c), want[size_t(r)][size_t(c)]) << step << " " << r << "," << c;
-                ASSERT_EQ(m.cellText(r, c).isNull(), want[size_t(r)][size_t(c)].isNull()) << step << " " << r << "," << c;
+                ASSERT_EQ(m.cell(r, c).isNull(), want[size_t(r)][size_t(c)].isNull()) << step << " " << r << "," << c;
                 ASSERT_EQ(m.cellView(r, c), want[size_t(r)][size_t(c)]) << step << " " << r << "," << c;
             }
     };
@@ -162,7 +162,7 @@ TEST(GridModel, EveryCellReadsBackTheLastTextWrittenToIt)
         case 7: {                                                                               // a cell's own text
             const int r2 = next(40);
             text = want[size_t(r2)][size_t(c)];
-            m.setCell(r, c, m.cellText(r2, c));
+            m.setCell(r, c, m.cell(r2, c));
             break;
         }
         case 8: text = QStringLiteral("-0"); m.setCell(r, c, text); break;
@@ -249,10 +249,10 @@ TEST(GridModel, EqualTextsOneAfterAnotherShareTheirCharacters)
             << k.row1 << "," << k.col1 << " " << k.row2 << "," << k.col2;
     }
     m.setCell(1, 0, QStringLiteral("z"));
-    EXPECT_EQ(m.cellText(0, 0), QStringLiteral("★"));
-    EXPECT_EQ(m.cellText(1, 0), QStringLiteral("z"));
+    EXPECT_EQ(m.cell(0, 0), QStringLiteral("★"));
+    EXPECT_EQ(m.cell(1, 0), QStringLiteral("z"));
     m.setCell(0, 0, QString());
-    EXPECT_EQ(m.cellText(3, 0), QStringLiteral("★"));
+    EXPECT_EQ(m.cell(3, 0), QStringLiteral("★"));
     EXPECT_TRUE(m.cellView(0, 0).isEmpty());
 }
 
