@@ -14,6 +14,7 @@
 #include "charts/ChartKinds.h"
 #include "charts/DetailChartFrm.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramModule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -260,6 +261,7 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetProgramModuleFolder(QStringLiteral(CORVANE_PROGRAM_DIR));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     chartShellHolder.reset();

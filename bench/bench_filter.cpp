@@ -27,6 +27,7 @@
 #include "filter/UserSchemes.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramModule.h"
 #include "filter_workload.h"
 #include "shipped_folder.h"
 #include "tests/support/process_memory.h"
@@ -384,6 +385,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetProgramModuleFolder(QStringLiteral(CORVANE_PROGRAM_DIR));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
