@@ -4,20 +4,26 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <thread>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -161,7 +167,9 @@ bool isPrivateFolder(const QString& path, uint owner, bool followLink)
 namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
-constexpr qint64 kMaxRequestBytes = 256;
+constexpr qsizetype kMaxRequestBytes = 256;
+// Connections the kernel queues for the primary before it takes them (as Qt's local server did).
+constexpr int kListenBacklog = 50;
 
 // The folder of the socket and its lock: the user's runtime folder (XDG_RUNTIME_DIR) when
 // it is private, else "corvane-<uid>" in the temporary folder (TMPDIR when set), made here
@@ -189,22 +197,122 @@ bool ownedByAnotherUser(const QString& path)
     return info.exists() && info.ownerId() != ::getuid();
 }
 
-// Connects the socket to the server of that name, unless its socket file is another user's.
-bool connectToOurs(QLocalSocket& socket, const QString& name)
+// The address of the socket file. False for a path too long for one, with the bound Qt's local
+// sockets use (room for two more bytes), so that every version of both programs agrees on which
+// socket names work: an older one neither listens on nor reaches such a name.
+bool socketAddress(const QString& path, sockaddr_un& addr)
+{
+    const QByteArray native = QFile::encodeName(path);
+    addr = sockaddr_un{};
+    addr.sun_family = AF_UNIX;
+    if (native.isEmpty() || static_cast<size_t>(native.size()) + 2 > sizeof addr.sun_path)
+        return false;
+    std::memcpy(addr.sun_path, native.constData(), static_cast<size_t>(native.size()));
+    return true;
+}
+
+// What a connection to the socket of an instance found.
+enum class Reach {
+    Connected,       // an instance took it (whether it will answer or not)
+    NobodyListens,   // no socket file, or one nobody listens on (its instance has ended)
+    Busy,            // its queue of connections stayed full until the time-out
+    Unreachable,     // any other refusal (the file is not ours to connect to, ...)
+};
+
+// Connects to the socket at path, trying again while its queue is full until timeoutMs has
+// passed. *fd receives the connected socket (non-blocking) when Connected.
+Reach connectTo(const QString& path, int timeoutMs, int* fd)
+{
+    *fd = -1;
+    sockaddr_un addr;
+    if (!socketAddress(path, addr))
+        return Reach::NobodyListens;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (s < 0)
+            return Reach::Unreachable;
+        if (::connect(s, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) {
+            *fd = s;
+            return Reach::Connected;
+        }
+        const int error = errno;
+        ::close(s);
+        switch (error) {
+        case ENOENT:
+        case ECONNREFUSED:
+        case EINVAL:
+            return Reach::NobodyListens;
+        case EAGAIN:   // the queue is full: the instance is busy; try again
+        case EINTR:
+            break;
+        default:
+            return Reach::Unreachable;
+        }
+        if (deadline.hasExpired())
+            return Reach::Busy;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<qint64>(deadline.remainingTime(), 0, 10)));
+    }
+}
+
+// Another instance runs on the socket: it takes the connection, or its queue stays full (an
+// instance that is busy is not to be replaced by a second one).
+bool anotherInstanceRuns(const QString& name)
 {
     if (ownedByAnotherUser(name))
         return false;
-    socket.connectToServer(name);
-    return socket.waitForConnected(kConnectTimeoutMs);
+    int fd = -1;
+    const Reach reach = connectTo(name, kConnectTimeoutMs, &fd);
+    if (fd >= 0)
+        ::close(fd);
+    return reach == Reach::Connected || reach == Reach::Busy;
 }
 
-bool someoneListens(const QString& name)
+// Writes the whole of text to the non-blocking socket, waiting at most timeoutMs for room.
+void sendAll(int fd, const QByteArray& text, int timeoutMs)
 {
-    QLocalSocket socket;
-    if (!connectToOurs(socket, name))
-        return false;
-    socket.disconnectFromServer();
-    return true;
+    const QDeadlineTimer deadline(timeoutMs);
+    qsizetype sent = 0;
+    while (sent < text.size()) {
+        const ssize_t n = ::send(fd, text.constData() + sent, static_cast<size_t>(text.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || errno != EAGAIN || deadline.hasExpired())
+            return;
+        pollfd pfd{fd, POLLOUT, 0};
+        ::poll(&pfd, 1, static_cast<int>(std::clamp<qint64>(deadline.remainingTime(), 0, timeoutMs)));
+    }
+}
+
+// A listening socket at path (non-blocking), or -1 with the reason in *error.
+int listenOn(const QString& path, int* error)
+{
+    sockaddr_un addr;
+    if (!socketAddress(path, addr)) {
+        *error = ENAMETOOLONG;
+        return -1;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        *error = errno;
+        return -1;
+    }
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+        *error = errno;
+        ::close(fd);
+        return -1;
+    }
+    if (::listen(fd, kListenBacklog) != 0) {
+        *error = errno;
+        ::close(fd);
+        ::unlink(addr.sun_path);
+        return -1;
+    }
+    return fd;
 }
 
 // Two starts at the same moment take turns to check and listen: an advisory lock on a file
@@ -242,6 +350,13 @@ private:
 
 }   // namespace
 
+// A connection the primary instance has taken: its requests are read as they come.
+struct SingleInstance::Peer {
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;
+    QByteArray pending;   // what has come of the next request line
+};
+
 SingleInstance::SingleInstance(const QString& caption, QObject* parent)
     : QObject(parent), name_(serverName(caption))
 {
@@ -249,8 +364,9 @@ SingleInstance::SingleInstance(const QString& caption, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (server_)
-        server_->close();
+    while (!peers_.empty())
+        dropPeer(peers_.back().get());
+    closeListener();
 }
 
 QString SingleInstance::serverName(const QString& caption)
@@ -269,7 +385,7 @@ QString SingleInstance::serverName(const QString& caption)
 
 bool SingleInstance::isPrimary() const
 {
-    return server_ && server_->isListening();
+    return listenFd_ >= 0;
 }
 
 bool SingleInstance::tryBecomePrimary()
@@ -282,75 +398,133 @@ bool SingleInstance::tryBecomePrimary()
     // Two starts at the same moment: the lock lets one of them check and listen at a time.
     const StartLock lock(name_ + QLatin1String(".start"), 3000);
 
-    if (someoneListens(name_))
+    if (anotherInstanceRuns(name_))
         return false;
 
     // The socket is made in the private folder (socketFolder), which alone keeps other users
-    // from connecting: no access option, which Qt serves by making, renaming and removing a
-    // folder of its own at every start.
-    auto* server = new QLocalServer(this);
-    bool listening = server->listen(name_);
-    if (!listening && server->serverError() == QAbstractSocket::AddressInUseError && !ownedByAnotherUser(name_)) {
+    // from connecting.
+    int error = 0;
+    int fd = listenOn(name_, &error);
+    if (fd < 0 && error == EADDRINUSE && !ownedByAnotherUser(name_)) {
         // A socket file remains but nobody answers on it: an instance that ended abnormally.
-        QLocalServer::removeServer(name_);
-        listening = server->listen(name_);
+        ::unlink(QFile::encodeName(name_).constData());
+        fd = listenOn(name_, &error);
     }
-    if (!listening) {
-        // No other instance answers, but the guard cannot be set up: run unguarded.
-        delete server;
-        return true;
+    if (fd < 0)
+        return true;   // no other instance answers, but the guard cannot be set up: run unguarded
+    struct stat st {};
+    if (::lstat(QFile::encodeName(name_).constData(), &st) == 0) {
+        socketDevice_ = static_cast<quint64>(st.st_dev);
+        socketInode_ = static_cast<quint64>(st.st_ino);
     }
-    server_ = server;
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    listenFd_ = fd;
+    acceptNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(acceptNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptPeers);
     return true;
 }
 
-void SingleInstance::onNewConnection()
+void SingleInstance::closeListener()
 {
-    while (server_ && server_->hasPendingConnections()) {
-        QLocalSocket* socket = server_->nextPendingConnection();
-        if (!socket)
-            break;
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { handleSocket(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            handleSocket(socket);
-            socket->deleteLater();
-        });
-        handleSocket(socket);
+    if (listenFd_ < 0)
+        return;
+    delete acceptNotifier_;
+    acceptNotifier_ = nullptr;
+    ::close(listenFd_);
+    listenFd_ = -1;
+    // The socket file goes with the instance, unless another has since put its own in its place.
+    const QByteArray native = QFile::encodeName(name_);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) == 0 && static_cast<quint64>(st.st_dev) == socketDevice_ &&
+        static_cast<quint64>(st.st_ino) == socketInode_)
+        ::unlink(native.constData());
+}
+
+void SingleInstance::acceptPeers()
+{
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK && acceptNotifier_) {
+                // Out of descriptors or the like: the connection stays queued; look again in a
+                // second rather than at once and forever.
+                acceptNotifier_->setEnabled(false);
+                QTimer::singleShot(1000, acceptNotifier_, [n = acceptNotifier_] { n->setEnabled(true); });
+            }
+            return;
+        }
+        auto peer = std::make_unique<Peer>();
+        peer->fd = fd;
+        peer->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        Peer* p = peer.get();
+        connect(peer->notifier, &QSocketNotifier::activated, this, [this, p] { readPeer(p); });
+        peers_.push_back(std::move(peer));
     }
 }
 
-void SingleInstance::handleSocket(QLocalSocket* socket)
+void SingleInstance::readPeer(Peer* peer)
 {
-    while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine(kMaxRequestBytes).trimmed();
-        if (line == "activate") {
-            emit activateRequested();
-        } else if (line == "ping") {
-            if (socket->state() == QLocalSocket::ConnectedState) {
-                socket->write("pong\n");
-                socket->flush();
-            }
+    // Everything that has come is read and its requests taken out before any is acted on, so a
+    // handler that runs the event loop finds this connection in order (or already gone).
+    bool ended = false;
+    std::vector<bool> requests;   // in order: true for "activate", false for "ping"
+    char chunk[512];
+    for (int round = 0; round < 64 && !ended; ++round) {
+        const ssize_t n = ::read(peer->fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            break;
+        }
+        peer->pending.append(chunk, n);
+        qsizetype lineEnd;
+        while ((lineEnd = peer->pending.indexOf('\n')) >= 0) {
+            const QByteArray line = peer->pending.left(lineEnd).trimmed();
+            peer->pending.remove(0, lineEnd + 1);
+            if (line == "activate")
+                requests.push_back(true);
+            else if (line == "ping")
+                requests.push_back(false);
+        }
+        if (peer->pending.size() > kMaxRequestBytes)
+            ended = true;   // not one of our requests
+    }
+    if (!ended) {
+        for (const bool activate : requests) {
+            if (!activate)
+                sendAll(peer->fd, "pong\n", 0);   // never waits: a peer that reads no answer loses it
         }
     }
-    if (socket->bytesAvailable() > kMaxRequestBytes)
-        socket->abort();   // not one of our requests
+    if (ended)
+        dropPeer(peer);
+    for (const bool activate : requests) {
+        if (activate)
+            emit activateRequested();
+    }
+}
+
+void SingleInstance::dropPeer(Peer* peer)
+{
+    const auto it = std::find_if(peers_.begin(), peers_.end(), [peer](const auto& p) { return p.get() == peer; });
+    if (it == peers_.end())
+        return;
+    peer->notifier->setEnabled(false);
+    peer->notifier->deleteLater();   // it may be the one whose signal runs now
+    ::close(peer->fd);
+    peers_.erase(it);
 }
 
 bool SingleInstance::sendActivate()
 {
-    if (name_.isEmpty())
+    if (name_.isEmpty() || ownedByAnotherUser(name_))
         return false;
-    QLocalSocket socket;
-    if (!connectToOurs(socket, name_))
+    int fd = -1;
+    if (connectTo(name_, kConnectTimeoutMs, &fd) != Reach::Connected)
         return false;
-    socket.write("activate\n");
-    socket.flush();
-    if (socket.bytesToWrite() > 0)
-        socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kConnectTimeoutMs);
+    sendAll(fd, "activate\n", kConnectTimeoutMs);
+    ::close(fd);
     return true;
 }
 
@@ -361,13 +535,11 @@ bool SingleInstance::isRunning(const QString& caption, int timeoutMs)
         return false;
     // The kernel takes the connection into the listening socket's queue whether the instance
     // runs its event loop or not; an instance that is stopped or hung counts as running, since
-    // it still holds its files. Only a socket nobody listens on (or none at all) means ended.
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (socket.waitForConnected(timeoutMs)) {
-        socket.abort();
-        return true;
-    }
-    const QLocalSocket::LocalSocketError error = socket.error();
-    return error != QLocalSocket::ServerNotFoundError && error != QLocalSocket::ConnectionRefusedError;
+    // it still holds its files, and so does one whose queue stays full. Only a socket nobody
+    // listens on (or none at all) means ended.
+    int fd = -1;
+    const Reach reach = connectTo(name, timeoutMs, &fd);
+    if (fd >= 0)
+        ::close(fd);
+    return reach != Reach::NobodyListens;
 }

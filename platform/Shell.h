@@ -5,9 +5,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // True for an address the shell may open: an absolute http or https address with a host,
 // or a mailto address. Everything else (file:, javascript:, relative paths, ...) is refused.
@@ -34,10 +34,11 @@ void trimWorkingSet();
 // neither its group nor others may read, write or enter.
 bool isPrivateFolder(const QString& path, uint owner, bool followLink);
 
-// One instance per user: the first instance listens on a local socket whose name is derived
-// from the main window's caption and the user; a later start finds it, asks it to come to
-// the front and ends. The protocol is one line per request: "activate\n" (no answer) and
-// "ping\n" (answered with "pong\n").
+// One instance per user: the first instance listens on a local (AF_UNIX stream) socket whose
+// name is derived from the main window's caption and the user; a later start finds it, asks it to
+// come to the front and ends. The protocol is one line per request: "activate\n" (no answer) and
+// "ping\n" (answered with "pong\n"). Plain POSIX sockets watched by the event loop: the start
+// loads no network library.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -53,8 +54,9 @@ public:
     // nor removed.
     static QString serverName(const QString& caption);
 
-    // Becomes the primary instance (listening) unless another instance answers. A socket
-    // file left behind by an instance that ended abnormally is removed and taken over.
+    // Becomes the primary instance (listening) unless another instance runs (see isRunning: one
+    // that takes the connection, or whose queue of connections stays full for a second). A
+    // socket file left behind by an instance that ended abnormally is removed and taken over.
     bool tryBecomePrimary();
     bool isPrimary() const;
 
@@ -71,9 +73,17 @@ signals:
     void activateRequested();
 
 private:
-    void onNewConnection();
-    void handleSocket(QLocalSocket* socket);
+    struct Peer;
+
+    void acceptPeers();
+    void readPeer(Peer* peer);
+    void dropPeer(Peer* peer);
+    void closeListener();
 
     QString name_;
-    QLocalServer* server_ = nullptr;
+    int listenFd_ = -1;
+    quint64 socketDevice_ = 0;   // the socket file made by listening, removed only while it is ours
+    quint64 socketInode_ = 0;
+    QSocketNotifier* acceptNotifier_ = nullptr;
+    std::vector<std::unique_ptr<Peer>> peers_;   // connections taken, until they close
 };
