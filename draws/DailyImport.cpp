@@ -3,12 +3,14 @@
 #include "draws/DrawStore.h"
 #include "draws/DrawFiles.h"
 #include "draws/OnlineImport.h"
+#include "draws/PageDownload.h"
 #include "draws/WebFrm.h"
 #include "platform/BusyGuard.h"
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramModule.h"
 #include "platform/ScopeGuard.h"
 #include "platform/Shell.h"
 
@@ -17,10 +19,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
 
@@ -64,11 +62,9 @@ void TDailyImport::abandon()
 {
     deadline_->stop();
     page_.clear();
-    if (QNetworkReply* r = reply_) {
-        reply_ = nullptr;
-        r->disconnect(this);
-        r->abort();
-        r->deleteLater();
+    if (waiting_) {
+        waiting_ = false;
+        download_->cancel();
         host_.showPageStrip(false);
     }
 }
@@ -113,39 +109,47 @@ void TDailyImport::Timer2Timer()
         return;
     }
 
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    if (!net_) {   // made for the first download, not at start-up
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        net_ = new QNetworkAccessManager(this);
+    if (!download_) {   // the module, and Qt Network with it, is loaded for the first fetch
+        QString why;
+        if (const auto make = ProgramModuleFunction<NewPageDownloaderFn>(kNetModule, kNewPageDownloader, &why))
+            download_.reset(make());
+        if (!download_) {
+            serverUnreachable(why);   // the date stays: the next check tries again
+            emit checkFinished();
+            return;
+        }
     }
-    reply_ = net_->get(request);
     page_.clear();
-    connect(reply_, &QNetworkReply::finished, this, [this] { guarded([this] { pageArrived(); }); });
+    waiting_ = true;
+    PageDownloadEvents events;
     // The page is taken as it comes, and never more of it than MaxDrawPageBytes.
-    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
-        guarded([this] {
-            if (reply_ && reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MaxDrawPageBytes)
+    events.announced = [this](qint64 length) {
+        guarded([this, length] {
+            if (waiting_ && length > MaxDrawPageBytes)
                 pageTooLarge();
         });
-    });
-    connect(reply_, &QNetworkReply::readyRead, this, [this] {
-        guarded([this] {
-            if (!reply_)
+    };
+    events.received = [this](const QByteArray& part) {
+        guarded([this, &part] {
+            if (!waiting_)
                 return;
-            page_ += reply_->readAll();
+            page_ += part;
             if (page_.size() > MaxDrawPageBytes)
                 pageTooLarge();
         });
-    });
+    };
+    events.ended = [this](const PageDownloadEnd& end) { guarded([this, &end] { pageArrived(end); }); };
+    download_->start(url, std::move(events));
     host_.showPageStrip(true);
     deadline_->start(timeLimitMs_);
 }
 
-void TDailyImport::serverUnreachable()
+void TDailyImport::serverUnreachable(const QString& reason)
 {
-    showMessage(QStringLiteral("服务器暂时无法响应你的更新请求，请稍后再试！"), QStringLiteral("提示"), MsgIcon::Warning);
+    QString text = QStringLiteral("服务器暂时无法响应你的更新请求，请稍后再试！");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    showMessage(text, QStringLiteral("提示"), MsgIcon::Warning);
 }
 
 void TDailyImport::timedOut()
@@ -166,33 +170,29 @@ void TDailyImport::pageTooLarge()
     emit checkFinished();
 }
 
-void TDailyImport::pageArrived()
+void TDailyImport::pageArrived(const PageDownloadEnd& end)
 {
-    QNetworkReply* r = reply_;
-    if (!r)
+    if (!waiting_)
         return;
-    reply_ = nullptr;
+    waiting_ = false;
     deadline_->stop();
-    r->deleteLater();
     host_.showPageStrip(false);
-    const bool answered = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (r->error() != QNetworkReply::NoError && !answered) {
+    if (end.failed && !end.answered) {
         // No page at all (no connection, refused, name not found).
         serverUnreachable();
         emit checkFinished();
         return;
     }
     // An error page of the server has no digest line and is passed over like any other page.
-    page_ += r->readAll();
+    page_ += end.tail;
     const QByteArray body = std::exchange(page_, QByteArray());
     if (body.size() > MaxDrawPageBytes) {
         serverUnreachable();
         emit checkFinished();
         return;
     }
-    const QByteArray type = r->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     const ScopeGuard finished([this] { emit checkFinished(); });
-    handlePage(body, type);
+    handlePage(body, end.contentType);
 }
 
 void TDailyImport::handlePage(const QByteArray& body, const QByteArray& contentType)

@@ -2,25 +2,27 @@
 // The daily online draw import and the release check, run by the main window's Timer2 once a
 // day shortly after the window is first shown, and again at once by 在线更新 (Btn_OnLineClick).
 // The update site's draw-history page (U1 + "his305.html", else the build's address; nothing is
-// fetched when neither is set) is fetched with Qt Network (http/https only, the system proxy,
-// a 15-second limit, at most MaxDrawPageBytes: a larger page is answered like a time-out),
-// reduced to its visible text, and:
+// fetched when neither is set) is fetched by the module "net" (draws/PageDownload.h; http/https
+// only, the system proxy, a 15-second limit, at most MaxDrawPageBytes: a larger page is answered
+// like a time-out), reduced to its visible text, and:
 //  - when it names a release digest other than the running program file's, the user is told,
 //    the updater (or the update page) is started, and the program ends at once, without the
 //    close question, its settings written (host.endProgram());
 //  - otherwise the draw lines the history lacks or holds differently are listed and, after Yes,
 //    checked all before any is written, stored in one transaction and the tables reloaded.
 // The fetch runs asynchronously on the GUI thread; 在线更新 while it waits is ignored; the
-// object's destruction (closing the window) abandons it. Also 软件升级 and 问题反馈.
+// object's destruction (closing the window) abandons it. The module is loaded for the first
+// fetch; when it cannot be, that fetch fails as an unreachable server does, the loader's reason
+// added to the box. Also 软件升级 and 问题反馈.
 #include "draws/DrawsHost.h"
 
 #include <QObject>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QString>
 
-class QNetworkAccessManager;
+#include <memory>
 
+class PageDownloader;
+struct PageDownloadEnd;
 class QTimer;
 
 class TDailyImport : public QObject {
@@ -39,7 +41,7 @@ public:
     // Drops a waiting fetch without a message.
     void abandon();
 
-    bool WaitingForPage() const { return reply_ != nullptr; }
+    bool WaitingForPage() const { return waiting_; }
 
     // For tests: the time limit of a fetch and the program file whose digest is compared.
     void setTimeLimitMs(int ms) { timeLimitMs_ = ms; }
@@ -52,17 +54,18 @@ signals:
 private:
     QString settingsPath() const;
     QString today() const;
-    void pageArrived();
+    void pageArrived(const PageDownloadEnd& end);
     void timedOut();
     void pageTooLarge();
-    void serverUnreachable();
+    // The box of a fetch that failed; `reason`, when given, is added below its text.
+    void serverUnreachable(const QString& reason = QString());
     void handlePage(const QByteArray& body, const QByteArray& contentType);
     void openUpdatePage();
 
     DrawsHost& host_;
     QTimer& timer2_;
-    QNetworkAccessManager* net_ = nullptr;
-    QPointer<QNetworkReply> reply_;
+    std::unique_ptr<PageDownloader> download_;   // made for the first fetch, not at start-up
+    bool waiting_ = false;   // a fetch runs
     QByteArray page_;   // what has arrived of the page so far
     QTimer* deadline_ = nullptr;
     bool manual_ = false;   // the running check was asked for by 在线更新

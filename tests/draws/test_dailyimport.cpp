@@ -11,9 +11,11 @@
 
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramModule.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
@@ -21,6 +23,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "../platform/OpenWatch.h"
 
@@ -329,4 +334,76 @@ TEST(PageVisibleText, AmpersandsWithoutSemicolonsAreTakenAsTheyAre)
                  {"a & b; c", "a & b; c"}, {"&&amp;", "&&"},             {"&#1234567;", "&#1234567;"}};
     for (const auto& c : cases)
         EXPECT_EQ(PageVisibleText(c.html, "text/html; charset=utf-8"), QString::fromUtf8(c.text)) << c.html;
+}
+
+// What the net module hands on of a page that fails: no answer at all (the connection refused)
+// is the unreachable server's box; an error page of the server is passed over like any page that
+// is not the draw history (no box, no import, the date kept).
+TEST(DailyImport, ARefusedConnectionIsUnreachableAndAnErrorPageIsPassedOver)
+{
+    {
+        Rig rig;
+        rig.server.close();   // nobody listens on the port any more
+        ASSERT_TRUE(rig.runCheck());
+        ASSERT_EQ(rig.dlg->shown.size(), 1u);
+        EXPECT_EQ(rig.dlg->shown[0].text, "服务器暂时无法响应你的更新请求，请稍后再试！");
+        EXPECT_EQ(rig.date(), "<none>");
+        EXPECT_FALSE(rig.daily.WaitingForPage());
+    }
+    {
+        Rig rig;
+        rig.server.status = 404;
+        rig.server.body = "<html><body>not here</body></html>";
+        ASSERT_TRUE(rig.runCheck());
+        EXPECT_EQ(rig.server.requests.size(), 1);
+        EXPECT_TRUE(rig.dlg->shown.empty());
+        EXPECT_EQ(rig.host.stored(), kTwo);
+        EXPECT_EQ(rig.date(), "<none>");
+    }
+}
+
+// The download is made by the program's module "net": when it cannot be loaded (its file missing
+// or not a library), the check fails as with an unreachable server, and the box adds the loader's
+// reason. Each case in a process of its own, whose loader has not yet loaded the module.
+TEST(DailyImportDeathTest, AModuleThatCannotBeLoadedIsReportedWithTheReason)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* what;
+        QByteArray file;   // libcorvane_net.so in the module folder; null: none
+        const char* reason;
+    } cases[] = {
+        {"missing", QByteArray(), "No such file"},
+        {"not a library", QByteArray(4096, 'x'), "invalid ELF header"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                QTemporaryDir modules;
+                if (!c.file.isNull()) {
+                    QFile f(modules.filePath("libcorvane_net.so"));
+                    if (!f.open(QIODevice::WriteOnly) || f.write(c.file) != c.file.size())
+                        std::exit(2);
+                }
+                SetProgramModuleFolder(modules.path());
+                Rig rig;
+                rig.server.body = historyPage(rig.digest(), {"2026119:03-08-15-21-27-33-09"});
+                QSignalSpy done(&rig.daily, &TDailyImport::checkFinished);
+                rig.daily.Timer2Timer();   // as after the start: a failure is still said
+                const bool finished = done.count() == 1 || done.wait(5000);
+                const QString text = rig.dlg->shown.empty() ? QString() : rig.dlg->shown[0].text;
+                fprintf(stderr, "%s | finished %d boxes %zu requests %lld strip %d date %s\n", qPrintable(text), finished,
+                        rig.dlg->shown.size(), static_cast<long long>(rig.server.requests.size()), rig.host.stripShown,
+                        qPrintable(rig.date()));
+                const bool ok = finished && rig.dlg->shown.size() == 1 &&
+                                text.startsWith("服务器暂时无法响应你的更新请求，请稍后再试！\n\n") &&
+                                text.contains(QDir::toNativeSeparators(modules.filePath("libcorvane_net.so"))) &&
+                                text.contains(QString::fromUtf8(c.reason)) && rig.dlg->shown[0].caption == "提示" &&
+                                rig.server.requests.isEmpty() && !rig.daily.WaitingForPage() && rig.date() == "<none>" &&
+                                rig.host.stripShown == 0;
+                std::exit(ok ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.what;
+    }
 }
