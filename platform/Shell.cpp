@@ -467,15 +467,16 @@ void SingleInstance::readPeer(Peer* peer)
 {
     // Everything that has come is read and its requests taken out before any is acted on, so a
     // handler that runs the event loop finds this connection in order (or already gone).
-    bool ended = false;
+    bool closed = false;    // the peer has closed (or the connection failed)
+    bool refused = false;   // it sent what is not one of our requests
     std::vector<bool> requests;   // in order: true for "activate", false for "ping"
     char chunk[512];
-    for (int round = 0; round < 64 && !ended; ++round) {
+    for (int round = 0; round < 64 && !closed && !refused; ++round) {
         const ssize_t n = ::read(peer->fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
             break;
         }
         peer->pending.append(chunk, n);
@@ -488,16 +489,15 @@ void SingleInstance::readPeer(Peer* peer)
             else if (line == "ping")
                 requests.push_back(false);
         }
-        if (peer->pending.size() > kMaxRequestBytes)
-            ended = true;   // not one of our requests
+        refused = peer->pending.size() > kMaxRequestBytes;
     }
-    if (!ended) {
+    if (!closed) {
         for (const bool activate : requests) {
             if (!activate)
                 sendAll(peer->fd, "pong\n", 0);   // never waits: a peer that reads no answer loses it
         }
     }
-    if (ended)
+    if (closed || refused)
         dropPeer(peer);
     for (const bool activate : requests) {
         if (activate)
