@@ -2,9 +2,17 @@
 
 #include <QLineSeries>
 #include <QChart>
+#include <QChartView>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The Qt Charts chart the box's module draws (the box's one chart view).
+QChart* qtChart(ChartBox& box)
+{
+    auto* view = box.findChild<QChartView*>();
+    return view ? view->chart() : nullptr;
+}
 
 SeriesData longLine(int n)
 {
@@ -19,9 +27,10 @@ SeriesData longLine(int n)
 TEST(ChartBox, OnlyThePointsInSightGoToTheChart)
 {
     ChartBox box;
+    ASSERT_NE(qtChart(box), nullptr);
     box.resize(500, 300);
     box.setSeries({longLine(3000)});
-    auto* line = qobject_cast<QLineSeries*>(box.chart()->series().value(0));
+    auto* line = qobject_cast<QLineSeries*>(qtChart(box)->series().value(0));
     ASSERT_NE(line, nullptr);
     // far more points than pixel columns: each column draws its lowest and highest point
     EXPECT_LE(line->count(), 2 * (500 - 70));
@@ -47,6 +56,7 @@ TEST(ChartBox, OnlyThePointsInSightGoToTheChart)
 TEST(ChartBox, MixedBarsPiesAndMarks)
 {
     ChartBox box;
+    ASSERT_NE(qtChart(box), nullptr);
     SeriesData bars;
     bars.kind = SeriesKind::Bar;
     for (int x = 1; x <= 5; ++x)
@@ -55,10 +65,10 @@ TEST(ChartBox, MixedBarsPiesAndMarks)
     for (int x = 1; x <= 5; ++x)
         mean.add(x, 3);
     box.setSeries({bars, mean});
-    EXPECT_EQ(box.chart()->series().size(), 2);
+    EXPECT_EQ(qtChart(box)->series().size(), 2);
     box.setMarksVisible(0, true);
     box.setSeriesActive(1, false);
-    EXPECT_FALSE(box.chart()->series().value(1)->isVisible());
+    EXPECT_FALSE(qtChart(box)->series().value(1)->isVisible());
     box.grab();
 
     SeriesData pie;
@@ -70,7 +80,7 @@ TEST(ChartBox, MixedBarsPiesAndMarks)
     EXPECT_EQ(box.titleLines().value(0), QStringLiteral("标题"));
     box.grab();
     box.clear();
-    EXPECT_TRUE(box.chart()->series().isEmpty());
+    EXPECT_TRUE(qtChart(box)->series().isEmpty());
 }
 
 } // namespace
