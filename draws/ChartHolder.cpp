@@ -2,7 +2,9 @@
 
 #include "platform/ProgramModule.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 ChartHolder::ChartHolder(QWidget* parent) : QWidget(parent)
@@ -26,6 +28,14 @@ void ChartHolder::hold(QWidget* chart, const QString& error)
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     if (chart) {
+        // The chart is laid out at the holder's size at once, as a chart made in the holder's
+        // place would be: a widget not yet on the screen gets no resize event of its own.
+        const QSize made = chart->size();
+        chart->resize(size());
+        if (!chart->testAttribute(Qt::WA_WState_Created) && made != size()) {
+            QResizeEvent resized(size(), made);
+            QCoreApplication::sendEvent(chart, &resized);
+        }
         held_ = chart;
         holdsChart_ = true;
         held_->setObjectName(objectName());
