@@ -2,7 +2,10 @@
 
 #include <QLineSeries>
 #include <QChart>
+#include <QApplication>
 #include <QChartView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +84,24 @@ TEST(ChartBox, MixedBarsPiesAndMarks)
     box.grab();
     box.clear();
     EXPECT_TRUE(qtChart(box)->series().isEmpty());
+}
+
+TEST(ChartBox, TheHoverHintShowsWhereTheChartIsDrawn)
+{
+    ChartBox box;
+    box.resize(400, 300);
+    box.setHoverHint(QStringLiteral("双击图表可在大窗口中观察"));
+    box.setSeries({longLine(40)});
+    box.show();
+    QApplication::processEvents();
+    auto* view = box.findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    QWidget* drawn = view->viewport();
+    const QPoint at = drawn->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, drawn->mapToGlobal(at));
+    QApplication::sendEvent(drawn, &hover);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("双击图表可在大窗口中观察"));
+    QToolTip::hideText();
 }
 
 } // namespace
