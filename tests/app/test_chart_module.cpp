@@ -13,6 +13,7 @@
 #include "program_folder.h"
 #include "tests/support/named_control.h"
 #include "tests/support/xvfb_server.h"
+#include "tests/support/xcb_atom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,19 +33,11 @@
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return a;
-}
-
 // Whether a top-level window whose name holds `caption` is mapped on the display.
 bool windowMapped(xcb_connection_t* c, const QString& caption)
 {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_atom_t netName = atom(c, "_NET_WM_NAME"), utf8 = atom(c, "UTF8_STRING");
+    const xcb_atom_t netName = XcbAtom(c, "_NET_WM_NAME"), utf8 = XcbAtom(c, "UTF8_STRING");
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr);
     if (!tree)
         return false;
