@@ -1,32 +1,29 @@
 #pragma once
-// ChartBox: the one chart widget of the charts folder, a thin layer on Qt Charts that shows
-// SeriesData (line, bar, pie and point series with per-point colours and labels), value marks
-// on and off, issue labels on the bottom axis, manual axis ranges, title lines, a hover hint
-// and a double-click signal.
+// ChartBox: the one chart widget of the charts folder. It shows SeriesData (line, bar, pie and
+// point series with per-point colours and labels), value marks on and off, issue labels on the
+// bottom axis, manual axis ranges, title lines, a hover hint and a double-click signal.
 //
-// Line and point series keep every point in the SeriesData; only the points inside the
-// bottom axis range (plus one on each side) are handed to Qt Charts, so paging through
-// thousands of draws changes the range, not the data, and marks are drawn only for what is
-// in sight. GUI thread only.
+// The chart itself is drawn by the chart module (draws/ChartModule.h, loaded with the first
+// chart): ChartBox holds the module's chart as its only child and forwards to it. Line and point
+// series keep every point in the SeriesData; only the points inside the bottom axis range (plus
+// one on each side) are handed to Qt Charts, so paging through thousands of draws changes the
+// range, not the data. Where the module cannot be loaded the chart's place says so and the box
+// keeps its series and ranges, so the window works on. GUI thread only.
 #include "charts/ChartSeries.h"
+#include "draws/ChartHolder.h"
 
-#include <QChartView>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
-class QAbstractSeries;
-class QCategoryAxis;
-class QValueAxis;
-
-class ChartBox : public QChartView {
+class ChartBox : public ChartHolder {
     Q_OBJECT
 public:
     explicit ChartBox(QWidget* parent = nullptr);
 
     // Replaces every series (and draws them).
     void setSeries(std::vector<SeriesData> series);
-    const std::vector<SeriesData>& series() const { return data_; }
+    const std::vector<SeriesData>& series() const;
     // Series i, replaced and redrawn alone (appended when i is the next index).
     void setSeriesAt(int i, SeriesData s);
     void clear() { setSeries({}); }
@@ -53,41 +50,13 @@ public:
 signals:
     void doubleClicked();
 
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
-    void rebuild();
-    void refreshVisible();
-    void fillXY(int i);
-    void updateBottomLabels(double lo, double hi);
-    void fitTitle();
-    void placeLabels(const std::vector<std::pair<double, QString>>& items, double from, double to);
+    // The module's chart, sized as this box first; nullptr where the module cannot be loaded.
+    SeriesChart* view();
 
-    // What an XY series last handed to Qt Charts: its slice of points, the bottom axis shift,
-    // the pixel columns it was thinned to (-1: not thinned) and whether markers and marks show.
-    struct XYShown {
-        size_t from = 0, to = 0;
-        double shift = 0;
-        int columns = -2;   // -2: nothing handed over yet
-        bool roomy = false;
-        bool operator==(const XYShown&) const = default;
-    };
-
-    std::vector<SeriesData> data_;
-    std::vector<QAbstractSeries*> shown_;   // one per data_ entry
-    std::vector<XYShown> shownXY_;          // one per data_ entry
-    std::vector<std::pair<QString, double>> shownLabels_;              // the bottom axis's categories
-    std::optional<std::pair<double, double>> shownLabelRange_;         // and its range
+    SeriesChart* chart_ = nullptr;
     QStringList title_;
+    // Without the module: the series and the bottom axis range, kept here.
+    std::vector<SeriesData> data_;
     std::optional<std::pair<double, double>> xRange_;
-    std::optional<std::pair<double, double>> yRange_;
-    double yStep_ = 0;
-    int titlePixels_ = 16;
-    QString yTitle_;
-    QStringList barLabels_;
-    QValueAxis* axisY_ = nullptr;
-    QValueAxis* axisXValue_ = nullptr;
-    QCategoryAxis* axisXIssue_ = nullptr;
 };

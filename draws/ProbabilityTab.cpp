@@ -1,6 +1,6 @@
 #include "draws/ProbabilityTab.h"
 
-#include "draws/CachedChartView.h"
+#include "draws/ChartHolder.h"
 #include "draws/DrawsHost.h"
 #include "draws/GridExport.h"
 #include "draws/TabWidgets.h"
@@ -8,21 +8,14 @@
 #include "platform/AppError.h"
 #include "platform/GridView.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QButtonGroup>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QRadioButton>
 #include <QStyle>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +36,16 @@ QButtonGroup* radioBox(QWidget* parent, QVBoxLayout* into, const QString& title,
 }
 
 const QColor kBarColor(220, 40, 40);
+
+// CT_zxRate: the chart module's bar chart, held.
+class RateChartHolder : public ChartHolder {
+public:
+    explicit RateChartHolder(QWidget* parent) : ChartHolder(parent) { chart_ = holdChart<RateChart>(kNewRateChart); }
+    RateChart* chart() const { return chart_; }
+
+private:
+    RateChart* chart_ = nullptr;
+};
 
 } // namespace
 
@@ -132,29 +135,11 @@ ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
     PN_RateData->setVisible(false);
     right->addWidget(PN_RateData);
 
-    chart_ = new QChart;
-    series_ = new QBarSeries(chart_);
-    set_ = new QBarSet(QStringLiteral("出现次数"));
-    series_->append(set_);
-    series_->setLabelsVisible(true);
-    series_->setLabelsFormat(QStringLiteral("@value"));
-    set_->setLabelColor(Qt::black);
-    series_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series_->setBarWidth(0.7);
-    chart_->addSeries(series_);
-    axisX_ = new QBarCategoryAxis(chart_);
-    axisX_->setTruncateLabels(false);   // "10" .. "33" stay readable on a 1024-pixel screen
-    axisY_ = new QValueAxis(chart_);
-    axisY_->setLabelFormat(QStringLiteral("%d"));
-    chart_->addAxis(axisX_, Qt::AlignBottom);
-    chart_->addAxis(axisY_, Qt::AlignLeft);
-    series_->attachAxis(axisX_);
-    series_->attachAxis(axisY_);
-    chart_->legend()->setVisible(false);
     chartTitle_ = QStringLiteral("号码出现次数柱形图");
-    CT_zxRate = new CachedChartView(chart_, this);
+    auto* rateChart = new RateChartHolder(this);
+    CT_zxRate = rateChart;
     CT_zxRate->setObjectName(QStringLiteral("CT_zxRate"));
-    CT_zxRate->setRenderHint(QPainter::Antialiasing);
+    chart_ = rateChart->chart();
     right->addWidget(CT_zxRate, 1);
     lay->addLayout(right, 1);
     applyBarLook();
@@ -237,20 +222,16 @@ void ProbabilityTab::RG_zxTypeClick()
     chartTitle_ = RateChartTitle(s->currentText(), e->currentText(), blue);
     const int positions = blue ? 16 : 33;
     QStringList categories;
-    QList<qreal> values;
+    std::vector<double> values;
     int top = 0;
     for (int p = 1; p <= positions; ++p) {
         const BallRate& r = RatePosition(BallRates, p, blue);
         categories << QString::number(r.Ball);
-        values << r.Count;
+        values.push_back(r.Count);
         top = std::max(top, r.Count);
     }
-    set_->remove(0, set_->count());
-    axisX_->clear();
-    axisX_->append(categories);
-    set_->append(values);
-    axisY_->setRange(0, std::max(1, top + std::max(1, top / 10)));
-    axisY_->applyNiceNumbers();
+    if (chart_)
+        chart_->setBars(categories, values, std::max(1, top + std::max(1, top / 10)));
     applyTitle();
 }
 
@@ -261,8 +242,8 @@ void ProbabilityTab::LB_HMGL_10Click(int tag)
 
 void ProbabilityTab::applyBarLook()
 {
-    ApplyBarLook(set_, kBarColor, ck_Rate3D->isChecked());
-    chart_->setDropShadowEnabled(ck_Rate3D->isChecked());
+    if (chart_)
+        chart_->setLook(kBarColor, ck_Rate3D->isChecked());
 }
 
 void ProbabilityTab::ck_Rate3DClick()
@@ -281,21 +262,24 @@ void ProbabilityTab::ck_RateTitleClick()
 
 void ProbabilityTab::applyTitle()
 {
-    chart_->setTitle(ck_RateTitle->isChecked() ? chartTitle_ : QString());
+    if (chart_)
+        chart_->setTitle(ck_RateTitle->isChecked() ? chartTitle_ : QString());
 }
 
 void ProbabilityTab::ck_RateValueClick()
 {
     if (host_.startingUp())
         return;
-    series_->setLabelsVisible(ck_RateValue->isChecked());
+    if (chart_)
+        chart_->setValuesVisible(ck_RateValue->isChecked());
 }
 
 void ProbabilityTab::ck_RateLengClick()
 {
     if (host_.startingUp())
         return;
-    chart_->legend()->setVisible(ck_RateLeng->isChecked());
+    if (chart_)
+        chart_->setLegendVisible(ck_RateLeng->isChecked());
 }
 
 void ProbabilityTab::ck_RateDataClick()

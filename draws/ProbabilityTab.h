@@ -9,15 +9,11 @@
 #include <array>
 
 class QAbstractItemModel;
-class QBarCategoryAxis;
-class QBarSeries;
-class QBarSet;
 class QButtonGroup;
-class QChart;
-class CachedChartView;
+class ChartHolder;
 class QCheckBox;
 class QRadioButton;
-class QValueAxis;
+class RateChart;
 class GridView;
 class QComboBox;
 class RangeLabel;
@@ -59,11 +55,7 @@ private:
     void applyBarLook();
     void applyTitle();
     DrawsHost& host_;
-    QChart* chart_ = nullptr;
-    QBarSeries* series_ = nullptr;
-    QBarSet* set_ = nullptr;
-    QBarCategoryAxis* axisX_ = nullptr;
-    QValueAxis* axisY_ = nullptr;
+    RateChart* chart_ = nullptr;   // the chart module's chart in CT_zxRate; nullptr without the module
     QString chartTitle_;
 
     // --- controls ----------------------------------------------------------------
@@ -79,5 +71,5 @@ private:
     QCheckBox* ck_RateData = nullptr;
     QWidget* PN_RateData = nullptr;
     GridView* ESG_Rate = nullptr;
-    CachedChartView* CT_zxRate = nullptr;      // keeps its picture: shown again, it draws nothing
+    ChartHolder* CT_zxRate = nullptr;          // the chart keeps its picture: shown again, it draws nothing
 };

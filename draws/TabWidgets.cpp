@@ -7,9 +7,6 @@
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 
-#include <QBarSet>
-#include <QLinearGradient>
-#include <QPen>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -182,22 +179,6 @@ void RangeToWholeList(QComboBox* start, QComboBox* end)
     if (start->count() > 0 && end->count() > 0) {
         start->setCurrentIndex(0);
         end->setCurrentIndex(end->count() - 1);
-    }
-}
-
-void ApplyBarLook(QBarSet* set, const QColor& colour, bool shaded)
-{
-    if (shaded) {
-        QLinearGradient g(0, 0, 1, 0);
-        g.setCoordinateMode(QGradient::ObjectBoundingMode);
-        g.setColorAt(0.0, colour.darker(150));
-        g.setColorAt(0.4, colour.lighter(140));
-        g.setColorAt(1.0, colour.darker(170));
-        set->setBrush(QBrush(g));
-        set->setPen(QPen(colour.darker(200), 1));
-    } else {
-        set->setBrush(colour);
-        set->setPen(QPen(Qt::black, 1));
     }
 }
 

@@ -74,12 +74,6 @@ void RangeToWholeList(QComboBox* start, QComboBox* end);
 // their 33 number columns fit a 1024-pixel screen at the design width.
 void UseCompactGridFont(GridView& view);
 
-// The bar look of the "3D" check boxes (Qt Charts draws no 3D view): a bar shaded like a lit
-// column (brush and pen of the bar set) when shaded, a flat colour with a black pen otherwise.
-// The chart adds a drop shadow under the plot when shaded.
-class QBarSet;
-void ApplyBarLook(QBarSet* set, const QColor& colour, bool shaded);
-
 // Widens the columns first..last of a grid so their longest text fits the view's font
 // (never narrower than they are).
 void FitColumnsToText(GridModel& grid, const GridView& view, int first, int last);

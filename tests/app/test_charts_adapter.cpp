@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QTabWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -52,9 +53,10 @@ QString statusText(QWidget* w) { return namedControl<QStatusBar>(w, "StatusBar1"
 // A double click on a chart as the window system delivers it: a click, then the second press.
 void doubleClick(ChartBox* chart)
 {
-    const QPoint at = chart->viewport()->rect().center();
-    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, at);
+    QWidget* drawn = chart->findChild<QGraphicsView*>()->viewport();   // where the chart is drawn
+    const QPoint at = drawn->rect().center();
+    QTest::mouseClick(drawn, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(drawn, Qt::LeftButton, {}, at);
 }
 
 class ChartsAdapterTest : public ::testing::Test, protected MainWindowOverFolder {

@@ -2,9 +2,20 @@
 
 #include <QLineSeries>
 #include <QChart>
+#include <QApplication>
+#include <QChartView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The Qt Charts chart the box's module draws (the box's one chart view).
+QChart* qtChart(ChartBox& box)
+{
+    auto* view = box.findChild<QChartView*>();
+    return view ? view->chart() : nullptr;
+}
 
 SeriesData longLine(int n)
 {
@@ -19,9 +30,10 @@ SeriesData longLine(int n)
 TEST(ChartBox, OnlyThePointsInSightGoToTheChart)
 {
     ChartBox box;
+    ASSERT_NE(qtChart(box), nullptr);
     box.resize(500, 300);
     box.setSeries({longLine(3000)});
-    auto* line = qobject_cast<QLineSeries*>(box.chart()->series().value(0));
+    auto* line = qobject_cast<QLineSeries*>(qtChart(box)->series().value(0));
     ASSERT_NE(line, nullptr);
     // far more points than pixel columns: each column draws its lowest and highest point
     EXPECT_LE(line->count(), 2 * (500 - 70));
@@ -47,6 +59,7 @@ TEST(ChartBox, OnlyThePointsInSightGoToTheChart)
 TEST(ChartBox, MixedBarsPiesAndMarks)
 {
     ChartBox box;
+    ASSERT_NE(qtChart(box), nullptr);
     SeriesData bars;
     bars.kind = SeriesKind::Bar;
     for (int x = 1; x <= 5; ++x)
@@ -55,10 +68,10 @@ TEST(ChartBox, MixedBarsPiesAndMarks)
     for (int x = 1; x <= 5; ++x)
         mean.add(x, 3);
     box.setSeries({bars, mean});
-    EXPECT_EQ(box.chart()->series().size(), 2);
+    EXPECT_EQ(qtChart(box)->series().size(), 2);
     box.setMarksVisible(0, true);
     box.setSeriesActive(1, false);
-    EXPECT_FALSE(box.chart()->series().value(1)->isVisible());
+    EXPECT_FALSE(qtChart(box)->series().value(1)->isVisible());
     box.grab();
 
     SeriesData pie;
@@ -70,7 +83,25 @@ TEST(ChartBox, MixedBarsPiesAndMarks)
     EXPECT_EQ(box.titleLines().value(0), QStringLiteral("标题"));
     box.grab();
     box.clear();
-    EXPECT_TRUE(box.chart()->series().isEmpty());
+    EXPECT_TRUE(qtChart(box)->series().isEmpty());
+}
+
+TEST(ChartBox, TheHoverHintShowsWhereTheChartIsDrawn)
+{
+    ChartBox box;
+    box.resize(400, 300);
+    box.setHoverHint(QStringLiteral("双击图表可在大窗口中观察"));
+    box.setSeries({longLine(40)});
+    box.show();
+    QApplication::processEvents();
+    auto* view = box.findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    QWidget* drawn = view->viewport();
+    const QPoint at = drawn->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, drawn->mapToGlobal(at));
+    QApplication::sendEvent(drawn, &hover);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("双击图表可在大窗口中观察"));
+    QToolTip::hideText();
 }
 
 } // namespace

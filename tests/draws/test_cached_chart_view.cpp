@@ -1,8 +1,9 @@
 // The chart view that keeps its picture: what it shows is what the chart draws itself (the 3D
 // look of 号码概率 included), shown again it draws nothing, and any change of the chart, its
-// size or its palette is drawn anew.
-#include "draws/CachedChartView.h"
-#include "draws/TabWidgets.h"
+// size or its palette is drawn anew. The view is the chart module's; its sources are built into
+// this suite, so the test makes charts of its own to show in it.
+#include "draws/chartview/BarLook.h"
+#include "draws/chartview/CachedChartView.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>

@@ -2,6 +2,7 @@
 
 #include "platform/Shell.h"
 #include "tests/support/listening_socket.h"
+#include "tests/support/xcb_atom.h"
 #include "tests/support/xvfb_server.h"
 
 #include <QCoreApplication>
@@ -10,14 +11,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return a;
-}
 
 // Restores DISPLAY when it goes.
 class DisplayVariable {
@@ -54,7 +47,7 @@ TEST(MainProgram, ATopLevelWindowWithTheMainCaptionMeansItRuns)
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> hold(c, &xcb_disconnect);
     ASSERT_FALSE(xcb_connection_has_error(c));
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_atom_t netName = atom(c, "_NET_WM_NAME"), utf8 = atom(c, "UTF8_STRING");
+    const xcb_atom_t netName = XcbAtom(c, "_NET_WM_NAME"), utf8 = XcbAtom(c, "UTF8_STRING");
     const QString caption = QStringLiteral("Corvane - test-%1").arg(QCoreApplication::applicationPid());
 
     enum Where { TopLevel, Child };

@@ -1,4 +1,4 @@
-#include "draws/CachedChartView.h"
+#include "draws/chartview/CachedChartView.h"
 
 #include <QEvent>
 #include <QGraphicsScene>
