@@ -437,17 +437,11 @@ void TMainFrm::LoadBallsFromDB()
 void TMainFrm::FillTermRanges()
 {
     // Every range combo made so far shows the one issue list; each starts at its first item.
+    // The issue list's last issue is selected and shown already (Btn_UpdateClick, at the start of
+    // the reload): its ball pictures are read once.
     m_issueModel->setStringList(m_issues);
     m_drawsAdapter->rangeToFirstIssue();
     m_analysisAdapter->rangeToFirstIssue();
-    if (m_termList->count() > 0) {
-        m_termList->clearSelection();
-        m_termList->setCurrentRow(m_termList->count() - 1);
-        m_termList->currentItem()->setSelected(true);
-        TermListDblClick();
-        if (m_terminated)
-            return;
-    }
     m_drawsAdapter->resetFollowRange();
     m_analysisAdapter->resetRange();
 }

@@ -25,6 +25,7 @@
 #include "platform/TextFile.h"
 #include "platform/AppStyle.h"
 #include "tests/support/loaded_libraries.h"
+#include "tests/platform/OpenWatch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -255,6 +256,19 @@ TEST_F(StartedWindow, ScreenLayout)
     }
     // The resize step at the end of start-up leaves its hint in the status bar.
     EXPECT_EQ(w->statusText(), QString::fromUtf8("建议在1024*768的分辨率下最大化使用!"));
+}
+
+TEST_F(StartedWindow, AReloadReadsTheShownDrawsBallPicturesOnce)
+{
+    // The last issue is selected and shown once per reload: its seven pictures are read once each.
+    OpenWatch balls(folder.path() + QStringLiteral("/balls"));
+    ASSERT_TRUE(balls.ok());
+    w->LoadBallsFromDB();
+    QStringList read = balls.opened();
+    read.sort();
+    EXPECT_EQ(read, QStringList({"b8.bmp", "r14.bmp", "r20.bmp", "r27.bmp", "r33.bmp", "r5.bmp", "r9.bmp"}));
+    EXPECT_EQ(w->shownTerm(), 2005003);
+    EXPECT_TRUE(dlg->shown.empty());
 }
 
 TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
