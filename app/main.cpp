@@ -2,6 +2,7 @@
 #include "app/MainFrm.h"
 #include "platform/AppStyle.h"
 #include "platform/FontConfigLoad.h"
+#include "platform/HeapWarmUp.h"
 #include "platform/SessionBus.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    HeapWarmUp heap(4u << 20);   // about the heap the window's start-up fills
     EarlyFontConfigLoad fonts;   // beside the connection to the display
     QApplication app(argc, argv);
     // Qt's font database is made beside the one-instance check and the window's first controls,

@@ -1,0 +1,27 @@
+#pragma once
+// The first write to each new page of the heap takes a fault, and the window's start-up fills a
+// few megabytes of fresh heap (its controls, the issue list, the filter catalogue), a page at a
+// time, on the thread that builds it. HeapWarmUp takes that many bytes from the heap at once at
+// the start of the program, in blocks the allocator keeps on its own heap (below the size it
+// would map apart), and a thread of its own writes to every page of them and hands them back.
+// What the program then allocates comes from pages already there. The heap grows by no more than
+// the start-up itself makes it grow; nothing here throws or shows.
+#include <cstddef>
+#include <functional>
+#include <thread>
+
+class HeapWarmUp {
+public:
+    // Takes about `bytes` (nothing when 0) and starts the thread that warms and frees them.
+    explicit HeapWarmUp(std::size_t bytes);
+    // Waits for the thread.
+    ~HeapWarmUp();
+    HeapWarmUp(const HeapWarmUp&) = delete;
+    HeapWarmUp& operator=(const HeapWarmUp&) = delete;
+
+    // The size of each block taken: below the allocator's threshold for mapping a block apart.
+    static constexpr std::size_t kBlock = 96 * 1024;
+
+private:
+    std::thread thread_;
+};
