@@ -1167,6 +1167,9 @@ struct Catalogue {
     Catalogue()
     {
         CatalogueBuilder b;
+        // Room for every control at once (573 today): grown step by step, the table would be
+        // copied into ever larger blocks, the last ones mapped apart by the allocator.
+        b.controls.reserve(640);
         for (const ConditionRow& r : kRows) {
             b.startSection(QString::fromUtf8(r.section), r.box, QString::fromUtf8(r.caption),
                            r.hint ? QString::fromUtf8(r.hint) : QString());

@@ -70,7 +70,9 @@ void FilterModel::reset()
 {
     states_.clear();
     enables_.clear();
-    for (const ControlDef& c : FilterCatalogue::controls()) {
+    const std::vector<ControlDef>& controls = FilterCatalogue::controls();
+    states_.reserve(qsizetype(controls.size()));   // one table, not one per doubling
+    for (const ControlDef& c : controls) {
         State s;
         s.enabled = c.startsEnabled;
         switch (c.kind) {
