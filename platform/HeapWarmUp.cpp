@@ -15,15 +15,16 @@ HeapWarmUp::HeapWarmUp(std::size_t bytes)
     for (std::size_t i = 0; i < count; ++i)
         if (void* b = std::malloc(kBlock))
             blocks.push_back(b);
+    // Each block is handed back as soon as its pages are written, so the first ones serve the
+    // allocations of the application object while the rest are written.
     thread_ = std::thread([blocks = std::move(blocks)] {
         constexpr std::size_t page = 4096;
         for (void* b : blocks) {
             auto* bytes = static_cast<volatile char*>(b);
             for (std::size_t at = 0; at < kBlock; at += page)
                 bytes[at] = 0;
-        }
-        for (void* b : blocks)
             std::free(b);
+        }
     });
 }
 
