@@ -23,6 +23,7 @@ HeapWarmUp::HeapWarmUp(std::size_t bytes)
             auto* bytes = static_cast<volatile char*>(b);
             for (std::size_t at = 0; at < kBlock; at += page)
                 bytes[at] = 0;
+            bytes[kBlock - 1] = 0;   // the page the block ends on
             std::free(b);
         }
     });

@@ -4,10 +4,10 @@
 // time, on the thread that builds it. HeapWarmUp takes that many bytes from the heap at once at
 // the start of the program, in blocks the allocator keeps on its own heap (below the size it
 // would map apart), and a thread of its own writes to every page of them and hands them back.
-// What the program then allocates comes from pages already there. The heap grows by no more than
-// the start-up itself makes it grow; nothing here throws or shows.
+// What the program then allocates comes from pages already there. The heap ends up about as large
+// as the start-up alone makes it (a few hundred kilobytes more at most); nothing here throws or
+// shows.
 #include <cstddef>
-#include <functional>
 #include <thread>
 
 class HeapWarmUp {
