@@ -43,10 +43,17 @@
 
 #include <cerrno>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 const char* const kTabCaptions[8] = {"投注过滤", "红球分布", "号码概率", "号码趋势", "号码分析", "号码伴随", "号码关联", "捕蓝特区"};
+
+// The picture of a shown ball: slots 1..6 are the reds, slot 7 the blue.
+QString BallPicture(const QString& appDir, int slot, int number)
+{
+    return appDir + (slot <= 6 ? QStringLiteral("balls/r%1.bmp") : QStringLiteral("balls/b%1.bmp")).arg(number);
+}
 
 } // namespace
 
@@ -65,8 +72,15 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
         m_appDir += '/';
     setObjectName(QStringLiteral("MainFrm"));
     // The draw history is read on a thread of its own while the window is built; the first
-    // load of the tables takes it (FormCreate runs right after the window is made).
-    m_drawsAhead.start(m_appDir + QStringLiteral("DB/ball.mdb"));
+    // load of the tables takes it (FormCreate runs right after the window is made), with the
+    // pictures of the last draw, which the load shows first.
+    m_drawsAhead.start(m_appDir + QStringLiteral("DB/ball.mdb"), [appDir = m_appDir](const DrawLoad& load) {
+        QStringList files;
+        if (!load.tables.Balls.empty())
+            for (int j = 1; j <= 7; ++j)
+                files << BallPicture(appDir, j, load.tables.Balls.back()[j]);
+        return files;
+    });
     setWindowTitle(MainCaption());
     setMinimumSize(1000, 740);
     m_timer1.setInterval(200000);
@@ -362,7 +376,9 @@ bool TMainFrm::CreateSteps()
         return false;
     }
     m_db.open(dbPath);
-    if (m_db.countDraws() == 0) {
+    // The history read ahead counts the stored rows; only without it is the table asked.
+    m_firstLoad = m_drawsAhead.take(dbPath);
+    if ((m_firstLoad ? m_firstLoad->storedRows : m_db.countDraws()) == 0) {
         showMessage(QStringLiteral("数据库有误，请重新安装!"), QStringLiteral("Corvane"), MsgIcon::Warning);
         terminate();
         return false;
@@ -402,10 +418,11 @@ QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
 void TMainFrm::LoadBallsFromDB()
 {
     m_sqlText = QString::fromUtf8("select * from balls order by 期号");
-    std::optional<DrawLoad> ahead = m_drawsAhead.take(m_db.path());
+    std::optional<DrawLoad> ahead = std::exchange(m_firstLoad, std::nullopt);
     DrawLoad load = ahead ? std::move(*ahead) : LoadDraws(m_db);
     m_tables = std::move(load.tables);
     m_issues = std::move(load.issues);
+    m_picturesAhead = std::move(load.pictures);
     m_termList->clear();
     m_termList->addItems(m_issues);
     if (!load.skippedRows.isEmpty())
@@ -419,6 +436,7 @@ void TMainFrm::LoadBallsFromDB()
     // 捕蓝特区's range and pages; 号码概率; 号码关联; then drawsReloaded. A tab out of sight
     // takes the new draws when it is next shown.
     Btn_UpdateClick();
+    m_picturesAhead.clear();   // a later showing reads the files as they are then
     if (m_terminated)
         return;
     m_drawsAdapter->reloadGrids();
@@ -457,18 +475,18 @@ void TMainFrm::TermListDblClick()
     for (int j = 1; j <= 6; ++j)
         m_shownDraw[j] = draw[j];
     m_shownDraw[7] = draw[7];
+    // The first load brings the last draw's pictures read already.
+    const auto picture = [this](int slot, int number) {
+        const QString file = BallPicture(m_appDir, slot, number);
+        const auto ahead = m_picturesAhead.constFind(file);
+        return ahead != m_picturesAhead.cend() ? QPixmap::fromImage(*ahead) : ReadBmpPicture(file);
+    };
     bool ok = true;
-    for (int j = 1; j <= 6 && ok; ++j) {
-        const QPixmap pm = ReadBmpPicture(m_appDir + QStringLiteral("balls/r%1.bmp").arg(draw[j]));
+    for (int j = 1; j <= 7 && ok; ++j) {
+        const QPixmap pm = picture(j, draw[j]);
         ok = !pm.isNull();
         m_balls[j]->setPixmap(pm);
         m_nextTermItems[j]->setText(QString::number(draw[j]));
-    }
-    if (ok) {
-        const QPixmap pm = ReadBmpPicture(m_appDir + QStringLiteral("balls/b%1.bmp").arg(draw[7]));
-        ok = !pm.isNull();
-        m_balls[7]->setPixmap(pm);
-        m_nextTermItems[7]->setText(QString::number(draw[7]));
     }
     if (!ok) {
         showMessage(QStringLiteral("程序结构已被破坏，请重新安装！"), QStringLiteral("提示"), MsgIcon::Warning);

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -136,6 +137,8 @@ private:
     int m_startingUp = 0;                      // StartingUp
     DrawDatabase m_db;                         // DB/ball.mdb
     DrawLoadAhead m_drawsAhead;                // the history read while the window is set up, for the first load
+    std::optional<DrawLoad> m_firstLoad;       // what the read ahead gave, until the first load takes it
+    QHash<QString, QImage> m_picturesAhead;    // the last draw's ball pictures, read ahead for the first load
     DrawTables m_tables;                       // Balls, BallYL, EndYL
     QStringList m_issues;                      // the issue texts of TermList and the range combos
     QStringListModel* m_issueModel = nullptr;  // the items of every issue-range combo (one list for all)

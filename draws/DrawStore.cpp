@@ -1,6 +1,7 @@
 #include "draws/DrawStore.h"
 
 #include "platform/AppError.h"
+#include "platform/Pictures.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -213,6 +214,7 @@ void DrawDatabase::deleteDraws(const std::vector<int32_t>& issues)
 DrawLoad BuildDrawLoad(const std::vector<BallRow>& rows)
 {
     DrawLoad load;
+    load.storedRows = static_cast<qsizetype>(rows.size());
     load.tables.Balls.reserve(rows.size());
     load.issues.reserve(static_cast<int>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -240,19 +242,28 @@ DrawLoadAhead::~DrawLoadAhead()
         read_.wait();
 }
 
-void DrawLoadAhead::start(const QString& dbPath)
+void DrawLoadAhead::start(const QString& dbPath, std::function<QStringList(const DrawLoad&)> picturesOf)
 {
     if (read_.valid())
         read_.wait();
     path_ = dbPath;
-    read_ = std::async(std::launch::async, [dbPath]() -> std::optional<DrawLoad> {
+    read_ = std::async(std::launch::async, [dbPath, picturesOf = std::move(picturesOf)]() -> std::optional<DrawLoad> {
+        DrawLoad load;
         try {
             DrawDatabase db;
             db.open(dbPath);
-            return LoadDraws(db);
+            load = LoadDraws(db);
         } catch (...) {
             return std::nullopt;
         }
+        if (picturesOf) {
+            for (const QString& file : picturesOf(load)) {
+                QImage image = ReadBmpImage(file);
+                if (!image.isNull())
+                    load.pictures.insert(file, std::move(image));
+            }
+        }
+        return load;
     });
 }
 

@@ -3,6 +3,8 @@
 // turns it into the in-memory draw tables.
 #include "draws/DrawTables.h"
 
+#include <QHash>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -55,6 +57,8 @@ struct DrawLoad {
     DrawTables tables;
     QStringList issues;        // the issue texts, in table order (TermList and every range combo)
     QStringList skippedRows;   // issues (or row numbers) of rows that failed the checks
+    qsizetype storedRows = 0;  // the rows table balls holds, taken or skipped
+    QHash<QString, QImage> pictures;   // BMP files read beside a read ahead, by path (none that failed)
 };
 
 // The one acceptance rule for a draw, used by the loader and by every writer of table balls:
@@ -80,7 +84,9 @@ public:
     DrawLoadAhead(const DrawLoadAhead&) = delete;
     DrawLoadAhead& operator=(const DrawLoadAhead&) = delete;
 
-    void start(const QString& dbPath);
+    // `picturesOf`, when given, names BMP pictures the read's result will want (the shown
+    // draw's balls): they are read on the same thread, after the draws, into DrawLoad::pictures.
+    void start(const QString& dbPath, std::function<QStringList(const DrawLoad&)> picturesOf = {});
     // What LoadDraws on dbPath gives, read ahead (waiting for the read if it still runs);
     // nothing when no read was started for that file or the read failed: the caller reads the
     // file itself then and meets the failure in its own place.

@@ -58,11 +58,16 @@ private:
 
 } // namespace
 
-QPixmap ReadBmpPicture(const QString& path)
+QImage ReadBmpImage(const QString& path)
 {
     QImageReader reader(path, "bmp");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap ReadBmpPicture(const QString& path)
+{
+    return QPixmap::fromImage(ReadBmpImage(path));
 }
 
 QIcon DeferredIcon(std::function<QIcon()> make)

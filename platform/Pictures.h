@@ -4,12 +4,15 @@
 // it has (GIF, ICO, JPEG and their libraries) to ask each whether it knows the file, though the
 // formats read here are Qt's own. GUI thread for the pixmaps; nothing here throws.
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <functional>
 
 // The BMP file at `path` (the balls' pictures); a null pixmap when it is missing or not a BMP.
 QPixmap ReadBmpPicture(const QString& path);
+// The same picture as an image, on any thread (a pixmap is made from it on the GUI thread).
+QImage ReadBmpImage(const QString& path);
 
 // An icon that `make` makes the first time the icon is drawn, measured or asked for its sizes,
 // and not before (an icon of a button most starts never show). `make` runs once for the icon

@@ -1,6 +1,7 @@
 // The draw history read ahead on a worker thread: the same tables as a load on the spot, and
 // nothing (so the caller reads the file itself) whenever the read ahead cannot stand for it.
 #include "draws/DrawStore.h"
+#include "platform/Pictures.h"
 #include "tests/support/balls_db.h"
 
 #include <QDir>
@@ -97,4 +98,34 @@ TEST(DrawLoadAhead, AFileThatCannotBeReadGivesNothingAndTheLoadOnTheSpotMeetsThe
         EXPECT_FALSE(ahead.take(path).has_value());
         EXPECT_ANY_THROW(loadNow(path));
     }
+}
+
+TEST(DrawLoadAhead, CountsTheStoredRowsAndReadsThePicturesItIsAskedFor)
+{
+    DrawFolder f;
+    std::vector<BallRow> rows = someDraws(12);
+    rows.push_back({2004001, 1, 1, 2, 3, 4, 5, 6});   // skipped, yet a stored row
+    writeBallsDatabase(f.db(), rows);
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString picture = f.dir.path() + "/r7.bmp";
+    ASSERT_TRUE(red.save(picture, "BMP"));
+    const QString missing = f.dir.path() + "/b9.bmp";
+
+    DrawLoadAhead ahead;
+    int lastIssueSeen = 0;
+    ahead.start(f.db(), [&](const DrawLoad& load) {
+        lastIssueSeen = load.tables.Balls.back()[0];   // the pictures follow the draws read
+        return QStringList{picture, missing};
+    });
+    const std::optional<DrawLoad> got = ahead.take(f.db());
+    ASSERT_TRUE(got.has_value());
+    DrawDatabase db;
+    db.open(f.db());
+    EXPECT_EQ(got->storedRows, db.countDraws());
+    EXPECT_EQ(got->storedRows, 13);
+    EXPECT_EQ(lastIssueSeen, 2003012);
+    EXPECT_EQ(got->pictures.keys(), QStringList{picture});   // a file that cannot be read is left out
+    EXPECT_EQ(got->pictures.value(picture), ReadBmpImage(picture));
+    EXPECT_EQ(got->pictures.value(picture).pixelColor(3, 3), QColor(Qt::red));
 }
