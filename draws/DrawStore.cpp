@@ -256,11 +256,16 @@ void DrawLoadAhead::start(const QString& dbPath, std::function<QStringList(const
         } catch (...) {
             return std::nullopt;
         }
+        // The pictures only spare the GUI thread a read: any it lacks are read there.
         if (picturesOf) {
-            for (const QString& file : picturesOf(load)) {
-                QImage image = ReadBmpImage(file);
-                if (!image.isNull())
-                    load.pictures.insert(file, std::move(image));
+            try {
+                for (const QString& file : picturesOf(load)) {
+                    QImage image = ReadBmpImage(file);
+                    if (!image.isNull())
+                        load.pictures.insert(file, std::move(image));
+                }
+            } catch (...) {
+                load.pictures.clear();
             }
         }
         return load;
