@@ -196,21 +196,7 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     CB_ListPageCtrl->setModel(new PageNumbers(CB_ListPageCtrl));
     CB_ListPageCtrl->setToolTip(QStringLiteral("选择页号"));
     CB_ListPageCtrl->setMaxVisibleItems(20);
-    // Nothing is measured per item: the box is sized for the longest page number there can be
-    // (a full combination has 6-digit page numbers), and every row of the drop-down is as high as
-    // the first.
-    CB_ListPageCtrl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CB_ListPageCtrl->setMinimumContentsLength(6);
-    auto* pageStyle = new PageComboStyle(QApplication::style()->name());
-    pageStyle->setParent(CB_ListPageCtrl);
-    CB_ListPageCtrl->setStyle(pageStyle);
-    // A new list view takes the list form of the drop-down (scroll bar, no scroll arrows).
-    auto* rows = new QListView(CB_ListPageCtrl);
-    rows->setUniformItemSizes(true);
-    CB_ListPageCtrl->setView(rows);
-    // Wide enough for a 6-digit page number beside the scroll bar, however narrow the box.
-    rows->setMinimumWidth(CB_ListPageCtrl->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
-                          rows->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rows) + 4 * rows->frameWidth());
+    // Its drop-down is made when the paging row is first shown (preparePageBox).
     auto tool = [&](const QString& hint, Qt::ArrowType arrow) {
         auto* b = new QToolButton(PN_ListCtrl);
         b->setToolTip(hint);
@@ -403,6 +389,32 @@ void TCastListPanel::showStatusNow(const QString& text)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void TCastListPanel::preparePageBox()
+{
+    // The page box's drop-down, made when a list first has more than one page: until then the
+    // paging row is hidden.
+    if (pageBoxReady_)
+        return;
+    pageBoxReady_ = true;
+    // The style comes first: the drop-down is made (by the size policy below) in list form from
+    // the start, without the scroll arrows of the menu form.
+    auto* pageStyle = new PageComboStyle(QApplication::style()->name());
+    pageStyle->setParent(CB_ListPageCtrl);
+    CB_ListPageCtrl->setStyle(pageStyle);
+    // Nothing is measured per item: the box is sized for the longest page number there can be
+    // (a full combination has 6-digit page numbers), and every row of the drop-down is as high as
+    // the first.
+    CB_ListPageCtrl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CB_ListPageCtrl->setMinimumContentsLength(6);
+    // The rows are a plain list view, drawn as the other lists draw theirs.
+    auto* rows = new QListView(CB_ListPageCtrl);
+    rows->setUniformItemSizes(true);
+    CB_ListPageCtrl->setView(rows);
+    // Wide enough for a 6-digit page number beside the scroll bar, however narrow the box.
+    rows->setMinimumWidth(CB_ListPageCtrl->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
+                          rows->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rows) + 4 * rows->frameWidth());
+}
+
 void TCastListPanel::ShowCastList()
 {
     const size_t n = host_.castItems().size();
@@ -413,6 +425,7 @@ void TCastListPanel::ShowCastList()
         CB_ListPageCtrl->setCurrentIndex(0);
         ShowCastPage(0);
     } else {
+        preparePageBox();
         model->setCount(CastPaging::pageCount(n));
         PN_ListCtrl->show();
         CB_ListPageCtrl->setCurrentIndex(0);

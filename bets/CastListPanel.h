@@ -97,6 +97,8 @@ private:
     QAction* action(Command command) const;
     class ListWork;
     void showStatusNow(const QString& text);
+    void preparePageBox();
+    bool pageBoxReady_ = false;
     BetListHost& host_;
     std::vector<Bet> shown_;
 

@@ -166,10 +166,28 @@ QStringList PhraseLabel::shownLines() const
     return WrapPhrases(text(), fontMetrics(), textWidth(width()));
 }
 
+int PhraseLabel::lineCount(int width) const
+{
+    if (countedText_ != text() || countedFont_ != font() || countedDpi_ != logicalDpiX()) {
+        countedText_ = text();
+        countedFont_ = font();
+        countedDpi_ = logicalDpiX();
+        counted_.clear();
+    }
+    for (const LineCount& c : counted_)
+        if (c.width == width)
+            return c.lines;
+    const int lines = int(WrapPhrases(text(), fontMetrics(), width).size());
+    if (counted_.size() == 4)
+        counted_.erase(counted_.begin());
+    counted_.push_back({width, lines});
+    return lines;
+}
+
 int PhraseLabel::heightForWidth(int width) const
 {
     const QMargins m = contentsMargins();
-    const int lines = int(WrapPhrases(text(), fontMetrics(), textWidth(width)).size());
+    const int lines = lineCount(textWidth(width));
     return linesHeight(std::max(1, lines), fontMetrics()) + m.top() + m.bottom() + 2 * margin();
 }
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QStringList>
+#include <vector>
 
 class QFontMetrics;
 
@@ -39,6 +40,17 @@ protected:
 
 private:
     int textWidth(int width) const;   // room for text in a label of this width
+    int lineCount(int width) const;   // WrapPhrases(text(), fontMetrics(), width).size()
+
+    // The line counts of the last few text widths asked for: layouts ask the same widths again
+    // and again. They hold for the text, font and resolution they were counted in.
+    struct LineCount {
+        int width, lines;
+    };
+    mutable std::vector<LineCount> counted_;
+    mutable QString countedText_;
+    mutable QFont countedFont_;
+    mutable int countedDpi_ = 0;
 };
 
 class PhraseCheckBox : public QCheckBox {

@@ -77,6 +77,25 @@ TEST(PhraseWrap, LabelShowsItsTextInLinesOfItsWidthAndAsksForTheirHeight)
     EXPECT_LT(label->height(), fm.height() + fm.lineSpacing());
 }
 
+TEST(PhraseWrap, LabelHeightFollowsItsTextAndFontAtTheSameWidth)
+{
+    // Layouts ask the same widths again and again; a new text or font is counted anew.
+    PhraseLabel label(QStringLiteral("红球 16 个"));
+    const QFontMetrics fm = label.fontMetrics();
+    const int width = fm.horizontalAdvance(QStringLiteral("红球 16 个　　蓝球 1 个")) + 2 * label.margin() +
+                      label.contentsMargins().left() + label.contentsMargins().right();
+    const int one = label.heightForWidth(width);
+    EXPECT_EQ(label.heightForWidth(width), one);
+    label.setText(QStringLiteral("红球 16 个　　蓝球 1 个　　可组成 8008 注"));
+    EXPECT_EQ(label.heightForWidth(width), one + fm.lineSpacing());
+    label.setText(QStringLiteral("红球 16 个"));
+    EXPECT_EQ(label.heightForWidth(width), one);
+    QFont big = label.font();
+    big.setPointSize(big.pointSize() * 3);
+    label.setFont(big);
+    EXPECT_GT(label.heightForWidth(width), QFontMetrics(big).height() + QFontMetrics(big).lineSpacing() / 2);
+}
+
 TEST(PhraseWrap, CheckBoxCaptionWrapsWhenNarrowAndStaysClickable)
 {
     QWidget window;
