@@ -1,5 +1,6 @@
 // Corvane: entry. One instance per user; a second start only brings the first to the front.
 #include "app/MainFrm.h"
+#include "filter/FilterCatalogue.h"
 #include "platform/AppStyle.h"
 #include "platform/FontConfigLoad.h"
 #include "platform/HeapWarmUp.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     HeapWarmUp heap(4u << 20);   // about the heap the window's start-up fills
     EarlyFontConfigLoad fonts;   // beside the connection to the display
+    FilterCatalogueAhead filterCatalogue;   // the filter tab's controls, ready for the window
     QApplication app(argc, argv);
     // Qt's font database is made beside the one-instance check and the window's first controls,
     // which measure no text, and the session bus connection that the first control waits for is

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 using namespace FilterControls;
 
@@ -1286,3 +1287,18 @@ QStringList positionSubBoxes(int position)
 }
 
 } // namespace FilterCatalogue
+
+FilterCatalogueAhead::FilterCatalogueAhead()
+{
+    try {
+        thread_ = std::thread([] { catalogue(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the catalogue is built where it is first asked for.
+    }
+}
+
+FilterCatalogueAhead::~FilterCatalogueAhead()
+{
+    if (thread_.joinable())
+        thread_.join();
+}

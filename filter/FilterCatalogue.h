@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <span>
+#include <thread>
 #include <vector>
 
 class FilterPlan;
@@ -129,3 +130,20 @@ std::vector<const ConditionRow*> rowsByLoadOrder();
 std::vector<const ConditionRow*> rowsByReadOrder();
 std::vector<const ConditionRow*> rowsByCheckOrder();
 }   // namespace FilterCatalogue
+
+// The catalogue of controls is built the first time it is asked for, a few hundred controls of
+// plain data. The program's entry builds it on a thread of its own while the application object
+// connects to the display, so the window finds it ready (a thread that asks for it before it is
+// done waits for it). Nothing here throws or shows.
+class FilterCatalogueAhead {
+public:
+    // Starts the thread that builds the catalogue.
+    FilterCatalogueAhead();
+    // Waits for the thread.
+    ~FilterCatalogueAhead();
+    FilterCatalogueAhead(const FilterCatalogueAhead&) = delete;
+    FilterCatalogueAhead& operator=(const FilterCatalogueAhead&) = delete;
+
+private:
+    std::thread thread_;
+};
