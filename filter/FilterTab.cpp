@@ -89,14 +89,17 @@ FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QW
     pageCtrl_->setObjectName("PageCtrl_Filter");
     outer->addWidget(pageCtrl_, 1);
 
-    // A page's panel and its scroll area are made with the page's controls (page()).
+    // A page's panel and its scroll area are made with the page's controls (page()). The tab
+    // bar lays out all its tabs again at each tab added, so the captions are set once all
+    // tabs are there: the bar, not shown yet, measures them when it is first laid out.
     for (int i = 0; i < 8; ++i) {
         auto* pageWidget = new QWidget;
         pageWidget->setObjectName(pageNames[i]);
         auto* pageLayout = new QVBoxLayout(pageWidget);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        pageCtrl_->addTab(pageWidget, QString::fromUtf8(pageCaptions[i]));
+        pageCtrl_->addTab(pageWidget, QString());
     }
+    for (int i = 0; i < 8; ++i) pageCtrl_->setTabText(i, QString::fromUtf8(pageCaptions[i]));
     // 全选 / 全取消 of the page whose panel the menu was opened on.
     PM_ck1 = new QMenu(this);
     PM_ck1->setObjectName("PM_ck1");
@@ -122,8 +125,8 @@ FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QW
     buildButtons(columnLayout);
     outer->addWidget(column);
 
+    // Each control was set from the model as it was made (makeControl).
     model_.setListener([this](const QString& name) { refresh(name); });
-    refreshAll();
 }
 
 FilterTab::~FilterTab() { model_.setListener(nullptr); }
@@ -306,9 +309,13 @@ void FilterTab::refresh(const QString& name)
         if (QAbstractButton* b = buttons ? buttons->button(model_.index(name)) : nullptr) b->setChecked(true);
         break;
     }
-    case ControlKind::Label:
-        static_cast<QLabel*>(w)->setText(model_.text(name));
+    case ControlKind::Label: {
+        // Set only when it differs: setting a label's text, even the same, drops its measured size.
+        auto* label = static_cast<QLabel*>(w);
+        const QString t = model_.text(name);
+        if (label->text() != t) label->setText(t);
         break;
+    }
     default:
         break;
     }
