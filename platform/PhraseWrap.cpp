@@ -1,5 +1,6 @@
 #include "platform/PhraseWrap.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -125,14 +126,18 @@ QStringList WrapPhrases(const QString& text, const QFontMetrics& metrics, int wi
 
 int WidestPhrase(const QString& text, const QFontMetrics& metrics)
 {
-    // A phrase longer than a dozen Chinese characters (a note in brackets) may break inside.
-    const int longest = metrics.horizontalAdvance(QString(12, QChar(0x6C49)));
     int widest = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n')))
         for (const QString& gapPiece : piecesOf(paragraph, Level::Gap))
             for (const QString& piece : piecesOf(gapPiece, Level::Phrase))
-                widest = std::max(widest, std::min(longest, shownWidth(piece, metrics)));
-    return widest;
+                widest = std::max(widest, shownWidth(piece, metrics));
+    // A phrase longer than a dozen Chinese characters (a note in brackets) may break inside.
+    // Twelve of them are measured only for a phrase near that wide (eleven single ones are
+    // surely narrower).
+    const QChar han(0x6C49);
+    if (widest <= 11 * metrics.horizontalAdvance(han))
+        return widest;
+    return std::min(widest, metrics.horizontalAdvance(QString(12, han)));
 }
 
 // ---- PhraseLabel ---------------------------------------------------------------------------
@@ -245,8 +250,29 @@ PhraseCheckBox::PhraseCheckBox(const QString& text, QWidget* parent) : QCheckBox
 
 int PhraseCheckBox::overhead() const
 {
-    // What the style adds to the caption's width: the indicator, the gap after it, margins.
-    return QCheckBox::sizeHint().width() - fontMetrics().horizontalAdvance(text());
+    // What the style adds to the caption's width: the indicator, the gap after it, margins. Kept
+    // with the least size (measured again for another caption or after a change of font or style).
+    measure();
+    return overhead_;
+}
+
+void PhraseCheckBox::measure() const
+{
+    if (measuredFor_ && measuredText_ == text())
+        return;
+    overhead_ = QCheckBox::sizeHint().width() - fontMetrics().horizontalAdvance(text());
+    // The height of one line, as for a word-wrapped label (layouts ask heightForWidth for more).
+    minimum_ = {overhead_ + WidestPhrase(text(), fontMetrics()), QCheckBox::sizeHint().height()};
+    measuredText_ = text();
+    measuredFor_ = true;
+}
+
+void PhraseCheckBox::changeEvent(QEvent* e)
+{
+    // As QCheckBox forgets its size at any change but of the enabled state.
+    if (e->type() != QEvent::EnabledChange)
+        measuredFor_ = false;
+    QCheckBox::changeEvent(e);
 }
 
 QStringList PhraseCheckBox::shownLines() const
@@ -265,8 +291,8 @@ int PhraseCheckBox::heightForWidth(int width) const
 
 QSize PhraseCheckBox::minimumSizeHint() const
 {
-    // The height of one line, as for a word-wrapped label (layouts ask heightForWidth for more).
-    return {overhead() + WidestPhrase(text(), fontMetrics()), QCheckBox::sizeHint().height()};
+    measure();
+    return minimum_;
 }
 
 void PhraseCheckBox::paintEvent(QPaintEvent* e)

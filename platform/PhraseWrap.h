@@ -67,7 +67,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     int overhead() const;   // the width the style adds to a one-line caption
+    void measure() const;   // sets overhead_ and minimum_ for the caption as it stands
+
+    mutable bool measuredFor_ = false;
+    mutable QString measuredText_;
+    mutable int overhead_ = 0;
+    mutable QSize minimum_;
 };
