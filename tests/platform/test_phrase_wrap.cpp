@@ -120,3 +120,22 @@ TEST(PhraseWrap, CheckBoxCaptionWrapsWhenNarrowAndStaysClickable)
     EXPECT_TRUE(box->isChecked());
     box->grab();   // paints its lines
 }
+
+// The least size the box asks for follows its caption and its font, however often it was
+// asked for before.
+TEST(PhraseWrap, CheckBoxLeastSizeFollowsCaptionAndFont)
+{
+    PhraseCheckBox box(QStringLiteral("红球和值"));
+    const QSize shortCaption = box.minimumSizeHint();
+    EXPECT_EQ(box.minimumSizeHint(), shortCaption);
+    box.setText(QStringLiteral("红球和值红球和值"));
+    const QSize longCaption = box.minimumSizeHint();
+    EXPECT_EQ(longCaption.width() - shortCaption.width(), chars(4));
+    QFont larger = box.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    box.setFont(larger);
+    EXPECT_GT(box.minimumSizeHint().width(), longCaption.width() + chars(4));
+    box.setText(QStringLiteral("红球和值"));
+    box.setFont(QFont());
+    EXPECT_EQ(box.minimumSizeHint(), shortCaption);
+}
