@@ -1164,6 +1164,7 @@ struct Catalogue {
     QHash<QString, int> rowIndex;
     QHash<QString, int> sectionIndex;
     QHash<QString, int> controlIndex;
+    QHash<QString, std::vector<const ControlDef*>> sectionControls;   // in the tab's order
 
     Catalogue()
     {
@@ -1193,6 +1194,7 @@ struct Catalogue {
             ControlDef& c = controls[size_t(i)];
             if (c.kind == ControlKind::Label && c.enabler.isEmpty() && c.container.isEmpty()) c.startsEnabled = true;
             controlIndex.insert(c.name, i);
+            sectionControls[c.section].push_back(&c);
         }
     }
 
@@ -1267,10 +1269,7 @@ const ControlDef* control(const QString& name)
 
 std::vector<const ControlDef*> controlsOf(const QString& sectionName)
 {
-    std::vector<const ControlDef*> result;
-    for (const ControlDef& c : catalogue().controls)
-        if (c.section == sectionName) result.push_back(&c);
-    return result;
+    return catalogue().sectionControls.value(sectionName);
 }
 
 const PositionRow& position(int k)
