@@ -124,13 +124,18 @@ QStringList WrapPhrases(const QString& text, const QFontMetrics& metrics, int wi
     return out;
 }
 
-int WidestPhrase(const QString& text, const QFontMetrics& metrics)
+namespace {
+
+// WidestPhrase, given the width of the whole text where it is known already (-1: not known),
+// which serves a text that is one phrase.
+int widestPhrase(const QString& text, const QFontMetrics& metrics, int textWidth)
 {
+    const bool whole = textWidth >= 0 && !text.isEmpty() && !text.back().isSpace();
     int widest = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n')))
         for (const QString& gapPiece : piecesOf(paragraph, Level::Gap))
             for (const QString& piece : piecesOf(gapPiece, Level::Phrase))
-                widest = std::max(widest, shownWidth(piece, metrics));
+                widest = std::max(widest, whole && piece == text ? textWidth : shownWidth(piece, metrics));
     // A phrase longer than a dozen Chinese characters (a note in brackets) may break inside.
     // Twelve of them are measured only for a phrase near that wide (eleven single ones are
     // surely narrower).
@@ -138,6 +143,13 @@ int WidestPhrase(const QString& text, const QFontMetrics& metrics)
     if (widest <= 11 * metrics.horizontalAdvance(han))
         return widest;
     return std::min(widest, metrics.horizontalAdvance(QString(12, han)));
+}
+
+} // namespace
+
+int WidestPhrase(const QString& text, const QFontMetrics& metrics)
+{
+    return widestPhrase(text, metrics, -1);
 }
 
 // ---- PhraseLabel ---------------------------------------------------------------------------
@@ -260,9 +272,12 @@ void PhraseCheckBox::measure() const
 {
     if (measuredFor_ && measuredText_ == text())
         return;
-    overhead_ = QCheckBox::sizeHint().width() - fontMetrics().horizontalAdvance(text());
+    const QSize oneLine = QCheckBox::sizeHint();
+    const QFontMetrics fm = fontMetrics();
+    const int captionWidth = fm.horizontalAdvance(text());
+    overhead_ = oneLine.width() - captionWidth;
     // The height of one line, as for a word-wrapped label (layouts ask heightForWidth for more).
-    minimum_ = {overhead_ + WidestPhrase(text(), fontMetrics()), QCheckBox::sizeHint().height()};
+    minimum_ = {overhead_ + widestPhrase(text(), fm, captionWidth), oneLine.height()};
     measuredText_ = text();
     measuredFor_ = true;
 }
