@@ -11,6 +11,7 @@
 #include "draws/ProbabilityTab.h"
 #include "platform/ProgramModule.h"
 #include "program_folder.h"
+#include "tests/support/loaded_libraries.h"
 #include "tests/support/named_control.h"
 #include "tests/support/xvfb_server.h"
 #include "tests/support/xcb_atom.h"
@@ -56,13 +57,6 @@ bool windowMapped(xcb_connection_t* c, const QString& caption)
     }
     free(tree);
     return found;
-}
-
-// The shared libraries mapped into process `pid`.
-QByteArray mappedLibraries(qint64 pid)
-{
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
 
 } // namespace
@@ -115,7 +109,7 @@ TEST(ChartModule, TheMainWindowShowsWithoutItOrQtCharts)
     QThread::msleep(500);
     ASSERT_EQ(program.state(), QProcess::Running);
 
-    const QByteArray maps = mappedLibraries(program.processId());
+    const QByteArray maps = MappedFilesOf(program.processId());
     ASSERT_TRUE(maps.contains("libQt6Widgets"));   // the list is the program's
     for (const char* library : {"libcorvane_chartview", "libQt6Charts", "libQt6OpenGL"})
         EXPECT_FALSE(maps.contains(library)) << library << " is loaded at start";

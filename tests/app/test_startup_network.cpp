@@ -3,6 +3,7 @@
 // they come with the first download alone.
 #include "platform/IniFile.h"
 #include "program_folder.h"
+#include "tests/support/loaded_libraries.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,12 +56,6 @@ bool answersPing(const QString& path)
     return pong;
 }
 
-QByteArray mapsOf(qint64 pid)
-{
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(StartUpLibraries, QtNetworkIsNotLoadedWhenTheWindowIsUp)
@@ -93,7 +88,7 @@ TEST(StartUpLibraries, QtNetworkIsNotLoadedWhenTheWindowIsUp)
             QThread::msleep(50);
     }
     ASSERT_TRUE(up) << program.readAllStandardError().toStdString();
-    const QByteArray maps = mapsOf(program.processId());
+    const QByteArray maps = MappedFilesOf(program.processId());
     program.kill();
     program.waitForFinished(5000);
 
