@@ -16,11 +16,14 @@ int main(int argc, char** argv)
     EarlyFontConfigLoad fonts;   // beside the connection to the display
     FilterCatalogueAhead filterCatalogue;   // the filter tab's controls, ready for the window
     QApplication app(argc, argv);
-    // Qt's font database is made beside the one-instance check and the window's first controls,
-    // which measure no text, and the session bus connection that the first control waits for is
-    // opened meanwhile (a second start waits for both before it ends).
-    FontDatabaseWarmUp fontDatabase(fonts, QStringLiteral("投注过滤"));
-    SessionBusWarmUp sessionBus;
+    // The session bus connection that the first control waits for is opened beside the
+    // one-instance check and the window's first steps (a second start waits for it before it
+    // ends); a helper forked for it leaves the heap write-protected, and the same thread then
+    // takes those faults instead of the GUI thread.
+    SessionBusWarmUp sessionBus([] {
+        OpenSessionBus();
+        RewarmHeap();
+    });
     SingleInstance instance(TMainFrm::MainCaption());
     if (!instance.tryBecomePrimary()) {
         instance.sendActivate();
@@ -29,6 +32,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     installQtTranslations();
     QApplication::setStyle(NewAppStyle());
+    fonts.waitUntilLoaded();   // before the window's first text
     TMainFrm w(QCoreApplication::applicationDirPath());
     if (!w.FormCreate())
         return 0;

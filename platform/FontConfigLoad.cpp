@@ -1,8 +1,5 @@
 #include "platform/FontConfigLoad.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <dlfcn.h>
 
 namespace {
@@ -40,30 +37,6 @@ EarlyFontConfigLoad::EarlyFontConfigLoad(std::function<void()> load)
 }
 
 EarlyFontConfigLoad::~EarlyFontConfigLoad()
-{
-    if (thread_.joinable())
-        thread_.join();
-}
-
-FontDatabaseWarmUp::FontDatabaseWarmUp(const EarlyFontConfigLoad& early, const QString& text)
-    : FontDatabaseWarmUp(early, [text] {
-          QFontDatabase::families();
-          QFontMetrics(QGuiApplication::font()).horizontalAdvance(text);
-      })
-{
-}
-
-FontDatabaseWarmUp::FontDatabaseWarmUp(const EarlyFontConfigLoad& early, std::function<void()> work)
-{
-    // After fontconfig's load: begun sooner, Qt's first look-up would make a second one.
-    thread_ = std::thread([&early, work = std::move(work)] {
-        early.waitUntilLoaded();
-        if (work)
-            work();
-    });
-}
-
-FontDatabaseWarmUp::~FontDatabaseWarmUp()
 {
     if (thread_.joinable())
         thread_.join();

@@ -2,10 +2,11 @@
 // Fontconfig, on which Qt's font database stands on Linux, reads its configuration files and
 // font caches the first time a font is looked up, and the first text a window measures waits
 // for it. Corvane's entry begins that load on a thread of its own before the application object
-// connects to the display, so the two run side by side; once the application object exists, a
-// second thread makes Qt's font database from it while the window is built (FontDatabaseWarmUp).
-// Nothing here throws or shows.
-#include <QString>
+// connects to the display, so the two run side by side, and waits for it before the window's
+// first text is measured (a look-up begun sooner would make a second load beside the first).
+// Qt's font database itself is made by the GUI thread, with the window's first text: made on a
+// thread beside it, the GUI thread came to wait for the database's lock all the same, and the
+// fonts that thread opened were its own. Nothing here throws or shows.
 #include <functional>
 #include <future>
 #include <thread>
@@ -28,26 +29,5 @@ public:
 
 private:
     std::shared_future<void> loaded_;
-    std::thread thread_;
-};
-
-// The first text a window measures also waits for Qt's font database: the list of the system's
-// fonts, and for Chinese text the fonts it falls back to (the window's default font has no
-// Chinese letters). Both are Qt's for every thread (the database locks itself), so a thread of
-// their own makes them while the window's first controls are built; the fonts that thread opens
-// to measure are its own and closed when it ends.
-class FontDatabaseWarmUp {
-public:
-    // Needs the application object. After `early`'s load, makes the database and measures `text`
-    // (Chinese, in the application's font) on a thread of its own.
-    FontDatabaseWarmUp(const EarlyFontConfigLoad& early, const QString& text);
-    // Runs the given work instead, after `early`'s load (tests).
-    FontDatabaseWarmUp(const EarlyFontConfigLoad& early, std::function<void()> work);
-    // Waits for the work to end: before the application object goes.
-    ~FontDatabaseWarmUp();
-    FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
-    FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;
-
-private:
     std::thread thread_;
 };

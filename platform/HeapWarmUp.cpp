@@ -1,6 +1,11 @@
 #include "platform/HeapWarmUp.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 HeapWarmUp::HeapWarmUp(std::size_t bytes)
@@ -33,4 +38,35 @@ HeapWarmUp::~HeapWarmUp()
 {
     if (thread_.joinable())
         thread_.join();
+}
+
+bool RewarmHeap()
+{
+#ifdef MADV_POPULATE_WRITE
+    // The heap's present extent, as the system lists it.
+    unsigned long from = 0, to = 0;
+    if (std::FILE* maps = std::fopen("/proc/self/maps", "re")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, maps))
+            if (std::strstr(line, "[heap]")) {
+                std::sscanf(line, "%lx-%lx", &from, &to);
+                break;
+            }
+        std::fclose(maps);
+    }
+    if (from == 0 || to <= from)
+        return false;
+    // Each call holds the process's mappings for reading while it runs: 64 pages at a time.
+    const unsigned long step = 64 * static_cast<unsigned long>(::sysconf(_SC_PAGESIZE));
+    for (unsigned long at = from; at < to; at += step) {
+        const unsigned long length = std::min(step, to - at);
+        // A heap that shrank meanwhile ends the walk (ENOMEM); an older system knows no such
+        // advice (EINVAL).
+        if (::madvise(reinterpret_cast<void*>(at), length, MADV_POPULATE_WRITE) != 0)
+            return at > from;
+    }
+    return true;
+#else
+    return false;
+#endif
 }

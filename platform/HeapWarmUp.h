@@ -25,3 +25,12 @@ public:
 private:
     std::thread thread_;
 };
+
+// Makes every page of the heap present and writable again, leaving what the pages hold as it is.
+// A fork leaves every page of the process write-protected, and the next write to each takes a
+// fault: where no session bus runs, opening one forks a helper (dbus-launch) while the window is
+// built. Run on a thread after such a fork, this takes those faults there instead of on the GUI
+// thread; where nothing was forked it finds the pages there and costs next to nothing. The pages
+// are taken a few at a time, so that the GUI thread's own changes to its mappings never wait
+// long. Returns false where the system cannot do it (then nothing is done); never throws.
+bool RewarmHeap();

@@ -2,8 +2,13 @@
 
 #include <QDBusConnection>
 
+void OpenSessionBus()
+{
+    QDBusConnection::sessionBus();
+}
+
 SessionBusWarmUp::SessionBusWarmUp()
-    : SessionBusWarmUp([] { QDBusConnection::sessionBus(); })
+    : SessionBusWarmUp(&OpenSessionBus)
 {
 }
 

@@ -6,11 +6,15 @@
 #include <functional>
 #include <thread>
 
+// Opens Qt's session bus connection (connected or not, as the system has a session bus or not).
+void OpenSessionBus();
+
 class SessionBusWarmUp {
 public:
     // Needs the application object. Opens Qt's session bus connection on a thread of its own.
     SessionBusWarmUp();
-    // Runs the given work instead (tests).
+    // Runs the given work instead: OpenSessionBus and what is to follow it on the same thread
+    // (the entry), or anything (tests).
     explicit SessionBusWarmUp(std::function<void()> work);
     // Waits for the work to end: before the application object goes.
     ~SessionBusWarmUp();
