@@ -4,26 +4,30 @@
 #include "platform/AppStyle.h"
 #include "platform/FontConfigLoad.h"
 #include "platform/HeapWarmUp.h"
+#include "platform/ScopeGuard.h"
 #include "platform/SessionBus.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
+#include <QThread>
 
 int main(int argc, char** argv)
 {
+    QThread::currentThread();    // this thread is Qt's main thread, before any other makes a Qt object
     HeapWarmUp heap(4u << 20);   // about the heap the window's start-up fills
     EarlyFontConfigLoad fonts;   // beside the connection to the display
     FilterCatalogueAhead filterCatalogue;   // the filter tab's controls, ready for the window
-    QApplication app(argc, argv);
     // The session bus connection that the first control waits for is opened beside the
-    // one-instance check and the window's first steps (a second start waits for it before it
-    // ends); a helper forked for it leaves the heap write-protected, and the same thread then
-    // takes those faults instead of the GUI thread.
+    // application object's start (a second start waits for it before it ends). A helper forked
+    // for it leaves the heap write-protected; the same thread then takes those faults instead of
+    // the GUI thread.
     SessionBusWarmUp sessionBus([] {
         OpenSessionBus();
         RewarmHeap();
     });
+    QApplication app(argc, argv);
+    const ScopeGuard busOpened([&sessionBus] { sessionBus.wait(); });   // before the application object goes
     SingleInstance instance(TMainFrm::MainCaption());
     if (!instance.tryBecomePrimary()) {
         instance.sendActivate();

@@ -18,8 +18,13 @@ SessionBusWarmUp::SessionBusWarmUp(std::function<void()> work)
         thread_ = std::thread(std::move(work));
 }
 
-SessionBusWarmUp::~SessionBusWarmUp()
+void SessionBusWarmUp::wait()
 {
     if (thread_.joinable())
         thread_.join();
+}
+
+SessionBusWarmUp::~SessionBusWarmUp()
+{
+    wait();
 }
