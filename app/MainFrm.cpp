@@ -16,6 +16,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
+#include "platform/PageControl.h"
 #include "platform/Pictures.h"
 #include "platform/Shell.h"
 
@@ -28,7 +29,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -41,6 +42,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 #include <utility>
@@ -132,13 +134,12 @@ void TMainFrm::composeSubsystems()
 
 void TMainFrm::buildControls()
 {
-    // The sheets' captions are set last (captionSheets): a tab bar measures its captions as they
-    // are set, which waits for Qt's font database, and the parts built before the filter tab
-    // (the pads, the issue list, the menus) measure no text; they are built while the font
-    // database is made (app/main.cpp). The sheets themselves join the tab control empty: moving
-    // a sheet full of controls costs as much as the text.
-    m_pages = new QTabWidget(this);
+    // The sheets join the page control empty (moving a sheet full of controls costs as much as
+    // its text) and get their captions last (captionSheets); the tab bar measures them once,
+    // when the window is first laid out.
+    m_pages = new PageControl(this);
     m_pages->setObjectName(QStringLiteral("PageCtr_Main"));
+    m_pages->beginBatch();
     setCentralWidget(m_pages);
     for (int i = 1; i <= 8; ++i) {
         m_sheets[i] = new QWidget;
@@ -175,8 +176,13 @@ void TMainFrm::buildControls()
     left->addLayout(header);
     auto* body = new QHBoxLayout;
     auto* issues = new QVBoxLayout;
-    m_termList = new QListWidget(m_sheets[1]);
+    // A view over the issue texts: its rows are made as they come into sight, not one item per
+    // issue at start.
+    m_termList = new QListView(m_sheets[1]);
     m_termList->setObjectName(QStringLiteral("TermList"));
+    m_termItems = new QStringListModel(m_termList);
+    m_termList->setModel(m_termItems);
+    m_termList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_termList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_termList->setUniformItemSizes(true);
     m_termList->setFixedWidth(100);
@@ -204,7 +210,7 @@ void TMainFrm::buildControls()
     m_filterPanel = new QWidget(m_sheets[1]);
     m_filterPanel->setObjectName(QStringLiteral("PN_Filter"));
     tab1->addWidget(m_filterPanel, 2);
-    connect(m_termList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
+    connect(m_termList, &QListView::doubleClicked, this, [this] { guarded([this] { TermListDblClick(); }); });
     connect(m_btnUpdate, &QPushButton::clicked, this, [this] { guarded([this] { Btn_UpdateClick(); }); });
 
     m_status = new QLabel(this);
@@ -219,6 +225,7 @@ void TMainFrm::captionSheets()
 {
     for (int i = 1; i <= 8; ++i)
         m_pages->setTabText(i - 1, QString::fromUtf8(kTabCaptions[i - 1]));
+    m_pages->endBatch();
 }
 
 void TMainFrm::buildMenus()
@@ -423,8 +430,7 @@ void TMainFrm::LoadBallsFromDB()
     m_tables = std::move(load.tables);
     m_issues = std::move(load.issues);
     m_picturesAhead = std::move(load.pictures);
-    m_termList->clear();
-    m_termList->addItems(m_issues);
+    m_termItems->setStringList(m_issues);
     if (!load.skippedRows.isEmpty())
         showMessage(QStringLiteral("数据库中以下记录的号码无效或期号重复，已跳过：\n%1").arg(load.skippedRows.join(QStringLiteral(", "))),
                     QStringLiteral("Corvane"), MsgIcon::Warning);
@@ -466,11 +472,12 @@ void TMainFrm::FillTermRanges()
 
 void TMainFrm::TermListDblClick()
 {
-    const int i = m_termList->currentRow();
+    const int i = m_termList->currentIndex().row();
     if (i < 0 || i >= m_tables.drawCount())
         return;
-    m_shownTerm = m_termList->currentItem()->text().toInt();
-    m_termNo->setText(QStringLiteral("第") + m_termList->currentItem()->text() + QStringLiteral("期"));
+    const QString issue = m_termList->currentIndex().data().toString();
+    m_shownTerm = issue.toInt();
+    m_termNo->setText(QStringLiteral("第") + issue + QStringLiteral("期"));
     const BallRow& draw = m_tables.Balls[i];
     for (int j = 1; j <= 6; ++j)
         m_shownDraw[j] = draw[j];
@@ -520,11 +527,10 @@ void TMainFrm::BringToFront()
 
 void TMainFrm::Btn_UpdateClick()
 {
-    if (m_termList->count() == 0)
+    const int rows = m_termItems->rowCount();
+    if (rows == 0)
         return;
-    m_termList->clearSelection();
-    m_termList->setCurrentRow(m_termList->count() - 1);
-    m_termList->currentItem()->setSelected(true);
+    m_termList->selectionModel()->setCurrentIndex(m_termItems->index(rows - 1), QItemSelectionModel::ClearAndSelect);
     TermListDblClick();
 }
 
@@ -634,15 +640,17 @@ void TMainFrm::Menu_HelpAboutClick()
 
 int TMainFrm::selectedTermIndex() const
 {
-    return m_termList->currentRow();
+    return m_termList->currentIndex().row();
 }
 
 QStringList TMainFrm::selectedIssues() const
 {
+    // In the list's order, whatever the order of the clicks that chose them.
+    QModelIndexList chosen = m_termList->selectionModel()->selectedRows();
+    std::sort(chosen.begin(), chosen.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList list;
-    for (int i = 0; i < m_termList->count(); ++i)
-        if (m_termList->item(i)->isSelected())
-            list << m_termList->item(i)->text();
+    for (const QModelIndex& index : chosen)
+        list << index.data().toString();
     return list;
 }
 

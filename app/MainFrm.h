@@ -26,11 +26,12 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QPushButton;
 class QStringListModel;
 class QTabWidget;
+class PageControl;
 class AnalysisAdapter;
 class BetsAdapter;
 class ChartsAdapter;
@@ -156,9 +157,10 @@ private:
     bool m_endAtOnce = false;                  // endProgram: closing asks no question
 
     // ---- the frame ----
-    QTabWidget* m_pages = nullptr;             // PageCtr_Main
+    PageControl* m_pages = nullptr;            // PageCtr_Main
     std::array<QWidget*, 9> m_sheets{};        // TabS_Main1 .. TabS_Main8
-    QListWidget* m_termList = nullptr;         // TermList
+    QListView* m_termList = nullptr;           // TermList
+    QStringListModel* m_termItems = nullptr;   // its rows: the issue texts
     QPushButton* m_btnUpdate = nullptr;        // Btn_Update
     QWidget* m_ballButtons = nullptr;          // PN_BallButtons: the draw-history buttons under TermList
     QLabel* m_termNo = nullptr;                // LB_termNo

@@ -40,7 +40,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -76,8 +76,8 @@ struct Started : MainWindowOverFolder {
     QToolButton* button(const char* name) { return w->findChild<QToolButton*>(name); }
     void expectLastIssue(const QString& issue)
     {
-        const auto* termList = w->findChild<QListWidget*>("TermList");
-        EXPECT_EQ(termList->item(termList->count() - 1)->text(), issue);
+        const auto* termList = w->findChild<QListView*>("TermList");
+        EXPECT_EQ(termList->model()->index(termList->model()->rowCount() - 1, 0).data().toString(), issue);
         const auto* rateEnd = w->findChild<QComboBox*>("CB_glEndTerm");
         EXPECT_EQ(rateEnd->itemText(rateEnd->count() - 1), issue);
         EXPECT_EQ(w->drawTables().Balls.back()[0], issue.toInt());
@@ -138,9 +138,9 @@ TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
     EXPECT_TRUE(s.dlg->shown.empty());
     s.expectLastIssue("2026120");
 
-    s.w->findChild<QListWidget*>("TermList")->selectAll();
+    s.w->findChild<QListView*>("TermList")->selectAll();
     click(s.button("Btn_Del"));
-    EXPECT_EQ(s.w->findChild<QListWidget*>("TermList")->count(), 0);
+    EXPECT_EQ(s.w->findChild<QListView*>("TermList")->model()->rowCount(), 0);
     EXPECT_EQ(s.w->drawTables().drawCount(), 0);
     EXPECT_EQ(s.w->shownTerm(), 0);
     EXPECT_EQ(s.w->statusText(), "删除操作完成!");

@@ -36,10 +36,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QAction>
 #include <gtest/gtest.h>
 #include <memory>
@@ -60,6 +62,38 @@ protected:
 };
 
 } // namespace
+
+TEST(IssueList, ADoubleClickShowsItsDrawAndTheChosenIssuesComeInTheListsOrder)
+{
+    MainWindowOverFolder s(kThreeDraws);
+    ASSERT_TRUE(s.create());
+    s.show();
+    s.w->settings().ExitBoxShow = QStringLiteral("1");
+    auto* list = s.w->findChild<QListView*>("TermList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.w.get()));
+    ASSERT_TRUE(list->isVisible() && list->isEnabled());
+    const auto rowAt = [list](int row) { return list->visualRect(list->model()->index(row, 0)).center(); };
+    // The last draw is current and shown from the start.
+    EXPECT_EQ(s.w->selectedTermIndex(), 2);
+    EXPECT_EQ(s.w->selectedIssues(), QStringList{"2005003"});
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowAt(0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowAt(0));
+    EXPECT_EQ(s.w->findChild<QLabel*>("LB_termNo")->text(), QString::fromUtf8("第2005001期"));
+    EXPECT_EQ(s.w->shownTerm(), 2005001);
+    EXPECT_EQ(s.w->shownDraw()[1], 1);
+    EXPECT_EQ(s.w->shownDraw()[7], 7);
+    // An issue is read, not edited, on a double-click.
+    EXPECT_EQ(list->findChild<QLineEdit*>(), nullptr);
+
+    // Chosen last row first, then the first with Ctrl: the list's order all the same.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowAt(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowAt(0));
+    EXPECT_EQ(s.w->selectedIssues(), (QStringList{"2005001", "2005003"}));
+    EXPECT_EQ(s.w->selectedTermIndex(), 0);
+    s.w->close();
+}
 
 TEST(StartUp, MissingDatabaseEndsAfterMessageAndWritesOnlyTheVersionFile)
 {
@@ -172,10 +206,10 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_EQ(w->drawTables().Balls[2][0], 2005003);
     // The reds stay in their stored order.
     EXPECT_EQ(w->drawTables().Balls[1][1], 10);
-    const auto* termList = w->findChild<QListWidget*>("TermList");
+    const auto* termList = w->findChild<QListView*>("TermList");
     ASSERT_NE(termList, nullptr);
-    EXPECT_EQ(termList->count(), 3);
-    EXPECT_EQ(termList->item(0)->text(), "2005001");
+    EXPECT_EQ(termList->model()->rowCount(), 3);
+    EXPECT_EQ(termList->model()->index(0, 0).data().toString(), "2005001");
     EXPECT_EQ(w->findChild<QLabel*>("LB_termNo")->text(), QString::fromUtf8("第2005003期"));
     EXPECT_EQ(w->shownTerm(), 2005003);
     EXPECT_EQ(w->shownDraw()[1], 5);
@@ -290,7 +324,7 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
         w->LoadBallsFromDB();
         EXPECT_EQ(w->drawTables().drawCount(), s.draws);
         EXPECT_EQ(static_cast<int>(w->drawTables().BallYL.size()), s.draws + 1);
-        EXPECT_EQ(w->findChild<QListWidget*>("TermList")->count(), s.draws);
+        EXPECT_EQ(w->findChild<QListView*>("TermList")->model()->rowCount(), s.draws);
         for (const char* range : {"CB_glStarTerm", "CB_glEndTerm", "CB_BlueStart", "CB_BlueEnd", "CB_FollowStart",
                                   "CB_FollowEnd", "CB_Analysis_Start", "CB_Analysis_end"})
             EXPECT_EQ(w->findChild<QComboBox*>(range)->count(), s.draws) << range;
@@ -370,7 +404,7 @@ TEST(StartUp, OnlyInvalidRowsStartWithNoDraw)
     TMainFrm& w = *s.w;
     EXPECT_EQ(s.dlg->shown.size(), 1u);
     EXPECT_EQ(w.drawTables().drawCount(), 0);
-    EXPECT_EQ(w.findChild<QListWidget*>("TermList")->count(), 0);
+    EXPECT_EQ(w.findChild<QListView*>("TermList")->model()->rowCount(), 0);
     EXPECT_TRUE(w.findChild<QLabel*>("LB_termNo")->text().isEmpty());
     EXPECT_EQ(w.shownTerm(), 0);
 }
