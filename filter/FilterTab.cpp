@@ -12,6 +12,7 @@
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
 #include "platform/FlowLayout.h"
+#include "platform/PageControl.h"
 #include "platform/PhraseWrap.h"
 
 #include <QApplication>
@@ -85,13 +86,13 @@ FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QW
     setObjectName("PN_Filter");
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
-    pageCtrl_ = new QTabWidget(this);
+    pageCtrl_ = new PageControl(this);
     pageCtrl_->setObjectName("PageCtrl_Filter");
     outer->addWidget(pageCtrl_, 1);
 
     // A page's panel and its scroll area are made with the page's controls (page()). The tab
-    // bar lays out all its tabs again at each tab added, so the captions are set once all
-    // tabs are there: the bar, not shown yet, measures them when it is first laid out.
+    // bar measures its captions once, when it is first laid out after the batch.
+    pageCtrl_->beginBatch();
     for (int i = 0; i < 8; ++i) {
         auto* pageWidget = new QWidget;
         pageWidget->setObjectName(pageNames[i]);
@@ -100,6 +101,7 @@ FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QW
         pageCtrl_->addTab(pageWidget, QString());
     }
     for (int i = 0; i < 8; ++i) pageCtrl_->setTabText(i, QString::fromUtf8(pageCaptions[i]));
+    pageCtrl_->endBatch();
     // 全选 / 全取消 of the page whose panel the menu was opened on.
     PM_ck1 = new QMenu(this);
     PM_ck1->setObjectName("PM_ck1");

@@ -16,7 +16,7 @@
 
 class FilterHost;
 class QPushButton;
-class QTabWidget;
+class PageControl;
 class QVBoxLayout;
 
 class FilterTab : public QWidget {
@@ -100,7 +100,7 @@ private:
 
     FilterModel& model_;
     FilterHost& host_;
-    QTabWidget* pageCtrl_ = nullptr;
+    PageControl* pageCtrl_ = nullptr;
     // The pop-up menu of the pages 基本过滤, 高级过滤, 红球1-3 and 红球4-6: 全选 (PM_CK_SelectAll) and
     // 全取消 (PM_CK_SelectNone) tick or untick every condition of PM_ck1Page, the page it was
     // last opened on.

@@ -8,14 +8,20 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <string>
 
 namespace {
 
 QString join(const std::vector<int>& numbers)
 {
-    QString out;
-    for (int n : numbers) out += QLatin1Char(' ') + QString::number(n);
-    return out.trimmed();
+    // Built as bytes and made a string once: the group menus join some hundred lists at start.
+    std::string out;
+    out.reserve(numbers.size() * 3);
+    for (int n : numbers) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(n);
+    }
+    return QString::fromLatin1(out);
 }
 
 std::array<bool, 35> lastReds(const DrawTables& t)
