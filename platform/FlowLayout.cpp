@@ -45,6 +45,19 @@ void FlowLayout::setWrapIndent(int px)
     invalidate();
 }
 
+void FlowLayout::setVerticalSpacing(int px)
+{
+    vSpacing_ = px;
+    invalidate();
+}
+
+void FlowLayout::invalidate()
+{
+    hfwWidth_ = -1;
+    minimumSize_ = QSize();
+    QLayout::invalidate();
+}
+
 void FlowLayout::addItem(QLayoutItem* item)
 {
     items_.emplace_back(item, nextTied_ && !items_.empty());
@@ -75,11 +88,17 @@ int FlowLayout::hSpacing() const
 
 int FlowLayout::heightForWidth(int width) const
 {
-    return arrange(QRect(0, 0, width, 0), false);
+    if (width != hfwWidth_) {
+        hfwHeight_ = arrange(QRect(0, 0, width, 0), false);
+        hfwWidth_ = width;
+    }
+    return hfwHeight_;
 }
 
 QSize FlowLayout::minimumSize() const
 {
+    if (minimumSize_.isValid())
+        return minimumSize_;
     // The widest group of tied items (an untied item alone may shrink to its minimum).
     int widest = 0;
     int group = 0;
@@ -102,7 +121,8 @@ QSize FlowLayout::minimumSize() const
         if (!e.item()->isEmpty())
             tallest = std::max(tallest, e.item()->minimumSize().height());
     const QMargins m = contentsMargins();
-    return {widest + m.left() + m.right(), tallest + m.top() + m.bottom()};
+    minimumSize_ = QSize(widest + m.left() + m.right(), tallest + m.top() + m.bottom());
+    return minimumSize_;
 }
 
 QSize FlowLayout::sizeHint() const
@@ -234,13 +254,23 @@ QLayoutItem* ColumnLayout::takeAt(int index)
     return item;
 }
 
+void ColumnLayout::invalidate()
+{
+    columnWidth_ = -1;
+    hfwWidth_ = -1;
+    QLayout::invalidate();
+}
+
 int ColumnLayout::columnWidth() const
 {
-    int w = 0;
-    for (const QLayoutItem* item : items_)
-        if (!item->isEmpty())
-            w = std::max(w, item->sizeHint().width());
-    return w;
+    if (columnWidth_ < 0) {
+        int w = 0;
+        for (const QLayoutItem* item : items_)
+            if (!item->isEmpty())
+                w = std::max(w, item->sizeHint().width());
+        columnWidth_ = w;
+    }
+    return columnWidth_;
 }
 
 int ColumnLayout::columnsFor(int width) const
@@ -258,7 +288,11 @@ int ColumnLayout::columnsFor(int width) const
 
 int ColumnLayout::heightForWidth(int width) const
 {
-    return arrange(QRect(0, 0, width, 0), false);
+    if (width != hfwWidth_) {
+        hfwHeight_ = arrange(QRect(0, 0, width, 0), false);
+        hfwWidth_ = width;
+    }
+    return hfwHeight_;
 }
 
 QSize ColumnLayout::minimumSize() const

@@ -22,7 +22,7 @@ public:
     // Lines after the first start this far in.
     void setWrapIndent(int px);
     int wrapIndent() const { return wrapIndent_; }
-    void setVerticalSpacing(int px) { vSpacing_ = px; }
+    void setVerticalSpacing(int px);
 
     void addItem(QLayoutItem* item) override;
     int count() const override { return int(items_.size()); }
@@ -34,6 +34,7 @@ public:
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
+    void invalidate() override;
 
 private:
     // An item and whether it stays on the line of the item before it.
@@ -54,6 +55,11 @@ private:
     int wrapIndent_ = 0;
     int vSpacing_ = 2;
     bool nextTied_ = false;
+    // What the layout answered last, until an item or a setting changes (invalidate): a window
+    // being laid out asks the same again and again.
+    mutable int hfwWidth_ = -1;
+    mutable int hfwHeight_ = 0;
+    mutable QSize minimumSize_;
 };
 
 class ColumnLayout : public QLayout {
@@ -75,6 +81,7 @@ public:
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
+    void invalidate() override;
 
 private:
     int columnWidth() const;
@@ -82,4 +89,8 @@ private:
     std::vector<QLayoutItem*> items_;
     int hSpacing_ = 16;
     int vSpacing_ = 2;
+    // As FlowLayout's: the last answers, until invalidate.
+    mutable int columnWidth_ = -1;
+    mutable int hfwWidth_ = -1;
+    mutable int hfwHeight_ = 0;
 };

@@ -76,3 +76,55 @@ TEST(FlowLayout, ColumnsAsManyAsTheWidthHoldsFilledFromTheTop)
     EXPECT_EQ(items[3]->pos(), QPoint(130, 0));   // the second column starts after the widest item
     EXPECT_EQ(items[4]->pos(), QPoint(130, 22));
 }
+
+// Both layouts keep their last answers; an item resized, hidden or shown, and a spacing set,
+// change what they answer next.
+TEST(FlowLayout, AnswersFollowTheItemsAndSettingsAfterBeingAsked)
+{
+    QWidget host;
+    auto* flow = new FlowLayout(&host);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(4);
+    flow->setVerticalSpacing(2);
+    QWidget* a = fixed(&host, 100);
+    QWidget* b = fixed(&host, 100);
+    flow->addWidget(a);
+    flow->addWidget(b);
+    host.resize(300, 200);
+    host.show();
+    QApplication::processEvents();
+    EXPECT_EQ(flow->heightForWidth(250), 20);
+    EXPECT_EQ(flow->minimumSize().width(), 100);
+    b->setFixedWidth(160);
+    EXPECT_EQ(flow->heightForWidth(250), 42);
+    EXPECT_EQ(flow->minimumSize().width(), 160);
+    flow->setVerticalSpacing(6);
+    EXPECT_EQ(flow->heightForWidth(250), 46);
+    b->hide();
+    EXPECT_EQ(flow->heightForWidth(250), 20);
+    EXPECT_EQ(flow->minimumSize().width(), 100);
+
+    QWidget host2;
+    auto* columns = new ColumnLayout(&host2);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacings(10, 2);
+    std::vector<QWidget*> items;
+    for (int i = 0; i < 4; ++i) {
+        items.push_back(fixed(&host2, 80, 20));
+        columns->addWidget(items.back());
+    }
+    host2.resize(250, 300);
+    host2.show();
+    QApplication::processEvents();
+    EXPECT_EQ(columns->heightForWidth(250), 2 * 20 + 2);   // two columns of two
+    EXPECT_EQ(columns->sizeHint().width(), 80);
+    items[1]->setFixedWidth(130);   // too wide for two columns now
+    EXPECT_EQ(columns->sizeHint().width(), 130);
+    EXPECT_EQ(columns->heightForWidth(250), 4 * 20 + 3 * 2);
+    columns->setSpacings(10, 5);
+    EXPECT_EQ(columns->heightForWidth(250), 4 * 20 + 3 * 5);
+    items[3]->hide();
+    EXPECT_EQ(columns->heightForWidth(250), 3 * 20 + 2 * 5);
+    QApplication::processEvents();
+    EXPECT_EQ(items[2]->pos(), QPoint(0, 2 * 25));
+}
