@@ -89,8 +89,8 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     m_timer2.setInterval(100);
     m_timer2.setSingleShot(true);
     connect(&m_timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    buildMenus();   // measures no text: made while Qt's font database is made (app/main.cpp)
     buildControls();
-    buildMenus();
     composeSubsystems();
     captionSheets();
 }
