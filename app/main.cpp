@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     QThread::currentThread();    // this thread is Qt's main thread, before any other makes a Qt object
     HeapWarmUp heap(4u << 20);   // about the heap the window's start-up fills
     EarlyFontConfigLoad fonts;   // beside the connection to the display
+    fonts.fillQtDatabaseAhead();   // and Qt's font database from inside the application object's start
     FilterCatalogueAhead filterCatalogue;   // the filter tab's controls, ready for the window
     // The session bus connection that the first control waits for is opened beside the
     // application object's start (a second start waits for it before it ends). A helper forked
@@ -27,7 +28,10 @@ int main(int argc, char** argv)
         RewarmHeap();
     });
     QApplication app(argc, argv);
-    const ScopeGuard busOpened([&sessionBus] { sessionBus.wait(); });   // before the application object goes
+    const ScopeGuard helpersDone([&sessionBus, &fonts] {   // before the application object goes
+        sessionBus.wait();
+        fonts.waitUntilFilled();
+    });
     SingleInstance instance(TMainFrm::MainCaption());
     if (!instance.tryBecomePrimary()) {
         instance.sendActivate();

@@ -1,6 +1,11 @@
 #include "platform/FontConfigLoad.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 #include <dlfcn.h>
+#include <utility>
 
 namespace {
 
@@ -15,7 +20,19 @@ std::function<void()> fontConfigInit()
     return {};
 }
 
+// The load whose fill waits for the application object being made (GUI thread only).
+EarlyFontConfigLoad* armedFill = nullptr;
+
 } // namespace
+
+// Run by Qt from inside the application object's constructor, once it has its platform (before
+// the rest of its start): the font database can be made from then on.
+void FillArmedQtDatabase()
+{
+    if (EarlyFontConfigLoad* load = std::exchange(armedFill, nullptr))
+        load->startFill();
+}
+Q_COREAPP_STARTUP_FUNCTION(FillArmedQtDatabase)
 
 EarlyFontConfigLoad::EarlyFontConfigLoad()
     : EarlyFontConfigLoad(fontConfigInit())
@@ -38,6 +55,33 @@ EarlyFontConfigLoad::EarlyFontConfigLoad(std::function<void()> load)
 
 EarlyFontConfigLoad::~EarlyFontConfigLoad()
 {
+    waitUntilFilled();
     if (thread_.joinable())
         thread_.join();
+}
+
+void EarlyFontConfigLoad::fillQtDatabaseAhead()
+{
+    if (fill_.joinable() || armedFill == this)
+        return;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        startFill();
+    else
+        armedFill = this;
+}
+
+void EarlyFontConfigLoad::startFill()
+{
+    fill_ = std::thread([loaded = loaded_] {
+        loaded.wait();
+        QFontDatabase::families();   // made under the database's lock; no font is opened
+    });
+}
+
+void EarlyFontConfigLoad::waitUntilFilled()
+{
+    if (armedFill == this)
+        armedFill = nullptr;
+    if (fill_.joinable())
+        fill_.join();
 }

@@ -41,3 +41,24 @@ TEST(EarlyFontConfigLoad, FindsFontConfigInTheProcessAndLeavesTheFontsUsable)
     }
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
+
+TEST(EarlyFontConfigLoad, FillsQtsFontDatabaseOnAThreadOfItsOwnOnceTheLoadHasEnded)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> done{false};
+    EarlyFontConfigLoad load([released, &done] {
+        released.wait_for(std::chrono::seconds(5));
+        done = true;
+    });
+    // The application object stands already: the fill starts now, behind the load, and the
+    // caller goes on; asked again, nothing more is started.
+    load.fillQtDatabaseAhead();
+    load.fillQtDatabaseAhead();
+    EXPECT_FALSE(done.load());
+    release.set_value();
+    load.waitUntilFilled();
+    EXPECT_TRUE(done.load());
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    load.waitUntilFilled();   // once over, at once
+}
