@@ -92,7 +92,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildMenus();   // measures no text: made while Qt's font database is made (app/main.cpp)
     buildControls();
     composeSubsystems();
-    captionSheets();
+    m_pages->endBatch();
 }
 
 TMainFrm::~TMainFrm()
@@ -135,8 +135,8 @@ void TMainFrm::composeSubsystems()
 void TMainFrm::buildControls()
 {
     // The sheets join the page control empty (moving a sheet full of controls costs as much as
-    // its text) and get their captions last (captionSheets); the tab bar measures them once,
-    // when the window is first laid out.
+    // its text); its tab bar measures their captions once, when the window is first laid out
+    // (the batch ends with the constructor).
     m_pages = new PageControl(this);
     m_pages->setObjectName(QStringLiteral("PageCtr_Main"));
     m_pages->beginBatch();
@@ -144,7 +144,7 @@ void TMainFrm::buildControls()
     for (int i = 1; i <= 8; ++i) {
         m_sheets[i] = new QWidget;
         m_sheets[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
-        m_pages->addTab(m_sheets[i], QString());
+        m_pages->addTab(m_sheets[i], QString::fromUtf8(kTabCaptions[i - 1]));
     }
 
     // First tab: the shown draw above the issue list and the pads, then the bet list and the
@@ -219,13 +219,6 @@ void TMainFrm::buildControls()
     m_status->setTextFormat(Qt::PlainText);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_status, 1);
-}
-
-void TMainFrm::captionSheets()
-{
-    for (int i = 1; i <= 8; ++i)
-        m_pages->setTabText(i - 1, QString::fromUtf8(kTabCaptions[i - 1]));
-    m_pages->endBatch();
 }
 
 void TMainFrm::buildMenus()

@@ -108,7 +108,6 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void captionSheets();
     void composeSubsystems();
     void layoutForScreen();
     void maximize(const QSize& screen);

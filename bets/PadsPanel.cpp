@@ -107,8 +107,8 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
 
-    // The panel's titles and the memos' bold are set last: they are its only texts measured as
-    // they are set, and the font database they wait for is being made meanwhile (app/main.cpp).
+    // The group titles and the memos' bold are set last: setting them measures text, which waits
+    // for the font database being made meanwhile (app/main.cpp); the ball panels measure none.
     GB_RedBalls = new QGroupBox(this);
     GB_RedBalls->setObjectName(QStringLiteral("GB_RedBalls"));
     GB_RedBalls->setMinimumSize(300, 190);

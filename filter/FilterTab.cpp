@@ -98,9 +98,8 @@ FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QW
         pageWidget->setObjectName(pageNames[i]);
         auto* pageLayout = new QVBoxLayout(pageWidget);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        pageCtrl_->addTab(pageWidget, QString());
+        pageCtrl_->addTab(pageWidget, QString::fromUtf8(pageCaptions[i]));
     }
-    for (int i = 0; i < 8; ++i) pageCtrl_->setTabText(i, QString::fromUtf8(pageCaptions[i]));
     pageCtrl_->endBatch();
     // 全选 / 全取消 of the page whose panel the menu was opened on.
     PM_ck1 = new QMenu(this);
