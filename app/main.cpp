@@ -15,17 +15,17 @@
 int main(int argc, char** argv)
 {
     QThread::currentThread();    // this thread is Qt's main thread, before any other makes a Qt object
-    HeapWarmUp heap(4u << 20);   // about the heap the window's start-up fills
+    HeapWarmUp heap(4u << 20);   // about the heap the window's start-up fills; warmed below
     EarlyFontConfigLoad fonts;   // beside the connection to the display
     fonts.fillQtDatabaseAhead();   // and Qt's font database from inside the application object's start
     FilterCatalogueAhead filterCatalogue;   // the filter tab's controls, ready for the window
     // The session bus connection that the first control waits for is opened beside the
-    // application object's start (a second start waits for it before it ends). A helper forked
-    // for it leaves the heap write-protected; the same thread then takes those faults instead of
-    // the GUI thread.
-    SessionBusWarmUp sessionBus([] {
+    // application object's start (a second start waits for it before it ends). Opening it may
+    // fork a helper, which write-protects every page then present: the same thread warms the
+    // heap after it.
+    SessionBusWarmUp sessionBus([&heap] {
         OpenSessionBus();
-        RewarmHeap();
+        heap.warm();
     });
     QApplication app(argc, argv);
     const ScopeGuard helpersDone([&sessionBus, &fonts] {   // before the application object goes

@@ -1,31 +1,82 @@
-// HeapWarmUp: the blocks come from the heap itself (not mapped apart) and all go back to it;
-// RewarmHeap: the heap's pages writable again after a fork.
+// HeapWarmUp: the blocks come from the heap itself (not mapped apart); warm() on another thread
+// writes their pages and hands them back, so that what the first thread allocates next finds its
+// pages present; blocks never warmed go back with the object.
 #include "platform/HeapWarmUp.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <memory>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <thread>
 #include <vector>
 
-TEST(HeapWarmUp, TakesItsBlocksFromTheHeapAndHandsThemAllBack)
+namespace {
+
+// The page faults this thread takes writing to every page of `bytes` allocated in 64 kB pieces
+// (small enough to come from the heap itself); the pieces are freed again.
+long faultsFillingFreshAllocations(std::size_t bytes)
+{
+    constexpr std::size_t kPiece = 64 * 1024, kPage = 4096;
+    std::vector<char*> pieces;
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_THREAD, &before);
+    for (std::size_t n = 0; n < bytes / kPiece; ++n) {
+        pieces.push_back(static_cast<char*>(std::malloc(kPiece)));
+        for (std::size_t at = 0; at < kPiece; at += kPage)
+            pieces.back()[at] = 1;
+    }
+    ::getrusage(RUSAGE_THREAD, &after);
+    for (char* p : pieces)
+        std::free(p);
+    return after.ru_minflt - before.ru_minflt;
+}
+
+} // namespace
+
+TEST(HeapWarmUp, TakesItsBlocksFromTheHeapAndWarmHandsThemAllBack)
 {
     const std::size_t bytes = 2u << 20;
     const struct mallinfo2 before = mallinfo2();
     {
         HeapWarmUp warm(bytes);
         const struct mallinfo2 during = mallinfo2();
-        // Taken at once (the thread may have freed some already, so only the heap's size tells):
-        // the heap's free space before and its growth hold them, and nothing was mapped apart.
-        EXPECT_GE(during.arena + before.fordblks, before.arena + bytes - HeapWarmUp::kBlock);
+        // Taken at once from the heap; nothing was mapped apart.
+        EXPECT_GE(during.uordblks, before.uordblks + bytes - HeapWarmUp::kBlock);
         EXPECT_EQ(during.hblkhd, before.hblkhd);
+        std::thread([&warm] { warm.warm(); }).join();
+        // All back but the one block kept until the object goes.
+        EXPECT_LE(mallinfo2().uordblks, before.uordblks + HeapWarmUp::kBlock + 64 * 1024);
     }
-    const struct mallinfo2 after = mallinfo2();
-    // Every block is free again once the warm-up has ended.
-    EXPECT_LE(after.uordblks, before.uordblks + 64 * 1024);
+    EXPECT_LE(mallinfo2().uordblks, before.uordblks + 64 * 1024);
+}
+
+// What the program allocates after the warm-up finds its pages there, also when nothing else
+// was allocated meanwhile; blocks handed back unwritten leave the faults to the allocations.
+TEST(HeapWarmUp, AllocationsAfterTheWarmUpFindTheirPagesPresent)
+{
+    const std::size_t bytes = 3u << 20;
+    long warmedFaults = 0, coldFaults = 0;
+    {
+        HeapWarmUp warm(bytes);
+        std::thread([&warm] { warm.warm(); }).join();
+        warmedFaults = faultsFillingFreshAllocations(2u << 20);
+    }
+    malloc_trim(0);   // the heap's free pages go back to the system
+    {
+        auto cold = std::make_unique<HeapWarmUp>(bytes);
+        cold.reset();   // handed back without a write
+        coldFaults = faultsFillingFreshAllocations(2u << 20);
+    }
+    EXPECT_GE(coldFaults, 256);   // 2 MB of pages, nearly all fresh
+    EXPECT_LE(warmedFaults, 32);
+}
+
+TEST(HeapWarmUp, BlocksNeverWarmedGoBackWithTheObject)
+{
+    const struct mallinfo2 before = mallinfo2();
+    { HeapWarmUp warm(1u << 20); }
+    EXPECT_LE(mallinfo2().uordblks, before.uordblks + 64 * 1024);
 }
 
 TEST(HeapWarmUp, NoBytesTakeNothing)
@@ -33,50 +84,4 @@ TEST(HeapWarmUp, NoBytesTakeNothing)
     const struct mallinfo2 before = mallinfo2();
     { HeapWarmUp warm(0); }
     EXPECT_EQ(mallinfo2().arena, before.arena);
-}
-
-// After a fork each page of the heap is write-protected until its next write, which takes a
-// fault; once RewarmHeap has run, the writes find their pages writable, and what the pages hold is
-// as it was.
-TEST(RewarmHeap, TakesTheFaultsAForkLeavesOnTheHeapAndKeepsItsContents)
-{
-    constexpr std::size_t kBlock = 16 * 1024, kPage = 4096;
-    std::vector<char*> blocks;
-    for (int i = 0; i < 64; ++i) {   // small enough to come from the heap itself
-        blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
-        std::memset(blocks.back(), i, kBlock);
-    }
-    const auto forkAndWait = [] {
-        const pid_t child = ::fork();
-        if (child == 0)
-            ::_exit(0);
-        ASSERT_GT(child, 0);
-        ::waitpid(child, nullptr, 0);
-    };
-    const auto faultsWriting = [&] {
-        rusage before{}, after{};
-        ::getrusage(RUSAGE_THREAD, &before);
-        for (char* b : blocks)
-            for (std::size_t at = 0; at < kBlock; at += kPage)
-                b[at] = static_cast<char>(b[at] + 1);
-        ::getrusage(RUSAGE_THREAD, &after);
-        return after.ru_minflt - before.ru_minflt;
-    };
-
-    forkAndWait();
-    const long withoutRewarm = faultsWriting();
-    forkAndWait();
-    if (!RewarmHeap()) {
-        for (char* b : blocks)
-            std::free(b);
-        GTEST_SKIP() << "the system cannot populate pages ahead (MADV_POPULATE_WRITE)";
-    }
-    for (int i = 0; i < 64; ++i)   // the contents before the rewarm: the fill plus one write
-        EXPECT_EQ(blocks[i][kPage], static_cast<char>(i + 1));
-    const long afterRewarm = faultsWriting();
-    for (char* b : blocks)
-        std::free(b);
-
-    EXPECT_GE(withoutRewarm, 128);   // 64 blocks of 4 pages each
-    EXPECT_LE(afterRewarm, 8);
 }
