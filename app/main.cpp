@@ -16,17 +16,18 @@ int main(int argc, char** argv)
 {
     QThread::currentThread();    // this thread is Qt's main thread, before any other makes a Qt object
     HeapWarmUp heap(4u << 20);   // about the heap the window's start-up fills; warmed below
-    EarlyFontConfigLoad fonts;   // beside the connection to the display
-    fonts.fillQtDatabaseAhead();   // and Qt's font database from inside the application object's start
-    FilterCatalogueAhead filterCatalogue;   // the filter tab's controls, ready for the window
     // The session bus connection that the first control waits for is opened beside the
     // application object's start (a second start waits for it before it ends). Opening it may
-    // fork a helper, which write-protects every page then present: the same thread warms the
-    // heap after it.
+    // fork a helper, which copies the page tables of every page then present and write-protects
+    // those pages: its thread starts before the other helpers (the fork then finds the fewer
+    // threads and pages) and warms the heap after it.
     SessionBusWarmUp sessionBus([&heap] {
         OpenSessionBus();
         heap.warm();
     });
+    EarlyFontConfigLoad fonts;   // beside the connection to the display
+    fonts.fillQtDatabaseAhead();   // and Qt's font database from inside the application object's start
+    FilterCatalogueAhead filterCatalogue;   // the filter tab's controls, ready for the window
     QApplication app(argc, argv);
     const ScopeGuard helpersDone([&sessionBus, &fonts] {   // before the application object goes
         sessionBus.wait();
