@@ -473,6 +473,7 @@ void TLinkTab::ESG_LinkKeyDown(int key, Qt::KeyboardModifiers modifiers)
     exp.pageTitle = QStringLiteral("号码关联数据表格");
     exp.header = ExportHeader::WholeCaption;
     exp.status = [this](const QString& t) { host_.setStatus(t); };
+    exp.dialogs = &host_.fileDialogState();
     ExportGrid(*grid_, key, modifiers, exp);
 }
 
