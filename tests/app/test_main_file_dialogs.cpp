@@ -3,8 +3,9 @@
 // (the program folder before the first), whatever sheet or window the command stands on (the bet
 // list, the pads' selection, the filter tab's condition files, the grids' Ctrl+S, 过滤条件验证's
 // "...", 任意导入数据); a dialog of another window (开奖号码导入) neither starts there nor moves it;
-// 过滤条件验证's "..." keeps the filters the last open command set. 任意导入数据 shows its
-// statuses and its new column before it asks for the file.
+// 过滤条件验证's "..." keeps the filters the last open command set. 号码关联's text export heads
+// each column with its title's last level. 任意导入数据 shows its statuses and its new column
+// before it asks for the file.
 #include "main_window_fixture.h"
 #include "analysis/AnalysisGrid.h"
 #include "analysis/NumberAnalysisTab.h"
@@ -169,6 +170,20 @@ TEST(MainFileDialogs, TheCheckWindowsOpenDialogKeepsTheFiltersAsLeft)
     }
     EXPECT_EQ(s.dlg->fileDialogs[2].filters, QStringList({QStringLiteral("文本文件(*.txt)"), QStringLiteral("Excel文件(*.xls)")}));
     EXPECT_EQ(QDir(s.dlg->fileDialogs[3].dir), QDir(s.folder.path()));
+    EXPECT_TRUE(w.close());
+}
+
+// 号码关联's Ctrl+S as text: the title line holds each column title's last level.
+TEST(MainFileDialogs, TheLinkGridsTextExportHeadsItsColumnsWithTheLastLevel)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    const QString path = s.folder.path() + "link.txt";
+    s.dlg->fileAnswers.push_back({true, path, 1});
+    ctrlS(w, "ESG_Link")();
+    const QStringList lines = readTextLines(path);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], QStringLiteral("期号\t红1\t红2\t红3\t红4\t红5\t红6\t蓝\t期号\t1\t2\t3\t4\t5\t6\t蓝球\t"));
     EXPECT_TRUE(w.close());
 }
 
