@@ -216,6 +216,27 @@ TEST(DrawsAdapter, NewReleaseEndsTheProgramAtOnceAndWritesTheSettings)
     }
 }
 
+// The strip PN_Web stands at the right of the status bar while the draw-history page is awaited
+// and is hidden again when no answer comes in time, as after an answer.
+TEST(DrawsAdapter, ThePageStripIsHiddenAfterATimeOut)
+{
+    Started s;
+    QTcpServer silent;   // takes the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    s.w->settings().Urls[0] = QString("http://127.0.0.1:%1/").arg(silent.serverPort());
+    s.wiring().dailyImport()->setTimeLimitMs(400);
+    auto* strip = namedControl<QWidget>(s.w.get(), "PN_Web");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isVisible());
+    QSignalSpy done(s.wiring().dailyImport(), &TDailyImport::checkFinished);
+    s.w->dailyCheckTimer().start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 5000));
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_FALSE(strip->isVisible());
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].text, "服务器暂时无法响应你的更新请求，请稍后再试！");
+}
+
 TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)
 {
     Started s;
