@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
 
 // Rebuilds the base grid for draws a..b (swapped when a > b, clamped to the table); every
 // group column is removed.
@@ -91,6 +93,9 @@ struct AnalysisOptions {
     QString listIgnore;              // ED_AnalysisList2
     QStringList importedLines;       // lines of the imported-data file
     bool importedLoaded = false;     // a file was read (else the column is left as it is)
+    // When set, the imported-data file is read through it instead, once the column stands and
+    // the status says the data are being loaded (the tab asks for a file there); no lines: no file.
+    std::function<std::optional<QStringList>()> importSource;
     QString expressionName;          // CB_Analysis_Expression's text
     QString expressionFormula;       // its formula
     MatrixSchemeData matrix;         // the scheme chosen in CB_Analysis_SelfHLT

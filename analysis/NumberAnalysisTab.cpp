@@ -6,6 +6,7 @@
 #include "draws/TabWidgets.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 #include "platform/GridView.h"
 #include "platform/HoverHints.h"
 #include "platform/IniFile.h"
@@ -491,7 +492,7 @@ void NumberAnalysisTab::ESG_DetailKeyDown(int key, Qt::KeyboardModifiers modifie
     s.pageTitle = QStringLiteral("号码分析表格");
     s.header = ExportHeader::LastLevel;
     s.status = [this](const QString& t) { host_.setStatus(t); };
-    s.dir = host_.appDir();
+    s.dialogs = &host_.fileDialogState();
     ExportGrid(DetailModel, key, modifiers, s);
 }
 
@@ -664,27 +665,25 @@ bool NumberAnalysisTab::readHotCold(AnalysisOptions& o)
     return true;
 }
 
-bool NumberAnalysisTab::readImported(AnalysisOptions& o)
+std::optional<QStringList> NumberAnalysisTab::readImported()
 {
+    // Asked once the column stands and the status reads "从文件载入数据...".
     QString path = ED_Analysis_Custom->text().trimmed();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        releasePages();
-        const FileDialogResult r = dialogs().openFile(QString(), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
+        const FileDialogResult r =
+            host_.fileDialogState().open(QString(), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")});
         if (r.accepted)
             ED_Analysis_Custom->setText(r.path);
         path = ED_Analysis_Custom->text().trimmed();
     }
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return true;   // no file: the column is built or shown, not filled
+        return std::nullopt;   // no file: the column is built or shown, not filled
     try {
-        o.importedLines = readTextLines(path);
-        o.importedLoaded = true;
+        return readTextLines(path);
     } catch (const AppError& e) {
-        releasePages();
         showMessage(e.message(), kHint, MsgIcon::Warning);
-        return false;
+        return std::nullopt;
     }
-    return true;
 }
 
 void NumberAnalysisTab::writeUsedIndex(const QString& file, const QString& section, const QString& key, int value)
@@ -730,8 +729,7 @@ void NumberAnalysisTab::runGroup(GroupId id)
         }
         break;
     case GroupId::Custom:
-        if (!readImported(o))
-            return;
+        o.importSource = [this] { return readImported(); };
         break;
     case GroupId::Expression: {
         if (CB_Analysis_Expression->count() == 0) {

@@ -82,7 +82,9 @@ private:
     void runGroup(GroupId id);
     void showGroup(GroupId id, const AnalysisOptions& o);
     bool readHotCold(AnalysisOptions& o);
-    bool readImported(AnalysisOptions& o);
+    // 任意导入数据's file: ED_Analysis_Custom's, else one chosen in the main window's open dialog;
+    // its lines, or none when no file is read.
+    std::optional<QStringList> readImported();
     void writeUsedIndex(const QString& file, const QString& section, const QString& key, int value);
     void ESG_DetailKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void ESG_DetailCellClick(int row, int col);

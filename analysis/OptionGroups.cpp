@@ -210,11 +210,18 @@ GroupSpec ImportedGroup(const AnalysisOptions& o)
     s.recomputeWhenFound = true;
     s.workingText = QStringLiteral("从文件载入数据...");
     s.doneText = QStringLiteral("完成");
-    const QStringList lines = o.importedLines;
+    const QStringList given = o.importedLines;
     const bool loaded = o.importedLoaded;
-    s.fill = [lines, loaded](GridModel& g, int c) -> QString {
-        if (!loaded)
+    const auto source = o.importSource;
+    s.fill = [given, loaded, source](GridModel& g, int c) -> QString {
+        std::optional<QStringList> read;
+        if (source)
+            read = source();
+        else if (loaded)
+            read = given;
+        if (!read)
             return {};
+        const QStringList& lines = *read;
         const int n = DetailDataRows(g);
         int li = static_cast<int>(lines.size()) - 1;
         for (int r = n; r >= 1; --r, --li)

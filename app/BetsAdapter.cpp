@@ -63,10 +63,10 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
     TPadsPanel* pads = &shell_.pads();
     QMenu* pick = menu->addMenu(QStringLiteral("选号"));
     connect(pick->addAction(QStringLiteral("保存选号结果")), &QAction::triggered, this,
-            [pads] { guarded([pads] { pads->Menu_SelectedBallSaveClick(); }); });
+            [this, pads] { guarded([&] { pads->Menu_SelectedBallSaveClick(fileDialogState()); }); });
     pick->actions().constLast()->setObjectName(QStringLiteral("Menu_SelectedBallSave"));
     connect(pick->addAction(QStringLiteral("载入选号记录")), &QAction::triggered, this,
-            [pads] { guarded([pads] { pads->Menu_SelectedBallLoadClick(); }); });
+            [this, pads] { guarded([&] { pads->Menu_SelectedBallLoadClick(fileDialogState()); }); });
     pick->actions().constLast()->setObjectName(QStringLiteral("Menu_SelectedBallLoad"));
     FilterTab* tab = m_filterTab;
     QMenu* filterMenu = menu->addMenu(QStringLiteral("过滤"));
@@ -88,9 +88,9 @@ void BetsAdapter::placeButtons()
     TPadsPanel* pads = &shell_.pads();
     connect(pads, &TPadsPanel::castEnabledChanged, m_filterTab, &FilterTab::setCastEnabled);
     connect(m_filterTab, &FilterTab::saveSelectedBallRequested, this,
-            [pads] { guarded([pads] { pads->Menu_SelectedBallSaveClick(); }); });
+            [this, pads] { guarded([&] { pads->Menu_SelectedBallSaveClick(fileDialogState()); }); });
     connect(m_filterTab, &FilterTab::loadSelectedBallRequested, this,
-            [pads] { guarded([pads] { pads->Menu_SelectedBallLoadClick(); }); });
+            [this, pads] { guarded([&] { pads->Menu_SelectedBallLoadClick(fileDialogState()); }); });
     connect(m_filterTab, &FilterTab::castRequested, this, [this] {
         if (!shell_.busyState().busy())
             guarded([this] { m_panel->Btn_CastClick(); });

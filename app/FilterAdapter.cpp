@@ -26,7 +26,6 @@ FilterAdapter::FilterAdapter(MainShell& shell, QWidget* filterPanel, QMenu* syst
     m_tab = new FilterTab(shell_.filterModel(), *this, filterPanel);
     lay->addWidget(m_tab);
     connect(m_tab, &FilterTab::statusText, this, [this](const QString& t) { setStatus(t); });
-    m_tab->setDialogDir(appDir());
     // 投注 and 过滤 wait for a selection and a bet list.
     m_tab->setCastEnabled(false);
     m_tab->setFilterEnabled(false);

@@ -72,6 +72,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     m_appDir = QDir::fromNativeSeparators(appDir);
     if (!m_appDir.endsWith('/'))
         m_appDir += '/';
+    m_fileDialogs.setFolder(m_appDir);   // the first file dialog starts in the program folder
     setObjectName(QStringLiteral("MainFrm"));
     // The draw history is read on a thread of its own while the window is built; the first
     // load of the tables takes it (FormCreate runs right after the window is made), with the

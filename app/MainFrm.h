@@ -15,6 +15,7 @@
 #include "filter/FilterModel.h"
 #include "filter/SchemeStore.h"
 #include "platform/BusyGuard.h"
+#include "platform/FileDialogState.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -73,6 +74,7 @@ public:
     QString appDir() const override { return m_appDir; }
     const DrawTables& drawTables() const override { return m_tables; }
     bool startingUp() const override { return m_startingUp == 1; }
+    FileDialogState& fileDialogState() override { return m_fileDialogs; }
     MainSettings& settings() override { return m_settings; }
     BusyState& busyState() override { return m_busy; }
     DrawDatabase& drawDatabase() override { return m_db; }
@@ -145,6 +147,7 @@ private:
     QString m_sqlText;                         // SqlText
     MainSettings m_settings;                   // the one copy of the settings: read at start, written at close
     BusyState m_busy;                          // closing, the list commands and the imports wait while busy
+    FileDialogState m_fileDialogs;             // OpenDialog1 / SaveDialog1: one folder, the open dialog's filters
     std::array<int, 8> m_shownDraw{};          // ShownDraw [1..7]
     int m_shownTerm = 0;                       // ShownTerm
     CastItems m_castItems;                     // CastItems, the bet list

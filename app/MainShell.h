@@ -74,6 +74,7 @@ public:
     QString appDir() const override { return shell_.appDir(); }
     const DrawTables& drawTables() const override { return shell_.drawTables(); }
     bool startingUp() const override { return shell_.startingUp(); }
+    FileDialogState& fileDialogState() override { return shell_.fileDialogState(); }
 
 protected:
     MainShell& shell_;

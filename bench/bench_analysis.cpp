@@ -12,6 +12,7 @@
 #include "platform/GridView.h"
 #include "tests/support/draw_tables.h"
 #include "tests/support/process_memory.h"
+#include "platform/FileDialogState.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,6 +107,8 @@ public:
     QString appDir() const override { return QString(); }
     const DrawTables& drawTables() const override { return shippedTables(); }
     bool startingUp() const override { return false; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     void openExpressionManager() override {}
     void openZoneSchemeManager() override {}
     void openMatrixSchemeManager() override {}

@@ -17,6 +17,7 @@
 #include "draws/DrawsHost.h"
 #include "platform/GridModel.h"
 #include "tests/support/draw_tables.h"
+#include "platform/FileDialogState.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,8 @@ class BenchHost : public ChartsHost, public DrawsHost {
 public:
     const DrawTables& drawTables() const override { return shippedTables(); }
     bool startingUp() const override { return false; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     void setStatus(const QString&) override {}
     QWidget* mainWindow() const override { return &window; }
     QString appDir() const override { return QString(); }

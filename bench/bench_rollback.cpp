@@ -15,6 +15,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
 #include "bench_main.h"
+#include "platform/FileDialogState.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,6 +50,8 @@ struct Host : BetListHost, FilterRunHost {
     QString appDir() const override { return dir.path() + "/"; }
     const DrawTables& drawTables() const override { return tables; }
     bool startingUp() const override { return false; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     MainSettings& settings() override { return mainSettings; }
     BusyState& busyState() override { return busy; }
     KilledFileWriter& killedFile() override { return killed; }

@@ -10,6 +10,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 #include "platform/MenuTwin.h"
 #include "platform/TextFile.h"
 
@@ -183,8 +184,7 @@ void TBetListCommands::Btn_listSaveClick()
         return;
     }
     const FileDialogResult chosen =
-        dialogs().saveFile(QStringLiteral("保存投注列表"), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")}, 1,
-                           host_.appDir(), {});
+        host_.fileDialogState().save(QStringLiteral("保存投注列表"), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")});
     if (!chosen.accepted)
         return;
     const QString path = WithTxtExtension(chosen.path);
@@ -213,8 +213,8 @@ void TBetListCommands::afterLoad(bool empty)
 
 void TBetListCommands::Btn_listLoadClick()
 {
-    const FileDialogResult chosen = dialogs().openFile(
-        QStringLiteral("载入投注列表"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
+    const FileDialogResult chosen =
+        host_.fileDialogState().open(QStringLiteral("载入投注列表"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")});
     if (!chosen.accepted)
         return;
     saveJob_.wait();   // a file being saved is read as saved
@@ -246,8 +246,8 @@ void TBetListCommands::Btn_listLoadClick()
 
 void TBetListCommands::PopM_ListAddClick()
 {
-    const FileDialogResult chosen = dialogs().openFile(
-        QStringLiteral("加入投注列表"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, host_.appDir());
+    const FileDialogResult chosen =
+        host_.fileDialogState().open(QStringLiteral("加入投注列表"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")});
     if (!chosen.accepted)
         return;
     saveJob_.wait();

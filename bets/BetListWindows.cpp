@@ -6,6 +6,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 #include "platform/GridView.h"
 #include "platform/TextFile.h"
 
@@ -124,7 +125,7 @@ void TExportListFrm::Btn_ExportClick()
                     QStringLiteral("询问"), MsgIcon::Question, BtnYes | BtnNo) != BtnYes)
         return;
     const FileDialogResult chosen =
-        dialogs().saveFile(QStringLiteral("导出投注列表"), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")}, 1, host_.appDir(), {});
+        host_.fileDialogState().save(QStringLiteral("导出投注列表"), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")});
     if (!chosen.accepted)
         return;
     const QString path = WithTxtExtension(chosen.path);

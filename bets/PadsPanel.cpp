@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/PhraseWrap.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -379,10 +380,9 @@ bool TPadsPanel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TPadsPanel::Menu_SelectedBallSaveClick()
+void TPadsPanel::Menu_SelectedBallSaveClick(FileDialogState& dialogs)
 {
-    const FileDialogResult r =
-        dialogs().saveFile(QString(), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")}, 1, QString(), QString());
+    const FileDialogResult r = dialogs.save(QString(), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")});
     if (!r.accepted || r.path.isEmpty())
         return;
     const QString path = SelectedNumbersFileName(r.path);
@@ -394,9 +394,9 @@ void TPadsPanel::Menu_SelectedBallSaveClick()
     showMessage(QStringLiteral("选号结果保存成功!"), QStringLiteral("Corvane"), MsgIcon::Information);
 }
 
-void TPadsPanel::Menu_SelectedBallLoadClick()
+void TPadsPanel::Menu_SelectedBallLoadClick(FileDialogState& dialogs)
 {
-    const FileDialogResult r = dialogs().openFile(QString(), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, QString());
+    const FileDialogResult r = dialogs.open(QString(), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")});
     if (!r.accepted || r.path.isEmpty())
         return;
     Selection.clear();

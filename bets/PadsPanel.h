@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+class FileDialogState;
 class QButtonGroup;
 class QGroupBox;
 class QMenu;
@@ -56,8 +57,9 @@ public:
     void InvertClick(bool redPad);
     // Enter in a memo: true when the key was used (numbers were read).
     bool MemoEnter(bool redPad);
-    void Menu_SelectedBallSaveClick();
-    void Menu_SelectedBallLoadClick();
+    // The selected-numbers file, through the main window's save and open dialogs.
+    void Menu_SelectedBallSaveClick(FileDialogState& dialogs);
+    void Menu_SelectedBallLoadClick(FileDialogState& dialogs);
     // Pick-row clicks of the distribution grids select or unselect a pad number.
     void SetRed(int n, bool selected);
     void SetBlue(int b, bool selected);

@@ -150,6 +150,7 @@ BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&ta
     exp.pageTitle = QStringLiteral("蓝球分析数据");
     exp.header = ExportHeader::LastLevel;
     exp.status = [this](const QString& t) { host_.setStatus(t); };
+    exp.dialogs = &host_.fileDialogState();
     connect(ESG_Blue, &GridView::keyPressed, this,
             [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ESG_BlueModel, key, m, exp); });
     connect(ESG_Blue, &GridView::mouseEntered, this, [this] { host_.setStatus(ExportHints::common()); });

@@ -65,6 +65,7 @@ CompanionTab::CompanionTab(DrawsHost& host, QWidget* parent)
     sortExp.progressFirst = 1;
     sortExp.progressTotalDelta = 0;
     sortExp.status = [this](const QString& t) { host_.setStatus(t); };
+    sortExp.dialogs = &host_.fileDialogState();
     connect(ESG_Follow, &GridView::keyPressed, this,
             [this](int key, Qt::KeyboardModifiers m) { ESG_FollowKeyDown(key, m); });
     connect(ESG_FollowSort, &GridView::keyPressed, this,
@@ -123,5 +124,6 @@ void CompanionTab::ESG_FollowKeyDown(int key, Qt::KeyboardModifiers modifiers)
     exp.pageTitle = QStringLiteral("号码伴随数据表格");
     exp.header = ExportHeader::WholeCaption;
     exp.status = [this](const QString& t) { host_.setStatus(t); };
+    exp.dialogs = &host_.fileDialogState();
     ExportGrid(ESG_FollowModel, key, modifiers, exp);
 }

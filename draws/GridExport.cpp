@@ -9,6 +9,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -138,8 +139,9 @@ void CopyGridSelection(const GridModel& grid)
 void SaveGrid(const GridModel& grid, const ExportSettings& settings)
 {
     const QStringList filters{QStringLiteral("文本文件(*.txt)"), QStringLiteral("Excel文件(*.xls)")};
-    const FileDialogResult chosen =
-        dialogs().saveFile(QStringLiteral("另存为文件..."), filters, 1, settings.dir, QString());
+    const QString title = QStringLiteral("另存为文件...");
+    const FileDialogResult chosen = settings.dialogs ? settings.dialogs->save(title, filters, 1)
+                                                     : dialogs().saveFile(title, filters, 1, QString(), QString());
     if (!chosen.accepted || chosen.path.isEmpty())
         return;
     const bool excel = chosen.filterIndex == 2;

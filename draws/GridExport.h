@@ -22,6 +22,8 @@
 #include "platform/GridModel.h"
 #include "platform/StatusFn.h"
 
+class FileDialogState;
+
 enum class ExportHeader {
     LastLevel,      // title row; a column's title is the last level of its caption
     WholeCaption,   // title row; the whole caption (trimmed in the HTML header)
@@ -37,7 +39,9 @@ struct ExportSettings {
     int progressTotalDelta = 0;               // shown total = data rows + delta
     StatusFn status;                          // status bar panel 0 (may be empty)
     std::function<void()> pump;               // processes pending events; default: the application's
-    QString dir;                              // folder the save dialog opens in
+    // The main window's dialogs for the main window's grids (their save dialog starts where the
+    // main window's file commands left it, and leaves it there); null: the grid's window's own.
+    FileDialogState* dialogs = nullptr;
 };
 
 // The copy text of the model's selection (empty when nothing is selected).

@@ -151,6 +151,7 @@ ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
     exp.progressFirst = 0;
     exp.progressTotalDelta = -1;
     exp.status = [this](const QString& t) { host_.setStatus(t); };
+    exp.dialogs = &host_.fileDialogState();
     connect(ESG_Rate, &GridView::keyPressed, this,
             [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ESG_RateModel, key, m, exp); });
     connect(ESG_Rate, &GridView::mouseEntered, this, [this] { host_.setStatus(ExportHints::common()); });

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class FileDialogState;
 class QWidget;
 
 class ShellHost {
@@ -19,4 +20,5 @@ public:
     virtual QString appDir() const = 0;                 // the program folder, ends with "/"
     virtual const DrawTables& drawTables() const = 0;   // Balls, BallYL, EndYL as loaded now
     virtual bool startingUp() const = 0;                // StartingUp == 1: handlers skip their redraws
+    virtual FileDialogState& fileDialogState() = 0;     // the main window's open and save dialogs
 };

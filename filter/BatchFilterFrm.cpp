@@ -169,7 +169,6 @@ TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     connect(ED_Count, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { pmPM_ComNo->popup(ED_Count->mapToGlobal(p)); });
 
-    open_.emplace(host_.busyState(), BusyGuard::NoCursor);   // FormCreate
     resize(500, 460);
 }
 
@@ -189,7 +188,6 @@ void TComAreaFilterFrm::closeEvent(QCloseEvent* e)
     for (const QPointer<QWidget>& w : editors_)
         if (w)
             w->close();
-    open_.reset();   // FormClose
     e->accept();
 }
 
@@ -477,6 +475,12 @@ void TComAreaFilterFrm::Btn_loadClick()
 void TComAreaFilterFrm::setRunning(bool on)
 {
     running_ = on;
+    // A run or a check holds the main window's busy state (closing it, the bet-list commands and
+    // the draw imports wait for it); an idle window holds nothing.
+    if (on)
+        runBusy_.emplace(host_.busyState(), BusyGuard::NoCursor);
+    else
+        runBusy_.reset();
     for (QWidget* w : std::initializer_list<QWidget*>{ED_ComArea, ED_Count, ComboBox1, SpeedButton1, SpeedButton2, Btn_add, Btn_Rush,
                                                       BitBtn2, Btn_filter, BitBtn1, Btn_save, Btn_load, Btn_delete, Btn_Clear,
                                                       ck_canerror, ESG_1})

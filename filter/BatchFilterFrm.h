@@ -1,9 +1,10 @@
 #pragma once
 // 批量号码组合过滤 (TComAreaFilterFrm): the list of number-group conditions, the run over the bet
 // list, 校验 against every past draw, the batch-filter files, the quick-input menus, and the
-// pickers and the generator of the group editors. Window-modal over the main window; while it is
-// open it holds the main window's busy state (the bet-list commands, the draw imports and closing
-// wait). During a run or a check the window and its pickers take no input and closing is refused.
+// pickers and the generator of the group editors. Window-modal over the main window. During a run
+// or a check it holds the main window's busy state (the bet-list commands, the draw imports and
+// closing wait), the window and its pickers take no input and its own closing is refused; an idle
+// window holds nothing of the main window.
 // Everything it needs from the main window comes through FilterRunHost.
 #include "filter/BatchFilter.h"
 #include "filter/GroupEditors.h"
@@ -65,7 +66,7 @@ private:
                                       std::function<bool(const QString&)> writeBack);
 
     FilterRunHost& host_;
-    std::optional<BusyGuard> open_;   // from FormCreate to FormClose
+    std::optional<BusyGuard> runBusy_;   // the main window's busy state, during a run or a check
     bool running_ = false;
     std::vector<QPointer<QWidget>> editors_;
 

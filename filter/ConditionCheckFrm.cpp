@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 #include "platform/WindowPlace.h"
@@ -109,10 +110,8 @@ void TFilterchkFrm::ComboBox1Change()
 
 void TFilterchkFrm::BitBtn1Click()
 {
-    // The main window's open dialog, in the folder its file commands last left it.
-    const FileDialogResult r = dialogs().openFile(QStringLiteral("选择过滤条件文件"),
-                                                  {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1,
-                                                  FileDialogFolder(host_.appDir()));
+    // The main window's open dialog, with the filter and in the folder its file commands left.
+    const FileDialogResult r = host_.fileDialogState().openAsLeft(QStringLiteral("选择过滤条件文件"));
     if (r.accepted)
         Edit1->setText(r.path);
 }

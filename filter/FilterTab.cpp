@@ -654,7 +654,7 @@ void FilterTab::placeShrinkButton(QWidget* shrink)
 
 void FilterTab::Btn_SaveFilterClick()
 {
-    guarded([&] { SaveConditionsWithDialogs(model_, dialogDir_); });
+    guarded([&] { SaveConditionsWithDialogs(model_, host_.fileDialogState()); });
 }
 
 void FilterTab::Btn_LoadFilterClick()
@@ -662,7 +662,7 @@ void FilterTab::Btn_LoadFilterClick()
     guarded([&] {
         std::optional<BusyGuard> wait;
         const bool loaded = LoadConditionsWithDialogs(
-            model_, dialogDir_, [&](const QString& text) { emit statusText(text); },
+            model_, host_.fileDialogState(), [&](const QString& text) { emit statusText(text); },
             [&](bool on) {
                 if (on && !wait) wait.emplace();
                 if (!on) wait.reset();

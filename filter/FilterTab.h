@@ -38,7 +38,6 @@ public:
     void placeShrinkButton(QWidget* shrink);
 
     // The folder the condition-file dialogs open in.
-    void setDialogDir(const QString& dir) { dialogDir_ = dir; }
 
     // Shows the notes "(请先设置)" of the scheme conditions exactly when no scheme of the kind exists.
     void setSchemeNotes(bool noComArea, bool noHLT);
@@ -108,7 +107,6 @@ private:
     FilterPage PM_ck1Page = FilterPage::Basic;
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QPushButton*> buttons_;
-    QString dialogDir_;
     class QLabel* noComArea_ = nullptr;
     class QLabel* noHLT_ = nullptr;
     bool noComAreaShown_ = true, noHLTShown_ = true;

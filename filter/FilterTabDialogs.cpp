@@ -3,6 +3,7 @@
 
 #include "filter/FilterModel.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 
 #include <QFileInfo>
 
@@ -11,10 +12,9 @@ FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsRead
     return ApplyFilterSettingsReading(model, std::move(reading), showNotice);
 }
 
-bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir)
+bool SaveConditionsWithDialogs(const FilterModel& model, FileDialogState& dialogs)
 {
-    const FileDialogResult r =
-        dialogs().saveFile(QStringLiteral("保存过滤条件"), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")}, 1, dir, QString());
+    const FileDialogResult r = dialogs.save(QStringLiteral("保存过滤条件"), {QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")});
     if (!r.accepted || r.path.isEmpty())
         return false;
     const QString name = ConditionFileName(r.path);
@@ -30,11 +30,10 @@ bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir)
     return saved.done;
 }
 
-bool LoadConditionsWithDialogs(FilterModel& model, const QString& dir, const StatusFn& status,
+bool LoadConditionsWithDialogs(FilterModel& model, FileDialogState& dialogs, const StatusFn& status,
                                const std::function<void(bool)>& busy)
 {
-    const FileDialogResult r =
-        dialogs().openFile(QStringLiteral("载入过滤条件"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")}, 1, dir);
+    const FileDialogResult r = dialogs.open(QStringLiteral("载入过滤条件"), {QStringLiteral("投注列表(.txt) (*.TXT *.txt)")});
     if (!r.accepted || r.path.isEmpty())
         return false;
     if (status)

@@ -11,20 +11,22 @@
 #include <QString>
 #include <functional>
 
+class FileDialogState;
 class FilterModel;
 
 // The reading's changes made with their messages shown through the dialog layer (see
 // FilterSnapshot.h): ApplyFilterSettingsReading(model, ReadFilterSettings(model, …)).
 FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsReading reading);
 
-// 保存过滤条件 (the tab's Btn_SaveFilterClick): the save dialog (opening in `dir`), ".txt"
+// 保存过滤条件 (the tab's Btn_SaveFilterClick): the main window's save dialog (`dialogs`), ".txt"
 // appended, "是否覆盖已经存在的文件？" for an existing file, the write and its box. True when a
 // file was written.
-bool SaveConditionsWithDialogs(const FilterModel& model, const QString& dir);
+bool SaveConditionsWithDialogs(const FilterModel& model, FileDialogState& dialogs);
 
-// 载入过滤条件 (the tab's Btn_LoadFilterClick): the open dialog, then the load with the status
+// 载入过滤条件 (the tab's Btn_LoadFilterClick): the main window's open dialog, which serves the
+// bet-list files too (`dialogs`, its filter set to theirs), then the load with the status
 // texts "载入过滤条件..." and "载入条件完成!"; status(text) shows a text in panel 0 of the status
 // bar, busy(true/false) shows and restores the hourglass around the load (either may be empty);
 // a file the tab cannot take gives the format warning. True when the load completed.
-bool LoadConditionsWithDialogs(FilterModel& model, const QString& dir, const StatusFn& status,
+bool LoadConditionsWithDialogs(FilterModel& model, FileDialogState& dialogs, const StatusFn& status,
                                const std::function<void(bool)>& busy = {});

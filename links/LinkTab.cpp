@@ -471,8 +471,9 @@ void TLinkTab::ESG_LinkKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     ExportSettings exp;
     exp.pageTitle = QStringLiteral("号码关联数据表格");
-    exp.header = ExportHeader::WholeCaption;
+    exp.header = ExportHeader::LastLevel;
     exp.status = [this](const QString& t) { host_.setStatus(t); };
+    exp.dialogs = &host_.fileDialogState();
     ExportGrid(*grid_, key, modifiers, exp);
 }
 

@@ -196,56 +196,20 @@ private:
     }
 };
 
-// The installed backend, and the folder of the file last confirmed through it.
-class FolderMemory : public DialogBackend {
-public:
-    std::unique_ptr<DialogBackend> backend = std::make_unique<QtDialogs>();
-    QString lastFolder;
-
-    int messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons, int defaultButton) override
-    {
-        return backend->messageBox(text, caption, icon, buttons, defaultButton);
-    }
-    FileDialogResult openFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir) override
-    {
-        return noted(backend->openFile(title, filters, filterIndex, dir));
-    }
-    FileDialogResult saveFile(const QString& title, const QStringList& filters, int filterIndex, const QString& dir,
-                              const QString& defaultName) override
-    {
-        return noted(backend->saveFile(title, filters, filterIndex, dir, defaultName));
-    }
-    bool chooseColor(QColor& colour) override { return backend->chooseColor(colour); }
-
-private:
-    FileDialogResult noted(FileDialogResult r)
-    {
-        if (r.accepted && !r.path.isEmpty())
-            lastFolder = QFileInfo(r.path).absolutePath();
-        return r;
-    }
-};
-
-FolderMemory& layer()
+// The installed backend.
+std::unique_ptr<DialogBackend>& backend()
 {
-    static FolderMemory memory;
-    return memory;
+    static std::unique_ptr<DialogBackend> installed = std::make_unique<QtDialogs>();
+    return installed;
 }
 
 } // namespace
 
-DialogBackend& dialogs() { return layer(); }
+DialogBackend& dialogs() { return *backend(); }
 
-void setDialogBackend(std::unique_ptr<DialogBackend> backend)
+void setDialogBackend(std::unique_ptr<DialogBackend> b)
 {
-    layer().backend = backend ? std::move(backend) : std::make_unique<QtDialogs>();
-    layer().lastFolder.clear();
-}
-
-QString FileDialogFolder(const QString& fallback)
-{
-    const QString& last = layer().lastFolder;
-    return last.isEmpty() ? fallback : last;
+    backend() = b ? std::move(b) : std::make_unique<QtDialogs>();
 }
 
 namespace {

@@ -56,14 +56,9 @@ struct NameFilter {
 NameFilter splitNameFilter(const QString& entry);
 
 // The backend in use (real Qt dialogs unless a test installed another). Every file dialog goes
-// through it, and it keeps the folder of the file the user last confirmed in one.
+// through it; where one starts is its caller's (the main window's dialogs: FileDialogState).
 DialogBackend& dialogs();
 void setDialogBackend(std::unique_ptr<DialogBackend> backend);
-
-// Where a file dialog starts that stays as the other commands left it (the main window's shared
-// open dialog): the folder of the file the user last confirmed in a file dialog of the program,
-// or `fallback` before the first. Installing a backend starts afresh.
-QString FileDialogFolder(const QString& fallback);
 
 // Convenience wrappers. A box is answered with the normal pointer: an hourglass of the work
 // around it is lifted while the box is up and put back afterwards.

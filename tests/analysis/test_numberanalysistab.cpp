@@ -7,6 +7,7 @@
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "platform/FileDialogState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +41,8 @@ public:
     QString appDir() const override { return dir; }
     const DrawTables& drawTables() const override { return tables; }
     bool startingUp() const override { return false; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     void ESG_DetailDblClick(const GridModel&, int, int) override { ++drillDowns; }
     void openExpressionManager() override { ++expressionManagers; }
     void openZoneSchemeManager() override { ++zoneManagers; }

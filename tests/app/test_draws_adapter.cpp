@@ -17,6 +17,7 @@
 #include "draws/ProbabilityTab.h"
 #include "draws/RedDistributionTab.h"
 #include "draws/TabWidgets.h"
+#include "filter/BatchFilterFrm.h"
 #include "links/LinkTab.h"
 #include "platform/BusyGuard.h"
 #include "platform/Dialogs.h"
@@ -172,11 +173,19 @@ bool servePage(QTcpServer& server, const QByteArray& page)
 
 // The daily check finds a new release (a digest other than this program's): after the notice
 // the program ends at once, though the close question is on, and its settings are written; long
-// work in progress is let finish first.
+// work in progress is let finish first. An open window that runs nothing (批量过滤 idle) does not
+// hold the end back.
 TEST(DrawsAdapter, NewReleaseEndsTheProgramAtOnceAndWritesTheSettings)
 {
-    for (const bool busy : {false, true}) {
+    enum class Meanwhile { Nothing, LongWork, IdleBatchWindow };
+    for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::LongWork, Meanwhile::IdleBatchWindow}) {
+        const bool busy = meanwhile == Meanwhile::LongWork;
         Started s;
+        if (meanwhile == Meanwhile::IdleBatchWindow) {
+            castRedsOneToEightBlueOne(*s.w);
+            namedControl<QAction>(s.w.get(), "PopM_ComArea")->trigger();
+            ASSERT_NE(s.w->findChild<TComAreaFilterFrm*>(), nullptr);
+        }
         UrlCatcher urls;
         s.w->settings().ExitBoxShow = "";   // a normal close would ask
         s.w->settings().hot1 = "9";         // written at the end ([HC] H1)
@@ -190,8 +199,8 @@ TEST(DrawsAdapter, NewReleaseEndsTheProgramAtOnceAndWritesTheSettings)
             work.emplace(s.w->busyState(), BusyGuard::NoCursor);
         QSignalSpy done(s.wiring().dailyImport(), &TDailyImport::checkFinished);
         s.w->dailyCheckTimer().start();   // as shortly after the start
-        ASSERT_TRUE(done.wait(5000)) << busy;
-        ASSERT_EQ(s.dlg->shown.size(), 1u) << busy;
+        ASSERT_TRUE(done.wait(5000)) << int(meanwhile);
+        ASSERT_EQ(s.dlg->shown.size(), 1u) << int(meanwhile);
         EXPECT_EQ(s.dlg->shown[0].text, "软件已经发布新版，请升级或安装最新版本后再继续使用！");
         EXPECT_EQ(s.dlg->shown[0].caption, "Tessmar提示");
         EXPECT_EQ(urls.opened, QStringList({"https://example.com/update.html"}));
@@ -200,11 +209,32 @@ TEST(DrawsAdapter, NewReleaseEndsTheProgramAtOnceAndWritesTheSettings)
             EXPECT_TRUE(s.w->isVisible());   // the work goes on
             work.reset();
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !s.w->isVisible(); }, 5000)) << busy;
-        EXPECT_EQ(s.dlg->shown.size(), 1u) << busy;   // no close question
-        EXPECT_EQ(IniFile(s.folder.path() + "DrenloSet.ini").readString("HC", "H1", QString()), "9") << busy;
-        EXPECT_EQ(s.w->drawTables().Balls.back()[0], 2026118) << busy;   // nothing imported
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !s.w->isVisible(); }, 5000)) << int(meanwhile);
+        EXPECT_EQ(s.dlg->shown.size(), 1u) << int(meanwhile);   // no close question
+        EXPECT_EQ(IniFile(s.folder.path() + "DrenloSet.ini").readString("HC", "H1", QString()), "9") << int(meanwhile);
+        EXPECT_EQ(s.w->drawTables().Balls.back()[0], 2026118) << int(meanwhile);   // nothing imported
     }
+}
+
+// The strip PN_Web stands at the right of the status bar while the draw-history page is awaited
+// and is hidden again when no answer comes in time, as after an answer.
+TEST(DrawsAdapter, ThePageStripIsHiddenAfterATimeOut)
+{
+    Started s;
+    QTcpServer silent;   // takes the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    s.w->settings().Urls[0] = QString("http://127.0.0.1:%1/").arg(silent.serverPort());
+    s.wiring().dailyImport()->setTimeLimitMs(400);
+    auto* strip = namedControl<QWidget>(s.w.get(), "PN_Web");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isVisible());
+    QSignalSpy done(s.wiring().dailyImport(), &TDailyImport::checkFinished);
+    s.w->dailyCheckTimer().start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 5000));
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_FALSE(strip->isVisible());
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].text, "服务器暂时无法响应你的更新请求，请稍后再试！");
 }
 
 TEST(DrawsAdapter, DrawFromAPageOnALocalServerReachesEveryList)

@@ -10,6 +10,9 @@
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
 #include "bets/PadsPanel.h"
+#include "platform/IniFile.h"
+#include "draws/InsertModifyFrm.h"
+#include "draws/InOutFrm.h"
 #include "filter/BatchFilterFrm.h"
 #include "filter/ConditionCheckFrm.h"
 #include "filter/FilterRun.h"
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <tuple>
 
@@ -138,7 +142,7 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     namedControl<QAction>(&w, "PopM_ComArea")->trigger();
     TComAreaFilterFrm* b = w.filterRun().batchWindow();
     ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(w.busyState().busy());
+    EXPECT_FALSE(w.busyState().busy());   // open and idle, it holds nothing of the main window
     namedControl<QLineEdit>(b, "ED_ComArea")->setText("1 2");
     namedControl<QLineEdit>(b, "ED_Count")->setText("1");
     b->Btn_addClick();
@@ -149,6 +153,53 @@ TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)
     b->close();
     EXPECT_FALSE(w.busyState().busy());
     w.filterRun().killedFile().wait();
+}
+
+// With 批量过滤 open and idle, the main window's draw commands act as without it (添加 and 修改
+// open the entry window, 删除 deletes and reloads, 导入 opens the import window, 在线更新 arms the
+// check), and closing the main window asks its question and writes the settings.
+TEST(FilterRunAdapter, AnIdleBatchWindowLeavesTheDrawCommandsAndTheCloseToTheUser)
+{
+    MainWindowOverFolder s;
+    ASSERT_TRUE(s.create());
+    s.show();
+    TMainFrm& w = *s.w;
+    w.dailyCheckTimer().stop();
+    castRedsOneToEightBlueOne(w);
+    namedControl<QAction>(&w, "PopM_ComArea")->trigger();
+    TComAreaFilterFrm* b = w.filterRun().batchWindow();
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible());
+
+    struct Case {
+        const char* item;
+        std::function<bool()> acted;
+    } cases[] = {
+        {"添加", [&] { return w.findChildren<TInsertModifyFrm*>().size() == 1; }},
+        {"修改", [&] { return w.findChildren<TInsertModifyFrm*>().size() == 2; }},
+        {"删除", [&] { return w.statusText() == QStringLiteral("删除操作完成!"); }},
+        {"导入", [&] { return w.findChildren<TInOutFrm*>().size() == 1; }},
+        {"在线更新", [&] { return w.dailyCheckTimer().isActive(); }},
+    };
+    for (const Case& c : cases) {
+        QAction* item = menuItem(w, QStringLiteral("开奖号码(&B)"), QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        item->trigger();
+        EXPECT_TRUE(c.acted()) << c.item;
+    }
+    w.dailyCheckTimer().stop();
+    EXPECT_TRUE(s.dlg->shown.empty());
+
+    w.settings().ExitBoxShow = QString();
+    w.settings().hot1 = QStringLiteral("9");
+    s.dlg->messageAnswers.push_back(BtnNo);
+    EXPECT_FALSE(w.close());   // the question, answered 否
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("退出确认"));
+    s.dlg->messageAnswers.push_back(BtnYes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(s.dlg->shown.size(), 2u);
+    EXPECT_EQ(IniFile(s.folder.path() + "DrenloSet.ini").readString("HC", "H1", QString()), "9");
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "bets/BetListHost.h"
 #include "draws/Settings.h"
 #include "platform/BusyGuard.h"
+#include "platform/FileDialogState.h"
 
 #include <QWidget>
 
@@ -26,6 +27,8 @@ struct FakeBetListHost : BetListHost {
     QString appDir() const override { return dir; }
     const DrawTables& drawTables() const override { return tables; }
     bool startingUp() const override { return false; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     CastItems& castItems() override { return items; }
     CastHistories& castHistories() override { return history; }
     QString conditionText() const override { return QStringLiteral("[允许错误]"); }

@@ -3,6 +3,7 @@
 #include "bets/PadsPanel.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 #include "platform/PhraseWrap.h"
 #include "platform/TextFile.h"
 #include "pad_ball.h"
@@ -21,6 +22,7 @@ namespace {
 
 struct PadsFixture : ::testing::Test {
     QTemporaryDir dir;
+    FileDialogState shared;             // the main window's dialogs
     TPadsPanel pads;
     std::vector<PadSelection> told;     // selectionChanged, in order
     std::vector<int> layouts;           // layoutChosen, in order
@@ -120,7 +122,7 @@ TEST_F(PadsFixture, LoadThatCannotReadTheFileShowsTheClearedPads)
     ASSERT_TRUE(cast.isEnabled());
     ScriptedDialogsGuard guard;
     guard->fileAnswers.push_back({true, dir.filePath(QStringLiteral("missing.txt")), 1});
-    EXPECT_THROW(pads.Menu_SelectedBallLoadClick(), AppError);
+    EXPECT_THROW(pads.Menu_SelectedBallLoadClick(shared), AppError);
     EXPECT_TRUE(pads.Selection.selectedReds().empty());
     EXPECT_EQ(redMemo->toPlainText(), QString());
     EXPECT_EQ(blueMemo->toPlainText(), QString());
@@ -182,7 +184,7 @@ TEST_F(PadsFixture, SaveAndLoadCommands)
     ScriptedDialogsGuard guard;
     select({3, 21}, {1, 16});
     guard->fileAnswers.push_back({true, dir.filePath(QStringLiteral("mine")), 1});
-    pads.Menu_SelectedBallSaveClick();
+    pads.Menu_SelectedBallSaveClick(shared);
     const QString path = dir.filePath(QStringLiteral("mine.txt"));
     EXPECT_EQ(readTextLines(path), (QStringList{"=红球=", "3", "21", "=蓝球=", "1", "16"}));
     ASSERT_EQ(guard->shown.size(), 1u);
@@ -192,14 +194,14 @@ TEST_F(PadsFixture, SaveAndLoadCommands)
     select({}, {});
     guard->fileAnswers.push_back({true, path, 1});
     guard->messageAnswers.push_back(BtnNo);
-    pads.Menu_SelectedBallSaveClick();
+    pads.Menu_SelectedBallSaveClick(shared);
     ASSERT_EQ(guard->shown.size(), 2u);
     EXPECT_EQ(guard->shown[1].text, QStringLiteral("是否覆盖已经存在的文件？"));
     EXPECT_EQ(readTextLines(path).size(), 6);
 
     select({33}, {});
     guard->fileAnswers.push_back({true, path, 1});
-    pads.Menu_SelectedBallLoadClick();
+    pads.Menu_SelectedBallLoadClick(shared);
     EXPECT_EQ(pads.Selection.selectedReds(), (std::vector<int>{3, 21}));
     EXPECT_EQ(pads.Selection.selectedBlues(), (std::vector<int>{1, 16}));
     EXPECT_EQ(redMemo->toPlainText(), "03 21");
@@ -209,7 +211,7 @@ TEST_F(PadsFixture, SaveAndLoadCommands)
     guard->fileAnswers.push_back({true, path, 1});
     QString redsWhileShown;
     guard->onShown = [&](const ShownMessage&) { redsWhileShown = redMemo->toPlainText(); };
-    pads.Menu_SelectedBallLoadClick();
+    pads.Menu_SelectedBallLoadClick(shared);
     guard->onShown = nullptr;
     EXPECT_EQ(redsWhileShown, "04");
     EXPECT_EQ(pads.Selection.selectedReds(), std::vector<int>{4});
@@ -219,7 +221,7 @@ TEST_F(PadsFixture, SaveAndLoadCommands)
     EXPECT_EQ(guard->shown[2].icon, MsgIcon::Error);
 
     // Cancelled: nothing changes.
-    pads.Menu_SelectedBallLoadClick();
+    pads.Menu_SelectedBallLoadClick(shared);
     EXPECT_EQ(pads.Selection.selectedReds(), std::vector<int>{4});
     EXPECT_EQ(guard->shown.size(), 3u);
 }

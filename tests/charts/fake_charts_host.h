@@ -1,6 +1,7 @@
 #pragma once
 // A ChartsHost over a draw table of the test's own.
 #include "charts/ChartsHost.h"
+#include "platform/FileDialogState.h"
 
 #include <QWidget>
 
@@ -9,6 +10,8 @@ public:
     explicit FakeChartsHost(DrawTables t = {}) : tables(std::move(t)) {}
     const DrawTables& drawTables() const override { return tables; }
     bool startingUp() const override { return starting; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     void setStatus(const QString& text) override { status = text; }
     QWidget* mainWindow() const override { return &window; }
     QString appDir() const override { return QString(); }

@@ -5,6 +5,7 @@
 #include "draws/DrawStore.h"
 #include "draws/DrawsHost.h"
 #include "tests/support/balls_db.h"
+#include "platform/FileDialogState.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,8 @@ struct FakeDrawsHost : DrawsHost {
     QString appDir() const override { return dir.path() + "/"; }
     QString url(int index) const override { return urls.at(static_cast<size_t>(index)); }
     bool startingUp() const override { return false; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     MainSettings& settings() override { return mainSettings; }
     bool redPicked(int n) const override { return n >= 1 && n <= 33 && reds[size_t(n)]; }
     bool bluePicked(int b) const override { return b >= 1 && b <= 16 && blues[size_t(b)]; }

@@ -121,6 +121,19 @@ TEST(DailyImport, OwnDigestImportsNewDrawsReloadsAndWritesTheDate)
     EXPECT_EQ(rig.host.stripShown, 1);
 }
 
+// Empty lines of the page (blank or only spaces) are dropped before the page is asked whether it
+// holds anything new: a page of stored draws and empty lines asks no question.
+TEST(DailyImport, EmptyLinesOfThePageAreNothingNew)
+{
+    Rig rig;
+    rig.server.body = historyPage(rig.digest(), {"", "2026118:05-21-22-23-28-31-14", "   ", "", "2026117:04-11-14-22-26-27-04"});
+    ASSERT_TRUE(rig.runCheck());
+    EXPECT_TRUE(rig.dlg->shown.empty());
+    EXPECT_EQ(rig.host.status, "没有可以更新的开奖号码了！");
+    EXPECT_EQ(rig.host.stored(), kTwo);
+    EXPECT_EQ(rig.date(), todayText());
+}
+
 TEST(DailyImport, EmptyDigestSkipsTheReleaseCheck)
 {
     Rig rig;

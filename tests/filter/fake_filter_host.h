@@ -3,6 +3,7 @@
 // draw tables, issue list, bet list and red pad, and a record of what they told the main window.
 #include "filter/FilterHost.h"
 #include "filter/NumberListMenu.h"
+#include "platform/FileDialogState.h"
 
 #include <QWidget>
 
@@ -29,6 +30,8 @@ struct FakeFilterHost : FilterHost {
     QString appDir() const override { return dir; }
     const DrawTables& drawTables() const override { return tables; }
     bool startingUp() const override { return false; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     void zoneSchemesChanged() override { ++zoneChanges; }
     void matrixSchemesChanged() override { ++matrixChanges; }
     void expressionsChanged() override { ++expressionChanges; }

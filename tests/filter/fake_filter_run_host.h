@@ -7,6 +7,7 @@
 #include "filter/FilterRun.h"
 #include "filter/FilterRunHost.h"
 #include "platform/BusyGuard.h"
+#include "platform/FileDialogState.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,6 +59,8 @@ struct FakeFilterRunHost : FilterRunHost {
     QString appDir() const override { return dir.path() + QStringLiteral("/"); }
     const DrawTables& drawTables() const override { return tables; }
     bool startingUp() const override { return false; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     CastItems& castItems() override { return items; }
     CastHistories& castHistories() override { return history; }
     FilterModel& filterModel() override { return filter; }

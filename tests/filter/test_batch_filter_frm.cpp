@@ -59,7 +59,7 @@ TEST(BatchFilterWindow, AddDeleteAndRenumber)
     FakeBatchHost host;
     {
         auto* w = new TComAreaFilterFrm(host);
-        EXPECT_EQ(host.busy.depth(), 1);
+        EXPECT_EQ(host.busy.depth(), 0);   // an idle window holds nothing of the main window
         namedControl<QLineEdit>(w, "ED_ComArea")->setText("1 2");
         w->Btn_addClick();   // no counts
         ASSERT_EQ(dlg->shown.size(), 1u);
@@ -159,6 +159,7 @@ TEST(BatchFilterWindow, NoInputAndNoCloseDuringARun)
         EXPECT_FALSE(namedControl<QCheckBox>(w, "ck_canerror")->isEnabled());
         EXPECT_FALSE(picker->isEnabled());
         EXPECT_FALSE(w->close());   // refused
+        EXPECT_EQ(host.busy.depth(), 1);   // the run holds the main window's busy state
     };
     w->Btn_filterClick();
     EXPECT_TRUE(checked);
@@ -166,7 +167,13 @@ TEST(BatchFilterWindow, NoInputAndNoCloseDuringARun)
     EXPECT_TRUE(namedControl<QPushButton>(w, "Btn_filter")->isEnabled());
     EXPECT_TRUE(picker->isEnabled());
     EXPECT_EQ(host.items.size(), 12u);
-    EXPECT_EQ(host.busy.depth(), 1);
+    EXPECT_EQ(host.busy.depth(), 0);   // released with the run
+    // 校验 holds it likewise, for as long as it runs
+    int depthDuringCheck = -1;
+    host.duringRun = [&] { depthDuringCheck = host.busy.depth(); };
+    w->BitBtn1Click();
+    EXPECT_EQ(depthDuringCheck, 1);
+    EXPECT_EQ(host.busy.depth(), 0);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(host.busy.depth(), 0);
 }

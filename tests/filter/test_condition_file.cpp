@@ -5,6 +5,7 @@
 #include "filter/FilterTabDialogs.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -72,7 +73,13 @@ QStringList sectionLines(const QStringList& lines, const QString& section)
 class ConditionFileTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
+    FileDialogState shared;   // the main window's dialogs, in the test's folder
     QString path(const QString& name) const { return dir.filePath(name); }
+    FileDialogState& sharedDialogs()
+    {
+        shared.setFolder(dir.path());
+        return shared;
+    }
 };
 
 TEST_F(ConditionFileTest, AllOffWritesEveryFixedLine)
@@ -410,7 +417,7 @@ TEST_F(ConditionFileTest, LoadCommandShowsTheFormatWarning)
     guard->fileAnswers.push_back({true, path("bad.txt"), 1});
     FilterModel m;
     QStringList status;
-    EXPECT_FALSE(LoadConditionsWithDialogs(m, dir.path(), [&](const QString& s) { status << s; }));
+    EXPECT_FALSE(LoadConditionsWithDialogs(m, sharedDialogs(), [&](const QString& s) { status << s; }));
     ASSERT_EQ(guard->shown.size(), 1u);
     EXPECT_EQ(guard->shown[0].text, "所选择的文件格式可能不正确，请检查!");
     EXPECT_EQ(guard->shown[0].caption, "Corvane");
@@ -420,7 +427,7 @@ TEST_F(ConditionFileTest, LoadCommandShowsTheFormatWarning)
     writeFile(path("good.txt"), "[红球和值]\r\n启用=Yes\r\n最小=80\r\n");
     guard->fileAnswers.push_back({true, path("good.txt"), 1});
     status.clear();
-    EXPECT_TRUE(LoadConditionsWithDialogs(m, dir.path(), [&](const QString& s) { status << s; }));
+    EXPECT_TRUE(LoadConditionsWithDialogs(m, sharedDialogs(), [&](const QString& s) { status << s; }));
     EXPECT_EQ(status, QStringList({"载入过滤条件...", "载入条件完成!"}));
     EXPECT_TRUE(m.on("红球和值"));
 }
@@ -467,7 +474,7 @@ TEST_F(ConditionFileTest, SaveCommand)
     {
         ScriptedDialogsGuard guard;
         guard->fileAnswers.push_back({true, path("abc"), 1});
-        EXPECT_TRUE(SaveConditionsWithDialogs(m, dir.path()));
+        EXPECT_TRUE(SaveConditionsWithDialogs(m, sharedDialogs()));
         EXPECT_TRUE(QFile::exists(path("abc.txt")));
         ASSERT_EQ(guard->shown.size(), 1u);
         EXPECT_EQ(guard->shown[0].text, "过滤条件保存成功!");
@@ -477,7 +484,7 @@ TEST_F(ConditionFileTest, SaveCommand)
         ScriptedDialogsGuard guard;
         guard->fileAnswers.push_back({true, path("old.txt"), 1});
         guard->messageAnswers.push_back(BtnNo);
-        EXPECT_FALSE(SaveConditionsWithDialogs(m, dir.path()));
+        EXPECT_FALSE(SaveConditionsWithDialogs(m, sharedDialogs()));
         EXPECT_EQ(FileBytes(path("old.txt")), "x");
         ASSERT_EQ(guard->shown.size(), 1u);
         EXPECT_EQ(guard->shown[0].text, "是否覆盖已经存在的文件？");
@@ -486,7 +493,7 @@ TEST_F(ConditionFileTest, SaveCommand)
     {   // Yes, the box's default button, replaces the file
         ScriptedDialogsGuard guard;
         guard->fileAnswers.push_back({true, path("old.txt"), 1});   // no answer queued: the default
-        EXPECT_TRUE(SaveConditionsWithDialogs(m, dir.path()));
+        EXPECT_TRUE(SaveConditionsWithDialogs(m, sharedDialogs()));
         EXPECT_EQ(fromGbk(FileBytes(path("old.txt"))), FilterConditionText(m));
         ASSERT_EQ(guard->shown.size(), 2u);
         EXPECT_EQ(guard->shown[1].text, "过滤条件保存成功!");
@@ -494,14 +501,14 @@ TEST_F(ConditionFileTest, SaveCommand)
     {   // a failed write shows the error and no success text
         ScriptedDialogsGuard guard;
         guard->fileAnswers.push_back({true, path("no/such/dir/x.txt"), 1});
-        EXPECT_FALSE(SaveConditionsWithDialogs(m, dir.path()));
+        EXPECT_FALSE(SaveConditionsWithDialogs(m, sharedDialogs()));
         ASSERT_EQ(guard->shown.size(), 1u);
         EXPECT_EQ(guard->shown[0].icon, MsgIcon::Error);
         EXPECT_NE(guard->shown[0].text, "过滤条件保存成功!");
     }
     {   // cancelled
         ScriptedDialogsGuard guard;
-        EXPECT_FALSE(SaveConditionsWithDialogs(m, dir.path()));
+        EXPECT_FALSE(SaveConditionsWithDialogs(m, sharedDialogs()));
         EXPECT_TRUE(guard->shown.empty());
     }
 }

@@ -2,6 +2,7 @@
 // Small draw histories and a fake main window for the links tests.
 #include "links/LinksHost.h"
 #include "tests/support/draw_tables.h"
+#include "platform/FileDialogState.h"
 
 #include <QWidget>
 
@@ -41,6 +42,8 @@ public:
     QStringList expressionNames() const override { return names; }
     QStringList expressions() const override { return formulas; }
     bool startingUp() const override { return starting; }
+    FileDialogState& fileDialogState() override { return dialogState; }
+    FileDialogState dialogState;   // the main window's dialogs
     QWidget* mainWindow() const override { return &window; }
     void setStatus(const QString& text) override
     {

@@ -1,6 +1,7 @@
 // The dialog layer: a box is answered with the normal pointer, and the hourglass comes back after;
 // the real file dialog shows each filter's text once and still chooses files by its patterns.
 #include "platform/Dialogs.h"
+#include "platform/FileDialogState.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -280,24 +281,35 @@ TEST(Dialogs, NoticeIsShownAsItsBoxAndTheHookSeesItWhileUp)
     EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("找到了|提示")});
 }
 
-// A file dialog that stays as the others left it starts in the folder of the file last confirmed
-// in any file dialog (open or save); a cancelled one changes nothing; a new backend starts afresh.
-TEST(Dialogs, TheSharedDialogsFolderIsWhereTheLastConfirmedFileWas)
+// The main window's dialogs start in the folder of the file last confirmed in either of them
+// (open or save); a cancelled one changes nothing. The open dialog keeps the filters its last
+// command set; a dialog of another window neither reads nor moves the shared folder.
+TEST(Dialogs, TheSharedDialogsStartWhereTheLastConfirmedFileWas)
 {
-    {
-        ScriptedDialogsGuard dlg;
-        EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/prog/"));
-        dlg->fileAnswers.push_back({true, QStringLiteral("/data/lists/a.txt"), 1});
-        dialogs().openFile(QStringLiteral("载入"), {}, 1, QStringLiteral("/prog/"));
-        EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/data/lists"));
-        dialogs().openFile(QStringLiteral("载入"), {}, 1, QStringLiteral("/prog/"));   // cancelled
-        EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/data/lists"));
-        dlg->fileAnswers.push_back({true, QStringLiteral("/other/b"), 1});
-        dialogs().saveFile(QStringLiteral("保存"), {}, 1, QStringLiteral("/prog/"), {});
-        EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/other"));
-        ASSERT_EQ(dlg->fileDialogs.size(), 3u);
-        EXPECT_EQ(dlg->fileDialogs[1].dir, QStringLiteral("/prog/"));   // each dialog starts where its caller says
-    }
-    ScriptedDialogsGuard fresh;
-    EXPECT_EQ(FileDialogFolder(QStringLiteral("/prog/")), QStringLiteral("/prog/"));
+    ScriptedDialogsGuard dlg;
+    FileDialogState state;
+    state.setFolder(QStringLiteral("/prog/"));
+    const QStringList lists{QStringLiteral("投注列表(.txt) (*.TXT *.txt)")};
+    const QStringList texts{QStringLiteral("文本文件(*.txt) (*.TXT *.txt)")};
+    dlg->fileAnswers.push_back({true, QStringLiteral("/data/lists/a.txt"), 1});
+    state.open(QStringLiteral("载入"), lists);
+    EXPECT_EQ(state.folder(), QStringLiteral("/data/lists"));
+    state.openAsLeft(QStringLiteral("选择"));   // cancelled
+    EXPECT_EQ(state.folder(), QStringLiteral("/data/lists"));
+    dlg->fileAnswers.push_back({true, QStringLiteral("/other/b"), 1});
+    dialogs().saveFile(QStringLiteral("另一个窗口"), texts, 1, QStringLiteral("/elsewhere"), {});
+    EXPECT_EQ(state.folder(), QStringLiteral("/data/lists"));
+    dlg->fileAnswers.push_back({true, QStringLiteral("/saved/c.txt"), 1});
+    state.save(QStringLiteral("保存"), texts);
+    EXPECT_EQ(state.folder(), QStringLiteral("/saved"));
+    state.openAsLeft(QStringLiteral("选择"));
+    ASSERT_EQ(dlg->fileDialogs.size(), 5u);
+    const QString starts[] = {"/prog/", "/data/lists", "/elsewhere", "/data/lists", "/saved"};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(dlg->fileDialogs[i].dir, starts[i]) << i;
+    EXPECT_EQ(dlg->fileDialogs[1].filters, QStringList({QStringLiteral("投注列表(.txt)")}));
+    EXPECT_EQ(dlg->fileDialogs[4].filters, QStringList({QStringLiteral("投注列表(.txt)")}));   // as 载入 left it
+    state.open(QStringLiteral("载入"), texts);
+    state.openAsLeft(QStringLiteral("选择"));
+    EXPECT_EQ(dlg->fileDialogs.back().filters, QStringList({QStringLiteral("文本文件(*.txt)")}));
 }
