@@ -123,20 +123,22 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     grid_->setFixedRows(1);
     const char* titles[11] = {"导出", "号码组合", "最长连续|历史", "最长连续|当前", "最长连续|超", "平均出号",
                               "近11期|均值", "近11期|超", "近22期|均值", "近22期|超", "分析内容"};
-    const int widths[11] = {30, 149, 32, 32, 26, 56, 32, 31, 32, 31, 57};   // 平均出号 readable
+    const int widths[11] = {30, 149, 32, 32, 26, 30, 32, 31, 32, 31, 57};
     for (int c = 0; c < 11; ++c) {
         grid_->setColumnTitle(c, QString::fromUtf8(titles[c]));
         grid_->setColumnWidth(c, widths[c]);
+        // 导出 and the run lengths are centred; the groups, means and patterns start at the left.
+        const bool centred = c == 0 || (c >= 2 && c <= 4);
+        grid_->setColumnAlignment(c, centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
     grid_->setColumnColor(0, tcolor(0xE6E6E6));
-    for (int c : {0, 2, 3, 4})
-        grid_->setColumnAlignment(c, Qt::AlignCenter);
     ExtStringGrid1 = new GridView(grid_, box);
     ExtStringGrid1->setObjectName(QStringLiteral("ExtStringGrid1"));
     ExtStringGrid1->setRowHeight(17);
     UseCompactGridFont(*ExtStringGrid1);
     bl->addWidget(ExtStringGrid1, 1);
     auto* p2 = new QHBoxLayout;
+    p2->setSpacing(4);   // the export row fits the window's 519 pixels
     auto* Label4 = new QLabel(QStringLiteral("导出为批量过滤条件格式，每个组合开出号码个数"), box);
     Label4->setObjectName(QStringLiteral("Label4"));
     p2->addWidget(Label4);
@@ -198,7 +200,7 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
         if (key == Qt::Key_C && m == Qt::ControlModifier)
             guarded([this] { CopyGridSelection(*grid_); });
     });
-    resize(560, 460);
+    resize(519, 420);
 }
 
 bool TautoAnalysisFrm::eventFilter(QObject* watched, QEvent* e)

@@ -130,21 +130,21 @@ TLinkTab::TLinkTab(LinksHost& host, QWidget* parent)
 bool TLinkTab::eventFilter(QObject* watched, QEvent* e)
 {
     if ((watched == ed_link || watched == ed_link2) && e->type() == QEvent::KeyPress) {
-        // Digits, Backspace and Enter pass; Enter searches. Typing alone does not search.
+        // Of the typed characters only digits pass; Enter searches, and typing alone does not.
+        // Backspace, Delete, Home, the clipboard keys and the other editing keys carry no
+        // printable text and reach the edit.
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             guarded([this] { CB_LinkBall1Click(); });
             return true;
         }
-        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
-            return false;
         if (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Cut)
             || k->matches(QKeySequence::SelectAll))
             return false;
         const QString t = k->text();
         if (t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128)
             return false;
-        return !t.isEmpty();
+        return !t.isEmpty() && t[0].isPrint();
     }
     if (watched == LB_LinkReport && e->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {

@@ -19,6 +19,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const char* const kNoDrawShown =
@@ -148,10 +151,13 @@ void TNextTermFrm::FormShow()
     if (Tally.HitCount > 0) {
         setWindowTitle(NextDrawCaption(Tally));
         LB_Detail->setPlainText(NextDrawText(Tally));
-        // The window is at least as wide as the text's longest line.
-        const int need = static_cast<int>(LB_Detail->document()->idealWidth()) + 40;
-        if (need > width())
-            resize(need, height());
+        // The window is at least as wide as the text's longest line and tall enough for every
+        // line: the whole text is in sight without scrolling, whatever the font's line spacing.
+        const int needWidth = static_cast<int>(LB_Detail->document()->idealWidth()) + 40;
+        const int moreHeight = static_cast<int>(std::ceil(LB_Detail->document()->size().height()))
+                             - LB_Detail->viewport()->height();
+        if (needWidth > width() || moreHeight > 0)
+            resize(std::max(width(), needWidth), height() + std::max(0, moreHeight));
     } else {
         showMessage(NoHitMessage(start, Tally), QStringLiteral("Corvane"), MsgIcon::Warning);
         Panel1->hide();
@@ -222,7 +228,7 @@ TNextTermFrm* ShowNextTermStat(LinksHost& host, int k)
         // would take it off the screen).
         const QRect g = main->frameGeometry();
         const QSize outer = frm->size().grownBy(FrameMargins(frm));
-        const QPoint end = PositionInside(AvailableArea(frm), QPoint(g.right() + 1 - outer.width(), g.bottom() + 1 - kOuterHeight), outer);
+        const QPoint end = PositionInside(AvailableArea(frm), QPoint(g.right() + 1 - outer.width(), g.bottom() + 1 - outer.height()), outer);
         auto* slide = new QPropertyAnimation(frm, "pos", frm);
         slide->setDuration(250);
         slide->setEndValue(end);

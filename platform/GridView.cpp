@@ -374,7 +374,12 @@ void GridView::paintTitles(QPainter& p, int c0, int c1, bool fixedPart)
         p.drawLine(r.topRight(), r.bottomRight());
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.setPen(textColor);
-        p.drawText(r.adjusted(2, 0, -3, -1), Qt::AlignCenter, text);
+        // A title wider than its box wraps where the box has room for a second line.
+        const QRect inner = r.adjusted(2, 0, -3, -1);
+        int flags = Qt::AlignCenter;
+        if (inner.height() >= 2 * p.fontMetrics().height() && p.fontMetrics().horizontalAdvance(text) > inner.width())
+            flags |= Qt::TextWordWrap;
+        p.drawText(inner, flags, text);
     };
     auto prevVisible = [&](int c) {
         for (int k = c - 1; k >= lo; --k)

@@ -504,3 +504,32 @@ TEST_F(ViewFixture, TitleTextTakesItsColumnsTitleColour)
     EXPECT_GT(redPixels(1), 0);    // the title "1" of column 1 in red
     EXPECT_EQ(redPixels(2), 0);    // column 2's in black
 }
+
+// A title wider than its column wraps onto a second line where its box has room for one (a
+// one-level title in a grid whose titles take two levels), and stays on one line where it fits.
+TEST_F(ViewFixture, ATitleTooWideForItsTallBoxWraps)
+{
+    model.setColumnTitle(0, QStringLiteral("平均出号"));
+    model.setColumnWidth(0, 30);
+    view->viewport()->update();
+    auto inkLines = [this](int col) {
+        QImage img(view->viewport()->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        view->viewport()->render(&img);
+        const QRect title = view->cellRect(0, col).adjusted(1, 1, -2, -2);   // inside the box's lines
+        int top = -1, bottom = -1;
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = title.left(); x <= title.right(); ++x)
+                if (img.pixelColor(x, y).lightness() < 100) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    const int lineHeight = view->fontMetrics().height();
+    ASSERT_GE(view->cellRect(0, 0).height(), 2 * lineHeight);
+    EXPECT_GT(inkLines(0), lineHeight);      // two lines of ink
+    EXPECT_LE(inkLines(1), lineHeight);      // "1" fits: one line
+}
