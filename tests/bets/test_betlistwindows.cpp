@@ -3,6 +3,8 @@
 #include "bets/BetFiles.h"
 #include "bets/BetListWindows.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "tests/support/changing_files.h"
 #include "tests/support/named_control.h"
 
 #include <QCheckBox>
@@ -80,6 +82,49 @@ TEST(BetListWindows, RedCountTargetsAndGrids)
     EXPECT_EQ(w.ExtStringGrid2.cell(1, 0), "1");
     EXPECT_EQ(w.ExtStringGrid2.cell(2, 0), "2");
     EXPECT_EQ(host.status, QStringLiteral("统计完成！"));
+}
+
+// 红球统计 reads a list file by the rules of every reader of a list: a number too large for an
+// integer ends the count naming its line, a pipe is refused before it is read, and a file that
+// changes while read (the files of /proc) says so; the counts shown stay as they were.
+TEST(BetListWindows, RedCountReadsItsFileByTheListReadersRules)
+{
+    QTemporaryDir dir;
+    Host host;
+    host.dir = dir.path() + "/";
+    const QString good = dir.filePath("good.txt"), big = dir.filePath("big.txt"), pipePath = dir.filePath("pipe.txt");
+    writeFileBytes(good, "01 02 03 04 05 06 07\r\n01-02-12-23-30-33+07\r\n1 2 3\r\n");
+    writeFileBytes(big, "01 02 03 04 05 06 07\r\n01 02 03 04 05 06 07 99999999999\r\n");
+    Pipe pipe(pipePath, QByteArray("01 02 03 04 05 06 07\r\n"));
+    ASSERT_TRUE(pipe.ok());
+    ScriptedDialogsGuard dlg;
+    TRedBallCountFrm w(host, nullptr);
+    ASSERT_TRUE(namedControl<QRadioButton>(&w, "RadioButton2")->isChecked());
+    auto* file = namedControl<QLineEdit>(&w, "Edit1");
+    auto* count = namedControl<QPushButton>(&w, "BitBtn2");
+    file->setText(good);
+    count->click();
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_EQ(w.ExtStringGrid1.cell(1, 1), "2");   // 01 in both lines of six or seven numbers
+    EXPECT_EQ(w.ExtStringGrid1.cell(7, 1), "0");   // 07: a line's seventh number is not counted
+    const struct {
+        QString path;
+        QString message;
+    } bad[] = {
+        {big, QStringLiteral("第2注中的“99999999999”不是有效的整数！")},
+        {pipePath, QStringLiteral("无法读取文件：") + pipePath + QStringLiteral("（是管道，不是普通文件）")},
+        {QStringLiteral("/proc/self/status"),
+         QStringLiteral("无法读取文件：/proc/self/status（文件在读取过程中被改动）")},
+    };
+    for (const auto& b : bad) {
+        dlg->shown.clear();
+        file->setText(b.path);
+        count->click();
+        ASSERT_EQ(dlg->shown.size(), 1u) << b.path.toStdString();
+        EXPECT_EQ(dlg->shown[0].text, b.message);
+        EXPECT_EQ(w.ExtStringGrid1.cell(1, 1), "2") << b.path.toStdString();
+    }
+    EXPECT_FALSE(pipe.opened());
 }
 
 TEST(BetListWindows, ExportWritesTheChosenLayout)
