@@ -210,3 +210,28 @@ TEST(BetListWindows, PrizeCheckWindowCountsAgainstTheLatestDraw)
     EXPECT_EQ(namedControl<QLabel>(&w, "Label6")->text(), QStringLiteral("命中固定奖的总奖金是：3010元"));
     EXPECT_EQ(host.status, QStringLiteral("对奖结束!祝你好运!"));
 }
+
+// A first or second prize adds "高等奖的奖金请到中彩网查询！" on a line of its own under the text
+// (祝您好运！ or the fixed prizes' total), however wide the window.
+TEST(BetListWindows, PrizeCheckPutsTheHighPrizeNoteOnALineOfItsOwn)
+{
+    DrawTables draws;
+    draws.Balls.push_back({2026118, 3, 8, 15, 21, 27, 33, 9});
+    for (const bool fixed : {false, true}) {
+        Host host;
+        host.items = CastItems({Bet::make({3, 8, 15, 21, 27, 33}, 9)});
+        if (fixed)
+            host.items.append({Bet::make({1, 2, 4, 5, 6, 7}, 9)});
+        TchkFrm w(host, draws, nullptr);
+        w.resize(900, w.sizeHint().height());
+        w.show();
+        QTest::mouseClick(namedControl<QPushButton>(&w, "BitBtn1"), Qt::LeftButton);
+        auto* note = namedControl<QLabel>(&w, "Label6");
+        const QString first = fixed ? QStringLiteral("命中固定奖的总奖金是：5元") : QStringLiteral("祝您好运！");
+        const QStringList lines = note->text().split(u'\n');
+        EXPECT_EQ(lines, QStringList({first, QStringLiteral("高等奖的奖金请到中彩网查询！")})) << fixed;
+        // Wide enough for both on one line, the label still takes two.
+        ASSERT_GT(note->width(), note->fontMetrics().horizontalAdvance(lines.join(u' ')));
+        EXPECT_GE(note->heightForWidth(note->width()), 2 * note->fontMetrics().height()) << fixed;
+    }
+}
