@@ -10,10 +10,14 @@
 #include "platform/FileIO.h"
 #include "tests/support/named_control.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMutex>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <optional>
@@ -245,4 +249,31 @@ TEST(BetListCommands, MergeReadsUnderItsOwnWaitText)
         EXPECT_EQ(t, QStringLiteral("正在检查加入的投注列表的格式...请等待"));
     ASSERT_EQ(dlg->shown.size(), 1u);   // the question, asked before the reading
     EXPECT_EQ(host.statuses.back(), QStringLiteral("合并投注列表...完成"));
+}
+
+// Opening 详细分析 tells the main window's status bar "初始化投注列表..." and then each bet as it is
+// taken ("初始化投注列表...第k注", k from 0), and "完成" once the window is filled.
+TEST(BetListCommands, AnalysisWindowTellsEachBetItTakes)
+{
+    Commands c;
+    Host& host = c.host;
+    host.items = CastItems({Bet::make({1, 2, 3, 4, 5, 6}, 7), Bet::make({3, 8, 15, 21, 27, 33}, 9),
+                            Bet::make({1, 2, 3, 4, 5, 7}, 1)});
+    c.panel.ShowCastList();
+    c.panel.show();
+    auto* list = namedControl<QListWidget>(&c.panel, "CastList");
+    ASSERT_EQ(list->count(), 3);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            opened = w->objectName() == QStringLiteral("detailCastListFrm");
+            w->close();
+        }
+    });
+    const QPoint first = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(host.statuses.join(" | ").toStdString(),
+              "初始化投注列表... | 初始化投注列表...第0注 | 初始化投注列表...第1注 | 初始化投注列表...第2注 | 完成");
 }
