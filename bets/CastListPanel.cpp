@@ -596,7 +596,9 @@ void TCastListPanel::Btn_CastClick()
         showMessage(QString::fromUtf16(LargeSelectionWarning), QStringLiteral("警告"), MsgIcon::Warning, BtnYes | BtnNo,
                     BtnYes) != BtnYes)
         return;
-    items.clear();
+    // A covering design is read first: a design file that cannot be read leaves the list as it was.
+    if (in.castType != 4)
+        items.clear();
 
     // 3. Generate. The list counts as busy from here on, also while a picker is waited for.
     const ListWork work(*this);
@@ -622,6 +624,7 @@ void TCastListPanel::Btn_CastClick()
         } else {
             generate = true;
         }
+        items.clear();
     } else if (in.castType == 5) {
         in.injection = TaffusionFrm::Pick(host_.mainWindow(), InjectableNumbers(in.SelectedReds));
     }
