@@ -42,6 +42,15 @@ struct Commands {
     TCastListPanel panel{host};
     TBetListCommands commands{host, panel};
     Commands() { host.dir = dir.path() + "/"; }
+    // Two bets in the list, shown, with one undo stage: what a refused read must leave as it was.
+    std::vector<Bet> holdTwoBets()
+    {
+        const std::vector<Bet> old{Bet::make({1, 2, 3, 4, 5, 6}, 7), Bet::make({3, 8, 15, 21, 27, 33}, 9)};
+        host.items = CastItems(old);
+        host.history.StartCastHistory(host.items);
+        panel.ShowCastList();
+        return old;
+    }
 };
 
 } // namespace
@@ -69,10 +78,7 @@ TEST(BetListCommands, ALoadThatCannotReadKeepsTheOldList)
 {
     Commands c;
     Host& host = c.host;
-    const std::vector<Bet> old{Bet::make({1, 2, 3, 4, 5, 6}, 7), Bet::make({3, 8, 15, 21, 27, 33}, 9)};
-    host.items = CastItems(old);
-    host.history.StartCastHistory(host.items);
-    c.panel.ShowCastList();
+    const std::vector<Bet> old = c.holdTwoBets();
     for (const QString& path : {c.dir.path(), host.dir + "missing.txt"}) {
         ScriptedDialogsGuard dlg;
         dlg->fileAnswers.push_back({true, path, 1});
@@ -130,10 +136,7 @@ TEST(BetListCommands, ListFilesThatAreNoPlainFileOrChangeWhileReadLeaveTheList)
             const std::string what = std::string(button) + ", " + k.what;
             Commands c;
             Host& host = c.host;
-            const std::vector<Bet> old{Bet::make({1, 2, 3, 4, 5, 6}, 7), Bet::make({3, 8, 15, 21, 27, 33}, 9)};
-            host.items = CastItems(old);
-            host.history.StartCastHistory(host.items);
-            c.panel.ShowCastList();
+            const std::vector<Bet> old = c.holdTwoBets();
             const QString pageBefore = namedControl<QLabel>(&c.panel, "StatusBar2")->text();
             QString path = host.dir + "list.txt";
             std::optional<Pipe> pipe;

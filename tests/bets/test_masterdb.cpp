@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,16 @@ QString makeDb(const QTemporaryDir& dir)
         db.close();
     }
     QSqlDatabase::removeDatabase("make-master");
+    return path;
+}
+
+// The same file holding the designs given.
+QString makeDb(const QTemporaryDir& dir, const std::vector<std::pair<DesignKey, QString>>& designs)
+{
+    const QString path = makeDb(dir);
+    MasterDb db(path);
+    for (const auto& [key, text] : designs)
+        db.commit(key, text);
     return path;
 }
 
@@ -191,11 +203,7 @@ TEST(MasterDb, PickerReturnsTheChosenShippedDesignFor12Reds)
 TEST(MasterDb, ManagerCountsTheMemosLinesAsAStringListDoes)
 {
     QTemporaryDir dir;
-    const QString path = makeDb(dir);
-    {
-        MasterDb db(path);
-        db.commit(DesignKey{7, 4, 4}, QStringLiteral("1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n"));
-    }
+    const QString path = makeDb(dir, {{DesignKey{7, 4, 4}, QStringLiteral("1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n")}});
     ScriptedDialogsGuard dlg;
     TMasterManFrm w(path, nullptr);
     w.show();
@@ -224,14 +232,10 @@ TEST(MasterDb, ManagerCountsTheMemosLinesAsAStringListDoes)
 TEST(MasterDb, ManagerListFollowsTheKeyboardAsItFollowsClicks)
 {
     QTemporaryDir dir;
-    const QString path = makeDb(dir);
-    {
-        MasterDb db(path);
-        db.commit(DesignKey{7, 4, 4}, QStringLiteral("1 2 3 4 5 6\r\n"));
-        db.commit(DesignKey{8, 4, 4}, QStringLiteral("1 2 3 4 5 8\r\n"));
-        db.commit(DesignKey{9, 4, 4}, QStringLiteral("1 2 3 4 5 9\r\n"));
-        db.commit(DesignKey{10, 4, 4}, QStringLiteral("1 2 3 4 5 10\r\n"));
-    }
+    const QString path = makeDb(dir, {{DesignKey{7, 4, 4}, QStringLiteral("1 2 3 4 5 6\r\n")},
+                                      {DesignKey{8, 4, 4}, QStringLiteral("1 2 3 4 5 8\r\n")},
+                                      {DesignKey{9, 4, 4}, QStringLiteral("1 2 3 4 5 9\r\n")},
+                                      {DesignKey{10, 4, 4}, QStringLiteral("1 2 3 4 5 10\r\n")}});
     ScriptedDialogsGuard dlg;
     TMasterManFrm w(path, nullptr);
     w.show();
