@@ -610,7 +610,7 @@ void classVisibility(GridModel& grid, int first, BetGroupId id, const BetAnalysi
 
 } // namespace
 
-void FillBaseGrid(GridModel& grid, const std::vector<Bet>& bets)
+void FillBaseGrid(GridModel& grid, const std::vector<Bet>& bets, const StatusFn& eachBet)
 {
     GridModel::UpdateGuard guard(grid);
     grid.reset();
@@ -633,6 +633,8 @@ void FillBaseGrid(GridModel& grid, const std::vector<Bet>& bets)
         grid.setColumnAlignment(c, Qt::AlignCenter);
     for (size_t i = 0; i < bets.size(); ++i) {
         const int row = int(i) + 1;
+        if (eachBet)
+            eachBet(QStringLiteral("初始化投注列表...第") + num(qsizetype(i)) + QStringLiteral("注"));
         grid.setCell(row, 0, num(qsizetype(i + 1)));
         for (int k = 0; k < 6; ++k)
             grid.setCell(row, k + 1, two(bets[i].reds[size_t(k)]));

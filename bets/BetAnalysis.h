@@ -9,7 +9,8 @@
 // "投注列表分析|和值分析|和". Appended columns are coloured by the parity of their index.
 //
 // API
-//   FillBaseGrid(grid, bets)            rows 1..N from the bets (row 0 the title row).
+//   FillBaseGrid(grid, bets, eachBet)   rows 1..N from the bets (row 0 the title row); eachBet, when
+//                                       given, is told "初始化投注列表...第k注" as bet k (from 0) is taken.
 //   BetGroupKey(id)                     the full title of a group's first column.
 //   ShowBetGroup(grid, id, ctx, hooks)  ticked: find, show or build, and compute as the protocol says.
 //   HideBetGroup(grid, id)              unticked: hide its columns.
@@ -52,7 +53,7 @@ struct BetGroupRun {
 
 constexpr int BaseColumns = 8;
 
-void FillBaseGrid(GridModel& grid, const std::vector<Bet>& bets);
+void FillBaseGrid(GridModel& grid, const std::vector<Bet>& bets, const StatusFn& eachBet = {});
 QString BetGroupKey(BetGroupId id);
 int BetGroupColumnCount(BetGroupId id);
 BetGroupRun ShowBetGroup(GridModel& grid, BetGroupId id, const BetAnalysisContext& ctx, const BetGroupHooks& hooks);

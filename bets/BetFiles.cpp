@@ -9,6 +9,7 @@
 
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -41,12 +42,15 @@ void PutBetLine(char* p, const Bet& b)
 
 namespace {
 
-// What one piece of the text gave: the bets of its lines, and the first bad line.
+// What one piece of the text gave: the bets of its lines (or, counting reds, their counts), and
+// the first bad line.
 struct PieceParse {
     std::vector<Bet> bets;
+    std::array<long long, 34> reds{};
     size_t lines = 0;
     BetLineFault fault = BetLineFault::None;
     size_t faultLine = 0;   // 0-based within the piece
+    QByteArray faultNumber;
 };
 
 // A line exactly as 保存 writes it ("01-02-03-04-05-06+07" CR LF) whose numbers all count (reds
@@ -73,12 +77,20 @@ inline bool savedLine(const char* p, const char* end, Bet& bet)
     return true;
 }
 
+// The digits of a number too large for a 32-bit integer that a message shows; a longer run is
+// shown by these and "…".
+constexpr int ShownDigits = 20;
+
 // The numbers of one line as far as it has been read: every run of digits is a number, only
-// numbers 1..33 count. A run may go on in the next bytes given.
+// numbers 1..33 count, and a run too large for a 32-bit integer makes the line unreadable (as
+// the number-list parser's conversion fails on it). A run may go on in the next bytes given.
 struct LineNumbers {
-    int count = 0;        // numbers 1..33 so far
-    int nums[7] = {};     // the first seven of them
-    long long run = -1;   // the value of the run of digits the bytes end in; -1: they end in none
+    int count = 0;          // numbers 1..33 so far
+    int nums[7] = {};       // the first seven of them
+    long long run = -1;     // the value of the run of digits the bytes end in; -1: they end in none
+    bool tooLarge = false;  // a run too large for a 32-bit integer: its digits stay in `digits`
+    int runDigits = 0;      // digits of the run so far (counted up to ShownDigits + 1)
+    char digits[ShownDigits] = {};
 
     // Takes bytes up to the line's end (a CR or LF, not taken) or to `end`; returns where it stopped.
     const char* scan(const char* p, const char* end)
@@ -86,8 +98,14 @@ struct LineNumbers {
         for (; p < end && *p != '\r' && *p != '\n'; ++p) {
             const char c = *p;
             if (c >= '0' && c <= '9') {
-                if (run < 0)
+                if (run < 0) {
                     run = 0;
+                    runDigits = 0;
+                }
+                if (!tooLarge && runDigits < ShownDigits)
+                    digits[runDigits] = c;
+                if (runDigits <= ShownDigits)
+                    ++runDigits;
                 if (run <= INT_MAX)
                     run = run * 10 + (c - '0');
             } else if (run >= 0) {
@@ -98,13 +116,25 @@ struct LineNumbers {
     }
     void endRun()
     {
-        if (run >= 1 && run <= 33) {
+        if (run > INT_MAX && !tooLarge) {
+            tooLarge = true;
+            shownDigits = runDigits;
+        } else if (run >= 1 && run <= 33) {
             if (count < 7)
                 nums[count] = int(run);
             ++count;
         }
         run = -1;
     }
+    // The too-large number as a message shows it.
+    QByteArray number() const
+    {
+        QByteArray n(digits, std::min(shownDigits, ShownDigits));
+        if (shownDigits > ShownDigits)
+            n += "…";
+        return n;
+    }
+    int shownDigits = 0;
 };
 
 // The bytes [from, to) of the text: a window of it, read whole (a positional read that may run
@@ -166,18 +196,29 @@ uint64_t firstLineStart(const BetTextReader& read, uint64_t size, uint64_t begin
 // window small enough to stay in the processor's cache while it is parsed). A line longer than
 // a window is read on in blocks.
 void parsePiece(const BetTextReader& read, uint64_t size, uint64_t begin, uint64_t end, uint64_t windowBytes,
-                PieceParse& out)
+                BetLineRule rule, PieceParse& out)
 {
+    const bool counting = rule == BetLineRule::RedCount;
     uint64_t at = begin > 0 ? firstLineStart(read, size, begin, end, windowBytes) : 0;
     end = std::min(end, size);
     if (at >= end)
         return;
-    out.bets.reserve(size_t((end - at) / LineBytes + 1));
+    if (!counting)
+        out.bets.reserve(size_t((end - at) / LineBytes + 1));
     size_t lines = 0;
     auto fail = [&](BetLineFault fault) {
         out.fault = fault;
         out.faultLine = lines;
         out.lines = lines;
+    };
+    auto take = [&](const Bet& bet) {
+        if (counting) {
+            for (uint8_t r : bet.reds)
+                ++out.reds[r];
+        } else {
+            out.bets.push_back(bet);
+        }
+        ++lines;
     };
     while (at < end) {   // `at` is a line start
         const uint64_t limit = std::min({size, end + WindowSlack, at + windowBytes});
@@ -193,8 +234,7 @@ void parsePiece(const BetTextReader& read, uint64_t size, uint64_t begin, uint64
         while (p < owned) {
             Bet bet;
             if (savedLine(p, windowEnd, bet)) {
-                out.bets.push_back(bet);
-                ++lines;
+                take(bet);
                 p += LineBytes;
                 continue;
             }
@@ -247,16 +287,26 @@ void parsePiece(const BetTextReader& read, uint64_t size, uint64_t begin, uint64
                 p = windowEnd;   // the text's last line, without a line end
             }
             line.endRun();
-            if (line.count != 7)
+            if (line.tooLarge) {
+                out.faultNumber = line.number();
+                return fail(BetLineFault::TooLarge);
+            }
+            if (counting) {
+                // 红球统计: a line of six or seven numbers counts its first six; others are skipped.
+                if (line.count != 6 && line.count != 7) {
+                    ++lines;
+                    continue;
+                }
+            } else if (line.count != 7) {
                 return fail(BetLineFault::Count);
-            if (line.nums[6] > 16)
+            } else if (line.nums[6] > 16) {
                 return fail(BetLineFault::Blue);
+            }
             for (int k = 0; k < 6; ++k)
                 bet.reds[size_t(k)] = uint8_t(line.nums[k]);
             bet.blue = uint8_t(line.nums[6]);
             bet.pad = 0;
-            out.bets.push_back(bet);
-            ++lines;
+            take(bet);
         }
         at = jump ? jumpTo : w.pos(p);
     }
@@ -357,12 +407,12 @@ void BetFileParse::moveInto(CastItems& items)
     pieces.clear();
 }
 
-BetFileParse ParseBetFile(const QByteArray& bytes, const BetReadBlocks& blocks)
+BetFileParse ParseBetFile(const QByteArray& bytes, const BetReadBlocks& blocks, BetLineRule rule)
 {
-    return ParseBetFile(bytes.constData(), size_t(bytes.size()), blocks);
+    return ParseBetFile(bytes.constData(), size_t(bytes.size()), blocks, rule);
 }
 
-BetFileParse ParseBetFile(const char* data, size_t size, const BetReadBlocks& blocks)
+BetFileParse ParseBetFile(const char* data, size_t size, const BetReadBlocks& blocks, BetLineRule rule)
 {
     return ParseBetText(
         size,
@@ -372,13 +422,13 @@ BetFileParse ParseBetFile(const char* data, size_t size, const BetReadBlocks& bl
                 std::memcpy(to, data + at, n);
             return n;
         },
-        blocks);
+        blocks, rule);
 }
 
 // The text is cut into pieces of pieceBytes; each piece's task reads its own part of the text, a
 // window at a time, and parses the lines that start in it, so only one window per core is in
 // memory, never the whole text. Pieces after a bad line are not parsed.
-BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetReadBlocks& blocks)
+BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetReadBlocks& blocks, BetLineRule rule)
 {
     const uint64_t pieceBytes = std::max<uint64_t>(blocks.pieceBytes, 1);
     const uint64_t windowBytes = std::max<uint64_t>(blocks.windowBytes, 1);
@@ -388,7 +438,7 @@ BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetRea
     RunTasks(count, [&](size_t i) {
         if (i > firstBad.load())
             return;
-        parsePiece(read, size, i * pieceBytes, std::min(size, (i + 1) * pieceBytes), windowBytes, parts[i]);
+        parsePiece(read, size, i * pieceBytes, std::min(size, (i + 1) * pieceBytes), windowBytes, rule, parts[i]);
         if (parts[i].fault != BetLineFault::None) {
             size_t seen = firstBad.load();
             while (i < seen && !firstBad.compare_exchange_weak(seen, i)) {
@@ -400,9 +450,12 @@ BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetRea
     for (PieceParse& part : parts) {
         if (!part.bets.empty())
             result.pieces.push_back(std::move(part.bets));
+        for (size_t r = 1; r <= 33; ++r)
+            result.reds[r] += part.reds[r];
         if (part.fault != BetLineFault::None) {
             result.fault = part.fault;
             result.faultLine = lineBase + part.faultLine + 1;
+            result.faultNumber = QString::fromUtf8(part.faultNumber);
             break;
         }
         lineBase += part.lines;
@@ -410,20 +463,46 @@ BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetRea
     return result;
 }
 
-BetFileParse ReadBetFile(const QString& path, const BetReadBlocks& blocks)
+BetFileParse ReadBetFile(const QString& path, const BetReadOptions& options)
 {
     const ReadAtFile file(path);
-    return ParseBetText(
-        file.size(), [&file](char* to, size_t max, uint64_t at) { return file.readAt(to, max, at); }, blocks);
+    return ReadBetFile(file, options);
 }
 
-QString LoadErrorText(BetLineFault fault, size_t line)
+BetFileParse ReadBetFile(const ReadAtFile& file, const BetReadOptions& options)
 {
+    BetFileParse parse = ParseBetText(
+        file.size(),
+        [&file, &options](char* to, size_t max, uint64_t at) {
+            if (options.beforeRead)
+                options.beforeRead(at);
+            return file.readAt(to, max, at);
+        },
+        options.blocks, options.rule);
+    // What was read is the file as it was opened, or the read says it changed (a bad line found
+    // in a file being rewritten may be no line of either version).
+    file.checkUnchanged();
+    // A number no integer holds ends the reading, as the number-list parser's conversion does.
+    if (parse.fault == BetLineFault::TooLarge)
+        throw AppError(LoadErrorText(parse));
+    return parse;
+}
+
+QString LoadErrorText(BetLineFault fault, size_t line, const QString& number)
+{
+    if (fault == BetLineFault::TooLarge)
+        return QStringLiteral("第") + QString::number(line) + QStringLiteral("注中的“") + number +
+               QStringLiteral("”不是有效的整数！");
     if (fault == BetLineFault::Blue)
         return QStringLiteral("第") + QString::number(line) + QStringLiteral("注的蓝球号码不在1～16间！");
     return QStringLiteral("第") + QString::number(line) + QStringLiteral("注的候选号码个数不为七个！") +
            QStringLiteral("\r\n\r\n") + QStringLiteral("可被载入的投注列表是每行七个数字。") + QStringLiteral("\r\n") +
            QStringLiteral("前六个为红球，最后一个为蓝球，且不在1～33间的数字会被忽略！");
+}
+
+QString LoadErrorText(const BetFileParse& parse)
+{
+    return LoadErrorText(parse.fault, parse.faultLine, parse.faultNumber);
 }
 
 MergeOutcome MergeBets(CastItems& items, const std::vector<Bet>& bets, bool removeDuplicates)

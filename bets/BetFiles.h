@@ -5,7 +5,10 @@
 // A bet-list file is ASCII/GBK text with CR LF line ends, one CastLine a line, the last line ended
 // too. Reading splits lines like a string list (CR LF, lone LF and lone CR end a line; a final line
 // end adds no empty line) and reads every line as a number list: each run of digits is a number,
-// only numbers 1..33 count; a line must give exactly seven, the seventh (the blue) in 1..16.
+// only numbers 1..33 count, and a run too large for a 32-bit integer makes the line unreadable
+// (fault TooLarge). A bet line must give exactly seven, the seventh (the blue) in 1..16; 红球统计
+// reads its file by the same rule and counts the first six numbers of every line that gives six
+// or seven, skipping other lines (BetLineRule::RedCount).
 //
 // API
 //   PutBetLine(p, bet)               the bytes of one line (BetLineBytes of them).
@@ -19,7 +22,10 @@
 //   ParseBetText(size, read)         the same of a text read piece by piece, in parallel, a window
 //                                    at a time: one window per core is in memory (256 kB), never
 //                                    the whole text; pieces after the first bad line are not read.
-//   ReadBetFile(path)                reads the file so (AppError when it cannot be read).
+//   ReadBetFile(path)                reads the file so, by the rules of platform/ReadAtFile (only a
+//                                    regular file, as it was when opened): AppError when it cannot
+//                                    be read, changed while being read, or holds a number too large
+//                                    (naming its line).
 //   LoadErrorText(fault, line)       the message of a bad line.
 //   MergeBets(items, bets, dedupe)   appends the bets; with dedupe a bet already in the list
 //                                    (or added before from the same file) goes to the duplicates.
@@ -30,17 +36,25 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-enum class BetLineFault { None, Count, Blue };
+class ReadAtFile;
+
+enum class BetLineFault { None, Count, Blue, TooLarge };
+// How the lines are taken: as bets (each line one bet), or counted for 红球统计.
+enum class BetLineRule { Bet, RedCount };
 
 struct BetFileParse {
     // The good lines before the first bad one, in file order, in pieces (no piece empty).
     std::vector<std::vector<Bet>> pieces;
+    // RedCount: per red 1..33, the counted lines before the first bad one that hold it.
+    std::array<long long, 34> reds{};
     BetLineFault fault = BetLineFault::None;
     size_t faultLine = 0;                // 1-based number of the bad line
+    QString faultNumber;                 // TooLarge: the number as the message shows it
     size_t count() const;
     std::vector<Bet> bets() const;       // all pieces in one
     // Moves the bets into the list (replacing it) without another copy.
@@ -71,11 +85,27 @@ struct BetReadBlocks {
 // many (fewer only at the text's end). Called from several threads at once; it may throw, and
 // then the parse throws, keeping nothing.
 using BetTextReader = std::function<size_t(char* to, size_t max, uint64_t at)>;
-BetFileParse ParseBetFile(const QByteArray& bytes, const BetReadBlocks& blocks = {});
-BetFileParse ParseBetFile(const char* data, size_t size, const BetReadBlocks& blocks = {});
-BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetReadBlocks& blocks = {});
-BetFileParse ReadBetFile(const QString& path, const BetReadBlocks& blocks = {});
-QString LoadErrorText(BetLineFault fault, size_t line);
+BetFileParse ParseBetFile(const QByteArray& bytes, const BetReadBlocks& blocks = {},
+                          BetLineRule rule = BetLineRule::Bet);
+BetFileParse ParseBetFile(const char* data, size_t size, const BetReadBlocks& blocks = {},
+                          BetLineRule rule = BetLineRule::Bet);
+BetFileParse ParseBetText(uint64_t size, const BetTextReader& read, const BetReadBlocks& blocks = {},
+                          BetLineRule rule = BetLineRule::Bet);
+struct BetReadOptions {
+    BetReadBlocks blocks;
+    BetLineRule rule = BetLineRule::Bet;
+    // Called before each read of the file with the offset it starts at, on the reading thread
+    // (a test changes the file there while it is read).
+    std::function<void(uint64_t at)> beforeRead;
+};
+BetFileParse ReadBetFile(const QString& path, const BetReadOptions& options = {});
+// The same of a file already open: 加入 opens it (and so refuses what cannot be read) before it asks
+// its question, and reads it afterwards.
+BetFileParse ReadBetFile(const ReadAtFile& file, const BetReadOptions& options = {});
+// The message of the first bad line: "第n注的候选号码个数不为七个！…", "第n注的蓝球号码不在1～16间！",
+// "第n注中的“99999999999”不是有效的整数！".
+QString LoadErrorText(BetLineFault fault, size_t line, const QString& number = {});
+QString LoadErrorText(const BetFileParse& parse);
 
 struct MergeOutcome {
     size_t added = 0;

@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileDialogState.h"
 #include "platform/MenuTwin.h"
+#include "platform/ReadAtFile.h"
 #include "platform/TextFile.h"
 
 #include <QAction>
@@ -221,7 +222,8 @@ void TBetListCommands::Btn_listLoadClick()
     BusyGuard hg;
     host_.setStatus(QStringLiteral("打开投注列表..."));
     pump();
-    BetFileParse parsed = ReadBetFile(chosen.path);
+    // A file that cannot be read as a whole, as it was when opened, throws: the list stays.
+    BetFileParse parsed = ReadBetFile(chosen.path, readOptions_);
     host_.setStatus(QStringLiteral("检查投注列表格式中...请等待"));
     pump();
     CastItems& items = host_.castItems();
@@ -251,13 +253,16 @@ void TBetListCommands::PopM_ListAddClick()
     if (!chosen.accepted)
         return;
     saveJob_.wait();
-    BetFileParse parsed = ReadBetFile(chosen.path);
+    // What cannot be read is refused before the question; the file is read after it, under the
+    // merge's own wait text.
+    const ReadAtFile file(chosen.path);
     const bool dedupe =
         showMessage(QStringLiteral("“加入”过程中是否自动过滤掉重复的投注内容？\n\r\n\r提醒：去掉重复内容速度较慢，需要耐心等待！"),
                     QStringLiteral("请选择"), MsgIcon::Question, BtnYes | BtnNo) == BtnYes;
     BusyGuard hg;
     host_.setStatus(QStringLiteral("正在检查加入的投注列表的格式...请等待"));
     pump();
+    BetFileParse parsed = ReadBetFile(file, readOptions_);
     CastItems& items = host_.castItems();
     const MergeOutcome merged = MergeBets(items, parsed.bets(), dedupe);
     if (parsed.fault != BetLineFault::None) {

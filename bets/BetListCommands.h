@@ -5,6 +5,7 @@
 // shortcut, whatever menus hold it; the commands build PM_ListMenu, the popup of the panel's list,
 // and the main window places them or their twins in 投注管理 (addCommand, addTwin). The panel's list buttons and its double
 // click run them. Everything it needs from the main window comes through BetListHost.
+#include "bets/BetFiles.h"
 #include "bets/BetListHost.h"
 #include "platform/BackgroundJob.h"
 
@@ -52,6 +53,8 @@ public:
 
     // Waits for the file of the last 保存 to be in place, and shows its outcome now (if not yet).
     void waitForSave() { saveJob_.wait(); }
+    // How 载入 and 加入 read their files (tests steer the read).
+    void setReadOptions(const BetReadOptions& options) { readOptions_ = options; }
 
     // The path of "temp/Deleted.txt" and of "DB/master.mdb".
     QString deletedPath() const;
@@ -67,6 +70,7 @@ private:
     QPointer<TRedBallCountFrm> redCount_;
     QPointer<TMasterManFrm> master_;
     BackgroundJob saveJob_;   // the sync and rename of the last 保存
+    BetReadOptions readOptions_;
     QAction *actSave = nullptr, *actLoad = nullptr, *actAdd = nullptr, *actExport = nullptr,
             *actCopySpace = nullptr, *actCheck = nullptr, *actRBCount = nullptr, *actBlueReplace = nullptr,
             *actMaster = nullptr, *actDetail = nullptr, *actHLT = nullptr, *actComArea = nullptr;

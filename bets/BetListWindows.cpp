@@ -8,7 +8,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FileDialogState.h"
 #include "platform/GridView.h"
-#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -343,14 +342,23 @@ void TRedBallCountFrm::BitBtn1Click()
 void TRedBallCountFrm::BitBtn2Click()
 {
     const bool file = RadioButton2->isChecked();
-    if ((file && !QFileInfo(Edit1->text()).isFile()) || (!file && host_.castItems().empty())) {
+    if ((file && !QFileInfo::exists(Edit1->text())) || (!file && host_.castItems().empty())) {
         showMessage(QStringLiteral("统计目标无效，请重新选择！"), QStringLiteral("提醒"), MsgIcon::Warning);
         return;
     }
     BusyGuard hg;
     host_.setStatus(QStringLiteral("正在进行统计...请等待！"));
     pump();
-    const RedCounts counts = file ? CountReds(readTextLines(Edit1->text())) : CountReds(host_.castItems());
+    // A file is read by the bet-list reader's rules (only a regular file, as it was when opened;
+    // a number too large for an integer ends the count, naming its line).
+    RedCounts counts{};
+    if (file) {
+        BetReadOptions how;
+        how.rule = BetLineRule::RedCount;
+        counts = ReadBetFile(Edit1->text(), how).reds;
+    } else {
+        counts = CountReds(host_.castItems());
+    }
     const auto sorted = SortRedCounts(counts);
     for (int i = 1; i <= 11; ++i)
         for (int part = 0; part < 3; ++part) {

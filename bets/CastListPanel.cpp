@@ -188,7 +188,9 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
 
     PN_ListCtrl = new QWidget(this);
     PN_ListCtrl->setObjectName(QStringLiteral("PN_ListCtrl"));
-    auto* pl = new QHBoxLayout(PN_ListCtrl);
+    // The page buttons with their captions in a row over the page box, so that all four and a
+    // 6-digit page number fit the narrow list column.
+    auto* pl = new QGridLayout(PN_ListCtrl);
     pl->setContentsMargins(0, 0, 0, 0);
     pl->setSpacing(2);
     CB_ListPageCtrl = new QComboBox(PN_ListCtrl);
@@ -197,25 +199,24 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     CB_ListPageCtrl->setToolTip(QStringLiteral("选择页号"));
     CB_ListPageCtrl->setMaxVisibleItems(20);
     // Its drop-down is made when the paging row is first shown (preparePageBox).
-    auto tool = [&](const QString& hint, Qt::ArrowType arrow) {
+    int column = 0;
+    auto tool = [&](const QString& caption) {
         auto* b = new QToolButton(PN_ListCtrl);
-        b->setToolTip(hint);
-        b->setArrowType(arrow);
+        b->setText(caption);
         b->setAutoRaise(true);
-        // Narrow arrows leave the page box room for a 6-digit page number in the narrow list column.
-        b->setFixedWidth(b->fontMetrics().height() + 4);
-        pl->addWidget(b);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        pl->addWidget(b, 0, column++);
         return b;
     };
-    SBT_Home = tool(QStringLiteral("首页"), Qt::UpArrow);
+    SBT_Home = tool(QStringLiteral("首页"));
     SBT_Home->setObjectName(QStringLiteral("SBT_Home"));
-    SBT_Pre = tool(QStringLiteral("上一页"), Qt::LeftArrow);
+    SBT_Pre = tool(QStringLiteral("上一页"));
     SBT_Pre->setObjectName(QStringLiteral("SBT_Pre"));
-    pl->addWidget(CB_ListPageCtrl, 1);
-    SBT_Next = tool(QStringLiteral("下一页"), Qt::RightArrow);
+    SBT_Next = tool(QStringLiteral("下一页"));
     SBT_Next->setObjectName(QStringLiteral("SBT_Next"));
-    SBT_end = tool(QStringLiteral("末页"), Qt::DownArrow);
+    SBT_end = tool(QStringLiteral("末页"));
     SBT_end->setObjectName(QStringLiteral("SBT_end"));
+    pl->addWidget(CB_ListPageCtrl, 1, 0, 1, column);
     PN_ListCtrl->hide();
     lay->addWidget(PN_ListCtrl);
 
@@ -596,7 +597,9 @@ void TCastListPanel::Btn_CastClick()
         showMessage(QString::fromUtf16(LargeSelectionWarning), QStringLiteral("警告"), MsgIcon::Warning, BtnYes | BtnNo,
                     BtnYes) != BtnYes)
         return;
-    items.clear();
+    // A covering design is read first: a design file that cannot be read leaves the list as it was.
+    if (in.castType != 4)
+        items.clear();
 
     // 3. Generate. The list counts as busy from here on, also while a picker is waited for.
     const ListWork work(*this);
@@ -622,6 +625,7 @@ void TCastListPanel::Btn_CastClick()
         } else {
             generate = true;
         }
+        items.clear();
     } else if (in.castType == 5) {
         in.injection = TaffusionFrm::Pick(host_.mainWindow(), InjectableNumbers(in.SelectedReds));
     }

@@ -71,7 +71,10 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
                    Qt::WindowMinimizeButtonHint);
     setMinimumSize(663, 472);
     DeleteFlags.assign(bets_.size(), 0);
-    FillBaseGrid(ESG_Detail, bets_);
+    // The opening tells the main window's status bar each bet it takes.
+    if (mainStatus_)
+        mainStatus_(QStringLiteral("初始化投注列表..."));
+    FillBaseGrid(ESG_Detail, bets_, mainStatus_);
     ESG_Detail.setRowSelect(true);
 
     auto* outer = new QVBoxLayout(this);

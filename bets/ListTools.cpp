@@ -1,19 +1,6 @@
 #include "bets/ListTools.h"
 
-#include "draws/Metrics.h"
 #include "platform/WorkerPool.h"
-
-RedCounts CountReds(const QStringList& lines)
-{
-    RedCounts c{};
-    for (const QString& line : lines) {
-        const MyStrToInt nums = StrToNumbers(line, 1, 33);
-        if (nums.Count == 6 || nums.Count == 7)
-            for (int k = 0; k < 6; ++k)
-                ++c[size_t(nums.Numbers[size_t(k)])];
-    }
-    return c;
-}
 
 RedCounts CountReds(const CastItems& items)
 {

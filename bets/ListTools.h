@@ -2,9 +2,8 @@
 // The bet-list tools that change or count the whole list: 红球统计 and 蓝球替换/新增.
 //
 // API
-//   CountReds(lines)         counts per red 1..33 over number-list lines: a line giving six or
-//                            seven numbers in 1..33 adds its first six; other lines are skipped.
-//   CountReds(items)         the same over the bet list (every bet adds its six reds).
+//   CountReds(items)         counts per red 1..33 over the bet list (every bet adds its six reds);
+//                            a file is counted by ReadBetFile's BetLineRule::RedCount (bets/BetFiles).
 //   SortRedCounts(counts)    numbers 1..33 by count, descending, with the exchange sort the window
 //                            has always used (its tie order: the lower number first).
 //   ReplaceBlue(items, from, to)      every bet with blue `from` gets blue `to`, in place.
@@ -18,7 +17,6 @@
 
 using RedCounts = std::array<long long, 34>;   // [1..33]
 
-RedCounts CountReds(const QStringList& lines);
 RedCounts CountReds(const CastItems& items);
 // [0] unused; entry i (1..33) = {number, count}.
 std::array<std::pair<int, long long>, 34> SortRedCounts(const RedCounts& counts);

@@ -17,14 +17,37 @@ namespace {
 
 QAtomicInt nextConnection{0};
 
+// What is wrong, in the user's words where the database says something a user can act on.
+QString reasonOf(const QSqlError& e)
+{
+    const QString native = e.nativeErrorCode();
+    if (native == QStringLiteral("26"))   // SQLITE_NOTADB
+        return QStringLiteral("文件不是矩阵公式数据库");
+    if (native == QStringLiteral("11"))   // SQLITE_CORRUPT
+        return QStringLiteral("文件已损坏");
+    if (e.databaseText().startsWith(QStringLiteral("no such table")))
+        return QStringLiteral("文件中没有矩阵公式表 master");
+    if (e.databaseText().startsWith(QStringLiteral("no such column")))
+        return QStringLiteral("矩阵公式表 master 缺少列：") + e.databaseText().section(u':', 1).trimmed();
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
 [[noreturn]] void fail(const QString& what, const QSqlError& e)
 {
-    throw AppError(what + QStringLiteral("：") + e.text());
+    throw AppError(what + QStringLiteral("（") + reasonOf(e) + QStringLiteral("）"));
 }
 
 QSqlDatabase db(const QString& name)
 {
     return QSqlDatabase::database(name, false);
+}
+
+// A statement the database refuses to prepare (the file is no database, or has no such table)
+// says so, instead of running unprepared.
+void prepare(QSqlQuery& q, const QString& sql, const QString& what)
+{
+    if (!q.prepare(sql))
+        fail(what, q.lastError());
 }
 
 void exec(QSqlQuery& q, const QString& what)
@@ -158,7 +181,12 @@ bool DesignCovers(const DesignKey& key, const QString& text)
     return std::all_of(marked.begin(), marked.end(), [](uint8_t v) { return v != 0; });
 }
 
-MasterDb::MasterDb(const QString& path)
+QString MasterDb::readFailed() const
+{
+    return QStringLiteral("无法读取矩阵公式文件：") + path_;
+}
+
+MasterDb::MasterDb(const QString& path) : path_(path)
 {
     if (!QFileInfo::exists(path))
         throw AppError(QStringLiteral("找不到矩阵公式文件：") + path);
@@ -186,28 +214,28 @@ MasterDb::~MasterDb()
 std::vector<DesignKey> MasterDb::keys()
 {
     QSqlQuery q(db(connection_));
-    q.prepare(QStringLiteral("select 选择, 选中, 保中 from master order by 选择, 选中, 保中"));
-    exec(q, QStringLiteral("读取矩阵公式失败"));
+    prepare(q, QStringLiteral("select 选择, 选中, 保中 from master order by 选择, 选中, 保中"), readFailed());
+    exec(q, readFailed());
     return readKeys(q);
 }
 
 std::vector<DesignKey> MasterDb::keysFor(int r)
 {
     QSqlQuery q(db(connection_));
-    q.prepare(QStringLiteral("select 选择, 选中, 保中 from master where 选择 = ? order by 保中, 选中"));
+    prepare(q, QStringLiteral("select 选择, 选中, 保中 from master where 选择 = ? order by 保中, 选中"), readFailed());
     q.addBindValue(r);
-    exec(q, QStringLiteral("读取矩阵公式失败"));
+    exec(q, readFailed());
     return readKeys(q);
 }
 
 bool MasterDb::design(const DesignKey& key, QString& text)
 {
     QSqlQuery q(db(connection_));
-    q.prepare(QStringLiteral("select 矩阵 from master where 选择 = ? and 选中 = ? and 保中 = ?"));
+    prepare(q, QStringLiteral("select 矩阵 from master where 选择 = ? and 选中 = ? and 保中 = ?"), readFailed());
     q.addBindValue(key.choose);
     q.addBindValue(key.hit);
     q.addBindValue(key.keep);
-    exec(q, QStringLiteral("读取矩阵公式失败"));
+    exec(q, readFailed());
     if (!q.next())
         return false;
     text = q.value(0).toString();
@@ -221,13 +249,15 @@ void MasterDb::commit(const DesignKey& key, const QString& text)
         fail(QStringLiteral("保存矩阵公式失败"), d.lastError());
     try {
         QSqlQuery del(d);
-        del.prepare(QStringLiteral("delete from master where 选择 = ? and 选中 = ? and 保中 = ?"));
+        prepare(del, QStringLiteral("delete from master where 选择 = ? and 选中 = ? and 保中 = ?"),
+                QStringLiteral("保存矩阵公式失败"));
         del.addBindValue(key.choose);
         del.addBindValue(key.hit);
         del.addBindValue(key.keep);
         exec(del, QStringLiteral("保存矩阵公式失败"));
         QSqlQuery ins(d);
-        ins.prepare(QStringLiteral("insert into master (选择, 选中, 保中, 矩阵) values (?, ?, ?, ?)"));
+        prepare(ins, QStringLiteral("insert into master (选择, 选中, 保中, 矩阵) values (?, ?, ?, ?)"),
+                QStringLiteral("保存矩阵公式失败"));
         ins.addBindValue(key.choose);
         ins.addBindValue(key.hit);
         ins.addBindValue(key.keep);
@@ -244,7 +274,8 @@ void MasterDb::commit(const DesignKey& key, const QString& text)
 void MasterDb::remove(const DesignKey& key)
 {
     QSqlQuery q(db(connection_));
-    q.prepare(QStringLiteral("delete from master where 选择 = ? and 选中 = ? and 保中 = ?"));
+    prepare(q, QStringLiteral("delete from master where 选择 = ? and 选中 = ? and 保中 = ?"),
+            QStringLiteral("删除矩阵公式失败"));
     q.addBindValue(key.choose);
     q.addBindValue(key.hit);
     q.addBindValue(key.keep);

@@ -8,6 +8,9 @@
 //
 // API
 //   MasterDb(path)               opens the file (AppError when it does not exist or cannot open).
+//                                A file that cannot be read as the table of designs (no database,
+//                                damaged, no table master) throws "无法读取矩阵公式文件：<path>（<what
+//                                is wrong>）" at its first read.
 //   keys()                       every design key, ordered by 选择, 选中, 保中.
 //   keysFor(r)                   the keys for r selected reds, ordered by 保中 (then 选中).
 //   design(key, text&)           the 矩阵 text of a key; false when there is no row.
@@ -52,5 +55,8 @@ public:
     void remove(const DesignKey& key);
 
 private:
+    // "无法读取矩阵公式文件：<path>", which what is wrong follows ("（文件不是矩阵公式数据库）").
+    QString readFailed() const;
+    QString path_;
     QString connection_;
 };

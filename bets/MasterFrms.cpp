@@ -3,11 +3,13 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -15,6 +17,29 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
+
+namespace {
+
+// A list whose choice by the keyboard (arrows, Home/End, Page Up/Down, typing a key's start)
+// is told as a click is, as a list box tells both.
+class KeyChoiceList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> onKeyChoice;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const QListWidgetItem* before = currentItem();
+        const QList<QListWidgetItem*> selectedBefore = selectedItems();
+        QListWidget::keyPressEvent(e);
+        if (onKeyChoice && (currentItem() != before || selectedItems() != selectedBefore))
+            onKeyChoice();
+    }
+};
+
+} // namespace
 
 TMasterManFrm::TMasterManFrm(const QString& masterPath, QWidget* parent)
     : QDialog(parent), db_(std::make_unique<MasterDb>(masterPath))
@@ -25,7 +50,9 @@ TMasterManFrm::TMasterManFrm(const QString& masterPath, QWidget* parent)
     auto* lay = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("已有矩阵"), this));
-    LST_Master = new QListWidget(this);
+    auto* designs = new KeyChoiceList(this);
+    designs->onKeyChoice = [this] { guarded([this] { LST_MasterClick(); }); };
+    LST_Master = designs;
     LST_Master->setObjectName(QStringLiteral("LST_Master"));
     LST_Master->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LST_Master->setMinimumWidth(200);
@@ -181,18 +208,27 @@ void TMasterManFrm::CB_baozhongChange()
 void TMasterManFrm::selectKey(const DesignKey& key)
 {
     const QString text = key.text();
-    LST_Master->clearSelection();
     for (int i = 0; i < LST_Master->count(); ++i)
         if (LST_Master->item(i)->text() == text) {
-            LST_Master->setCurrentRow(i);
-            LST_Master->item(i)->setSelected(true);
+            // A key chosen among others (Ctrl+click, Shift+arrow) keeps them chosen for 删除选中;
+            // a key chosen by the boxes is the only one.
+            if (LST_Master->item(i)->isSelected()) {
+                LST_Master->setCurrentRow(i, QItemSelectionModel::NoUpdate);
+            } else {
+                LST_Master->clearSelection();
+                LST_Master->setCurrentRow(i);
+                LST_Master->item(i)->setSelected(true);
+            }
             return;
         }
+    LST_Master->clearSelection();
 }
 
 void TMasterManFrm::MEMO_MasterChange()
 {
-    Stat_1->setText(QStringLiteral("行数：") + QString::number(MEMO_Master->document()->blockCount()));
+    // The memo's lines as a string list counts them: none when empty, and a final line break
+    // adds no line.
+    Stat_1->setText(QStringLiteral("行数：") + QString::number(splitLines(MEMO_Master->toPlainText()).size()));
 }
 
 void TMasterManFrm::Btn_CommitClick()

@@ -58,7 +58,7 @@ QString PrizeSummaryText(const PrizeCheckResult& r)
         text = QStringLiteral("命中固定奖的总奖金是：") + QString::number(sum) + QStringLiteral("元");
     }
     if (r.counts[1] + r.counts[2] > 0)
-        text += QStringLiteral("\r") + QStringLiteral("高等奖的奖金请到中彩网查询！");
+        text += QStringLiteral("\n") + QStringLiteral("高等奖的奖金请到中彩网查询！");
     return text;
 }
 

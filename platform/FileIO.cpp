@@ -1,6 +1,7 @@
 #include "platform/FileIO.h"
 
 #include "platform/AppError.h"
+#include "platform/ReadAtFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +22,10 @@ FileWriteError::FileWriteError(const QString& path, const QString& reason)
 
 QByteArray readFileBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("无法读取文件：%1（%2）").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("无法读取文件：%1（%2）").arg(path, file.errorString()));
+    const ReadAtFile file(path);
+    QByteArray bytes(qsizetype(file.size()), Qt::Uninitialized);
+    file.readAt(bytes.data(), size_t(bytes.size()), 0);
+    file.checkUnchanged();
     return bytes;
 }
 
@@ -243,10 +242,35 @@ void SaveFile::commit()
     if (::rename(temp_.constData(), target_.constData()) != 0)
         fail(errno);
     temp_.clear();
+    // The rename is a change of the folder: only once the folder is on disk too does a power cut
+    // keep the new file (and not the old one, or none) under the name.
+    if (sync_ == Sync::Yes)
+        syncFolderOf(target_);
     if (lockFd_ >= 0) {
         ::close(lockFd_);
         lockFd_ = -1;
     }
+}
+
+void SaveFile::syncFolderOf(const QByteArray& file)
+{
+    const int slash = file.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
+    int dir;
+    do
+        dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (dir < 0 && errno == EINTR);
+    // A folder this user may write to but not open cannot be synced from here.
+    if (dir < 0 && errno == EACCES)
+        return;
+    if (dir < 0)
+        fail(errno);
+    const int synced = ::fsync(dir);
+    const int error = errno;
+    ::close(dir);
+    // (File systems that cannot sync a folder are not an error, as for the file.)
+    if (synced != 0 && error != EINVAL && error != EROFS && error != ENOTSUP)
+        fail(error);
 }
 
 void writeFileBytes(const QString& path, const QByteArray& bytes)

@@ -7,8 +7,9 @@
 #include <QFileDevice>
 #include <QString>
 
-// Reads the whole file. Throws AppError naming the file and the reason when it cannot be opened
-// or read ("无法读取文件：…（No such file or directory）").
+// Reads the whole file, by the rules of platform/ReadAtFile: only a regular file, read as it was
+// when opened. Throws AppError naming the file and the reason when it cannot be read ("无法读取
+// 文件：…（No such file or directory）"), is no regular file, or changed while being read.
 QByteArray readFileBytes(const QString& path);
 
 // What SaveFile throws: the message names the file and the reason, "无法写入文件：<path>（<reason>）";
@@ -24,11 +25,14 @@ private:
 
 // Replaces a file atomically: the bytes go to a temporary file beside the target, which takes
 // the target's place only in commit(), after every byte has been written and (unless asked
-// otherwise) synced to disk. A large file streams in: write() is called once per piece, in
-// order. Writes are unbuffered, so a byte the system refuses fails the write that carries it.
-// Any failure throws FileWriteError naming the file and the system's reason ("无法写入文件：…（No
-// space left on device）"); the old file is then left as it was and the temporary file removed. A
-// SaveFile that is destroyed without commit() changes nothing.
+// otherwise) synced to disk; the folder is synced after the rename, so that once commit()
+// returns the new file is on disk under its name. A large file streams in: write() is called
+// once per piece, in order. Writes are unbuffered, so a byte the system refuses fails the write
+// that carries it. Any failure throws FileWriteError naming the file and the system's reason
+// ("无法写入文件：…（No space left on device）"); a failure before the rename leaves the old file
+// as it was and removes the temporary file (a folder that cannot be synced after the rename is
+// told all the same: the new file may not outlast a power cut). A SaveFile that is destroyed
+// without commit() changes nothing.
 //
 // The temporary file is named "<target>.cvtmp-" and six random letters or digits, and it is
 // locked (flock) for the life of the SaveFile. A process that ends in the middle of a save (a
@@ -43,9 +47,9 @@ private:
 // another thread than the constructor, one thread at a time.
 class SaveFile {
 public:
-    // Sync::No skips the sync before the rename: for scratch files that nothing needs after a
-    // crash, where a sync of hundreds of megabytes would cost seconds. Refused bytes and a
-    // failed close are errors all the same.
+    // Sync::No skips the syncs of the file and of its folder: for scratch files that nothing
+    // needs after a crash, where a sync of hundreds of megabytes would cost seconds. Refused
+    // bytes and a failed close are errors all the same.
     enum class Sync { Yes, No };
 
     explicit SaveFile(const QString& path, Sync sync = Sync::Yes);   // throws when the temporary file cannot be made
@@ -67,6 +71,7 @@ public:
 
 private:
     [[noreturn]] void fail(int error);   // error: the errno value that says why
+    void syncFolderOf(const QByteArray& file);
     void discard();
 
     QString path_;         // as the caller named it (for messages)

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLayout>
 #include <QListWidget>
+#include <QButtonGroup>
 #include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -467,4 +468,53 @@ TEST(BetsAdapter, TheItemsTwoMenusShareAreTwinsOfOneCommand)
     QTest::keyClick(list, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(w.close());
+}
+
+// 矩阵缩水 over a design file that cannot be read as the table of designs: the message says what
+// is wrong with the file (not a database detail), and the list stays as it was, its view agreeing
+// with it (the same bets, 过滤 and 缩水 as they were).
+TEST(BetsAdapter, ACoveringDesignCastOverAnUnreadableFileKeepsTheListAndSaysWhy)
+{
+    const struct {
+        const char* what;
+        const char* reason;
+    } cases[] = {{"a text file", "文件不是矩阵公式数据库"}, {"a database without designs", "文件中没有矩阵公式表 master"}};
+    for (const auto& c : cases) {
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        castRedsOneToEightBlueOne(w);
+        ASSERT_EQ(w.castItems().size(), 28u);
+        const QString db = s.folder.path() + "DB/master.mdb";
+        if (std::string(c.what) == "a text file") {
+            QFile f(db);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("这不是数据库\r\n").repeated(200));
+        } else {
+            QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "other-db");
+            d.setDatabaseName(db);
+            ASSERT_TRUE(d.open());
+            QSqlQuery(d).exec(QStringLiteral("CREATE TABLE other (x INTEGER)"));
+            d.close();
+            d = QSqlDatabase();
+            QSqlDatabase::removeDatabase("other-db");
+        }
+        auto* group = w.findChild<QButtonGroup*>("RG_CastType");
+        ASSERT_NE(group, nullptr);
+        QAbstractButton* design = group->button(4);   // 矩阵缩水
+        ASSERT_NE(design, nullptr);
+        reveal(design);
+        QTest::mouseClick(design, Qt::LeftButton, {}, QPoint(6, design->height() / 2));
+        ASSERT_TRUE(design->isChecked());
+        click(w.findChild<QPushButton*>("Btn_Cast"));
+        ASSERT_EQ(s.dlg->shown.size(), 1u) << c.what;
+        EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("无法读取矩阵公式文件：") + db + QStringLiteral("（") +
+                                            QString::fromUtf8(c.reason) + QStringLiteral("）"))
+            << c.what;
+        EXPECT_EQ(w.castItems().size(), 28u) << c.what;
+        auto* list = w.findChild<QListWidget*>("CastList");
+        EXPECT_EQ(list->count(), 28) << c.what;
+        EXPECT_EQ(w.findChild<QLabel*>("StatusBar2")->text(), QStringLiteral("共28注")) << c.what;
+        EXPECT_TRUE(w.findChild<QPushButton*>("Btn_Filter")->isEnabled()) << c.what;
+        EXPECT_TRUE(w.findChild<QPushButton*>("Btn_Shrin")->isEnabled()) << c.what;
+    }
 }

@@ -245,3 +245,28 @@ TEST(BetAnalysis, WindowColumnsFitTheirTexts)
     // the widths the groups give stay where the texts are narrower
     EXPECT_EQ(g.columnWidth(g.findColumn(BetGroupKey(BetGroupId::Odd)) + 1), 30);
 }
+
+// 撤销本次所有删除操作 unticks 冷热分析 and hides its settings panel without reading the settings: an
+// edit emptied meanwhile asks nothing.
+TEST(BetAnalysis, UndoHidesTheHotColdPanelWithoutCheckingItsSettings)
+{
+    const DrawTables draws = fixtureDraws();
+    CastItems items({Bet::make({1, 2, 3, 4, 5, 6}, 1), Bet::make({7, 8, 9, 10, 11, 12}, 2)});
+    ScriptedDialogsGuard dlg;
+    TdetailCastListFrm w(items, draws, {"6", "2", "6"}, {}, nullptr);
+    w.show();
+    auto* hot = namedControl<QCheckBox>(&w, "ck_analysis_hot");
+    hot->setChecked(true);
+    w.groupClick(BetGroupId::Hot);
+    auto* panel = namedControl<QWidget>(&w, "PN_analysis_hot");
+    ASSERT_TRUE(panel->isVisible());
+    namedControl<QLineEdit>(&w, "ED_analysis_hot1")->setText("");
+    w.ESG_Detail.setSelection(QRect(0, 1, 8, 1));
+    w.Btn_DeleteClick();
+    dlg->messageAnswers.push_back(BtnOk);
+    w.Btn_undoClick();
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, QStringLiteral("恢复投注列表到初始状态，是否继续？"));
+    EXPECT_FALSE(hot->isChecked());
+    EXPECT_FALSE(panel->isVisible());
+}

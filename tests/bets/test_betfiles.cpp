@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "../platform/FullDisk.h"
+#include "tests/support/changing_files.h"
 
 namespace {
 
@@ -80,7 +83,13 @@ TEST(BetFiles, ReadingRules)
         {"1 2 3 4 5 6 7\r1 2 3 4 5 6\r", BetLineFault::Count, 2, 1},
         {"1 2 3 4 5 6 7 8", BetLineFault::Count, 1, 0},
         {"", BetLineFault::None, 0, 0},
-        {"99999999999999999999 1 2 3 4 5 6 7", BetLineFault::None, 0, 1},
+        // A run of digits no 32-bit integer holds makes its line unreadable, whatever else it holds.
+        {"99999999999999999999 1 2 3 4 5 6 7", BetLineFault::TooLarge, 1, 0},
+        {"1 2 3 4 5 6 7\r\n01 02 03 04 05 06 07 99999999999\r\n1 2 3 4 5 6 7", BetLineFault::TooLarge, 2, 1},
+        {"1 2 3 4 5 6 7 2147483647", BetLineFault::None, 0, 1},    // the largest integer: out of range, skipped
+        {"1 2 3 4 5 6 7 2147483648", BetLineFault::TooLarge, 1, 0},
+        {"1 2 3 99999999999", BetLineFault::TooLarge, 1, 0},
+        {"0000000000000000000000005 2 3 4 5 6 7", BetLineFault::None, 0, 1},   // leading zeros: 5
     };
     // Read whole, and in pieces and windows of a few bytes, which cut every line, line end and number.
     const BetReadBlocks blocks[] = {{}, {1, 1}, {2, 3}, {3, 2}, {7, 5}, {22, 22}, {64, 7}, {5, 64}};
@@ -95,6 +104,11 @@ TEST(BetFiles, ReadingRules)
     EXPECT_EQ(CastLine(p.bets().at(0)), QStringLiteral("01-02-03-04-05-06+07"));
     EXPECT_TRUE(LoadErrorText(BetLineFault::Blue, 3).startsWith(QStringLiteral("第3注的蓝球号码不在1～16间！")));
     EXPECT_TRUE(LoadErrorText(BetLineFault::Count, 2).startsWith(QStringLiteral("第2注的候选号码个数不为七个！")));
+    const BetFileParse big = ParseBetFile("1 2 3 4 5 6 7\n01 02 03 04 05 06 07 99999999999");
+    EXPECT_EQ(LoadErrorText(big), QStringLiteral("第2注中的“99999999999”不是有效的整数！"));
+    // A run longer than a message can show: its first twenty digits.
+    const BetFileParse longer = ParseBetFile(QByteArray("1 2 ") + QByteArray(5000, '7') + " 3", {64, 16});
+    EXPECT_EQ(LoadErrorText(longer), QStringLiteral("第1注中的“") + QString(20, u'7') + QStringLiteral("…”不是有效的整数！"));
 }
 
 TEST(BetFiles, ParallelReadingFindsTheFirstBadLineAcrossPieces)
@@ -204,8 +218,9 @@ TEST(BetFiles, SaveAndExportOnAReallyFullDiskThrowAndKeepTheOldList)
 TEST(BetFiles, SavedLinesAndOtherLinesReadAsTheRuleSays)
 {
     // The rule, line by line: every run of digits is a number, only 1..33 count, seven of them,
-    // the seventh 1..16. Lines as 保存 writes them (some with numbers out of range), the same
-    // with LF or no line end, and free forms.
+    // the seventh 1..16; a number too large for a 32-bit integer makes the line unreadable. Lines
+    // as 保存 writes them (some with numbers out of range), the same with LF or no line end, and
+    // free forms.
     auto byRule = [](const QByteArray& text, std::vector<Bet>& bets) -> size_t {
         const QList<QByteArray> lines = text.split('\n');
         for (qsizetype n = 0; n < lines.size(); ++n) {
@@ -222,7 +237,9 @@ TEST(BetFiles, SavedLinesAndOtherLinesReadAsTheRuleSays)
                 }
                 long long v = 0;
                 while (i < line.size() && line[i] >= '0' && line[i] <= '9')
-                    v = std::min<long long>(v * 10 + (line[i++] - '0'), 1000);
+                    v = std::min<long long>(v * 10 + (line[i++] - '0'), 1LL << 40);
+                if (v > 2147483647)
+                    return size_t(n + 1);
                 if (v >= 1 && v <= 33)
                     nums.push_back(int(v));
             }
@@ -253,8 +270,10 @@ TEST(BetFiles, SavedLinesAndOtherLinesReadAsTheRuleSays)
                 line.replace('-', ',');
             if (kind == 7)   // a line longer than the pieces it is read in
                 line.replace('-', QByteArray(300, ' '));
-            if (kind == 8)   // runs of digits longer than a piece: 0...05 is 5, 40...0 is no number
-                line = QByteArray(200, '0') + "5 2 3 4 5 6 " + "4" + QByteArray(200, '0') + " 7";
+            if (kind == 8)   // runs of digits longer than a piece: 0...05 is 5, 0...040 is no number 1..33
+                line = QByteArray(200, '0') + "5 2 3 4 5 6 " + QByteArray(200, '0') + "40" + " 7";
+            if (kind == 9)   // a run of digits longer than a piece that no integer holds
+                line = "1 2 3 4 5 6 7 4" + QByteArray(200, '0');
             text += line + (kind == 5 ? "\n" : kind == 6 && i + 1 == lines ? "" : "\r\n");
         }
         std::vector<Bet> expected;
@@ -296,4 +315,81 @@ TEST(BetFiles, ReadingTakesTheFileAWindowAtATime)
     EXPECT_GE(bytes.load(), uint64_t(text.size()));
     EXPECT_LE(largest.load(), blocks.windowBytes + 1);
     EXPECT_THROW(ParseBetText(uint64_t(text.size()), reader(uint64_t(text.size()) / 2), blocks), AppError);
+}
+
+// A file changed while it is read is never read as a list, nor counted: cut short, written over
+// with other bets of the same length, or grown by a line, at the start, in the middle or near the
+// end, whatever the pieces and windows it is read in, the reading says that it changed.
+TEST(BetFiles, AFileChangedWhileReadIsNeverReadAsAList)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.txt");
+    QByteArray mine, other;
+    for (int i = 0; i < 3000; ++i) {
+        mine += "01-02-03-04-05-06+07\r\n";
+        other += "03-08-15-21-27-33+09\r\n";
+    }
+    const uint64_t size = uint64_t(mine.size());
+    const QString changed = QStringLiteral("无法读取文件：") + path + QStringLiteral("（文件在读取过程中被改动）");
+    // (The windows are smaller than the file, so that reads follow the change.)
+    const BetReadBlocks blocks[] = {{65536, 8192}, {4096, 512}, {22 * 100, 64}};
+    for (const BetReadBlocks& b : blocks)
+        for (const uint64_t at : {uint64_t(1), size / 2, size - 600})
+            for (const char* how : {"cut", "written over", "grown"})
+                for (const BetLineRule rule : {BetLineRule::Bet, BetLineRule::RedCount}) {
+                    const std::string what = std::string(how) + " at " + std::to_string(at) + " in pieces of " +
+                                             std::to_string(b.pieceBytes) + ", windows of " + std::to_string(b.windowBytes);
+                    {
+                        QFile f(path);
+                        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                        ASSERT_EQ(f.write(mine), mine.size());
+                    }
+                    const std::string kind = how;
+                    ChangeWhileRead change(path, at,
+                                           kind == "cut"            ? ChangeWhileRead::cutAt(at)
+                                           : kind == "written over" ? ChangeWhileRead::overwrite(0, other)
+                                                                    : ChangeWhileRead::overwrite(size, other.left(22)));
+                    BetReadOptions options;
+                    options.blocks = b;
+                    options.rule = rule;
+                    options.beforeRead = change.beforeRead();
+                    try {
+                        const BetFileParse p = ReadBetFile(path, options);
+                        ADD_FAILURE() << what << ": read " << p.count() << " bets";
+                    } catch (const AppError& e) {
+                        EXPECT_EQ(e.message(), changed) << what;
+                    }
+                    EXPECT_TRUE(change.done()) << what;
+                }
+}
+
+// Only a regular file is read: a pipe is refused before it is opened (a pipe nobody writes to
+// would keep the reader waiting for ever, one with a writer would give what it writes), and a
+// file whose size says nothing of its length (the files of /proc say 0) reads as changed.
+TEST(BetFiles, OnlyARegularFileIsReadAsItWasOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pipe.txt");
+    for (const bool writer : {false, true}) {
+        Pipe pipe(path, writer ? std::optional<QByteArray>("01-02-03-04-05-06+07\r\n") : std::nullopt);
+        ASSERT_TRUE(pipe.ok());
+        for (const BetLineRule rule : {BetLineRule::Bet, BetLineRule::RedCount}) {
+            BetReadOptions options;
+            options.rule = rule;
+            try {
+                ReadBetFile(path, options);
+                ADD_FAILURE() << "a pipe was read";
+            } catch (const AppError& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("无法读取文件：") + path + QStringLiteral("（是管道，不是普通文件）"));
+            }
+        }
+        EXPECT_FALSE(pipe.opened()) << writer;
+    }
+    const QString proc = QStringLiteral("/proc/self/status");
+    try {
+        ReadBetFile(proc);
+        ADD_FAILURE() << "/proc/self/status was read";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("无法读取文件：") + proc + QStringLiteral("（文件在读取过程中被改动）"));
+    }
 }

@@ -3,6 +3,8 @@
 #include "bets/BetFiles.h"
 #include "bets/BetListWindows.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "tests/support/changing_files.h"
 #include "tests/support/named_control.h"
 
 #include <QCheckBox>
@@ -80,6 +82,49 @@ TEST(BetListWindows, RedCountTargetsAndGrids)
     EXPECT_EQ(w.ExtStringGrid2.cell(1, 0), "1");
     EXPECT_EQ(w.ExtStringGrid2.cell(2, 0), "2");
     EXPECT_EQ(host.status, QStringLiteral("统计完成！"));
+}
+
+// 红球统计 reads a list file by the rules of every reader of a list: a number too large for an
+// integer ends the count naming its line, a pipe is refused before it is read, and a file that
+// changes while read (the files of /proc) says so; the counts shown stay as they were.
+TEST(BetListWindows, RedCountReadsItsFileByTheListReadersRules)
+{
+    QTemporaryDir dir;
+    Host host;
+    host.dir = dir.path() + "/";
+    const QString good = dir.filePath("good.txt"), big = dir.filePath("big.txt"), pipePath = dir.filePath("pipe.txt");
+    writeFileBytes(good, "01 02 03 04 05 06 07\r\n01-02-12-23-30-33+07\r\n1 2 3\r\n");
+    writeFileBytes(big, "01 02 03 04 05 06 07\r\n01 02 03 04 05 06 07 99999999999\r\n");
+    Pipe pipe(pipePath, QByteArray("01 02 03 04 05 06 07\r\n"));
+    ASSERT_TRUE(pipe.ok());
+    ScriptedDialogsGuard dlg;
+    TRedBallCountFrm w(host, nullptr);
+    ASSERT_TRUE(namedControl<QRadioButton>(&w, "RadioButton2")->isChecked());
+    auto* file = namedControl<QLineEdit>(&w, "Edit1");
+    auto* count = namedControl<QPushButton>(&w, "BitBtn2");
+    file->setText(good);
+    count->click();
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_EQ(w.ExtStringGrid1.cell(1, 1), "2");   // 01 in both lines of six or seven numbers
+    EXPECT_EQ(w.ExtStringGrid1.cell(7, 1), "0");   // 07: a line's seventh number is not counted
+    const struct {
+        QString path;
+        QString message;
+    } bad[] = {
+        {big, QStringLiteral("第2注中的“99999999999”不是有效的整数！")},
+        {pipePath, QStringLiteral("无法读取文件：") + pipePath + QStringLiteral("（是管道，不是普通文件）")},
+        {QStringLiteral("/proc/self/status"),
+         QStringLiteral("无法读取文件：/proc/self/status（文件在读取过程中被改动）")},
+    };
+    for (const auto& b : bad) {
+        dlg->shown.clear();
+        file->setText(b.path);
+        count->click();
+        ASSERT_EQ(dlg->shown.size(), 1u) << b.path.toStdString();
+        EXPECT_EQ(dlg->shown[0].text, b.message);
+        EXPECT_EQ(w.ExtStringGrid1.cell(1, 1), "2") << b.path.toStdString();
+    }
+    EXPECT_FALSE(pipe.opened());
 }
 
 TEST(BetListWindows, ExportWritesTheChosenLayout)
@@ -164,4 +209,29 @@ TEST(BetListWindows, PrizeCheckWindowCountsAgainstTheLatestDraw)
     EXPECT_EQ(namedControl<QLabel>(&w, "LB_6")->text(), "2");
     EXPECT_EQ(namedControl<QLabel>(&w, "Label6")->text(), QStringLiteral("命中固定奖的总奖金是：3010元"));
     EXPECT_EQ(host.status, QStringLiteral("对奖结束!祝你好运!"));
+}
+
+// A first or second prize adds "高等奖的奖金请到中彩网查询！" on a line of its own under the text
+// (祝您好运！ or the fixed prizes' total), however wide the window.
+TEST(BetListWindows, PrizeCheckPutsTheHighPrizeNoteOnALineOfItsOwn)
+{
+    DrawTables draws;
+    draws.Balls.push_back({2026118, 3, 8, 15, 21, 27, 33, 9});
+    for (const bool fixed : {false, true}) {
+        Host host;
+        host.items = CastItems({Bet::make({3, 8, 15, 21, 27, 33}, 9)});
+        if (fixed)
+            host.items.append({Bet::make({1, 2, 4, 5, 6, 7}, 9)});
+        TchkFrm w(host, draws, nullptr);
+        w.resize(900, w.sizeHint().height());
+        w.show();
+        QTest::mouseClick(namedControl<QPushButton>(&w, "BitBtn1"), Qt::LeftButton);
+        auto* note = namedControl<QLabel>(&w, "Label6");
+        const QString first = fixed ? QStringLiteral("命中固定奖的总奖金是：5元") : QStringLiteral("祝您好运！");
+        const QStringList lines = note->text().split(u'\n');
+        EXPECT_EQ(lines, QStringList({first, QStringLiteral("高等奖的奖金请到中彩网查询！")})) << fixed;
+        // Wide enough for both on one line, the label still takes two.
+        ASSERT_GT(note->width(), note->fontMetrics().horizontalAdvance(lines.join(u' ')));
+        EXPECT_GE(note->heightForWidth(note->width()), 2 * note->fontMetrics().height()) << fixed;
+    }
 }

@@ -14,8 +14,10 @@
 #include <QStyle>
 #include <QAction>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -93,6 +95,46 @@ TEST(CastListPanelTest, PagingControls)
     EXPECT_TRUE(list->item(0)->isSelected());
     p.SBT_HomeClick();
     EXPECT_EQ(list->count(), 100);
+}
+
+// The page buttons show their captions 首页, 上一页, 下一页, 末页 (no arrows), whole in the list's
+// narrow column (170 pixels, as the main window gives it) beside a page box wide enough for a
+// 6-digit page number, and a click on each turns the page as its handler says.
+TEST(CastListPanelTest, PageButtonsShowTheirCaptionsAndTurnThePages)
+{
+    FakeHost h;
+    QWidget column;
+    column.setFixedWidth(170);
+    auto* lay = new QVBoxLayout(&column);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* p = new TCastListPanel(h, &column);
+    lay->addWidget(p);
+    h.items.assign(distinct(350));
+    p->ShowCastList();
+    column.resize(170, 600);
+    column.show();
+    QApplication::processEvents();
+    auto* pages = namedControl<QComboBox>(p, "CB_ListPageCtrl");
+    const struct {
+        const char* name;
+        const char* caption;
+        int pageAfterClick;   // from page 2
+    } buttons[] = {{"SBT_Home", "首页", 1}, {"SBT_Pre", "上一页", 1}, {"SBT_Next", "下一页", 3}, {"SBT_end", "末页", 4}};
+    for (const auto& b : buttons) {
+        auto* button = namedControl<QToolButton>(p, b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption)) << b.name;
+        EXPECT_EQ(button->arrowType(), Qt::NoArrow) << b.name;
+        EXPECT_TRUE(button->isVisible()) << b.name;
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 4) << b.name;
+        const QRect inColumn(button->mapTo(&column, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(column.rect().contains(inColumn)) << b.name;
+        pages->setCurrentIndex(1);
+        p->CB_ListPageCtrlChange();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(pages->currentIndex() + 1, b.pageAfterClick) << b.name;
+    }
+    EXPECT_GE(pages->width(), pages->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 24);
 }
 
 // The page drop-down makes its texts on demand and measures none of them: its size does not

@@ -1,11 +1,15 @@
 // Red count and blue replacement/addition.
+#include "bets/BetFiles.h"
 #include "bets/ListTools.h"
 
 #include <gtest/gtest.h>
 
 TEST(ListTools, RedCountOverLinesCountsFirstSixAndSkipsShortLines)
 {
-    const RedCounts c = CountReds(QStringList{"1 2 3 4 5 6 7", "01-02-03-04-05-06+33", "1 2 3 4 5", "8 9 10 11 12 13"});
+    // A file of lines, read by the bet-list reader's rule for 红球统计.
+    const RedCounts c = ParseBetFile(QByteArray("1 2 3 4 5 6 7\r\n01-02-03-04-05-06+33\r\n1 2 3 4 5\r\n8 9 10 11 12 13"),
+                                     {}, BetLineRule::RedCount)
+                            .reds;
     EXPECT_EQ(c[1], 2);
     EXPECT_EQ(c[7], 0);    // the seventh number of a line is not counted
     EXPECT_EQ(c[33], 0);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -18,6 +20,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,16 @@ QString makeDb(const QTemporaryDir& dir)
         db.close();
     }
     QSqlDatabase::removeDatabase("make-master");
+    return path;
+}
+
+// The same file holding the designs given.
+QString makeDb(const QTemporaryDir& dir, const std::vector<std::pair<DesignKey, QString>>& designs)
+{
+    const QString path = makeDb(dir);
+    MasterDb db(path);
+    for (const auto& [key, text] : designs)
+        db.commit(key, text);
     return path;
 }
 
@@ -182,4 +196,88 @@ TEST(MasterDb, PickerReturnsTheChosenShippedDesignFor12Reds)
     EXPECT_EQ(key, QStringLiteral("(选择=12) (选中=6) (保中=5)"));
     EXPECT_EQ(DesignLineCount(lines.join("\n")), DesignLineCount(designs.at({12, 6, 5})));
     EXPECT_FALSE(PickDesign(path, 13, nullptr, key, lines));
+}
+
+// 行数 counts the memo's lines as a string list does: none for an empty memo, as many as designs
+// when the text ends in a line break (as stored designs do), an empty line in the middle counts.
+TEST(MasterDb, ManagerCountsTheMemosLinesAsAStringListDoes)
+{
+    QTemporaryDir dir;
+    const QString path = makeDb(dir, {{DesignKey{7, 4, 4}, QStringLiteral("1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n")}});
+    ScriptedDialogsGuard dlg;
+    TMasterManFrm w(path, nullptr);
+    w.show();
+    auto* lines = namedControl<QLabel>(&w, "Stat_1");
+    auto* memo = namedControl<QPlainTextEdit>(&w, "MEMO_Master");
+    EXPECT_EQ(lines->text(), QStringLiteral("行数：2"));   // the stored design, shown at opening
+    memo->clear();
+    EXPECT_EQ(lines->text(), QStringLiteral("行数：0"));
+    memo->setFocus();
+    const struct {
+        const char* typed;
+        const char* count;
+    } typing[] = {{"1 2 3 4 5 6", "行数：1"}, {"\n", "行数：1"}, {"\n", "行数：2"}, {"1 2 3 4 5 8", "行数：3"}};
+    for (const auto& t : typing) {
+        if (QByteArray(t.typed) == "\n")
+            QTest::keyClick(memo, Qt::Key_Return);
+        else
+            QTest::keyClicks(memo, QString::fromLatin1(t.typed));
+        EXPECT_EQ(lines->text(), QString::fromUtf8(t.count)) << memo->toPlainText().toStdString();
+    }
+}
+
+// Choosing a key in the list with the keyboard does what a click does: the boxes, the hit text and
+// the memo show the key, so 删除选中 deletes the key shown. Keys chosen together, by Shift with the
+// arrows or by Ctrl with the mouse, stay chosen, and 删除选中 deletes each of them.
+TEST(MasterDb, ManagerListFollowsTheKeyboardAsItFollowsClicks)
+{
+    QTemporaryDir dir;
+    const QString path = makeDb(dir, {{DesignKey{7, 4, 4}, QStringLiteral("1 2 3 4 5 6\r\n")},
+                                      {DesignKey{8, 4, 4}, QStringLiteral("1 2 3 4 5 8\r\n")},
+                                      {DesignKey{9, 4, 4}, QStringLiteral("1 2 3 4 5 9\r\n")},
+                                      {DesignKey{10, 4, 4}, QStringLiteral("1 2 3 4 5 10\r\n")}});
+    ScriptedDialogsGuard dlg;
+    TMasterManFrm w(path, nullptr);
+    w.show();
+    auto* list = namedControl<QListWidget>(&w, "LST_Master");
+    auto* reds = namedControl<QComboBox>(&w, "CB_xuanze");
+    auto* memo = namedControl<QPlainTextEdit>(&w, "MEMO_Master");
+    auto* hit = namedControl<QLabel>(&w, "LB_Hit");
+    auto keys = [&] {
+        QStringList k;
+        for (int i = 0; i < list->count(); ++i)
+            k << list->item(i)->text();
+        return k;
+    };
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(reds->currentText(), "7");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(reds->currentText(), "9");
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("1 2 3 4 5 9\n"));
+    EXPECT_EQ(hit->text(), QStringLiteral("9个红球的中4保4矩阵公式　共有1注"));
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(reds->currentText(), "8");
+    QTest::mouseClick(namedControl<QPushButton>(&w, "Btn_Delete"), Qt::LeftButton);
+    EXPECT_EQ(keys(), QStringList({"(选择=7) (选中=4) (保中=4)", "(选择=9) (选中=4) (保中=4)", "(选择=10) (选中=4) (保中=4)"}));
+    // The first key is chosen again; Shift+Down adds the second to it.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(reds->currentText(), "9");
+    EXPECT_EQ(list->selectedItems().size(), 2);
+    QTest::mouseClick(namedControl<QPushButton>(&w, "Btn_Delete"), Qt::LeftButton);
+    EXPECT_EQ(keys(), QStringList({"(选择=10) (选中=4) (保中=4)"}));
+    {
+        MasterDb db(path);
+        db.commit(DesignKey{7, 4, 4}, QStringLiteral("1 2 3 4 5 6\r\n"));
+        db.commit(DesignKey{8, 4, 4}, QStringLiteral("1 2 3 4 5 8\r\n"));
+    }
+    w.ListMasters();
+    ASSERT_EQ(list->count(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(reds->currentText(), "10");
+    EXPECT_EQ(list->selectedItems().size(), 2);
+    QTest::mouseClick(namedControl<QPushButton>(&w, "Btn_Delete"), Qt::LeftButton);
+    EXPECT_EQ(keys(), QStringList({"(选择=8) (选中=4) (保中=4)"}));
 }

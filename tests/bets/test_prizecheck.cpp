@@ -58,7 +58,7 @@ TEST(PrizeCheck, SummaryTexts)
     EXPECT_EQ(PrizeSummaryText(r), QStringLiteral("命中固定奖的总奖金是：3010元"));
     PrizeCheckResult top;
     top.counts[1] = 1;
-    EXPECT_EQ(PrizeSummaryText(top), QStringLiteral("祝您好运！\r高等奖的奖金请到中彩网查询！"));
+    EXPECT_EQ(PrizeSummaryText(top), QStringLiteral("祝您好运！\n高等奖的奖金请到中彩网查询！"));
 }
 
 TEST(PrizeCheck, WinnersBoxShowsTwentyAtMost)

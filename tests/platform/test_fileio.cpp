@@ -1,17 +1,26 @@
 #include "platform/AppError.h"
 #include "platform/FileIO.h"
+#include "platform/ReadAtFile.h"
 #include "platform/ScopeGuard.h"
+#include "tests/support/changing_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <csignal>
+#include <dlfcn.h>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "FullDisk.h"
 
@@ -22,7 +31,46 @@ QStringList filesIn(const QTemporaryDir& dir)
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 }
 
+// The folders synced while a test watches, and what the watched file held at that moment.
+struct FolderSync {
+    dev_t dev;
+    ino_t ino;
+    QByteArray fileThen;
+};
+std::mutex syncsLock;
+std::atomic<bool> watchingSyncs{false};
+QByteArray watchedFile;
+std::vector<FolderSync> folderSyncs;
+
+QByteArray bytesOf(const QByteArray& path)
+{
+    QByteArray bytes;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+        bytes.append(buf, n);
+    ::close(fd);
+    return bytes;
+}
+
 }   // namespace
+
+// Every fsync of the test program passes here on its way to the system, so that a test sees which
+// folders a save syncs, and when.
+extern "C" int fsync(int fd)
+{
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    if (watchingSyncs) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            const std::lock_guard<std::mutex> lock(syncsLock);
+            folderSyncs.push_back({st.st_dev, st.st_ino, bytesOf(watchedFile)});
+        }
+    }
+    return real(fd);
+}
 
 TEST(SaveFile, ReplacesTheFileOnlyOnCommit)
 {
@@ -377,4 +425,117 @@ TEST(SaveFile, AFailedWriteNamesTheFileAndTheSystemsReason)
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << "not tried (" << skipped.join(", ").toStdString() << "): " << FullFileSystem(16).skipReason();
+}
+
+// A save shown as done outlasts a power cut: after the rename the folder is synced, before
+// commit() returns, so the new name is on disk too. A scratch save (Sync::No) syncs nothing.
+TEST(SaveFile, SyncsTheFolderAfterTheRenameBeforeCommitReturns)
+{
+    for (const SaveFile::Sync sync : {SaveFile::Sync::Yes, SaveFile::Sync::No}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("list.txt");
+        writeFileBytes(path, "old\r\n");
+        {
+            const std::lock_guard<std::mutex> lock(syncsLock);
+            folderSyncs.clear();
+            watchedFile = QFile::encodeName(path);
+        }
+        watchingSyncs = true;
+        {
+            SaveFile file(path, sync);
+            file.write(QByteArray("new\r\n"));
+            file.commit();
+        }
+        watchingSyncs = false;
+        struct stat folder {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &folder), 0);
+        const std::lock_guard<std::mutex> lock(syncsLock);
+        if (sync == SaveFile::Sync::No) {
+            EXPECT_TRUE(folderSyncs.empty());
+            continue;
+        }
+        ASSERT_EQ(folderSyncs.size(), 1u);
+        EXPECT_EQ(folderSyncs[0].dev, folder.st_dev);
+        EXPECT_EQ(folderSyncs[0].ino, folder.st_ino);
+        EXPECT_EQ(folderSyncs[0].fileThen, QByteArray("new\r\n"));   // after the rename
+    }
+}
+
+// Every failed read names the system's reason; what is no regular file is refused before it is
+// opened (a pipe nobody writes to never makes the reader wait, one with a writer gives nothing);
+// a file whose size says nothing of its length (/proc) reads as changed.
+TEST(ReadFile, NamesWhyAFileCannotBeReadAndReadsOnlyRegularFiles)
+{
+    QTemporaryDir dir;
+    const QString secret = dir.filePath("secret.txt");
+    writeFileBytes(secret, "01-02-03-04-05-06+07\r\n");
+    ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QString pipePath = dir.filePath("pipe.txt");
+    struct Case {
+        const char* what;
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a folder", dir.path(), qt_error_string(EISDIR)},
+        {"a missing file", dir.filePath("missing.txt"), qt_error_string(ENOENT)},
+        {"a file the user may not read", secret, qt_error_string(EACCES)},
+        {"a pipe nobody writes to", pipePath, QStringLiteral("是管道，不是普通文件")},
+        {"a pipe with a writer", pipePath, QStringLiteral("是管道，不是普通文件")},
+        {"a device", QStringLiteral("/dev/null"), QStringLiteral("是设备，不是普通文件")},
+        {"/proc/self/status", QStringLiteral("/proc/self/status"), QStringLiteral("文件在读取过程中被改动")},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.what;
+        std::optional<Pipe> pipe;
+        if (what == "a pipe nobody writes to")
+            pipe.emplace(pipePath, std::nullopt);
+        if (what == "a pipe with a writer")
+            pipe.emplace(pipePath, QByteArray("01-02-03-04-05-06+07\r\n"));
+        // A user who may not read the file (the test may run with every right).
+        const int fsuid = what == "a file the user may not read" ? ::setfsuid(65534) : -1;
+        try {
+            const QByteArray bytes = readFileBytes(c.path);
+            ADD_FAILURE() << what << ": read " << bytes.size() << " bytes";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("无法读取文件：") + c.path + QStringLiteral("（") + c.reason + QStringLiteral("）"))
+                << what;
+        }
+        if (fsuid >= 0)
+            ::setfsuid(uid_t(fsuid));
+        if (pipe) {
+            EXPECT_FALSE(pipe->opened()) << what;
+        }
+    }
+}
+
+// What is read is the file as it was opened: a file cut short or grown while it is read, or
+// written over (its modification time changes), says so instead of giving a mix.
+TEST(ReadFile, AFileChangedWhileReadSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.txt");
+    const QByteArray mine(100000, '1'), other(100000, '2');
+    for (const char* how : {"cut", "written over", "grown"}) {
+        writeFileBytes(path, mine);
+        const std::string kind = how;
+        ChangeWhileRead change(path, 50000,
+                               kind == "cut"            ? ChangeWhileRead::cutAt(50000)
+                               : kind == "written over" ? ChangeWhileRead::overwrite(0, other)
+                                                        : ChangeWhileRead::overwrite(100000, "3"));
+        const auto read = change.beforeRead();
+        const ReadAtFile file(path);
+        try {
+            QByteArray bytes(qsizetype(file.size()), Qt::Uninitialized);
+            for (uint64_t at = 0; at < file.size(); at += 10000) {
+                read(at);
+                file.readAt(bytes.data() + at, 10000, at);
+            }
+            file.checkUnchanged();
+            ADD_FAILURE() << how << ": read whole";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("无法读取文件：") + path + QStringLiteral("（文件在读取过程中被改动）")) << how;
+        }
+        EXPECT_TRUE(change.done()) << how;
+    }
 }
