@@ -153,16 +153,22 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     ESG_Detail->setObjectName(QStringLiteral("ESG_Detail"));
     ESG_Detail->setRowHeight(18);
     l2->addWidget(ESG_Detail, 1);
-    ME_Hint = new QPlainTextEdit(TabSheet2);
+    // Panel2 under the grid holds the memo.
+    auto* Panel2 = new QWidget(TabSheet2);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(89);
+    auto* memo = new QVBoxLayout(Panel2);
+    memo->setContentsMargins(0, 0, 0, 0);
+    ME_Hint = new QPlainTextEdit(Panel2);
     ME_Hint->setObjectName(QStringLiteral("ME_Hint"));
     ME_Hint->setReadOnly(true);
-    ME_Hint->setFixedHeight(89);
     QPalette tip = ME_Hint->palette();   // the info-tip colour of the memo
     tip.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
     ME_Hint->setPalette(tip);
     ME_Hint->setLineWrapMode(QPlainTextEdit::NoWrap);
     ME_Hint->setTabStopDistance(40);
-    l2->addWidget(ME_Hint);
+    memo->addWidget(ME_Hint);
+    l2->addWidget(Panel2);
     PageControl1->addTab(TabSheet2, QStringLiteral("数据分析"));
     lay->addWidget(PageControl1, 1);
 

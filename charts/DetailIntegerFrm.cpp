@@ -597,7 +597,10 @@ void TDetailIntegerFrm::buildContentPage()
     ESG_Content = new GridView(&ESG_ContentModel, TabSheet7);
     ESG_Content->setObjectName(QStringLiteral("ESG_Content"));
     lay->addWidget(ESG_Content, 1);
-    auto* find = new QHBoxLayout;
+    auto* PN_Find = new QWidget(TabSheet7);
+    PN_Find->setObjectName(QStringLiteral("PN_Find"));
+    auto* find = new QHBoxLayout(PN_Find);
+    find->setContentsMargins(0, 0, 0, 0);
     find->addWidget(new QLabel(QStringLiteral("要查找的字符串是"), TabSheet7));
     CB_Find = new QComboBox(TabSheet7);
     CB_Find->setObjectName(QStringLiteral("CB_Find"));
@@ -609,7 +612,7 @@ void TDetailIntegerFrm::buildContentPage()
     LB_3->setObjectName(QStringLiteral("LB_3"));
     find->addWidget(LB_3);
     find->addStretch(1);
-    lay->addLayout(find);
+    lay->addWidget(PN_Find);
     connect(CB_Find, &QComboBox::currentTextChanged, this, [this] { guarded([this] { CB_FindChange(); }); });
 }
 
