@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -152,6 +153,7 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     ESG_Detail = new GridView(&ESG_DetailModel, TabSheet2);
     ESG_Detail->setObjectName(QStringLiteral("ESG_Detail"));
     ESG_Detail->setRowHeight(18);
+    ESG_Detail->installEventFilter(this);
     l2->addWidget(ESG_Detail, 1);
     // Panel2 under the grid holds the memo.
     auto* Panel2 = new QWidget(TabSheet2);
@@ -180,6 +182,26 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     for (QComboBox* cb : {CB_StarTerm, CB_EndTerm})
         connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_StarTermChange(); }); });
     PageControl1->setCurrentIndex(0);
+}
+
+bool TshowDetailFrm::eventFilter(QObject* watched, QEvent* e)
+{
+    // The data page is laid out when it is first shown: the remainder kinds' columns then take
+    // their widths from the grid's own width (the size it gets in sight, or, where it is shown
+    // at the size it had, that one).
+    if (watched == ESG_Detail && !gridLaidOut_) {
+        const auto fit = [this] {
+            if (gridLaidOut_ || !ESG_Detail->isVisible())
+                return;
+            gridLaidOut_ = true;
+            SetRemainderColumnWidths(ChartKind, ESG_Detail->width(), ESG_DetailModel);
+        };
+        if (e->type() == QEvent::Resize)
+            fit();
+        else if (e->type() == QEvent::Show)
+            QTimer::singleShot(0, this, fit);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 bool TshowDetailFrm::dataPageShown() const { return PageControl1->indexOf(TabSheet2) >= 0; }
@@ -214,8 +236,7 @@ void TshowDetailFrm::CB_StarTermChange()
 
     StatusBar1->showMessage(QStringLiteral("图表及数据更新中……"));
     BusyGuard busy;
-    ChartKindResult r = ComputeChartKind(ChartKind, tables_, first, last, width(), ESG_Detail->viewport()->width(),
-                                         ESG_DetailModel);
+    ChartKindResult r = ComputeChartKind(ChartKind, tables_, first, last, width(), ESG_Detail->width(), ESG_DetailModel);
     CT_Detail->setTitleLines({DetailChartTitle(tables_, first, last, ChartTitle)});
     if (!r.hoverHint.isEmpty())
         CT_Detail->setHoverHint(r.hoverHint);

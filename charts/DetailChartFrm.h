@@ -48,8 +48,12 @@ public:
     // True when the data page's tab is shown.
     bool dataPageShown() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     DrawTables tables_;
+    bool gridLaidOut_ = false;   // the data page has been shown with its size
     const ChartKindDef& def_;
 
     QComboBox* CB_StarTerm = nullptr;

@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -237,4 +238,34 @@ TEST_F(ChartsAdapterTest, BlueTabPagesFollowTheRangeAndEnlarge)
     a->close();
     b->close();
     c->close();
+}
+
+// The remainder kinds (除d余数) size their 余数k columns from the grid's own width when the page
+// 数据分析 is first shown: (grid width - 100) / d - 20, rounded, at least 50; the count columns 20.
+TEST_F(ChartsAdapterTest, RemainderColumnsTakeTheirWidthsFromTheGridWhenFirstShown)
+{
+    const struct {
+        const char* item;
+        int d;
+    } cases[] = {{"Menu_AnalysisYS2", 2}, {"Menu_AnalysisYS3", 3}, {"Menu_AnalysisYS4", 4},
+                 {"Menu_AnalysisYS5", 5}, {"Menu_AnalysisYS6", 6}, {"Menu_AnalysisYS11", 11}};
+    for (const auto& c : cases) {
+        w->findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
+        TshowDetailFrm* chart = w->charts().detailChart();
+        ASSERT_NE(chart, nullptr) << c.item;
+        QApplication::processEvents();
+        clickTab(namedControl<QTabWidget>(chart, "PageControl1"), QStringLiteral("数据分析"));
+        QApplication::processEvents();
+        auto* grid = namedControl<GridView>(chart, "ESG_Detail");
+        ASSERT_TRUE(grid->isVisible());
+        const int expected = std::max(50, static_cast<int>(std::lround((grid->width() - 100) / double(c.d) - 20)));
+        if (c.d <= 5) {
+            EXPECT_GT(expected, 50) << c.item;   // a grid of the window's width leaves room
+        }
+        for (int k = 0; k < c.d; ++k) {
+            EXPECT_EQ(chart->ESG_DetailModel.columnWidth(2 * k + 1), expected) << c.item << " 余数" << k;
+            EXPECT_EQ(chart->ESG_DetailModel.columnWidth(2 * k + 2), 20) << c.item;
+        }
+        chart->close();
+    }
 }
