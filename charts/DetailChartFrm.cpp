@@ -9,7 +9,6 @@
 #include "platform/WindowPlace.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -61,14 +60,15 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
 
+    // Panel1 places its controls where the form has them: the issue boxes 66 wide at left 54
+    // and 135, the quick-range labels and under them the hint from left 208. The hint is cut at
+    // the window's edge: it never widens the window.
     auto* panel1 = new QWidget(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setFixedHeight(36);
-    auto* top = new QHBoxLayout(panel1);
-    top->setContentsMargins(4, 2, 4, 2);
+    Panel1 = panel1;
     auto* Label1 = new QLabel(QStringLiteral("统计范围"), panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    top->addWidget(Label1);
     auto* filter = new DigitsOnly(this);
     // Both boxes list the same issues from one list model, and are sized for a seven-digit issue:
     // opening the window never measures the thousands of issues.
@@ -80,25 +80,25 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     for (QComboBox** cb : {&CB_StarTerm, &CB_EndTerm}) {
         *cb = NewRangeCombo(panel1);
         (*cb)->setMaxVisibleItems(20);
-        (*cb)->setMinimumWidth(84);
+        (*cb)->setMinimumWidth(0);
         (*cb)->installEventFilter(filter);
         (*cb)->setModel(issueModel);
     }
     CB_StarTerm->setObjectName(QStringLiteral("CB_StarTerm"));
     CB_EndTerm->setObjectName(QStringLiteral("CB_EndTerm"));
-    top->addWidget(CB_StarTerm);
     auto* arrow = new QLabel(QStringLiteral("→"), panel1);
     arrow->setObjectName(QStringLiteral("Label2"));
     QFont bold = arrow->font();
     bold.setBold(true);
     arrow->setFont(bold);
-    top->addWidget(arrow);
-    top->addWidget(CB_EndTerm);
+    const int boxHeight = std::min(30, CB_StarTerm->sizeHint().height());
+    const int boxTop = (36 - boxHeight) / 2;
+    CB_StarTerm->setGeometry(54, boxTop, 66, boxHeight);
+    CB_EndTerm->setGeometry(135, boxTop, 66, boxHeight);
+    Label1->setGeometry(4, boxTop, 50, boxHeight);
+    arrow->setGeometry(120, boxTop, 15, boxHeight);
+    arrow->setAlignment(Qt::AlignCenter);
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(0);
-    auto* labels = new QHBoxLayout;
-    labels->setSpacing(6);
     struct Quick {
         const char* name;
         const char* caption;
@@ -107,6 +107,7 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     static const Quick quick[8] = {{"LB_1", "5", 5},       {"Label54", "10", 10},   {"Label53", "20", 20},
                                    {"Label52", "30", 30},  {"Label51", "50", 50},   {"Label50", "100", 100},
                                    {"Label48", "全年", 1000}, {"Label49", "全部", 0}};
+    int x = 208;
     for (int i = 0; i < 8; ++i) {
         auto* l = new RangeLabel(QString::fromUtf8(quick[i].caption), quick[i].tag, panel1);
         l->setObjectName(QString::fromLatin1(quick[i].name));
@@ -115,11 +116,11 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
                       : tag == 0  ? QStringLiteral("统计范围：全部")
                                   : QStringLiteral("统计范围：") + QString::number(tag) + QStringLiteral("期（已选定的结束期不变）"));
         connect(l, &RangeLabel::clicked, this, [this](int t) { guarded([this, t] { Label54Click(t); }); });
-        labels->addWidget(l);
+        const QSize size = l->sizeHint();
+        l->setGeometry(x, 2, size.width(), std::min(size.height(), 17));
+        x += size.width() + 6;
         QuickLabels[static_cast<size_t>(i)] = l;
     }
-    labels->addStretch(1);
-    right->addLayout(labels);
     LB_Hint = new QLabel(panel1);
     LB_Hint->setObjectName(QStringLiteral("LB_Hint"));
     QFont hf(QStringLiteral("Arial"));
@@ -128,9 +129,7 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     QPalette red = LB_Hint->palette();   // a palette, not a style sheet: cheaper to lay out
     red.setColor(QPalette::WindowText, Qt::red);
     LB_Hint->setPalette(red);
-    right->addWidget(LB_Hint);
-    top->addSpacing(6);
-    top->addLayout(right, 1);
+    LB_Hint->setGeometry(208, 20, 518 - 208, 15);
     lay->addWidget(panel1);
 
     PageControl1 = new QTabWidget(this);
@@ -182,6 +181,12 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     for (QComboBox* cb : {CB_StarTerm, CB_EndTerm})
         connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_StarTermChange(); }); });
     PageControl1->setCurrentIndex(0);
+}
+
+void TshowDetailFrm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    LB_Hint->resize(std::max(0, Panel1->width() - LB_Hint->x()), LB_Hint->height());
 }
 
 bool TshowDetailFrm::eventFilter(QObject* watched, QEvent* e)
@@ -271,7 +276,6 @@ void TshowDetailFrm::Open()
     }
     if (def_.hideHint)
         LB_Hint->hide();
-    CentreOnOwner(this, parentWidget());   // the chart and its data may have widened it
 }
 
 TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* owner)

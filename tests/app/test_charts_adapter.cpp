@@ -269,3 +269,37 @@ TEST_F(ChartsAdapterTest, RemainderColumnsTakeTheirWidthsFromTheGridWhenFirstSho
         chart->close();
     }
 }
+
+// The detail chart window keeps the form's size whatever its hint: client area 518 x 417, the
+// issue boxes 66 wide at left 54 and 135, the hint from left 208; so a range change computes
+// the same default column widths as the opening did.
+TEST_F(ChartsAdapterTest, DetailChartWindowKeepsItsSizeWithALongHint)
+{
+    for (const char* item : {"Menu_AnalysisSumLine", "Menu_AnalysisCoolHotS4", "Menu_AnalysisYS2", "Menu_AnalysisYS4",
+                             "Menu_AnalysisYS5", "Menu_AnalysisPrimeAll"}) {
+        w->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        TshowDetailFrm* chart = w->charts().detailChart();
+        ASSERT_NE(chart, nullptr) << item;
+        QApplication::processEvents();
+        auto* hint = namedControl<QLabel>(chart, "LB_Hint");
+        EXPECT_FALSE(hint->text().isEmpty()) << item;
+        EXPECT_EQ(chart->size(), QSize(518, 417)) << item;
+        EXPECT_EQ(namedControl<QComboBox>(chart, "CB_StarTerm")->geometry().left(), 54) << item;
+        EXPECT_EQ(namedControl<QComboBox>(chart, "CB_StarTerm")->width(), 66) << item;
+        EXPECT_EQ(namedControl<QComboBox>(chart, "CB_EndTerm")->geometry().left(), 135) << item;
+        EXPECT_EQ(namedControl<QComboBox>(chart, "CB_EndTerm")->width(), 66) << item;
+        EXPECT_EQ(hint->geometry().left(), 208) << item;
+        EXPECT_EQ(hint->geometry().top(), 20) << item;
+        std::vector<int> widths;
+        for (int c = 0; c < chart->ESG_DetailModel.colCount(); ++c)
+            widths.push_back(chart->ESG_DetailModel.columnWidth(c));
+        click(namedControl<QLabel>(chart, "Label49"));   // 全部: the same range, computed again
+        QApplication::processEvents();
+        EXPECT_EQ(chart->size(), QSize(518, 417)) << item;
+        std::vector<int> again;
+        for (int c = 0; c < chart->ESG_DetailModel.colCount(); ++c)
+            again.push_back(chart->ESG_DetailModel.columnWidth(c));
+        EXPECT_EQ(again, widths) << item;
+        chart->close();
+    }
+}
