@@ -7,11 +7,13 @@
 #include "app/AnalysisAdapter.h"
 #include "app/FilterAdapter.h"
 #include "app/FilterRunAdapter.h"
+#include "charts/DetailIntegerFrm.h"
 #include "filter/ComAreaFrm.h"
 #include "filter/ExpressionFrm.h"
 #include "filter/HLTFrm.h"
 #include "platform/GridView.h"
 #include "platform/TextFile.h"
+#include "tests/support/file_bytes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +24,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 
 TEST(AnalysisAdapter, SettingLinksOpenTheirManagers)
@@ -231,3 +235,59 @@ TEST(AnalysisAdapter, HotColdAndFrequencyEditsLiveInTheSettings)
     EXPECT_EQ(w.filterRun().frequencyPeriodText(), QStringLiteral("30"));
     EXPECT_TRUE(w.close());
 }
+
+namespace {
+// Ten draws, 2005001 … 2005010.
+std::vector<BallRow> tenDrawRows()
+{
+    std::vector<BallRow> rows;
+    for (int k = 0; k < 10; ++k)
+        rows.push_back({2005001 + k, 1 + k, 2 + k, 3 + k, 4 + k, 5 + k, 6 + k, 1 + k});
+    return rows;
+}
+
+// A double click on a cell of the grid, brought into sight first.
+void doubleClickCell(GridView* view, int row, int col)
+{
+    view->ensureCellVisible(row, col);
+    const QPoint at = view->cellRect(row, col).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+}   // namespace
+
+// A column that holds a "nan" among numbers is no decimal column: the drill-down opens it as a
+// text series (every cell a category), as it does for any other word, instead of refusing it as
+// a span of more than 1000.
+TEST(AnalysisAdapter, ANanCellMakesAnImportedColumnATextSeries)
+{
+    for (const char* word : {"nan", "NaN", "inf"}) {
+        MainWindowOverFolder s(tenDrawRows());
+        ASSERT_TRUE(s.create());
+        s.show();
+        TMainFrm& w = *s.w;
+        menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+        NumberAnalysisTab* tab = w.analysis().tab();
+        const QString file = s.folder.path() + "imported.txt";
+        writeTextLines(file, {"1", "2", "3", "4", QString::fromLatin1(word), "5", "6", "7", "8", "9"});
+        s.dlg->fileAnswers.push_back({true, file, 1});
+        clickBox(namedControl<QCheckBox>(tab, "CK_Analysis_Custom"));
+        auto* view = namedControl<GridView>(tab, "ESG_Detail");
+        int col = -1;
+        for (int c = 0; c < tab->DetailModel.colCount(); ++c)
+            if (tab->DetailModel.columnTitle(c) == QStringLiteral("统计数据|红球分析|导入的数据"))
+                col = c;
+        ASSERT_GE(col, 0) << word;
+        ASSERT_EQ(tab->DetailModel.cell(5, col), QString::fromLatin1(word));
+        doubleClickCell(view, 3, col);
+        EXPECT_TRUE(s.dlg->shown.empty()) << word << ": " << (s.dlg->shown.empty() ? "" : s.dlg->shown[0].text.toStdString());
+        TDetailIntegerFrm* d = w.analysis().detailWindow();
+        ASSERT_NE(d, nullptr) << word;
+        EXPECT_EQ(d->series().values, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << word;
+        EXPECT_NE(namedControl<QTabWidget>(d, "PageControl1")->indexOf(namedControl<QWidget>(d, "TabSheet7")), -1);
+        d->close();
+        EXPECT_TRUE(w.close());
+    }
+}
+
+
