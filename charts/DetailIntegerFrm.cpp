@@ -750,6 +750,8 @@ bool TDetailIntegerFrm::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
+QList<QWidget*> TDetailIntegerFrm::pages() const { return {TabSheet1, TabSheet2, TabSheet8, TabSheet3, TabSheet7}; }
+
 bool TDetailIntegerFrm::distributionShown() const { return PageControl1->indexOf(TabSheet8) >= 0; }
 
 void TDetailIntegerFrm::Open(const IntSeries& s, const QString& description, const QString& pattern)
@@ -879,7 +881,7 @@ DetailSettings TDetailIntegerFrm::currentSettings() const
     d.nextBarQS = NextCounts->CB_QS->currentText();
     d.nextBar3D = NextCounts->ck_3D->isChecked();
     d.nextBarTimer = NextCounts->ck_Timers->isChecked();
-    d.pageIdx1 = PageControl1->currentIndex();
+    d.pageIdx1 = std::max(0, static_cast<int>(pages().indexOf(PageControl1->currentWidget())));
     d.pageIdx2 = PageControl2->currentIndex();
     return d;
 }
@@ -934,7 +936,10 @@ void TDetailIntegerFrm::applySettings(const DetailSettings& d)
         NextTrend->CB_QJ->setEnabled(i == ItemZone);
         NextTrend->ED_ZD->setEnabled(i == ItemListed);
     }
-    PageControl1->setCurrentIndex(d.pageIdx1 >= 0 && d.pageIdx1 < PageControl1->count() ? d.pageIdx1 : 0);
+    // The stored index names a page of the fixed table; a page whose tab is hidden gives way to
+    // the first page.
+    QWidget* page = d.pageIdx1 >= 0 && d.pageIdx1 < pages().size() ? pages()[d.pageIdx1] : TabSheet1;
+    PageControl1->setCurrentIndex(std::max(0, PageControl1->indexOf(page)));
     PageControl2->setCurrentIndex(d.pageIdx2 >= 0 && d.pageIdx2 < PageControl2->count() ? d.pageIdx2 : 0);
 }
 

@@ -65,6 +65,9 @@ private:
     void buildNextPage();
     void buildContentPage();
     void applySettings(const DetailSettings& d);
+    // The pages in the order whose index the settings store (PageIdx1), whether their tab is
+    // shown or not: 走势曲线图, 次数柱形图, 分布图, 上下关系分析, 数据对照表.
+    QList<QWidget*> pages() const;
 
     DrawTables tables_;
     QString settingsPath_;

@@ -291,3 +291,59 @@ TEST(AnalysisAdapter, ANanCellMakesAnImportedColumnATextSeries)
 }
 
 
+namespace {
+// Ten draws whose sums alternate between 21 and 183 (a span of more than 100) while their first
+// reds stay within 1 … 28.
+std::vector<BallRow> wideSumRows()
+{
+    std::vector<BallRow> rows;
+    for (int k = 0; k < 10; ++k)
+        if (k % 2 == 0)
+            rows.push_back({2005001 + k, 1, 2, 3, 4, 5, 6, 1 + k});
+        else
+            rows.push_back({2005001 + k, 28, 29, 30, 31, 32, 33, 1 + k});
+    return rows;
+}
+
+// The column of the number-analysis grid whose title is `title`, or -1.
+int columnTitled(const GridModel& g, const QString& title)
+{
+    for (int c = 0; c < g.colCount(); ++c)
+        if (g.columnTitle(c) == title)
+            return c;
+    return -1;
+}
+}   // namespace
+
+// The detail window stores the page it shows by its place among all five pages (0 走势曲线图 …
+// 3 上下关系分析, 4 数据对照表), whether 分布图 was hidden or not; the next window opens on it.
+TEST(AnalysisAdapter, TheDetailWindowReopensOnThePageItWasClosedOn)
+{
+    MainWindowOverFolder s(wideSumRows());
+    ASSERT_TRUE(s.create());
+    s.show();
+    TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    NumberAnalysisTab* tab = w.analysis().tab();
+    clickBox(namedControl<QCheckBox>(tab, "ck_Analysis_sum"));
+    const int sum = columnTitled(tab->DetailModel, QStringLiteral("统计数据|红球分析|和值分析|和"));
+    ASSERT_GE(sum, 0);
+    auto* view = namedControl<GridView>(tab, "ESG_Detail");
+    doubleClickCell(view, 3, sum);
+    TDetailIntegerFrm* d = w.analysis().detailWindow();
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->distributionShown());   // sums 21 … 183: 分布图 has no tab
+    auto* pages = namedControl<QTabWidget>(d, "PageControl1");
+    clickTab(pages, QStringLiteral("上下关系分析"));
+    d->close();
+    const QString ini = QString::fromLatin1(FileBytes(s.folder.path() + "DrenloSet.ini"));
+    EXPECT_TRUE(ini.contains(QStringLiteral("PageIdx1=3"))) << ini.toStdString();
+
+    doubleClickCell(view, 3, 1);   // 红1: 1 … 28, 分布图 shown
+    d = w.analysis().detailWindow();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->distributionShown());
+    EXPECT_EQ(namedControl<QTabWidget>(d, "PageControl1")->currentWidget(), namedControl<QWidget>(d, "TabSheet3"));
+    d->close();
+    EXPECT_TRUE(w.close());
+}
