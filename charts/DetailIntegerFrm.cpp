@@ -523,9 +523,10 @@ TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& se
     StatusPanel0 = new QLabel(StatusBar1);
     StatusBar1->addWidget(StatusPanel0, 1);
     lay->addWidget(StatusBar1);
+    // TabSheet8Show: whenever 分布图 is shown its last row is the current row, in sight.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        if (PageControl1->currentWidget() == TabSheet8 && ExtStringGrid1Model.rowCount() >= 0)
-            ESG_SelfFB->scrollToBottom();
+        if (PageControl1->currentWidget() == TabSheet8 && ESG_SelfFBModel.rowCount() > 1)
+            ESG_SelfFB->setCurrentCell(ESG_SelfFBModel.rowCount() - 1, std::max(0, ESG_SelfFB->currentCol()));
     });
 }
 

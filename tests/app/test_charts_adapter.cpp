@@ -303,3 +303,47 @@ TEST_F(ChartsAdapterTest, DetailChartWindowKeepsItsSizeWithALongHint)
         chart->close();
     }
 }
+
+namespace {
+// The omission detail of the red under column 5 of 红球分布, opened by a double click on the
+// grid's newest cell as the window system delivers it.
+TDetailIntegerFrm* openOmissionDetail(TMainFrm& w)
+{
+    w.show();
+    QApplication::processEvents();
+    clickTab(mainPages(w), QStringLiteral("红球分布"));
+    RedDistributionTab* red = w.draws().red();
+    if (!red)
+        return nullptr;
+    auto* grid = namedControl<GridView>(red, "RedGrid");
+    const QRect cell = grid->cellRect(red->RedGridModel.rowCount() - 6, 5);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    return w.charts().integerDetail();
+}
+}   // namespace
+
+// Whenever 分布图 is shown its last row becomes the current row and is in sight, wherever the
+// user left the cursor and the view.
+TEST(ChartsAdapter, DistributionPageMakesItsLastRowCurrentWhenShown)
+{
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TDetailIntegerFrm* d = openOmissionDetail(*s.w);
+    ASSERT_NE(d, nullptr);
+    auto* pages = namedControl<QTabWidget>(d, "PageControl1");
+    clickTab(pages, QStringLiteral("分布图"));
+    auto* grid = namedControl<GridView>(d, "ESG_SelfFB");
+    const int last = d->ESG_SelfFBModel.rowCount() - 1;
+    ASSERT_GT(last, 30);
+    grid->verticalScrollBar()->setValue(0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2, 4).center());
+    ASSERT_EQ(grid->currentRow(), 2);
+    clickTab(pages, QStringLiteral("走势曲线图"));
+    clickTab(pages, QStringLiteral("分布图"));
+    EXPECT_EQ(grid->currentRow(), last);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->cellRect(last, grid->currentCol())));
+    d->close();
+}
