@@ -115,6 +115,7 @@ public:
 
 private:
     int pointCount() const;
+    const bool next_;                         // the next-value page (CT_2) rather than 走势曲线图 (CT_1)
     IntSeries series_;
     int lo_ = 1, hi_ = 0;
 };
@@ -142,7 +143,7 @@ public:
 };
 
 // ---- SeriesTrendPanel ------------------------------------------------------------------
-SeriesTrendPanel::SeriesTrendPanel(bool next, QWidget* parent) : QWidget(parent)
+SeriesTrendPanel::SeriesTrendPanel(bool next, QWidget* parent) : QWidget(parent), next_(next)
 {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
@@ -264,7 +265,7 @@ void SeriesTrendPanel::DrawTrendCharts()
     transform.marks = ck_Y->isChecked();
     TrendSeriesOf(series_, item(), param, ED_ZD->text(), values, transform);
     SeriesData avg;
-    avg.color = tcolor(0x008A00);
+    avg.color = tcolor(next_ ? 0x008400 : 0x008A00);   // the average lines of CT_2 and CT_1
     avg.lineWidth = 2;
     avg.pointSize = 0;
     avg.active = false;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QTabWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTest>
@@ -345,5 +346,35 @@ TEST(ChartsAdapter, DistributionPageMakesItsLastRowCurrentWhenShown)
     clickTab(pages, QStringLiteral("分布图"));
     EXPECT_EQ(grid->currentRow(), last);
     EXPECT_TRUE(grid->viewport()->rect().contains(grid->cellRect(last, grid->currentCol())));
+    d->close();
+}
+
+// The average lines: CT_1's (走势曲线图) in $008A00, CT_2's (下期走势曲线) in $008400.
+TEST_F(ChartsAdapterTest, AverageLinesHaveTheirOwnGreens)
+{
+    TDetailIntegerFrm* d = openOmissionDetail(*w);
+    ASSERT_NE(d, nullptr);
+    auto* pages = namedControl<QTabWidget>(d, "PageControl1");
+    clickTab(pages, QStringLiteral("上下关系分析"));
+    auto* pattern = namedControl<QLineEdit>(d, "edit1");
+    type(pattern, QStringLiteral("0"));
+    QTest::keyClick(pattern, Qt::Key_Return);
+    clickTab(namedControl<QTabWidget>(d, "PageControl2"), QStringLiteral("下期走势曲线"));
+    const struct {
+        const char* page;
+        const char* box;
+        const char* chart;
+        QColor colour;
+    } cases[] = {{"上下关系分析", "ck_avg2", "CT_2", QColor(0x00, 0x84, 0x00)},
+                 {"走势曲线图", "ck_avg1", "CT_1", QColor(0x00, 0x8A, 0x00)}};
+    for (const auto& c : cases) {
+        clickTab(pages, QString::fromUtf8(c.page));
+        clickBox(namedControl<QCheckBox>(d, QString::fromLatin1(c.box)));
+        const std::vector<SeriesData>& series = namedControl<ChartBox>(d, QString::fromLatin1(c.chart))->series();
+        ASSERT_EQ(series.size(), 2u) << c.chart;
+        EXPECT_TRUE(series[1].active) << c.chart;
+        EXPECT_FALSE(series[1].points.empty()) << c.chart;
+        EXPECT_EQ(series[1].color, c.colour) << c.chart;
+    }
     d->close();
 }
