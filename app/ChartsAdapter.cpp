@@ -126,7 +126,8 @@ TshowDetailFrm* ChartsAdapter::openDetailChart(int kind)
 
 TDetailIntegerFrm* ChartsAdapter::showOmissionDetail(bool red, int number)
 {
-    TDetailIntegerFrm* w = ShowOmissionDetail(drawTables(), red, number, appDir() + QStringLiteral("DrenloSet.ini"), mainWindow());
+    TDetailIntegerFrm* w = ShowOmissionDetail(drawTables(), red, number, appDir() + QStringLiteral("DrenloSet.ini"), mainWindow(),
+                                              [this](const QString& t) { setStatus(t); });
     if (w)
         m_integerDetail = w;
     return w;

@@ -483,8 +483,10 @@ void CountPanel::ck_3DClick() { DrawCountChart(); }
 void CountPanel::ck_TimersClick() { CT->setMarksVisible(0, ck_Timers->isChecked()); }
 
 // ---- TDetailIntegerFrm -----------------------------------------------------------------
-TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& settingsPath, QWidget* owner)
-    : QWidget(owner, Qt::Window), tables_(tables), settingsPath_(settingsPath), MainWindow(owner)
+TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& settingsPath, QWidget* owner,
+                                     StatusFn mainStatus)
+    : QWidget(owner, Qt::Window), tables_(tables), settingsPath_(settingsPath), MainWindow(owner),
+      mainStatus_(std::move(mainStatus))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("DetailIntegerFrm"));
@@ -719,6 +721,7 @@ void TDetailIntegerFrm::buildNextPage()
     ExportSettings exp;
     exp.pageTitle = QStringLiteral("详细分析数据表格");
     exp.header = ExportHeader::None;
+    exp.status = mainStatus_;   // every status of this grid's exports goes to the main window
     connect(ExtStringGrid1, &GridView::keyPressed, this,
             [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ExtStringGrid1Model, key, m, exp); });
     connect(ExtStringGrid1, &GridView::fixedCellClicked, this,
@@ -993,12 +996,13 @@ void TDetailIntegerFrm::resizeEvent(QResizeEvent* e)
     }
 }
 
-TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int number, const QString& settingsPath, QWidget* owner)
+TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int number, const QString& settingsPath, QWidget* owner,
+                                      const StatusFn& mainStatus)
 {
     const IntSeries s = OmissionSeries(tables, red, number);
     if (s.values.empty())
         return nullptr;
-    auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
+    auto* w = new TDetailIntegerFrm(tables, settingsPath, owner, mainStatus);
     const QString description = (red ? QStringLiteral("红球") : QStringLiteral("蓝球")) + QString::number(number) +
                                 QStringLiteral("的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)");
     w->Open(s, description, QString::number(s.values.back()));
@@ -1007,7 +1011,8 @@ TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int nu
 }
 
 TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries& column, const QString& description,
-                                    const QString& pattern, const QString& settingsPath, QWidget* owner)
+                                    const QString& pattern, const QString& settingsPath, QWidget* owner,
+                                    const StatusFn& mainStatus)
 {
     const std::vector<int>& v = column.series.values;
     if (v.empty())
@@ -1017,7 +1022,7 @@ TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries
         showMessage(QStringLiteral("数据太多，不支持详细分析！"), QStringLiteral("提示"), MsgIcon::Information);
         return nullptr;
     }
-    auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
+    auto* w = new TDetailIntegerFrm(tables, settingsPath, owner, mainStatus);
     QString text = description;
     if (column.type == SeriesType::Decimal)
         text += QStringLiteral("　(注:小数均四舍五入处理)");

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QTabWidget>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -377,4 +378,63 @@ TEST_F(ChartsAdapterTest, AverageLinesHaveTheirOwnGreens)
         EXPECT_EQ(series[1].color, c.colour) << c.chart;
     }
     d->close();
+}
+
+namespace {
+// Adds a status text to a list when it differs from the last one recorded.
+void record(QStringList& texts, const QString& t)
+{
+    if (texts.isEmpty() || texts.back() != t)
+        texts << t;
+}
+}   // namespace
+
+// Where the detail window's grid exports report: 上下关系分析's grid (ExtStringGrid1) in the main
+// window's status bar for both exports; 分布图's grid (ESG_SelfFB) in the window's own status bar
+// for the text export and in the main window's for the HTML export.
+TEST_F(ChartsAdapterTest, DetailGridExportsReportWhereTheirWindowSays)
+{
+    const struct {
+        const char* page;
+        const char* grid;
+        int filter;        // 1 text, 2 HTML
+        bool mainReports;  // else the window's own status bar
+        const char* firstStep;
+    } cases[] = {{"上下关系分析", "ExtStringGrid1", 1, true, "开始导出数据..."},
+                 {"上下关系分析", "ExtStringGrid1", 2, true, "初始化...请稍候"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        TDetailIntegerFrm* d = openOmissionDetail(*w);
+        ASSERT_NE(d, nullptr);
+        clickTab(namedControl<QTabWidget>(d, "PageControl1"), QString::fromUtf8(c.page));
+        if (auto* pattern = namedControl<QLineEdit>(d, "edit1"); pattern->isVisible()) {
+            type(pattern, QStringLiteral("0"));   // a pattern that matches
+            QTest::keyClick(pattern, Qt::Key_Return);
+        }
+        auto* grid = namedControl<GridView>(d, QString::fromLatin1(c.grid));
+        ASSERT_TRUE(grid->isVisible() && grid->isEnabled()) << c.grid;
+        const QString description = statusText(d);
+        w->setStatus(QString());
+        QStringList mainTexts, ownTexts;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            record(mainTexts, w->statusText());
+            record(ownTexts, statusText(d));
+        });
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+        watch.start();
+        dlg->fileAnswers.push_back({true, folder.path() + QStringLiteral("export%1").arg(n++), c.filter});
+        QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
+        watch.stop();
+        record(mainTexts, w->statusText());
+        record(ownTexts, statusText(d));
+        const QStringList& reporting = c.mainReports ? mainTexts : ownTexts;
+        const QStringList& quiet = c.mainReports ? ownTexts : mainTexts;
+        EXPECT_TRUE(reporting.contains(QString::fromUtf8(c.firstStep))) << c.grid << " " << reporting.join(" | ").toStdString();
+        ASSERT_FALSE(reporting.isEmpty());
+        EXPECT_EQ(reporting.back(), QStringLiteral("写入成功!")) << c.grid << " " << c.filter << " " << reporting.join(" | ").toStdString();
+        EXPECT_EQ(quiet, QStringList{c.mainReports ? description : QString()}) << c.grid << " " << c.filter;
+        d->close();
+    }
 }
