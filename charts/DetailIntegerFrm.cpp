@@ -572,7 +572,8 @@ void TDetailIntegerFrm::buildDistributionPage()
     ExportSettings exp;
     exp.pageTitle = QStringLiteral("号码分析表格");
     exp.header = ExportHeader::LastLevel;
-    exp.status = [this](const QString& t) { StatusPanel0->setText(t); };
+    exp.status = [this](const QString& t) { StatusPanel0->setText(t); };   // the text export
+    exp.htmlStatus = mainStatus_;                                            // the HTML export
     connect(ESG_SelfFB, &GridView::keyPressed, this,
             [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ESG_SelfFBModel, key, m, exp); });
     connect(ESG_SelfFB, &GridView::fixedCellClicked, this,

@@ -401,7 +401,9 @@ TEST_F(ChartsAdapterTest, DetailGridExportsReportWhereTheirWindowSays)
         bool mainReports;  // else the window's own status bar
         const char* firstStep;
     } cases[] = {{"上下关系分析", "ExtStringGrid1", 1, true, "开始导出数据..."},
-                 {"上下关系分析", "ExtStringGrid1", 2, true, "初始化...请稍候"}};
+                 {"上下关系分析", "ExtStringGrid1", 2, true, "初始化...请稍候"},
+                 {"分布图", "ESG_SelfFB", 1, false, "开始导出数据..."},
+                 {"分布图", "ESG_SelfFB", 2, true, "初始化...请稍候"}};
     int n = 0;
     for (const auto& c : cases) {
         TDetailIntegerFrm* d = openOmissionDetail(*w);
