@@ -57,6 +57,7 @@ TbigBlueFrm::TbigBlueFrm(const QString& caption, std::vector<SeriesData> series,
     CT_1 = new ChartBox(this);
     CT_1->setObjectName(QStringLiteral("CT_1"));
     lay->addWidget(CT_1);
+    CT_1->setTitleFont(13, true);
     CT_1->setTitleLines({caption});
     CT_1->setSeries(std::move(series));
 }
@@ -285,7 +286,7 @@ TbigBlueFrm* BlueChartPages::openEnlarged(ChartBox* source)
         copy.push_back(std::move(s2));
     auto* w = new TbigBlueFrm(caption, std::move(copy), host_.mainWindow());
     bigBlue_ = w;
-    CentreOnOwner(w, host_.mainWindow());
+    CentreOnOwner(w, nullptr);   // centred on the screen, not on the main window
     w->show();
     return w;
 }

@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QGraphicsView>
 #include <QTabWidget>
 #include <QTimer>
@@ -204,6 +206,9 @@ TEST_F(ChartsAdapterTest, BlueTabPagesFollowTheRangeAndEnlarge)
 {
     EXPECT_EQ(w->charts().bluePages(), nullptr);   // made when the tab is first in sight
     w->show();
+    w->showNormal();
+    w->setMinimumSize(0, 0);   // a main window in the top left corner, off the screen's centre
+    w->setGeometry(QRect(w->screen()->availableGeometry().topLeft() + QPoint(10, 30), QSize(500, 400)));
     mainPages(*w)->setCurrentIndex(7);
     QApplication::processEvents();
     BlueChartPages* blue = w->charts().bluePages();
@@ -237,6 +242,15 @@ TEST_F(ChartsAdapterTest, BlueTabPagesFollowTheRangeAndEnlarge)
     QWidget* c = blue->bigBlueFrm();
     EXPECT_EQ(c->windowTitle(), QStringLiteral("蓝球奇偶图"));
     EXPECT_EQ(enlargedChart()->series().size(), 1u);
+    // The window opens centred on the screen, wherever the main window stands; its chart's title
+    // is bold, 13 pixels high.
+    EXPECT_EQ(c->size(), QSize(693, 458));
+    EXPECT_EQ(c->frameGeometry().center(), c->screen()->availableGeometry().center());
+    EXPECT_NE(c->frameGeometry().center(), w->frameGeometry().center());
+    QChartView* drawn = enlargedChart()->findChild<QChartView*>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->chart()->titleFont().bold());
+    EXPECT_EQ(drawn->chart()->titleFont().pixelSize(), 13);
     a->close();
     b->close();
     c->close();
