@@ -523,8 +523,14 @@ TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& se
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    // Two panels: panel 0, the series' description, 260 pixels narrower than the bar (resizeEvent),
+    // and panel 1 beside it.
     StatusPanel0 = new QLabel(StatusBar1);
-    StatusBar1->addWidget(StatusPanel0, 1);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusBar1->addWidget(StatusPanel0);
+    StatusBar1->addWidget(StatusPanel1, 1);
     lay->addWidget(StatusBar1);
     // TabSheet8Show: whenever 分布图 is shown its last row is the current row, in sight.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
@@ -986,6 +992,7 @@ void TDetailIntegerFrm::closeEvent(QCloseEvent* e)
 void TDetailIntegerFrm::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    StatusPanel0->setFixedWidth(std::max(0, StatusBar1->width() - 260));
     // CT_1A a quarter of the window's height, CT_2A a fifth.
     if (auto* split = qobject_cast<QSplitter*>(Trend->CTA->parentWidget())) {
         const int a = height() / 4;

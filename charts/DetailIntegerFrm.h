@@ -84,7 +84,8 @@ private:
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet8 = nullptr, *TabSheet3 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel0 = nullptr;           // the description of the series
+    QLabel* StatusPanel1 = nullptr;
     SeriesTrendPanel* Trend = nullptr;        // page 走势曲线图
     CountPanel* Counts = nullptr;             // page 次数柱形图
     GridView* ESG_SelfFB = nullptr;           // page 分布图

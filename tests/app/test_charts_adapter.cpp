@@ -454,3 +454,23 @@ TEST_F(ChartsAdapterTest, DetailGridExportsReportWhereTheirWindowSays)
         d->close();
     }
 }
+
+// The detail window's status bar has two panels; panel 0, which carries the series' description,
+// is 260 pixels narrower than the bar whatever the window's size.
+TEST_F(ChartsAdapterTest, DetailWindowStatusBarHasTwoPanels)
+{
+    TDetailIntegerFrm* d = openOmissionDetail(*w);
+    ASSERT_NE(d, nullptr);
+    auto* bar = namedControl<QStatusBar>(d, "StatusBar1");
+    ASSERT_NE(bar, nullptr);
+    const QList<QLabel*> panels = bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_TRUE(panels[0]->text().contains(QStringLiteral("遗漏值详细分析")));
+    for (const QSize size : {QSize(760, 520), QSize(900, 600), QSize(740, 500)}) {
+        d->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(panels[0]->width(), bar->width() - 260) << size.width();
+        EXPECT_GE(panels[1]->geometry().left(), panels[0]->geometry().right()) << size.width();
+    }
+    d->close();
+}
