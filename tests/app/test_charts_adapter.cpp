@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -473,4 +474,19 @@ TEST_F(ChartsAdapterTest, DetailWindowStatusBarHasTwoPanels)
         EXPECT_GE(panels[1]->geometry().left(), panels[0]->geometry().right()) << size.width();
     }
     d->close();
+}
+
+// 分析数据's reading guide shows the eight headings and the first tip, nothing else.
+TEST_F(ChartsAdapterTest, BlueReadingGuideHoldsItsHeadingsAndFirstTip)
+{
+    w->show();
+    clickTab(mainPages(*w), QStringLiteral("捕蓝特区"));
+    auto* memo = namedControl<QPlainTextEdit>(w->draws().blue(), "MEMO_BlueHint");
+    ASSERT_NE(memo, nullptr);
+    reveal(memo);
+    EXPECT_TRUE(memo->isVisible());
+    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("★.捕杀蓝球的方法"), QStringLiteral("☆.大小分类法"), QStringLiteral("　1.大号最多连续出5期；"),
+                           QStringLiteral("☆.奇偶分类法"), QStringLiteral("☆.4区间分类法"), QStringLiteral("☆.除4余数分类法"),
+                           QStringLiteral("☆.质数法"), QStringLiteral("☆.遗漏法"), QStringLiteral("☆.趋势图分析")}));
 }
