@@ -11,6 +11,10 @@
 // Input:
 //  - a click on a cell makes it current and selects it (drag or Shift+click extends the
 //    range); cellClicked / fixedCellClicked tell which; double clicks likewise.
+//  - a grid line is dragged with the resize cursor: a column line in the title and fixed rows
+//    (the first row where there are none) sets the column's width in the model; a row line in
+//    the fixed columns (the first visible column where there are none) sets that row's height
+//    in the view (the title row keeps the height of its levels).
 //  - arrows, Page Up/Down, Home/End (Ctrl: first/last row) move the current cell;
 //    with Shift they extend the selection; Ctrl+A selects every non-fixed cell.
 //  - every key press is reported by keyPressed(key, modifiers) before the view's own
@@ -21,6 +25,7 @@
 // A disabled view is greyed and ignores input (QWidget::setEnabled).
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <map>
 #include <vector>
 
 #include "platform/GridModel.h"
@@ -36,6 +41,8 @@ public:
 
     int rowHeight() const { return rowHeight_; }
     void setRowHeight(int h);
+    // The height of a row as drawn: the title row's, a row the user resized, else rowHeight().
+    int rowHeightOf(int row) const;
 
     int currentRow() const { return curRow_; }
     int currentCol() const { return curCol_; }
@@ -89,7 +96,8 @@ private:
     int effFixedCols() const;
     int titleHeight() const;
     int rowTopAbs(int row) const;       // unscrolled
-    int rowHeightOf(int row) const;
+    int rowAtAbs(int abs) const;        // row at an unscrolled y (past the last row: beyond it)
+    int firstBodyRow() const;           // 1 with a title row, else 0
     int colLeftAbs(int col) const;      // unscrolled
     int fixedWidth() const;
     int fixedHeight() const;
@@ -100,6 +108,14 @@ private:
     void paintTitles(QPainter& p, int c0, int c1, bool fixedPart);
     void selectTo(int row, int col, bool extend);
     int nextVisibleCol(int col, int step) const;
+    // The grid line under a point of the viewport that a drag resizes: the column or row it ends.
+    struct SizingLine {
+        enum Kind { None, Column, Row } kind = None;
+        int index = -1;
+    };
+    SizingLine sizingLineAt(const QPoint& viewportPos) const;
+    static constexpr int kGrip = 3;          // pixels either side of a line that grab it
+    static constexpr int kMinLineSize = 4;   // the least width or height a drag leaves
 
     QPointer<GridModel> model_;
     std::vector<int> colX_;      // colX_[c] = left of column c (unscrolled), colX_[n] = total
@@ -110,4 +126,8 @@ private:
     int anchorRow_ = -1;
     int anchorCol_ = -1;
     bool dragging_ = false;
+    std::map<int, int> rowHeights_;   // rows the user resized: row -> height
+    SizingLine sizing_;               // the line being dragged
+    int sizingFrom_ = 0;              // where the drag started (x or y)
+    int sizingStart_ = 0;             // the size then
 };

@@ -347,3 +347,39 @@ TEST(AnalysisAdapter, TheDetailWindowReopensOnThePageItWasClosedOn)
     d->close();
     EXPECT_TRUE(w.close());
 }
+
+// The number-analysis grid's columns and rows are resized by dragging their grid lines: a column
+// line in the title row, a row line in the issue column, with the resize cursor over each.
+TEST(AnalysisAdapter, GridLinesOfTheAnalysisGridAreDragged)
+{
+    MainWindowOverFolder s(tenDrawRows());
+    ASSERT_TRUE(s.create());
+    s.show();
+    TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    auto* view = namedControl<GridView>(w.analysis().tab(), "ESG_Detail");
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    QWidget* vp = view->viewport();
+    auto send = [vp](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), QPointF(vp->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    };
+    auto dragLine = [&](const QPoint& from, const QPoint& to, Qt::CursorShape cursor) {
+        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(vp->cursor().shape(), cursor);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    };
+    GridModel& grid = w.analysis().tab()->DetailModel;
+    const int red1 = grid.columnWidth(1);
+    const QRect title = view->cellRect(0, 1);
+    dragLine(QPoint(title.right() + 1, title.bottom() - 4), QPoint(title.right() + 31, title.bottom() - 4), Qt::SplitHCursor);
+    EXPECT_EQ(grid.columnWidth(1), red1 + 30);
+    const QRect issue = view->cellRect(2, 0);
+    dragLine(QPoint(issue.center().x(), issue.bottom() + 1), QPoint(issue.center().x(), issue.bottom() + 11), Qt::SplitVCursor);
+    EXPECT_EQ(view->rowHeightOf(2), view->rowHeight() + 10);
+    EXPECT_EQ(view->cellRect(3, 0).top(), issue.bottom() + 11);
+    EXPECT_TRUE(w.close());
+}
