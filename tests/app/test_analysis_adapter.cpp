@@ -383,3 +383,32 @@ TEST(AnalysisAdapter, GridLinesOfTheAnalysisGridAreDragged)
     EXPECT_EQ(view->cellRect(3, 0).top(), issue.bottom() + 11);
     EXPECT_TRUE(w.close());
 }
+
+// The tab's right-hand panel holds the range (起始, 结束 and the links 10 … 全部) above the option
+// pages; the grid fills the rest of the tab, from its top to its bottom.
+TEST(AnalysisAdapter, TheRangeStandsAboveTheOptionPagesBesideTheGrid)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    w.resize(1024, 733);
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    QApplication::processEvents();
+    NumberAnalysisTab* tab = w.analysis().tab();
+    auto rectOf = [tab](QWidget* c) { return QRect(c->mapTo(tab, QPoint(0, 0)), c->size()); };
+    const QRect grid = rectOf(namedControl<QWidget>(tab, "ESG_Detail"));
+    const QRect pages = rectOf(namedControl<QWidget>(tab, "PageCtrl_Analysis"));
+    EXPECT_LE(grid.top(), 2);
+    EXPECT_GE(grid.bottom(), tab->height() - 3);
+    for (const char* name : {"CB_Analysis_Start", "CB_Analysis_end", "Label38", "Label37", "Label34", "Label35",
+                             "Label36", "Label39", "Label40"}) {
+        QWidget* c = namedControl<QWidget>(tab, QString::fromLatin1(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->isVisible()) << name;
+        const QRect r = rectOf(c);
+        EXPECT_GT(r.left(), grid.right()) << name;
+        EXPECT_LT(r.bottom(), pages.top()) << name;
+        EXPECT_GE(r.left(), pages.left()) << name;
+        EXPECT_LE(r.right(), pages.right()) << name;
+    }
+    EXPECT_TRUE(w.close());
+}
