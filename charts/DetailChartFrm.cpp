@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,6 +41,23 @@ protected:
         return !(t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128);
     }
 };
+
+// A seven-digit issue shows whole in a box of the form's width: where the box's text field is
+// narrower than the issue in the window's font (a font wider than the form's), the box's own
+// font is made smaller until it fits.
+void fitIssueText(QComboBox* cb)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(cb);
+    opt.rect = QRect(QPoint(0, 0), cb->size());
+    const int room = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb).width() - 2;
+    QFont f = cb->font();
+    if (f.pixelSize() <= 0)
+        return;
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(QStringLiteral("0000000")) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    cb->setFont(f);
+}
 
 } // namespace
 
@@ -95,6 +113,8 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     const int boxTop = (36 - boxHeight) / 2;
     CB_StarTerm->setGeometry(54, boxTop, 66, boxHeight);
     CB_EndTerm->setGeometry(135, boxTop, 66, boxHeight);
+    for (QComboBox* cb : {CB_StarTerm, CB_EndTerm})
+        fitIssueText(cb);
     Label1->setGeometry(4, boxTop, 50, boxHeight);
     arrow->setGeometry(120, boxTop, 15, boxHeight);
     arrow->setAlignment(Qt::AlignCenter);

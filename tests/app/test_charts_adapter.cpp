@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
@@ -305,6 +306,13 @@ TEST_F(ChartsAdapterTest, DetailChartWindowKeepsItsSizeWithALongHint)
         EXPECT_EQ(namedControl<QComboBox>(chart, "CB_StarTerm")->width(), 66) << item;
         EXPECT_EQ(namedControl<QComboBox>(chart, "CB_EndTerm")->geometry().left(), 135) << item;
         EXPECT_EQ(namedControl<QComboBox>(chart, "CB_EndTerm")->width(), 66) << item;
+        for (const char* name : {"CB_StarTerm", "CB_EndTerm"}) {   // the issue shows whole
+            auto* box = namedControl<QComboBox>(chart, QString::fromLatin1(name));
+            QStyleOptionComboBox opt;
+            opt.initFrom(box);
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->currentText()), field.width() - 2) << item << " " << name;
+        }
         EXPECT_EQ(hint->geometry().left(), 208) << item;
         EXPECT_EQ(hint->geometry().top(), 20) << item;
         std::vector<int> widths;
