@@ -38,6 +38,7 @@ void GridView::setModel(GridModel* model)
         connect(model_, &GridModel::selectionChanged, this, &GridView::modelSelectionChanged);
     }
     curRow_ = curCol_ = anchorRow_ = anchorCol_ = -1;
+    pendingSight_ = QPoint(-1, -1);
     rowHeights_.clear();
     relayout();
 }
@@ -157,6 +158,19 @@ void GridView::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
     relayout();
+    showPendingCell();
+}
+
+void GridView::showEvent(QShowEvent* e)
+{
+    QAbstractScrollArea::showEvent(e);
+    showPendingCell();
+}
+
+void GridView::showPendingCell()
+{
+    if (pendingSight_.y() >= 0 || pendingSight_.x() >= 0)
+        ensureCellVisible(pendingSight_.y(), pendingSight_.x());
 }
 
 void GridView::scrollContentsBy(int, int) { viewport()->update(); }
@@ -451,11 +465,12 @@ void GridView::setCurrentCell(int row, int col)
 {
     if (!model_ || row < 0 || col < 0 || row >= model_->rowCount() || col >= model_->colCount())
         return;
-    if (row == curRow_ && col == curCol_)
-        return;
+    const bool changed = row != curRow_ || col != curCol_;
     curRow_ = row;
     curCol_ = col;
-    ensureCellVisible(row, col);
+    ensureCellVisible(row, col);   // also a cell that stays current: the view may have moved away
+    if (!changed)
+        return;
     viewport()->update();
     emit currentCellChanged(row, col);
 }
@@ -689,6 +704,10 @@ void GridView::ensureCellVisible(int row, int col)
 {
     if (!model_)
         return;
+    // A view that is not on the screen, or not laid out yet, has no room to show the cell in:
+    // it is brought into sight once the view is shown with its size.
+    const bool sized = viewport()->height() > fixedHeight() && viewport()->width() > fixedWidth();
+    pendingSight_ = isVisible() && sized ? QPoint(-1, -1) : QPoint(col, row);
     if (row >= effFixedRows() && row < model_->rowCount()) {
         const int top = rowTopAbs(row) - fixedHeight();
         const int visH = viewport()->height() - fixedHeight();

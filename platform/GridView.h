@@ -17,6 +17,8 @@
 //    in the view (the title row keeps the height of its levels).
 //  - arrows, Page Up/Down, Home/End (Ctrl: first/last row) move the current cell;
 //    with Shift they extend the selection; Ctrl+A selects every non-fixed cell.
+//  - making a cell current brings it into sight (also when it was current already); a view
+//    not shown yet, or without its size, does so when it is shown with its size.
 //  - every key press is reported by keyPressed(key, modifiers) before the view's own
 //    handling (the grid exports hang on Ctrl+C / Ctrl+S there).
 //  - mouseEntered / mouseLeft when the pointer moves onto the grid or leaves it again; a box or
@@ -78,6 +80,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -92,6 +95,8 @@ private slots:
 
 private:
     void relayout();
+    // Brings the cell asked for while the view had no room into sight, once it has.
+    void showPendingCell();
     int effFixedRows() const;
     int effFixedCols() const;
     int titleHeight() const;
@@ -128,6 +133,7 @@ private:
     bool dragging_ = false;
     std::map<int, int> rowHeights_;   // rows the user resized: row -> height
     SizingLine sizing_;               // the line being dragged
+    QPoint pendingSight_{-1, -1};     // (col, row) to bring into sight when the view is shown
     int sizingFrom_ = 0;              // where the drag started (x or y)
     int sizingStart_ = 0;             // the size then
 };

@@ -412,3 +412,32 @@ TEST(AnalysisAdapter, TheRangeStandsAboveTheOptionPagesBesideTheGrid)
     }
     EXPECT_TRUE(w.close());
 }
+
+// After every build of the grid the current cell is column 0 of the average row and the view
+// shows it: when the tab is first shown, and after 全部 when the range was the whole history
+// already and the user had scrolled to the top.
+TEST(AnalysisAdapter, TheViewShowsTheAverageRowAfterEveryBuild)
+{
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    QApplication::processEvents();
+    auto* view = namedControl<GridView>(w.analysis().tab(), "ESG_Detail");
+    ASSERT_NE(view, nullptr);
+    const int average = w.analysis().tab()->DetailModel.rowCount() - 1;
+    ASSERT_GT(average, 100);
+    auto expectAverageInSight = [&](const char* when) {
+        EXPECT_EQ(view->currentRow(), average) << when;
+        EXPECT_EQ(view->currentCol(), 0) << when;
+        EXPECT_TRUE(view->viewport()->rect().contains(view->cellRect(average, 0))) << when;
+    };
+    expectAverageInSight("first shown");
+    view->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(view->viewport()->rect().contains(view->cellRect(average, 0)));
+    click(namedControl<QLabel>(w.analysis().tab(), "Label40"));   // 全部
+    QApplication::processEvents();
+    expectAverageInSight("全部");
+    EXPECT_TRUE(w.close());
+}

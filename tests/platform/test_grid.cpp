@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -427,6 +428,26 @@ TEST_F(ViewFixture, WithoutFixedColumnsRowLinesAreTakenInTheFirstColumn)
     EXPECT_EQ(dbl.count(), 0);
     drag(line, line + QPoint(0, 7));
     EXPECT_EQ(view->rowHeightOf(2), view->rowHeight() + 7);
+}
+
+// Making a cell current brings it into sight, also when it was current already and the view
+// had moved away; a view made current in before it is shown shows the cell once it is.
+TEST_F(ViewFixture, TheCurrentCellIsBroughtIntoSight)
+{
+    auto inSight = [](GridView& v, int row) { return v.viewport()->rect().contains(v.cellRect(row, 1)); };
+    view->setCurrentCell(49, 1);
+    EXPECT_TRUE(inSight(*view, 49));
+    view->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(inSight(*view, 49));
+    view->setCurrentCell(49, 1);
+    EXPECT_TRUE(inSight(*view, 49));
+
+    GridView hidden(&model);
+    hidden.setCurrentCell(49, 1);
+    hidden.resize(300, 200);
+    hidden.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight(hidden, 49));
 }
 
 TEST_F(ViewFixture, HiddenColumnsTakeNoRoomAndKeysMoveAndReport)
