@@ -246,6 +246,17 @@ std::vector<BallRow> tenDrawRows()
     return rows;
 }
 
+// The main window over the folder started and on the screen, and its 号码分析 tab brought into
+// sight by 分析菜单 › 号码详细分析; nullptr when the start fails.
+NumberAnalysisTab* openAnalysisTab(MainWindowOverFolder& s)
+{
+    if (!s.create())
+        return nullptr;
+    s.show();
+    menuItem(*s.w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    return s.w->analysis().tab();
+}
+
 // A double click on a cell of the grid, brought into sight first.
 void doubleClickCell(GridView* view, int row, int col)
 {
@@ -263,11 +274,9 @@ TEST(AnalysisAdapter, ANanCellMakesAnImportedColumnATextSeries)
 {
     for (const char* word : {"nan", "NaN", "inf"}) {
         MainWindowOverFolder s(tenDrawRows());
-        ASSERT_TRUE(s.create());
-        s.show();
+        NumberAnalysisTab* tab = openAnalysisTab(s);
+        ASSERT_NE(tab, nullptr);
         TMainFrm& w = *s.w;
-        menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
-        NumberAnalysisTab* tab = w.analysis().tab();
         const QString file = s.folder.path() + "imported.txt";
         writeTextLines(file, {"1", "2", "3", "4", QString::fromLatin1(word), "5", "6", "7", "8", "9"});
         s.dlg->fileAnswers.push_back({true, file, 1});
@@ -320,11 +329,9 @@ int columnTitled(const GridModel& g, const QString& title)
 TEST(AnalysisAdapter, TheDetailWindowReopensOnThePageItWasClosedOn)
 {
     MainWindowOverFolder s(wideSumRows());
-    ASSERT_TRUE(s.create());
-    s.show();
+    NumberAnalysisTab* tab = openAnalysisTab(s);
+    ASSERT_NE(tab, nullptr);
     TMainFrm& w = *s.w;
-    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
-    NumberAnalysisTab* tab = w.analysis().tab();
     clickBox(namedControl<QCheckBox>(tab, "ck_Analysis_sum"));
     const int sum = columnTitled(tab->DetailModel, QStringLiteral("统计数据|红球分析|和值分析|和"));
     ASSERT_GE(sum, 0);
@@ -353,11 +360,10 @@ TEST(AnalysisAdapter, TheDetailWindowReopensOnThePageItWasClosedOn)
 TEST(AnalysisAdapter, GridLinesOfTheAnalysisGridAreDragged)
 {
     MainWindowOverFolder s(tenDrawRows());
-    ASSERT_TRUE(s.create());
-    s.show();
+    NumberAnalysisTab* tab = openAnalysisTab(s);
+    ASSERT_NE(tab, nullptr);
     TMainFrm& w = *s.w;
-    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
-    auto* view = namedControl<GridView>(w.analysis().tab(), "ESG_Detail");
+    auto* view = namedControl<GridView>(tab, "ESG_Detail");
     ASSERT_NE(view, nullptr);
     QApplication::processEvents();
     QWidget* vp = view->viewport();
@@ -372,7 +378,7 @@ TEST(AnalysisAdapter, GridLinesOfTheAnalysisGridAreDragged)
         send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     };
-    GridModel& grid = w.analysis().tab()->DetailModel;
+    GridModel& grid = tab->DetailModel;
     const int red1 = grid.columnWidth(1);
     const QRect title = view->cellRect(0, 1);
     dragLine(QPoint(title.right() + 1, title.bottom() - 4), QPoint(title.right() + 31, title.bottom() - 4), Qt::SplitHCursor);
