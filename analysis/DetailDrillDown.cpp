@@ -33,7 +33,7 @@ TDetailIntegerFrm* OpenDetailColumn(const GridModel& grid, int col, int row, con
                                 ? QString::number(std::max(0, FindContentCode(column.texts, clicked)))
                                 : clicked.trimmed();
     const QString description = DetailColumnDescription(grid.columnTitle(col), issues.front(), issues.back());
-    TDetailIntegerFrm* w = OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner);
+    TDetailIntegerFrm* w = OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner, status);
     wait.restore();
     status(QString());
     return w;

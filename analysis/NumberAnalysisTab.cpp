@@ -205,6 +205,12 @@ NumberAnalysisTab::NumberAnalysisTab(const DrawTables& tables, AnalysisHost& hos
 
 NumberAnalysisTab::~NumberAnalysisTab() = default;
 
+void NumberAnalysisTab::setRangeBar(QWidget* bar)
+{
+    bar->setParent(rightPanel_);
+    static_cast<QVBoxLayout*>(rightPanel_->layout())->insertWidget(0, bar);
+}
+
 void NumberAnalysisTab::buildControls()
 {
     auto* row = new QHBoxLayout(this);
@@ -214,10 +220,15 @@ void NumberAnalysisTab::buildControls()
     ESG_Detail->setObjectName(QStringLiteral("ESG_Detail"));
     row->addWidget(ESG_Detail, 1);
 
-    PageCtrl_Analysis = new QTabWidget(this);
+    rightPanel_ = new QWidget(this);
+    rightPanel_->setFixedWidth(262);
+    auto* right = new QVBoxLayout(rightPanel_);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(2);
+    PageCtrl_Analysis = new QTabWidget(rightPanel_);
     PageCtrl_Analysis->setObjectName(QStringLiteral("PageCtrl_Analysis"));
-    PageCtrl_Analysis->setFixedWidth(262);
-    row->addWidget(PageCtrl_Analysis);
+    right->addWidget(PageCtrl_Analysis, 1);
+    row->addWidget(rightPanel_);
 
     QWidget* sheets[3];
     QGridLayout* grids[3];

@@ -1,7 +1,8 @@
 #pragma once
-// NumberAnalysisTab: the tab sheet 号码分析 below its issue-range bar. The grid ESG_Detail of
-// the draws of a range, with the thirty column-group boxes on the option pages 基本, 高级 and
-// 蓝球 and their option controls. Reads its controls and calls the logic of AnalysisGrid.h;
+// NumberAnalysisTab: the tab sheet 号码分析. The grid ESG_Detail of the draws of a range fills
+// the tab beside its right-hand panel, which holds the issue-range bar (the shell's, given by
+// setRangeBar) above the option pages 基本, 高级 and 蓝球 with the thirty column-group boxes and
+// their option controls. Reads its controls and calls the logic of AnalysisGrid.h;
 // the shell calls CB_Analysis_StartChange(a, b) with the range combos' item indexes. A click on
 // an issue takes its whole row, a click on a title its column (Ctrl+C copies them); the two
 // number-group edits carry the number-list menu PM_1.
@@ -35,6 +36,8 @@ public:
     ~NumberAnalysisTab() override;
 
     // ---- frame ----
+    // Puts the issue-range bar at the top of the right-hand panel, above the option pages.
+    void setRangeBar(QWidget* bar);
     void BuildDetailGrid(int a, int b);
     // The range changed (or the draws were reloaded): rebuild the grid and every ticked group.
     void CB_Analysis_StartChange(int a, int b);
@@ -105,6 +108,7 @@ private:
 
     // ---- controls ----
     GridView* ESG_Detail = nullptr;
+    QWidget* rightPanel_ = nullptr;           // the range bar above PageCtrl_Analysis
     QTabWidget* PageCtrl_Analysis = nullptr;
     QComboBox *CB_analysis_area = nullptr, *CB_analysis_div = nullptr, *CB_analysis_bArea = nullptr,
               *CB_analysis_bDiv = nullptr, *CB_Analysis_ComArea = nullptr, *CB_Analysis_SelfHLT = nullptr,

@@ -27,9 +27,11 @@ AnalysisAdapter::AnalysisAdapter(MainShell& shell, QWidget* sheet, FilterTab& fi
 
 void AnalysisAdapter::buildSheet(QWidget* sheet)
 {
-    QVBoxLayout* lay = buildRangeBar(sheet);
+    auto* lay = new QVBoxLayout(sheet);
+    lay->setContentsMargins(0, 0, 0, 0);
     m_tab = new NumberAnalysisTab(shell_.drawTables(), *this, sheet);
     lay->addWidget(m_tab, 1);
+    m_tab->setRangeBar(buildRangeBar());
     keepEditsInSettings();
     // The grid is built when the tab is in sight: a range change or reload while it is not waits
     // until the tab is next shown.
@@ -47,14 +49,16 @@ void AnalysisAdapter::buildSheet(QWidget* sheet)
     resetRange();
 }
 
-QVBoxLayout* AnalysisAdapter::buildRangeBar(QWidget* sheet)
+QWidget* AnalysisAdapter::buildRangeBar()
 {
-    auto* lay = new QVBoxLayout(sheet);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QWidget(sheet);
+    // The range: 起始 and 结束 above the quick-range links.
+    auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("PN_AnalysisRange"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 2, 4, 2);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(2, 2, 2, 2);
+    rows->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
     m_start = NewRangeCombo(bar);
     m_start->setObjectName(QStringLiteral("CB_Analysis_Start"));
     m_end = NewRangeCombo(bar);
@@ -63,14 +67,16 @@ QVBoxLayout* AnalysisAdapter::buildRangeBar(QWidget* sheet)
     row->addWidget(m_start);
     row->addWidget(new QLabel(QStringLiteral("结束"), bar));
     row->addWidget(m_end);
-    row->addSpacing(6);
-    AddRangeLabels(bar, row, {"Label38", "Label37", "Label34", "Label35", "Label36", "Label39", "Label40"},
-                   [this](int tag) { Label40Click(tag); });
     row->addStretch(1);
-    lay->addWidget(bar);
+    auto* links = new QHBoxLayout;
+    links->setSpacing(8);
+    rows->addLayout(links);
+    AddRangeLabels(bar, links, {"Label38", "Label37", "Label34", "Label35", "Label36", "Label39", "Label40"},
+                   [this](int tag) { Label40Click(tag); });
+    links->addStretch(1);
     for (QComboBox* cb : {m_start, m_end})
         connect(cb, &QComboBox::activated, bar, [this](int) { guarded([this] { CB_Analysis_StartChange(); }); });
-    return lay;
+    return bar;
 }
 
 void AnalysisAdapter::keepEditsInSettings()

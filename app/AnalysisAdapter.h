@@ -67,7 +67,7 @@ public:
 
 private:
     void buildSheet(QWidget* sheet);
-    QVBoxLayout* buildRangeBar(QWidget* sheet);
+    QWidget* buildRangeBar();
     void keepEditsInSettings();
 
     QComboBox* m_start = nullptr;

@@ -63,10 +63,8 @@ void ChartsAdapter::attachBlueTab(BlueBallTab& blueTab)
     // The chart pages themselves are made the first time the tab is in sight.
     BlueBallTab* tab = &blueTab;
     m_blueFill = new FillWhenShown(tab, [this, tab] {
-        if (!m_blue) {
+        if (!m_blue)
             m_blue = new BlueChartPages(*this, *tab);
-            m_blue->setPanelHeights(mainWindow()->height() - 200);
-        }
         m_blue->CB_BlueStartChange();
     });
     connect(tab, &BlueBallTab::rangeChanged, this, [this] { CB_BlueStartChange(); });
@@ -106,8 +104,6 @@ bool ChartsAdapter::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == mainWindow() && e->type() == QEvent::Resize) {
         fitTrend();
-        if (m_blue)
-            m_blue->setPanelHeights(mainWindow()->height() - 200);
     }
     return false;
 }
@@ -130,7 +126,8 @@ TshowDetailFrm* ChartsAdapter::openDetailChart(int kind)
 
 TDetailIntegerFrm* ChartsAdapter::showOmissionDetail(bool red, int number)
 {
-    TDetailIntegerFrm* w = ShowOmissionDetail(drawTables(), red, number, appDir() + QStringLiteral("DrenloSet.ini"), mainWindow());
+    TDetailIntegerFrm* w = ShowOmissionDetail(drawTables(), red, number, appDir() + QStringLiteral("DrenloSet.ini"), mainWindow(),
+                                              [this](const QString& t) { setStatus(t); });
     if (w)
         m_integerDetail = w;
     return w;

@@ -176,10 +176,15 @@ void TMainFrm::buildControls()
     header->addStretch();
     left->addLayout(header);
     auto* body = new QHBoxLayout;
-    auto* issues = new QVBoxLayout;
+    // Panel24: the column of the issue list, 100 wide.
+    auto* panel24 = new QWidget(m_sheets[1]);
+    panel24->setObjectName(QStringLiteral("Panel24"));
+    panel24->setFixedWidth(100);
+    auto* issues = new QVBoxLayout(panel24);
+    issues->setContentsMargins(0, 0, 0, 0);
     // A view over the issue texts: its rows are made as they come into sight, not one item per
     // issue at start.
-    m_termList = new QListView(m_sheets[1]);
+    m_termList = new QListView(panel24);
     m_termList->setObjectName(QStringLiteral("TermList"));
     m_termItems = new QStringListModel(m_termList);
     m_termList->setModel(m_termItems);
@@ -188,15 +193,15 @@ void TMainFrm::buildControls()
     m_termList->setUniformItemSizes(true);
     m_termList->setFixedWidth(100);
     issues->addWidget(m_termList, 1);
-    m_ballButtons = new QWidget(m_sheets[1]);
+    m_ballButtons = new QWidget(panel24);
     m_ballButtons->setFixedWidth(100);
     issues->addWidget(m_ballButtons);
-    m_btnUpdate = new QPushButton(QStringLiteral("刷新"), m_sheets[1]);
+    m_btnUpdate = new QPushButton(QStringLiteral("刷新"), panel24);
     m_btnUpdate->setObjectName(QStringLiteral("Btn_Update"));
     m_btnUpdate->setToolTip(QStringLiteral("刷新列表"));
     m_btnUpdate->setFixedWidth(100);
     issues->addWidget(m_btnUpdate);
-    body->addLayout(issues);
+    body->addWidget(panel24);
     m_pads = new TPadsPanel(m_sheets[1]);
     m_pads->setFixedWidth(300);
     body->addWidget(m_pads);

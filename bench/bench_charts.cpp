@@ -152,13 +152,13 @@ void BM_IntegerWindowOpen(benchmark::State& state)
     const QString ini = dir.path() + QStringLiteral("/DrenloSet.ini");
     QWidget owner;
     // a first window stores its options; every measured opening applies them
-    if (TDetailIntegerFrm* w = ShowOmissionDetail(shippedTables(), true, 7, ini, &owner)) {
+    if (TDetailIntegerFrm* w = ShowOmissionDetail(shippedTables(), true, 7, ini, &owner, {})) {
         w->findChild<QCheckBox*>(QStringLiteral("ck_avg1"))->setChecked(true);
         w->findChild<QGroupBox*>(QStringLiteral("RG_1"))->findChildren<QRadioButton*>()[ItemOmission]->setChecked(true);
         w->close();
     }
     for (auto _ : state) {
-        TDetailIntegerFrm* w = ShowOmissionDetail(shippedTables(), state.range(0) != 0, 7, ini, &owner);
+        TDetailIntegerFrm* w = ShowOmissionDetail(shippedTables(), state.range(0) != 0, 7, ini, &owner, {});
         QApplication::processEvents();
         w->grab();
         w->close();

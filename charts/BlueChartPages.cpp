@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -34,15 +35,16 @@ const char kHintPrime[] = "Tessmar提示：\r\n☆.双击可在大窗口中观�
 const char kHintBS[] = "Tessmar提示：\r\n☆.双击可在大窗口中观察该曲线的趋势。\r\n☆.大小分布基本上是平均的。\r\n☆.连续五期同时出大数或小数的机会不大。";
 const char kHintOE[] = "Tessmar提示：\r\n☆.双击可在大窗口中观察该曲线的趋势。\r\n☆.奇偶分布基本上是平均的。\r\n☆.连续五期或六期同时出奇数或偶数的机会不大。";
 
+// The reading guide: its eight headings, and the first tip under 大小分类法.
 const char kGuide[] =
     "★.捕杀蓝球的方法\n"
-    "☆.大小分类法\n　1.大号最多连续出5期；\n　2.小号最多连续出5期；\n"
-    "☆.奇偶分类法\n　1.奇数最多连续出6期；\n　2.偶数最多连续出6期；\n"
-    "☆.4区间分类法\n　1.四个区间的分布基本平均；\n　2.连续两期以上在同一区间的机会不大；\n"
-    "☆.除4余数分类法\n　1.四个余数的分布基本平均；\n　2.连续两期以上同为一个余数的机会不大；\n"
-    "☆.质数法\n　1.质数为2,3,5,7,11,13；\n　2.质数与非质数交替出现；\n"
-    "☆.遗漏法\n　1.遗漏值在10以下的热号一般只连续出4次；\n　2.开奖蓝球一般冷热交替；\n"
-    "☆.趋势图分析\n　1.双击图表可在大窗口中观察曲线的趋势；\n　2.连续3期以上在平均线同一侧，下期可能转向另一侧。";
+    "☆.大小分类法\n　1.大号最多连续出5期；\n"
+    "☆.奇偶分类法\n"
+    "☆.4区间分类法\n"
+    "☆.除4余数分类法\n"
+    "☆.质数法\n"
+    "☆.遗漏法\n"
+    "☆.趋势图分析";
 
 } // namespace
 
@@ -56,6 +58,7 @@ TbigBlueFrm::TbigBlueFrm(const QString& caption, std::vector<SeriesData> series,
     CT_1 = new ChartBox(this);
     CT_1->setObjectName(QStringLiteral("CT_1"));
     lay->addWidget(CT_1);
+    CT_1->setTitleFont(13, true);
     CT_1->setTitleLines({caption});
     CT_1->setSeries(std::move(series));
 }
@@ -100,32 +103,55 @@ BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&ta
     CT_BlueOELine->setYRange(-0.2, 1.2, 1);
     CT_BlueOELine->setYTitle(QStringLiteral("0:偶   1:奇"));
 
-    // 蓝球图表: the left column (K, omission, divisor bar and remainder) and the right one.
-    auto* page = new QHBoxLayout;
-    page->setContentsMargins(2, 2, 2, 2);
-    auto* left = new QVBoxLayout;
-    left->setSpacing(2);
-    left->addWidget(CT_BlueKLine, 2);
-    left->addWidget(CT_blueYLLine, 2);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("除数选择")));
-    CB_BlueR = new QComboBox;
+    // 蓝球图表: the client panel PN_BlueClient holds the left column PN_BlueClientLeft (PN_BlueK
+    // with the K chart, the omission chart, PN_BluePrime with the divisor bar and the remainder
+    // chart) and the right column (PN_BlueRightTop with PN_BlueRightTopTop's zone chart and the
+    // prime chart, the big/small chart, PN_BlueRightBottom with the odd/even chart). The panels
+    // are placed by placeChartPanels whenever the client panel changes its size.
+    PN_BlueClient = new QWidget;
+    PN_BlueClient->setObjectName(QStringLiteral("PN_BlueClient"));
+    PN_BlueClientLeft = new QWidget(PN_BlueClient);
+    PN_BlueClientLeft->setObjectName(QStringLiteral("PN_BlueClientLeft"));
+    blueClientRight_ = new QWidget(PN_BlueClient);
+    auto panel = [](QWidget* parent, const char* name, ChartBox* chart) {
+        auto* p = new QWidget(parent);
+        p->setObjectName(QString::fromLatin1(name));
+        auto* l = new QVBoxLayout(p);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        if (chart)
+            l->addWidget(chart);
+        return p;
+    };
+    PN_BlueK = panel(PN_BlueClientLeft, "PN_BlueK", CT_BlueKLine);
+    CT_blueYLLine->setParent(PN_BlueClientLeft);
+    PN_BluePrime = panel(PN_BlueClientLeft, "PN_BluePrime", nullptr);
+    auto* bar = new QWidget(PN_BluePrime);
+    bar->setFixedHeight(27);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(4, 0, 4, 0);
+    auto* LB_1 = new QLabel(QStringLiteral("除数选择"), bar);
+    LB_1->setObjectName(QStringLiteral("LB_1"));
+    barLayout->addWidget(LB_1);
+    CB_BlueR = new QComboBox(bar);
     CB_BlueR->setObjectName(QStringLiteral("CB_BlueR"));
     for (int d = 2; d <= 15; ++d)
         CB_BlueR->addItem(QString::number(d));
     CB_BlueR->setCurrentIndex(2);
-    bar->addWidget(CB_BlueR);
-    bar->addStretch(1);
-    left->addLayout(bar);
-    left->addWidget(CT_BlueR4Line, 2);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(2);
-    right->addWidget(CT_BlueA4Line, 1);
-    right->addWidget(CT_BluePrimeLine, 1);
-    right->addWidget(CT_BlueBSLine, 1);
-    right->addWidget(CT_BlueOELine, 1);
-    page->addLayout(left, 1);
-    page->addLayout(right, 1);
+    barLayout->addWidget(CB_BlueR);
+    barLayout->addStretch(1);
+    PN_BluePrime->layout()->addWidget(bar);
+    PN_BluePrime->layout()->addWidget(CT_BlueR4Line);
+    PN_BlueRightTop = panel(blueClientRight_, "PN_BlueRightTop", nullptr);
+    PN_BlueRightTopTop = panel(PN_BlueRightTop, "PN_BlueRightTopTop", CT_BlueA4Line);
+    PN_BlueRightTop->layout()->addWidget(PN_BlueRightTopTop);
+    PN_BlueRightTop->layout()->addWidget(CT_BluePrimeLine);
+    CT_BlueBSLine->setParent(blueClientRight_);
+    PN_BlueRightBottom = panel(blueClientRight_, "PN_BlueRightBottom", CT_BlueOELine);
+    PN_BlueClient->installEventFilter(this);
+    auto* page = new QVBoxLayout;
+    page->setContentsMargins(2, 2, 2, 2);
+    page->addWidget(PN_BlueClient);
 
     // 分析数据: the grid and the reading guide.
     auto* data = new QHBoxLayout;
@@ -160,13 +186,36 @@ BlueChartPages::BlueChartPages(ChartsHost& host, BlueBallTab& tab) : QObject(&ta
     connect(CK_BlueValue, &QCheckBox::clicked, this, [this] { guarded([this] { CK_BlueValueClick(); }); });
 }
 
-void BlueChartPages::setPanelHeights(int h)
+bool BlueChartPages::eventFilter(QObject* watched, QEvent* e)
 {
-    // The chart rows of both columns follow the window height (FormShow / FormResize).
-    const int third = std::max(80, h / 3);
-    CT_BlueKLine->setMinimumHeight(third / 2);
-    CT_blueYLLine->setMinimumHeight(third / 2);
-    CT_BluePrimeLine->setMinimumHeight(std::max(60, h / 8));
+    if (watched == PN_BlueClient && e->type() == QEvent::Resize)
+        placeChartPanels();
+    return QObject::eventFilter(watched, e);
+}
+
+void BlueChartPages::placeChartPanels()
+{
+    // The left column takes half the client's width; in it PN_BlueK and PN_BluePrime take a
+    // third of the height each, in the right column PN_BlueRightTop a half (PN_BlueRightTopTop a
+    // quarter of it) and PN_BlueRightBottom a quarter; the charts between them take the rest.
+    // Quotients go to the nearest integer, halves to the even one.
+    const auto part = [](int v, int d) { return static_cast<int>(std::lrint(static_cast<double>(v) / d)); };
+    const int w = PN_BlueClient->width();
+    const int h = PN_BlueClient->height();
+    const int leftW = part(w, 2);
+    const int rightW = w - leftW;
+    PN_BlueClientLeft->setGeometry(0, 0, leftW, h);
+    blueClientRight_->setGeometry(leftW, 0, rightW, h);
+    const int third = part(h, 3);
+    PN_BlueK->setGeometry(0, 0, leftW, third);
+    PN_BluePrime->setGeometry(0, h - third, leftW, third);
+    CT_blueYLLine->setGeometry(0, third, leftW, std::max(0, h - 2 * third));
+    const int half = part(h, 2);
+    const int quarter = part(h, 4);
+    PN_BlueRightTop->setGeometry(0, 0, rightW, half);
+    PN_BlueRightTopTop->setFixedHeight(quarter);
+    PN_BlueRightBottom->setGeometry(0, h - quarter, rightW, quarter);
+    CT_BlueBSLine->setGeometry(0, half, rightW, std::max(0, h - half - quarter));
 }
 
 void BlueChartPages::CB_BlueStartChange()
@@ -239,7 +288,7 @@ TbigBlueFrm* BlueChartPages::openEnlarged(ChartBox* source)
         copy.push_back(std::move(s2));
     auto* w = new TbigBlueFrm(caption, std::move(copy), host_.mainWindow());
     bigBlue_ = w;
-    CentreOnOwner(w, host_.mainWindow());
+    CentreOnOwner(w, nullptr);   // centred on the screen, not on the main window
     w->show();
     return w;
 }

@@ -31,12 +31,15 @@ public:
     void CB_BlueStartChange();
     void CB_BlueRChange();
     void CK_BlueValueClick();
-    // FormShow / FormResize of the main window: the heights of the chart panels.
-    void setPanelHeights(int h);
     // The newest enlarged window (null when none is open).
     TbigBlueFrm* bigBlueFrm() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    // The sizes of the chart panels, from the client panel's size.
+    void placeChartPanels();
     // A double click on a chart: a new enlarged window, owned by the main window.
     TbigBlueFrm* openEnlarged(ChartBox* source);
 
@@ -47,6 +50,9 @@ private:
     QComboBox* CB_BlueR = nullptr;
     ChartBox *CT_BlueKLine = nullptr, *CT_blueYLLine = nullptr, *CT_BlueR4Line = nullptr, *CT_BlueA4Line = nullptr,
              *CT_BluePrimeLine = nullptr, *CT_BlueBSLine = nullptr, *CT_BlueOELine = nullptr;
+    QWidget *PN_BlueClient = nullptr, *PN_BlueClientLeft = nullptr, *PN_BlueK = nullptr, *PN_BluePrime = nullptr,
+            *PN_BlueRightTop = nullptr, *PN_BlueRightTopTop = nullptr, *PN_BlueRightBottom = nullptr;
+    QWidget* blueClientRight_ = nullptr;   // the right column
     GridView* ESG_Blue = nullptr;
     QPlainTextEdit* MEMO_BlueHint = nullptr;
 };

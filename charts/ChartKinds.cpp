@@ -585,10 +585,9 @@ void remainders(int kind, KindRun& k, ChartKindResult& r)
     for (int v = 0; v < d; ++v)
         texts << S("余数[") + N(v) + S("]包含：");
     k.resetGrid(k.n() + 3, 2 * d + 1, 0, false);
-    const int w = std::max(50, rounded(double(k.gridWidth_ - 100) / d - 20));
+    SetRemainderColumnWidths(kind, k.gridWidth_, k.grid_);
     for (int v = 0; v < d; ++v) {
         k.grid_.setColumnTitle(2 * v + 1, S("余数") + N(v));
-        k.grid_.setColumnWidth(2 * v + 1, w);
         k.grid_.setColumnColor(2 * v + 1, kOddShade);
         k.grid_.setColumnWidth(2 * v + 2, 20);
         k.grid_.setColumnColor(2 * v + 2, kEvenShade);
@@ -971,6 +970,19 @@ ChartKindResult ComputeChartKind(int kind, const DrawTables& tables, int first, 
     default: break;
     }
     return r;
+}
+
+void SetRemainderColumnWidths(int kind, int gridWidth, GridModel& grid)
+{
+    const int d = divisorOf(kind);
+    if (d == 0 || grid.colCount() != 2 * d + 1)
+        return;
+    const int w = std::max(50, rounded(double(gridWidth - 100) / d - 20));
+    GridModel::UpdateGuard batch(grid);
+    for (int v = 0; v < d; ++v) {
+        grid.setColumnWidth(2 * v + 1, w);
+        grid.setColumnWidth(2 * v + 2, 20);
+    }
 }
 
 void DetailRangeFromTag(const DrawTables& tables, int tag, int& start, int& end)

@@ -47,6 +47,11 @@ struct ChartKindResult {
 ChartKindResult ComputeChartKind(int kind, const DrawTables& tables, int first, int last, int windowWidth,
                                  int gridWidth, GridModel& grid);
 
+// The column widths of a remainder kind (除d余数) for a grid `gridWidth` wide: each 余数k column
+// (gridWidth - 100) / d - 20, rounded, at least 50, each count column 20. Nothing for the other
+// kinds or a grid not laid out for the kind.
+void SetRemainderColumnWidths(int kind, int gridWidth, GridModel& grid);
+
 // The first line of the chart title: "第" + lower issue + "—" + upper issue + "期的" + title.
 QString DetailChartTitle(const DrawTables& tables, int first, int last, const QString& chartTitle);
 

@@ -9,15 +9,16 @@
 #include "platform/WindowPlace.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QStringListModel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,6 +42,23 @@ protected:
     }
 };
 
+// A seven-digit issue shows whole in a box of the form's width: where the box's text field is
+// narrower than the issue in the window's font (a font wider than the form's), the box's own
+// font is made smaller until it fits.
+void fitIssueText(QComboBox* cb)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(cb);
+    opt.rect = QRect(QPoint(0, 0), cb->size());
+    const int room = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb).width() - 2;
+    QFont f = cb->font();
+    if (f.pixelSize() <= 0)
+        return;
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(QStringLiteral("0000000")) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    cb->setFont(f);
+}
+
 } // namespace
 
 TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owner)
@@ -60,14 +78,15 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
 
+    // Panel1 places its controls where the form has them: the issue boxes 66 wide at left 54
+    // and 135, the quick-range labels and under them the hint from left 208. The hint is cut at
+    // the window's edge: it never widens the window.
     auto* panel1 = new QWidget(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setFixedHeight(36);
-    auto* top = new QHBoxLayout(panel1);
-    top->setContentsMargins(4, 2, 4, 2);
+    Panel1 = panel1;
     auto* Label1 = new QLabel(QStringLiteral("统计范围"), panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    top->addWidget(Label1);
     auto* filter = new DigitsOnly(this);
     // Both boxes list the same issues from one list model, and are sized for a seven-digit issue:
     // opening the window never measures the thousands of issues.
@@ -79,25 +98,27 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     for (QComboBox** cb : {&CB_StarTerm, &CB_EndTerm}) {
         *cb = NewRangeCombo(panel1);
         (*cb)->setMaxVisibleItems(20);
-        (*cb)->setMinimumWidth(84);
+        (*cb)->setMinimumWidth(0);
         (*cb)->installEventFilter(filter);
         (*cb)->setModel(issueModel);
     }
     CB_StarTerm->setObjectName(QStringLiteral("CB_StarTerm"));
     CB_EndTerm->setObjectName(QStringLiteral("CB_EndTerm"));
-    top->addWidget(CB_StarTerm);
     auto* arrow = new QLabel(QStringLiteral("→"), panel1);
     arrow->setObjectName(QStringLiteral("Label2"));
     QFont bold = arrow->font();
     bold.setBold(true);
     arrow->setFont(bold);
-    top->addWidget(arrow);
-    top->addWidget(CB_EndTerm);
+    const int boxHeight = std::min(30, CB_StarTerm->sizeHint().height());
+    const int boxTop = (36 - boxHeight) / 2;
+    CB_StarTerm->setGeometry(54, boxTop, 66, boxHeight);
+    CB_EndTerm->setGeometry(135, boxTop, 66, boxHeight);
+    for (QComboBox* cb : {CB_StarTerm, CB_EndTerm})
+        fitIssueText(cb);
+    Label1->setGeometry(4, boxTop, 50, boxHeight);
+    arrow->setGeometry(120, boxTop, 15, boxHeight);
+    arrow->setAlignment(Qt::AlignCenter);
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(0);
-    auto* labels = new QHBoxLayout;
-    labels->setSpacing(6);
     struct Quick {
         const char* name;
         const char* caption;
@@ -106,6 +127,7 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     static const Quick quick[8] = {{"LB_1", "5", 5},       {"Label54", "10", 10},   {"Label53", "20", 20},
                                    {"Label52", "30", 30},  {"Label51", "50", 50},   {"Label50", "100", 100},
                                    {"Label48", "全年", 1000}, {"Label49", "全部", 0}};
+    int x = 208;
     for (int i = 0; i < 8; ++i) {
         auto* l = new RangeLabel(QString::fromUtf8(quick[i].caption), quick[i].tag, panel1);
         l->setObjectName(QString::fromLatin1(quick[i].name));
@@ -114,11 +136,11 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
                       : tag == 0  ? QStringLiteral("统计范围：全部")
                                   : QStringLiteral("统计范围：") + QString::number(tag) + QStringLiteral("期（已选定的结束期不变）"));
         connect(l, &RangeLabel::clicked, this, [this](int t) { guarded([this, t] { Label54Click(t); }); });
-        labels->addWidget(l);
+        const QSize size = l->sizeHint();
+        l->setGeometry(x, 2, size.width(), std::min(size.height(), 17));
+        x += size.width() + 6;
         QuickLabels[static_cast<size_t>(i)] = l;
     }
-    labels->addStretch(1);
-    right->addLayout(labels);
     LB_Hint = new QLabel(panel1);
     LB_Hint->setObjectName(QStringLiteral("LB_Hint"));
     QFont hf(QStringLiteral("Arial"));
@@ -127,9 +149,7 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     QPalette red = LB_Hint->palette();   // a palette, not a style sheet: cheaper to lay out
     red.setColor(QPalette::WindowText, Qt::red);
     LB_Hint->setPalette(red);
-    right->addWidget(LB_Hint);
-    top->addSpacing(6);
-    top->addLayout(right, 1);
+    LB_Hint->setGeometry(208, 20, 518 - 208, 15);
     lay->addWidget(panel1);
 
     PageControl1 = new QTabWidget(this);
@@ -152,17 +172,24 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     ESG_Detail = new GridView(&ESG_DetailModel, TabSheet2);
     ESG_Detail->setObjectName(QStringLiteral("ESG_Detail"));
     ESG_Detail->setRowHeight(18);
+    ESG_Detail->installEventFilter(this);
     l2->addWidget(ESG_Detail, 1);
-    ME_Hint = new QPlainTextEdit(TabSheet2);
+    // Panel2 under the grid holds the memo.
+    auto* Panel2 = new QWidget(TabSheet2);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(89);
+    auto* memo = new QVBoxLayout(Panel2);
+    memo->setContentsMargins(0, 0, 0, 0);
+    ME_Hint = new QPlainTextEdit(Panel2);
     ME_Hint->setObjectName(QStringLiteral("ME_Hint"));
     ME_Hint->setReadOnly(true);
-    ME_Hint->setFixedHeight(89);
     QPalette tip = ME_Hint->palette();   // the info-tip colour of the memo
     tip.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
     ME_Hint->setPalette(tip);
     ME_Hint->setLineWrapMode(QPlainTextEdit::NoWrap);
     ME_Hint->setTabStopDistance(40);
-    l2->addWidget(ME_Hint);
+    memo->addWidget(ME_Hint);
+    l2->addWidget(Panel2);
     PageControl1->addTab(TabSheet2, QStringLiteral("数据分析"));
     lay->addWidget(PageControl1, 1);
 
@@ -174,6 +201,32 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     for (QComboBox* cb : {CB_StarTerm, CB_EndTerm})
         connect(cb, &QComboBox::activated, this, [this](int) { guarded([this] { CB_StarTermChange(); }); });
     PageControl1->setCurrentIndex(0);
+}
+
+void TshowDetailFrm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    LB_Hint->resize(std::max(0, Panel1->width() - LB_Hint->x()), LB_Hint->height());
+}
+
+bool TshowDetailFrm::eventFilter(QObject* watched, QEvent* e)
+{
+    // The data page is laid out when it is first shown: the remainder kinds' columns then take
+    // their widths from the grid's own width (the size it gets in sight, or, where it is shown
+    // at the size it had, that one).
+    if (watched == ESG_Detail && !gridLaidOut_) {
+        const auto fit = [this] {
+            if (gridLaidOut_ || !ESG_Detail->isVisible())
+                return;
+            gridLaidOut_ = true;
+            SetRemainderColumnWidths(ChartKind, ESG_Detail->width(), ESG_DetailModel);
+        };
+        if (e->type() == QEvent::Resize)
+            fit();
+        else if (e->type() == QEvent::Show)
+            QTimer::singleShot(0, this, fit);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 bool TshowDetailFrm::dataPageShown() const { return PageControl1->indexOf(TabSheet2) >= 0; }
@@ -208,8 +261,7 @@ void TshowDetailFrm::CB_StarTermChange()
 
     StatusBar1->showMessage(QStringLiteral("图表及数据更新中……"));
     BusyGuard busy;
-    ChartKindResult r = ComputeChartKind(ChartKind, tables_, first, last, width(), ESG_Detail->viewport()->width(),
-                                         ESG_DetailModel);
+    ChartKindResult r = ComputeChartKind(ChartKind, tables_, first, last, width(), ESG_Detail->width(), ESG_DetailModel);
     CT_Detail->setTitleLines({DetailChartTitle(tables_, first, last, ChartTitle)});
     if (!r.hoverHint.isEmpty())
         CT_Detail->setHoverHint(r.hoverHint);
@@ -244,7 +296,6 @@ void TshowDetailFrm::Open()
     }
     if (def_.hideHint)
         LB_Hint->hide();
-    CentreOnOwner(this, parentWidget());   // the chart and its data may have widened it
 }
 
 TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* owner)

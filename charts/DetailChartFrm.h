@@ -48,10 +48,16 @@ public:
     // True when the data page's tab is shown.
     bool dataPageShown() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     DrawTables tables_;
+    bool gridLaidOut_ = false;   // the data page has been shown with its size
     const ChartKindDef& def_;
 
+    QWidget* Panel1 = nullptr;                  // the range, the quick ranges and the hint
     QComboBox* CB_StarTerm = nullptr;
     QComboBox* CB_EndTerm = nullptr;
     QLabel* LB_Hint = nullptr;

@@ -115,6 +115,7 @@ public:
 
 private:
     int pointCount() const;
+    const bool next_;                         // the next-value page (CT_2) rather than 走势曲线图 (CT_1)
     IntSeries series_;
     int lo_ = 1, hi_ = 0;
 };
@@ -142,7 +143,7 @@ public:
 };
 
 // ---- SeriesTrendPanel ------------------------------------------------------------------
-SeriesTrendPanel::SeriesTrendPanel(bool next, QWidget* parent) : QWidget(parent)
+SeriesTrendPanel::SeriesTrendPanel(bool next, QWidget* parent) : QWidget(parent), next_(next)
 {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
@@ -264,7 +265,7 @@ void SeriesTrendPanel::DrawTrendCharts()
     transform.marks = ck_Y->isChecked();
     TrendSeriesOf(series_, item(), param, ED_ZD->text(), values, transform);
     SeriesData avg;
-    avg.color = tcolor(0x008A00);
+    avg.color = tcolor(next_ ? 0x008400 : 0x008A00);   // the average lines of CT_2 and CT_1
     avg.lineWidth = 2;
     avg.pointSize = 0;
     avg.active = false;
@@ -482,8 +483,10 @@ void CountPanel::ck_3DClick() { DrawCountChart(); }
 void CountPanel::ck_TimersClick() { CT->setMarksVisible(0, ck_Timers->isChecked()); }
 
 // ---- TDetailIntegerFrm -----------------------------------------------------------------
-TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& settingsPath, QWidget* owner)
-    : QWidget(owner, Qt::Window), tables_(tables), settingsPath_(settingsPath), MainWindow(owner)
+TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& settingsPath, QWidget* owner,
+                                     StatusFn mainStatus)
+    : QWidget(owner, Qt::Window), tables_(tables), settingsPath_(settingsPath), MainWindow(owner),
+      mainStatus_(std::move(mainStatus))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("DetailIntegerFrm"));
@@ -520,12 +523,19 @@ TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& se
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    // Two panels: panel 0, the series' description, 260 pixels narrower than the bar (resizeEvent),
+    // and panel 1 beside it.
     StatusPanel0 = new QLabel(StatusBar1);
-    StatusBar1->addWidget(StatusPanel0, 1);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusBar1->addWidget(StatusPanel0);
+    StatusBar1->addWidget(StatusPanel1, 1);
     lay->addWidget(StatusBar1);
+    // TabSheet8Show: whenever 分布图 is shown its last row is the current row, in sight.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        if (PageControl1->currentWidget() == TabSheet8 && ExtStringGrid1Model.rowCount() >= 0)
-            ESG_SelfFB->scrollToBottom();
+        if (PageControl1->currentWidget() == TabSheet8 && ESG_SelfFBModel.rowCount() > 1)
+            ESG_SelfFB->setCurrentCell(ESG_SelfFBModel.rowCount() - 1, std::max(0, ESG_SelfFB->currentCol()));
     });
 }
 
@@ -568,7 +578,8 @@ void TDetailIntegerFrm::buildDistributionPage()
     ExportSettings exp;
     exp.pageTitle = QStringLiteral("号码分析表格");
     exp.header = ExportHeader::LastLevel;
-    exp.status = [this](const QString& t) { StatusPanel0->setText(t); };
+    exp.status = [this](const QString& t) { StatusPanel0->setText(t); };   // the text export
+    exp.htmlStatus = mainStatus_;                                            // the HTML export
     connect(ESG_SelfFB, &GridView::keyPressed, this,
             [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ESG_SelfFBModel, key, m, exp); });
     connect(ESG_SelfFB, &GridView::fixedCellClicked, this,
@@ -597,7 +608,10 @@ void TDetailIntegerFrm::buildContentPage()
     ESG_Content = new GridView(&ESG_ContentModel, TabSheet7);
     ESG_Content->setObjectName(QStringLiteral("ESG_Content"));
     lay->addWidget(ESG_Content, 1);
-    auto* find = new QHBoxLayout;
+    auto* PN_Find = new QWidget(TabSheet7);
+    PN_Find->setObjectName(QStringLiteral("PN_Find"));
+    auto* find = new QHBoxLayout(PN_Find);
+    find->setContentsMargins(0, 0, 0, 0);
     find->addWidget(new QLabel(QStringLiteral("要查找的字符串是"), TabSheet7));
     CB_Find = new QComboBox(TabSheet7);
     CB_Find->setObjectName(QStringLiteral("CB_Find"));
@@ -609,7 +623,7 @@ void TDetailIntegerFrm::buildContentPage()
     LB_3->setObjectName(QStringLiteral("LB_3"));
     find->addWidget(LB_3);
     find->addStretch(1);
-    lay->addLayout(find);
+    lay->addWidget(PN_Find);
     connect(CB_Find, &QComboBox::currentTextChanged, this, [this] { guarded([this] { CB_FindChange(); }); });
 }
 
@@ -714,6 +728,7 @@ void TDetailIntegerFrm::buildNextPage()
     ExportSettings exp;
     exp.pageTitle = QStringLiteral("详细分析数据表格");
     exp.header = ExportHeader::None;
+    exp.status = mainStatus_;   // every status of this grid's exports goes to the main window
     connect(ExtStringGrid1, &GridView::keyPressed, this,
             [this, exp](int key, Qt::KeyboardModifiers m) { ExportGrid(ExtStringGrid1Model, key, m, exp); });
     connect(ExtStringGrid1, &GridView::fixedCellClicked, this,
@@ -746,6 +761,8 @@ bool TDetailIntegerFrm::eventFilter(QObject* watched, QEvent* e)
     }
     return QWidget::eventFilter(watched, e);
 }
+
+QList<QWidget*> TDetailIntegerFrm::pages() const { return {TabSheet1, TabSheet2, TabSheet8, TabSheet3, TabSheet7}; }
 
 bool TDetailIntegerFrm::distributionShown() const { return PageControl1->indexOf(TabSheet8) >= 0; }
 
@@ -876,7 +893,7 @@ DetailSettings TDetailIntegerFrm::currentSettings() const
     d.nextBarQS = NextCounts->CB_QS->currentText();
     d.nextBar3D = NextCounts->ck_3D->isChecked();
     d.nextBarTimer = NextCounts->ck_Timers->isChecked();
-    d.pageIdx1 = PageControl1->currentIndex();
+    d.pageIdx1 = std::max(0, static_cast<int>(pages().indexOf(PageControl1->currentWidget())));
     d.pageIdx2 = PageControl2->currentIndex();
     return d;
 }
@@ -931,7 +948,10 @@ void TDetailIntegerFrm::applySettings(const DetailSettings& d)
         NextTrend->CB_QJ->setEnabled(i == ItemZone);
         NextTrend->ED_ZD->setEnabled(i == ItemListed);
     }
-    PageControl1->setCurrentIndex(d.pageIdx1 >= 0 && d.pageIdx1 < PageControl1->count() ? d.pageIdx1 : 0);
+    // The stored index names a page of the fixed table; a page whose tab is hidden gives way to
+    // the first page.
+    QWidget* page = d.pageIdx1 >= 0 && d.pageIdx1 < pages().size() ? pages()[d.pageIdx1] : TabSheet1;
+    PageControl1->setCurrentIndex(std::max(0, PageControl1->indexOf(page)));
     PageControl2->setCurrentIndex(d.pageIdx2 >= 0 && d.pageIdx2 < PageControl2->count() ? d.pageIdx2 : 0);
 }
 
@@ -972,6 +992,7 @@ void TDetailIntegerFrm::closeEvent(QCloseEvent* e)
 void TDetailIntegerFrm::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    StatusPanel0->setFixedWidth(std::max(0, StatusBar1->width() - 260));
     // CT_1A a quarter of the window's height, CT_2A a fifth.
     if (auto* split = qobject_cast<QSplitter*>(Trend->CTA->parentWidget())) {
         const int a = height() / 4;
@@ -983,12 +1004,13 @@ void TDetailIntegerFrm::resizeEvent(QResizeEvent* e)
     }
 }
 
-TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int number, const QString& settingsPath, QWidget* owner)
+TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int number, const QString& settingsPath, QWidget* owner,
+                                      const StatusFn& mainStatus)
 {
     const IntSeries s = OmissionSeries(tables, red, number);
     if (s.values.empty())
         return nullptr;
-    auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
+    auto* w = new TDetailIntegerFrm(tables, settingsPath, owner, mainStatus);
     const QString description = (red ? QStringLiteral("红球") : QStringLiteral("蓝球")) + QString::number(number) +
                                 QStringLiteral("的遗漏值详细分析(趋势图中的蓝色点是当前遗漏值)");
     w->Open(s, description, QString::number(s.values.back()));
@@ -997,7 +1019,8 @@ TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int nu
 }
 
 TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries& column, const QString& description,
-                                    const QString& pattern, const QString& settingsPath, QWidget* owner)
+                                    const QString& pattern, const QString& settingsPath, QWidget* owner,
+                                    const StatusFn& mainStatus)
 {
     const std::vector<int>& v = column.series.values;
     if (v.empty())
@@ -1007,7 +1030,7 @@ TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries
         showMessage(QStringLiteral("数据太多，不支持详细分析！"), QStringLiteral("提示"), MsgIcon::Information);
         return nullptr;
     }
-    auto* w = new TDetailIntegerFrm(tables, settingsPath, owner);
+    auto* w = new TDetailIntegerFrm(tables, settingsPath, owner, mainStatus);
     QString text = description;
     if (column.type == SeriesType::Decimal)
         text += QStringLiteral("　(注:小数均四舍五入处理)");

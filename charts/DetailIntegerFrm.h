@@ -11,6 +11,7 @@
 // GUI thread only.
 #include "charts/IntegerSeries.h"
 #include "platform/GridModel.h"
+#include "platform/StatusFn.h"
 
 #include <QWidget>
 
@@ -29,8 +30,9 @@ class SeriesTrendPanel;
 class TDetailIntegerFrm : public QWidget {
     Q_OBJECT
 public:
-    // owner: the main window, disabled while the pattern editor is open.
-    TDetailIntegerFrm(const DrawTables& tables, const QString& settingsPath, QWidget* owner);
+    // owner: the main window, disabled while the pattern editor is open; mainStatus: panel 0 of
+    // its status bar, where the exports of 上下关系分析 and the HTML export of 分布图 report.
+    TDetailIntegerFrm(const DrawTables& tables, const QString& settingsPath, QWidget* owner, StatusFn mainStatus);
 
     GridModel ESG_SelfFBModel;                // page 分布图
     GridModel ExtStringGrid1Model;            // page 上下关系分析
@@ -65,6 +67,9 @@ private:
     void buildNextPage();
     void buildContentPage();
     void applySettings(const DetailSettings& d);
+    // The pages in the order whose index the settings store (PageIdx1), whether their tab is
+    // shown or not: 走势曲线图, 次数柱形图, 分布图, 上下关系分析, 数据对照表.
+    QList<QWidget*> pages() const;
 
     DrawTables tables_;
     QString settingsPath_;
@@ -74,11 +79,13 @@ private:
     QStringList contentTexts_;
     bool spacePressed_ = false;
     QWidget* MainWindow = nullptr;            // disabled while the pattern editor is open
+    StatusFn mainStatus_;                     // the main window's status panel 0
 
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet8 = nullptr, *TabSheet3 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel0 = nullptr;           // the description of the series
+    QLabel* StatusPanel1 = nullptr;
     SeriesTrendPanel* Trend = nullptr;        // page 走势曲线图
     CountPanel* Counts = nullptr;             // page 次数柱形图
     GridView* ESG_SelfFB = nullptr;           // page 分布图
@@ -100,10 +107,12 @@ private:
 
 // ShowOmissionDetail: the omission history of red (kind 1) or blue `number` in a new window.
 // Nothing opens for a number outside the balls or an empty history. Returns the window.
-TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int number, const QString& settingsPath, QWidget* owner);
+TDetailIntegerFrm* ShowOmissionDetail(const DrawTables& tables, bool red, int number, const QString& settingsPath, QWidget* owner,
+                                      const StatusFn& mainStatus);
 // The creation contract for a column of a result grid (the drill-downs of the number-analysis
 // and association grids): refuses ("数据太多，不支持详细分析！") a series whose values span more
 // than 1000, opens nothing for an empty one; a decimal series gets its note, a text series its
 // table. `pattern` is the starting pattern.
 TDetailIntegerFrm* OpenSeriesDetail(const DrawTables& tables, const ColumnSeries& column, const QString& description,
-                                    const QString& pattern, const QString& settingsPath, QWidget* owner);
+                                    const QString& pattern, const QString& settingsPath, QWidget* owner,
+                                    const StatusFn& mainStatus);

@@ -454,7 +454,8 @@ ColumnSeries ReadColumnSeries(const QStringList& cells, const std::vector<int>& 
     for (int i : rows) {
         bool isNum = false;
         const double v = cells[i].trimmed().toDouble(&isNum);
-        if (!isNum || v < 0 || v > 2147483647.0) {
+        // "nan" and "inf" read as numbers but are none: they end the pass as a word does.
+        if (!isNum || !std::isfinite(v) || v < 0 || v > 2147483647.0) {
             ok = false;
             break;
         }

@@ -113,12 +113,18 @@ TNextTermEditFrm::TNextTermEditFrm(const std::vector<int>& values, const std::ve
     setWindowTitle(QStringLiteral("走势编辑窗"));
     resize(300, 360);
     auto* lay = new QVBoxLayout(this);
-    LB_1 = new QLabel(this);
+    // The panel PN_1 above the grid holds the preview of the pattern.
+    auto* PN_1 = new QWidget(this);
+    PN_1->setObjectName(QStringLiteral("PN_1"));
+    auto* preview = new QVBoxLayout(PN_1);
+    preview->setContentsMargins(0, 0, 0, 0);
+    LB_1 = new QLabel(PN_1);
     LB_1->setObjectName(QStringLiteral("LB_1"));
     LB_1->setAlignment(Qt::AlignCenter);
     LB_1->setWordWrap(true);
     LB_1->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
-    lay->addWidget(LB_1);
+    preview->addWidget(LB_1);
+    lay->addWidget(PN_1);
     ESG_1 = new GridView(&ESG_1Model, this);
     ESG_1->setObjectName(QStringLiteral("ESG_1"));
     lay->addWidget(ESG_1, 1);

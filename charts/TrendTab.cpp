@@ -39,11 +39,17 @@ TrendTab::TrendTab(ChartsHost& host, QWidget* parent) : QWidget(parent), host_(h
 
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
-    CT_Lines = new ChartBox(this);
+    // PN_LineTop: the upper area, holding CT_Lines.
+    PN_LineTop = new QWidget(this);
+    PN_LineTop->setObjectName(QStringLiteral("PN_LineTop"));
+    PN_LineTop->setMinimumHeight(200);
+    auto* top = new QVBoxLayout(PN_LineTop);
+    top->setContentsMargins(0, 0, 0, 0);
+    CT_Lines = new ChartBox(PN_LineTop);
     CT_Lines->setObjectName(QStringLiteral("CT_Lines"));
     CT_Lines->setTitleFont(14, true);
     CT_Lines->setYRange(0.5, 33.5, 1);
-    CT_Lines->setMinimumHeight(200);
+    top->addWidget(CT_Lines);
     CT_LinesA = new ChartBox(this);
     CT_LinesA->setObjectName(QStringLiteral("CT_LinesA"));
     CT_LinesA->setMinimumHeight(100);
@@ -52,7 +58,7 @@ TrendTab::TrendTab(ChartsHost& host, QWidget* parent) : QWidget(parent), host_(h
     ScrollBar1->setRange(1, 1);
     ScrollBar1->setPageStep(1);
     ScrollBar1->setEnabled(false);
-    left->addWidget(CT_Lines, 440);
+    left->addWidget(PN_LineTop, 440);
     left->addWidget(CT_LinesA, 123);
     left->addWidget(ScrollBar1);
     lay->addLayout(left, 1);
@@ -274,5 +280,5 @@ void TrendTab::CB_LineAMouseEnter() { host_.setStatus(CB_LineA->toolTip()); }
 
 void TrendTab::setTopHeight(int h)
 {
-    CT_Lines->setFixedHeight(std::max(120, h));
+    PN_LineTop->setFixedHeight(std::max(120, h));
 }

@@ -54,6 +54,7 @@ private:
     QComboBox* CB_Line_PointCount = nullptr;
     QCheckBox* CK_Yvalue = nullptr;
     QCheckBox* ck_linesK = nullptr;
+    QWidget* PN_LineTop = nullptr;   // the upper area, CT_Lines
     ChartBox* CT_Lines = nullptr;
     ChartBox* CT_LinesA = nullptr;
     QScrollBar* ScrollBar1 = nullptr;

@@ -26,6 +26,15 @@ void say(const ExportSettings& s, const QString& text)
         s.status(text);
 }
 
+// The HTML export's reports: in htmlStatus where the grid has one, else in status.
+void sayHtml(const ExportSettings& s, const QString& text)
+{
+    if (s.htmlStatus)
+        s.htmlStatus(text);
+    else
+        say(s, text);
+}
+
 void pump(const ExportSettings& s)
 {
     if (s.pump)
@@ -154,13 +163,13 @@ void SaveGrid(const GridModel& grid, const ExportSettings& settings)
     }
     const QString done = QStringLiteral("已经成功将分析数据导出到文件中！");
     if (excel) {
-        say(settings, QStringLiteral("初始化...请稍候"));
+        sayHtml(settings, QStringLiteral("初始化...请稍候"));
         pump(settings);
         BusyGuard wait;
         writeTextLines(name, GridExportHtml(grid, settings));
         wait.restore();
         showMessage(done, QStringLiteral("提示"), MsgIcon::Information);
-        say(settings, QStringLiteral("写入成功!"));
+        sayHtml(settings, QStringLiteral("写入成功!"));
         return;
     }
     BusyGuard wait;
@@ -197,9 +206,13 @@ void ExportGrid(const GridModel& grid, int key, Qt::KeyboardModifiers modifiers,
             SaveGrid(grid, settings);
     } catch (const AppError& e) {
         say(settings, QString());
+        if (settings.htmlStatus)
+            settings.htmlStatus(QString());
         showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Error);
     } catch (const std::exception& e) {
         say(settings, QString());
+        if (settings.htmlStatus)
+            settings.htmlStatus(QString());
         showMessage(QString::fromLocal8Bit(e.what()), QStringLiteral("Corvane"), MsgIcon::Error);
     }
 }

@@ -38,6 +38,7 @@ struct ExportSettings {
     int progressFirst = 1;                    // number shown for the first data row
     int progressTotalDelta = 0;               // shown total = data rows + delta
     StatusFn status;                          // status bar panel 0 (may be empty)
+    StatusFn htmlStatus;                      // where the HTML export reports, when not in `status`
     std::function<void()> pump;               // processes pending events; default: the application's
     // The main window's dialogs for the main window's grids (their save dialog starts where the
     // main window's file commands left it, and leaves it there); null: the grid's window's own.

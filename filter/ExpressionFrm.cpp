@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -156,15 +157,18 @@ TexpressionFrm::TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* pa
     right->addWidget(Memo1, 1);
     top->addLayout(right, 2);
 
-    auto* status = new QHBoxLayout;
-    StatusPanel0 = new QLabel;
-    StatusPanel1 = new QLabel;
+    // StatusBar1: messages in panel 0, the count of expressions in panel 1.
+    auto* StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel1 = new QLabel(StatusBar1);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setFixedWidth(125);
-    status->addWidget(StatusPanel0, 1);
-    status->addWidget(StatusPanel1);
-    root->addLayout(status);
+    StatusBar1->addWidget(StatusPanel0, 1);
+    StatusBar1->addPermanentWidget(StatusPanel1);
+    root->addWidget(StatusBar1);
 
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
     refreshList();

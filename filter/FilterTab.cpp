@@ -83,7 +83,7 @@ const char* const panelNames[8] = {"PN_1", "PN_2", "PN_8", "PN_9", "PN_7", "PN_1
 
 FilterTab::FilterTab(FilterModel& model, FilterHost& host, QWidget* parent) : QWidget(parent), model_(model), host_(host)
 {
-    setObjectName("PN_Filter");
+    setObjectName("PN_Filter_Contents");   // PN_Filter is the panel that holds the tab
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
     pageCtrl_ = new PageControl(this);

@@ -137,7 +137,10 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     ExtStringGrid1->setRowHeight(17);
     UseCompactGridFont(*ExtStringGrid1);
     bl->addWidget(ExtStringGrid1, 1);
-    auto* p2 = new QHBoxLayout;
+    auto* Panel2 = new QWidget(box);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* p2 = new QHBoxLayout(Panel2);
+    p2->setContentsMargins(0, 0, 0, 0);
     p2->setSpacing(4);   // the export row fits the window's 519 pixels
     auto* Label4 = new QLabel(QStringLiteral("导出为批量过滤条件格式，每个组合开出号码个数"), box);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -160,7 +163,7 @@ TautoAnalysisFrm::TautoAnalysisFrm(LinksHost& host, QWidget* owner)
     BitBtn2 = new QPushButton(QStringLiteral("导出"), box);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     p2->addWidget(BitBtn2);
-    bl->addLayout(p2);
+    bl->addWidget(Panel2);
     outer->addWidget(box, 1);
 
     // Pop-up menu of column 0: mark rows above or below the current one.

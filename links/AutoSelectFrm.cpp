@@ -93,6 +93,11 @@ void TautoFrm::FormCreate()
     PageControl1->addTab(page1, QStringLiteral("选号"));
     auto* p1 = new QVBoxLayout(page1);
     p1->setContentsMargins(4, 4, 4, 4);
+    // The top bar PN_Control: the cut-off issue and the counts, then the two pick boxes.
+    auto* PN_Control = new QWidget(page1);
+    PN_Control->setObjectName(QStringLiteral("PN_Control"));
+    auto* control = new QVBoxLayout(PN_Control);
+    control->setContentsMargins(0, 0, 0, 0);
     auto* row1 = new QHBoxLayout;
     auto* lb1 = new QLabel(QStringLiteral("选择智能分析的截止期号："), page1);
     lb1->setObjectName(QStringLiteral("LB_1"));
@@ -125,7 +130,7 @@ void TautoFrm::FormCreate()
     CB_BlueCount->setMaxVisibleItems(10);
     row1->addWidget(CB_BlueCount);
     row1->addStretch();
-    p1->addLayout(row1);
+    control->addLayout(row1);
     auto* row2 = new QHBoxLayout;
     CK_Red = new QCheckBox(QStringLiteral("在[主界面 － 选择红球]中选中以下红球"), page1);
     CK_Red->setObjectName(QStringLiteral("CK_Red"));
@@ -134,7 +139,8 @@ void TautoFrm::FormCreate()
     row2->addWidget(CK_Red);
     row2->addWidget(CK_Blue);
     row2->addStretch();
-    p1->addLayout(row2);
+    control->addLayout(row2);
+    p1->addWidget(PN_Control);
     GB_Red = new QGroupBox(QStringLiteral("下期推荐红球"), page1);
     GB_Red->setObjectName(QStringLiteral("GB_Red"));
     GB_Red->setMinimumHeight(190);
@@ -170,7 +176,10 @@ void TautoFrm::FormCreate()
     ESG_1->setRowHeight(18);
     UseCompactGridFont(*ESG_1);
     p2->addWidget(ESG_1, 1);
-    auto* pn3 = new QHBoxLayout;
+    auto* PN_3 = new QWidget(page2);
+    PN_3->setObjectName(QStringLiteral("PN_3"));
+    auto* pn3 = new QHBoxLayout(PN_3);
+    pn3->setContentsMargins(0, 0, 0, 0);
     auto* lb4 = new QLabel(QStringLiteral("命中情况"), page2);
     lb4->setObjectName(QStringLiteral("LB_4"));
     QFont bf = lb4->font();
@@ -194,7 +203,7 @@ void TautoFrm::FormCreate()
         hits->addLayout(line);
     }
     pn3->addLayout(hits, 1);
-    p2->addLayout(pn3);
+    p2->addWidget(PN_3);
 
     for (int n = 6; n <= 30; ++n)
         CB_AutoCount->addItem(QString::number(n));

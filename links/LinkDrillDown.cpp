@@ -6,7 +6,7 @@
 #include "platform/GridModel.h"
 
 TDetailIntegerFrm* OpenLinkColumn(const GridModel& grid, int col, int row, const DrawTables& tables,
-                                  const QString& settingsPath, QWidget* owner)
+                                  const QString& settingsPath, QWidget* owner, const StatusFn& mainStatus)
 {
     if (col < 9 || col >= grid.colCount() || grid.rowCount() < 2)
         return nullptr;
@@ -32,5 +32,5 @@ TDetailIntegerFrm* OpenLinkColumn(const GridModel& grid, int col, int row, const
         pattern = clickedMarked ? QStringLiteral("0") : clicked.trimmed();
     const QString description =
         DetailColumnDescription(grid.columnTitle(col), column.series.terms.front(), column.series.terms.back());
-    return OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner);
+    return OpenSeriesDetail(tables, column, description, pattern, settingsPath, owner, mainStatus);
 }

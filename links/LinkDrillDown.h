@@ -3,6 +3,8 @@
 // series for the integer-series detail window, one point per row that has a next draw, its issue
 // from column 8. Empty cells leave their row out; a marked (red) cell of the distribution chart
 // counts as 0 in the integer pass. GUI thread.
+#include "platform/StatusFn.h"
+
 #include <QString>
 
 class GridModel;
@@ -12,4 +14,4 @@ struct DrawTables;
 
 // The window; nullptr when the column opens nothing (columns 0 .. 8, no point).
 TDetailIntegerFrm* OpenLinkColumn(const GridModel& grid, int col, int row, const DrawTables& tables,
-                                  const QString& settingsPath, QWidget* owner);
+                                  const QString& settingsPath, QWidget* owner, const StatusFn& mainStatus);

@@ -355,7 +355,8 @@ void TLinkTab::writeUsedExpression(int used)
 
 bool TLinkTab::ESG_LinkDblClick(int row, int col)
 {
-    return OpenLinkColumn(*grid_, col, row, host_.drawTables(), host_.settingsPath(), host_.mainWindow());
+    return OpenLinkColumn(*grid_, col, row, host_.drawTables(), host_.settingsPath(), host_.mainWindow(),
+                          [this](const QString& t) { host_.setStatus(t); });
 }
 
 void TLinkTab::GroupBoxClick(int kind)

@@ -16,6 +16,7 @@ const QColor kFixedLine(0x80, 0x80, 0x80);
 GridView::GridView(GridModel* model, QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);   // the resize cursor over a grid line
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     rowHeight_ = std::max(18, fontMetrics().height() + 4);
     setModel(model);
@@ -37,6 +38,8 @@ void GridView::setModel(GridModel* model)
         connect(model_, &GridModel::selectionChanged, this, &GridView::modelSelectionChanged);
     }
     curRow_ = curCol_ = anchorRow_ = anchorCol_ = -1;
+    pendingSight_ = QPoint(-1, -1);
+    rowHeights_.clear();
     relayout();
 }
 
@@ -73,14 +76,49 @@ int GridView::titleHeight() const { return model_ ? titleDepth_ * rowHeight_ : r
 
 int GridView::rowHeightOf(int row) const
 {
-    return (row == 0 && model_ && model_->hasTitleRow()) ? titleHeight() : rowHeight_;
+    if (row == 0 && model_ && model_->hasTitleRow())
+        return titleHeight();
+    const auto own = rowHeights_.find(row);
+    return own == rowHeights_.end() ? rowHeight_ : own->second;
 }
+
+int GridView::firstBodyRow() const { return model_ && model_->hasTitleRow() ? 1 : 0; }
 
 int GridView::rowTopAbs(int row) const
 {
-    if (model_ && model_->hasTitleRow() && row > 0)
-        return titleHeight() + (row - 1) * rowHeight_;
-    return row * rowHeight_;
+    const int base = firstBodyRow();
+    if (row <= base)
+        return row > 0 ? titleHeight() : 0;
+    int top = (base > 0 ? titleHeight() : 0) + (row - base) * rowHeight_;
+    for (const auto& [r, h] : rowHeights_) {
+        if (r >= row)
+            break;
+        if (r >= base)
+            top += h - rowHeight_;
+    }
+    return top;
+}
+
+int GridView::rowAtAbs(int abs) const
+{
+    const int base = firstBodyRow();
+    int top = base > 0 ? titleHeight() : 0;
+    if (abs < top)
+        return 0;
+    int row = base;
+    for (const auto& [r, h] : rowHeights_) {
+        if (r < row)
+            continue;
+        const int uniform = (r - row) * rowHeight_;
+        if (abs < top + uniform)
+            return row + (abs - top) / rowHeight_;
+        top += uniform;
+        if (abs < top + h)
+            return r;
+        top += h;
+        row = r + 1;
+    }
+    return row + (abs - top) / rowHeight_;
 }
 
 int GridView::colLeftAbs(int col) const
@@ -120,6 +158,19 @@ void GridView::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
     relayout();
+    showPendingCell();
+}
+
+void GridView::showEvent(QShowEvent* e)
+{
+    QAbstractScrollArea::showEvent(e);
+    showPendingCell();
+}
+
+void GridView::showPendingCell()
+{
+    if (pendingSight_.y() >= 0 || pendingSight_.x() >= 0)
+        ensureCellVisible(pendingSight_.y(), pendingSight_.x());
 }
 
 void GridView::scrollContentsBy(int, int) { viewport()->update(); }
@@ -134,15 +185,7 @@ int GridView::rowAtY(int y) const
     int abs = y < fixedHeight() ? y : y + verticalScrollBar()->value();
     if (y >= fixedHeight() && abs < fixedHeight())
         return -1;
-    int row;
-    if (model_->hasTitleRow()) {
-        if (abs < titleHeight())
-            row = 0;
-        else
-            row = 1 + (abs - titleHeight()) / rowHeight_;
-    } else {
-        row = abs / rowHeight_;
-    }
+    const int row = rowAtAbs(abs);
     if (y < fixedHeight() && row >= fr)
         return -1;
     return row < model_->rowCount() ? row : -1;
@@ -208,10 +251,8 @@ void GridView::paintEvent(QPaintEvent*)
     {
         const int topAbs = fh + vs;
         const int botAbs = vs + vr.height();
-        const int base = model_->hasTitleRow() ? 1 : 0;
-        const int off = model_->hasTitleRow() ? titleHeight() : 0;
-        r0 = std::max(fr, base + (topAbs - off) / rowHeight_);
-        r1 = std::min(rows - 1, base + (botAbs - off) / rowHeight_);
+        r0 = std::max(fr, rowAtAbs(topAbs));
+        r1 = std::min(rows - 1, rowAtAbs(botAbs));
     }
     int c0 = fc, c1 = cols - 1;
     {
@@ -429,11 +470,12 @@ void GridView::setCurrentCell(int row, int col)
 {
     if (!model_ || row < 0 || col < 0 || row >= model_->rowCount() || col >= model_->colCount())
         return;
-    if (row == curRow_ && col == curCol_)
-        return;
+    const bool changed = row != curRow_ || col != curCol_;
     curRow_ = row;
     curCol_ = col;
-    ensureCellVisible(row, col);
+    ensureCellVisible(row, col);   // also a cell that stays current: the view may have moved away
+    if (!changed)
+        return;
     viewport()->update();
     emit currentCellChanged(row, col);
 }
@@ -463,6 +505,12 @@ void GridView::mousePressEvent(QMouseEvent* e)
         return;
     }
     setFocus(Qt::MouseFocusReason);
+    if (const SizingLine line = sizingLineAt(e->position().toPoint()); line.kind != SizingLine::None) {
+        sizing_ = line;
+        sizingFrom_ = line.kind == SizingLine::Column ? e->position().toPoint().x() : e->position().toPoint().y();
+        sizingStart_ = line.kind == SizingLine::Column ? model_->columnWidth(line.index) : rowHeightOf(line.index);
+        return;
+    }
     const QPoint cell = cellAt(e->position().toPoint());
     if (cell.x() < 0)
         return;
@@ -478,9 +526,31 @@ void GridView::mousePressEvent(QMouseEvent* e)
 
 void GridView::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!dragging_ || !model_)
+    if (!model_)
         return;
     const QPoint pos = e->position().toPoint();
+    if (sizing_.kind != SizingLine::None) {
+        const int to = sizing_.kind == SizingLine::Column ? pos.x() : pos.y();
+        const int size = std::max(kMinLineSize, sizingStart_ + to - sizingFrom_);
+        if (sizing_.kind == SizingLine::Column) {
+            model_->setColumnWidth(sizing_.index, size);
+        } else {
+            rowHeights_[sizing_.index] = size;
+            relayout();
+        }
+        return;
+    }
+    if (!dragging_) {
+        // Over a grid line that can be dragged the pointer is the resize cursor.
+        const SizingLine line = sizingLineAt(pos);
+        if (line.kind == SizingLine::Column)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else if (line.kind == SizingLine::Row)
+            viewport()->setCursor(Qt::SplitVCursor);
+        else
+            viewport()->unsetCursor();
+        return;
+    }
     // Scroll when the pointer leaves the body while dragging.
     if (pos.y() > viewport()->height())
         verticalScrollBar()->setValue(verticalScrollBar()->value() + rowHeight_);
@@ -500,6 +570,7 @@ void GridView::mouseMoveEvent(QMouseEvent* e)
 void GridView::mouseReleaseEvent(QMouseEvent* e)
 {
     dragging_ = false;
+    sizing_ = SizingLine{};
     QAbstractScrollArea::mouseReleaseEvent(e);
 }
 
@@ -507,6 +578,8 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (!model_ || e->button() != Qt::LeftButton)
         return;
+    if (sizingLineAt(e->position().toPoint()).kind != SizingLine::None)
+        return;   // a double click on a grid line opens nothing
     const QPoint cell = cellAt(e->position().toPoint());
     if (cell.x() < 0)
         return;
@@ -573,6 +646,46 @@ void GridView::keyPressEvent(QKeyEvent* e)
     selectTo(r, c, shift);
 }
 
+GridView::SizingLine GridView::sizingLineAt(const QPoint& pos) const
+{
+    if (!model_ || model_->rowCount() == 0 || model_->colCount() == 0 || pos.x() < 0 || pos.y() < 0)
+        return {};
+    // Column lines are dragged in the title and fixed rows (the first row of a grid without
+    // them), row lines in the fixed columns (the first visible column of a grid without them).
+    const int fr = effFixedRows();
+    const int fc = effFixedCols();
+    const int headerBottom = fr > 0 ? fixedHeight() : rowHeightOf(0);
+    if (pos.y() < headerBottom) {
+        for (int x : {pos.x(), pos.x() - kGrip}) {
+            const int c = colAtX(x);
+            if (c < 0 || !model_->isColumnVisible(c))
+                continue;
+            const int right = colLeftAbs(c + 1) - (c >= fc ? horizontalScrollBar()->value() : 0);
+            if (std::abs(pos.x() - right) <= kGrip)
+                return {SizingLine::Column, c};
+        }
+        return {};
+    }
+    int rowHeaderRight = fixedWidth();
+    if (fc == 0) {
+        const int first = nextVisibleCol(-1, 1);
+        if (first < 0 || !model_->isColumnVisible(first))
+            return {};
+        rowHeaderRight = colLeftAbs(first + 1) - horizontalScrollBar()->value();
+    }
+    if (pos.x() >= rowHeaderRight)
+        return {};
+    for (int y : {pos.y(), pos.y() - kGrip}) {
+        const int r = rowAtY(y);
+        if (r < 0 || (r == 0 && model_->hasTitleRow()))   // the title row's height follows its levels
+            continue;
+        const int bottom = rowTopAbs(r + 1) - (r >= fr ? verticalScrollBar()->value() : 0);
+        if (std::abs(pos.y() - bottom) <= kGrip)
+            return {SizingLine::Row, r};
+    }
+    return {};
+}
+
 // --- scrolling ----------------------------------------------------------------------
 
 namespace {
@@ -596,10 +709,14 @@ void GridView::ensureCellVisible(int row, int col)
 {
     if (!model_)
         return;
+    // A view that is not on the screen, or not laid out yet, has no room to show the cell in:
+    // it is brought into sight once the view is shown with its size.
+    const bool sized = viewport()->height() > fixedHeight() && viewport()->width() > fixedWidth();
+    pendingSight_ = isVisible() && sized ? QPoint(-1, -1) : QPoint(col, row);
     if (row >= effFixedRows() && row < model_->rowCount()) {
         const int top = rowTopAbs(row) - fixedHeight();
         const int visH = viewport()->height() - fixedHeight();
-        verticalScrollBar()->setValue(scrolledToShow(verticalScrollBar()->value(), top, rowHeight_, visH));
+        verticalScrollBar()->setValue(scrolledToShow(verticalScrollBar()->value(), top, rowHeightOf(row), visH));
     }
     if (col >= effFixedCols() && col < model_->colCount()) {
         const int left = colLeftAbs(col) - fixedWidth();

@@ -11,8 +11,14 @@
 // Input:
 //  - a click on a cell makes it current and selects it (drag or Shift+click extends the
 //    range); cellClicked / fixedCellClicked tell which; double clicks likewise.
+//  - a grid line is dragged with the resize cursor: a column line in the title and fixed rows
+//    (the first row where there are none) sets the column's width in the model; a row line in
+//    the fixed columns (the first visible column where there are none) sets that row's height
+//    in the view (the title row keeps the height of its levels).
 //  - arrows, Page Up/Down, Home/End (Ctrl: first/last row) move the current cell;
 //    with Shift they extend the selection; Ctrl+A selects every non-fixed cell.
+//  - making a cell current brings it into sight (also when it was current already); a view
+//    not shown yet, or without its size, does so when it is shown with its size.
 //  - every key press is reported by keyPressed(key, modifiers) before the view's own
 //    handling (the grid exports hang on Ctrl+C / Ctrl+S there).
 //  - mouseEntered / mouseLeft when the pointer moves onto the grid or leaves it again; a box or
@@ -21,6 +27,7 @@
 // A disabled view is greyed and ignores input (QWidget::setEnabled).
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <map>
 #include <vector>
 
 #include "platform/GridModel.h"
@@ -36,6 +43,8 @@ public:
 
     int rowHeight() const { return rowHeight_; }
     void setRowHeight(int h);
+    // The height of a row as drawn: the title row's, a row the user resized, else rowHeight().
+    int rowHeightOf(int row) const;
 
     int currentRow() const { return curRow_; }
     int currentCol() const { return curCol_; }
@@ -71,6 +80,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -85,11 +95,14 @@ private slots:
 
 private:
     void relayout();
+    // Brings the cell asked for while the view had no room into sight, once it has.
+    void showPendingCell();
     int effFixedRows() const;
     int effFixedCols() const;
     int titleHeight() const;
     int rowTopAbs(int row) const;       // unscrolled
-    int rowHeightOf(int row) const;
+    int rowAtAbs(int abs) const;        // row at an unscrolled y (past the last row: beyond it)
+    int firstBodyRow() const;           // 1 with a title row, else 0
     int colLeftAbs(int col) const;      // unscrolled
     int fixedWidth() const;
     int fixedHeight() const;
@@ -100,6 +113,14 @@ private:
     void paintTitles(QPainter& p, int c0, int c1, bool fixedPart);
     void selectTo(int row, int col, bool extend);
     int nextVisibleCol(int col, int step) const;
+    // The grid line under a point of the viewport that a drag resizes: the column or row it ends.
+    struct SizingLine {
+        enum Kind { None, Column, Row } kind = None;
+        int index = -1;
+    };
+    SizingLine sizingLineAt(const QPoint& viewportPos) const;
+    static constexpr int kGrip = 3;          // pixels either side of a line that grab it
+    static constexpr int kMinLineSize = 4;   // the least width or height a drag leaves
 
     QPointer<GridModel> model_;
     std::vector<int> colX_;      // colX_[c] = left of column c (unscrolled), colX_[n] = total
@@ -110,4 +131,9 @@ private:
     int anchorRow_ = -1;
     int anchorCol_ = -1;
     bool dragging_ = false;
+    std::map<int, int> rowHeights_;   // rows the user resized: row -> height
+    SizingLine sizing_;               // the line being dragged
+    QPoint pendingSight_{-1, -1};     // (col, row) to bring into sight when the view is shown
+    int sizingFrom_ = 0;              // where the drag started (x or y)
+    int sizingStart_ = 0;             // the size then
 };

@@ -175,17 +175,23 @@ void TUpdateMain::buildControls()
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     checkLayout->addWidget(WebBrowser1);
     right->addWidget(PN_Check);
-    LST_File = new QListWidget(central);
+    auto* PN_U = new QWidget(central);
+    PN_U->setObjectName(QStringLiteral("PN_U"));
+    auto* uLayout = new QVBoxLayout(PN_U);
+    uLayout->setContentsMargins(0, 0, 0, 0);
+    uLayout->setSpacing(4);
+    LST_File = new QListWidget(PN_U);
     LST_File->setObjectName(QStringLiteral("LST_File"));
     LST_File->setMinimumHeight(44);
-    right->addWidget(LST_File, 1);
-    PB_Down = new QProgressBar(central);
+    uLayout->addWidget(LST_File, 1);
+    PB_Down = new QProgressBar(PN_U);
     PB_Down->setObjectName(QStringLiteral("PB_Down"));
     PB_Down->setTextVisible(false);
     PB_Down->setFixedHeight(14);
     PB_Down->setRange(0, 1);
     PB_Down->setValue(0);
-    right->addWidget(PB_Down);
+    uLayout->addWidget(PB_Down);
+    right->addWidget(PN_U, 1);
     row->addLayout(right, 1);
     setCentralWidget(central);
 

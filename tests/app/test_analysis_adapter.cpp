@@ -7,11 +7,13 @@
 #include "app/AnalysisAdapter.h"
 #include "app/FilterAdapter.h"
 #include "app/FilterRunAdapter.h"
+#include "charts/DetailIntegerFrm.h"
 #include "filter/ComAreaFrm.h"
 #include "filter/ExpressionFrm.h"
 #include "filter/HLTFrm.h"
 #include "platform/GridView.h"
 #include "platform/TextFile.h"
+#include "tests/support/file_bytes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +24,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 
 TEST(AnalysisAdapter, SettingLinksOpenTheirManagers)
@@ -229,5 +233,217 @@ TEST(AnalysisAdapter, HotColdAndFrequencyEditsLiveInTheSettings)
     }
     EXPECT_EQ(w.filterRun().hotColdTexts(), (std::array<QString, 3>{"12", "4", "5"}));
     EXPECT_EQ(w.filterRun().frequencyPeriodText(), QStringLiteral("30"));
+    EXPECT_TRUE(w.close());
+}
+
+namespace {
+// Ten draws, 2005001 … 2005010.
+std::vector<BallRow> tenDrawRows()
+{
+    std::vector<BallRow> rows;
+    for (int k = 0; k < 10; ++k)
+        rows.push_back({2005001 + k, 1 + k, 2 + k, 3 + k, 4 + k, 5 + k, 6 + k, 1 + k});
+    return rows;
+}
+
+// The main window over the folder started and on the screen, and its 号码分析 tab brought into
+// sight by 分析菜单 › 号码详细分析; nullptr when the start fails.
+NumberAnalysisTab* openAnalysisTab(MainWindowOverFolder& s)
+{
+    if (!s.create())
+        return nullptr;
+    s.show();
+    menuItem(*s.w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    return s.w->analysis().tab();
+}
+
+// A double click on a cell of the grid, brought into sight first.
+void doubleClickCell(GridView* view, int row, int col)
+{
+    view->ensureCellVisible(row, col);
+    const QPoint at = view->cellRect(row, col).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+}   // namespace
+
+// A column that holds a "nan" among numbers is no decimal column: the drill-down opens it as a
+// text series (every cell a category), as it does for any other word, instead of refusing it as
+// a span of more than 1000.
+TEST(AnalysisAdapter, ANanCellMakesAnImportedColumnATextSeries)
+{
+    for (const char* word : {"nan", "NaN", "inf"}) {
+        MainWindowOverFolder s(tenDrawRows());
+        NumberAnalysisTab* tab = openAnalysisTab(s);
+        ASSERT_NE(tab, nullptr);
+        TMainFrm& w = *s.w;
+        const QString file = s.folder.path() + "imported.txt";
+        writeTextLines(file, {"1", "2", "3", "4", QString::fromLatin1(word), "5", "6", "7", "8", "9"});
+        s.dlg->fileAnswers.push_back({true, file, 1});
+        clickBox(namedControl<QCheckBox>(tab, "CK_Analysis_Custom"));
+        auto* view = namedControl<GridView>(tab, "ESG_Detail");
+        int col = -1;
+        for (int c = 0; c < tab->DetailModel.colCount(); ++c)
+            if (tab->DetailModel.columnTitle(c) == QStringLiteral("统计数据|红球分析|导入的数据"))
+                col = c;
+        ASSERT_GE(col, 0) << word;
+        ASSERT_EQ(tab->DetailModel.cell(5, col), QString::fromLatin1(word));
+        doubleClickCell(view, 3, col);
+        EXPECT_TRUE(s.dlg->shown.empty()) << word << ": " << (s.dlg->shown.empty() ? "" : s.dlg->shown[0].text.toStdString());
+        TDetailIntegerFrm* d = w.analysis().detailWindow();
+        ASSERT_NE(d, nullptr) << word;
+        EXPECT_EQ(d->series().values, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << word;
+        EXPECT_NE(namedControl<QTabWidget>(d, "PageControl1")->indexOf(namedControl<QWidget>(d, "TabSheet7")), -1);
+        d->close();
+        EXPECT_TRUE(w.close());
+    }
+}
+
+
+namespace {
+// Ten draws whose sums alternate between 21 and 183 (a span of more than 100) while their first
+// reds stay within 1 … 28.
+std::vector<BallRow> wideSumRows()
+{
+    std::vector<BallRow> rows;
+    for (int k = 0; k < 10; ++k)
+        if (k % 2 == 0)
+            rows.push_back({2005001 + k, 1, 2, 3, 4, 5, 6, 1 + k});
+        else
+            rows.push_back({2005001 + k, 28, 29, 30, 31, 32, 33, 1 + k});
+    return rows;
+}
+
+// The column of the number-analysis grid whose title is `title`, or -1.
+int columnTitled(const GridModel& g, const QString& title)
+{
+    for (int c = 0; c < g.colCount(); ++c)
+        if (g.columnTitle(c) == title)
+            return c;
+    return -1;
+}
+}   // namespace
+
+// The detail window stores the page it shows by its place among all five pages (0 走势曲线图 …
+// 3 上下关系分析, 4 数据对照表), whether 分布图 was hidden or not; the next window opens on it.
+TEST(AnalysisAdapter, TheDetailWindowReopensOnThePageItWasClosedOn)
+{
+    MainWindowOverFolder s(wideSumRows());
+    NumberAnalysisTab* tab = openAnalysisTab(s);
+    ASSERT_NE(tab, nullptr);
+    TMainFrm& w = *s.w;
+    clickBox(namedControl<QCheckBox>(tab, "ck_Analysis_sum"));
+    const int sum = columnTitled(tab->DetailModel, QStringLiteral("统计数据|红球分析|和值分析|和"));
+    ASSERT_GE(sum, 0);
+    auto* view = namedControl<GridView>(tab, "ESG_Detail");
+    doubleClickCell(view, 3, sum);
+    TDetailIntegerFrm* d = w.analysis().detailWindow();
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->distributionShown());   // sums 21 … 183: 分布图 has no tab
+    auto* pages = namedControl<QTabWidget>(d, "PageControl1");
+    clickTab(pages, QStringLiteral("上下关系分析"));
+    d->close();
+    const QString ini = QString::fromLatin1(FileBytes(s.folder.path() + "DrenloSet.ini"));
+    EXPECT_TRUE(ini.contains(QStringLiteral("PageIdx1=3"))) << ini.toStdString();
+
+    doubleClickCell(view, 3, 1);   // 红1: 1 … 28, 分布图 shown
+    d = w.analysis().detailWindow();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->distributionShown());
+    EXPECT_EQ(namedControl<QTabWidget>(d, "PageControl1")->currentWidget(), namedControl<QWidget>(d, "TabSheet3"));
+    d->close();
+    EXPECT_TRUE(w.close());
+}
+
+// The number-analysis grid's columns and rows are resized by dragging their grid lines: a column
+// line in the title row, a row line in the issue column, with the resize cursor over each.
+TEST(AnalysisAdapter, GridLinesOfTheAnalysisGridAreDragged)
+{
+    MainWindowOverFolder s(tenDrawRows());
+    NumberAnalysisTab* tab = openAnalysisTab(s);
+    ASSERT_NE(tab, nullptr);
+    TMainFrm& w = *s.w;
+    auto* view = namedControl<GridView>(tab, "ESG_Detail");
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    QWidget* vp = view->viewport();
+    auto send = [vp](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), QPointF(vp->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    };
+    auto dragLine = [&](const QPoint& from, const QPoint& to, Qt::CursorShape cursor) {
+        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(vp->cursor().shape(), cursor);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    };
+    GridModel& grid = tab->DetailModel;
+    const int red1 = grid.columnWidth(1);
+    const QRect title = view->cellRect(0, 1);
+    dragLine(QPoint(title.right() + 1, title.bottom() - 4), QPoint(title.right() + 31, title.bottom() - 4), Qt::SplitHCursor);
+    EXPECT_EQ(grid.columnWidth(1), red1 + 30);
+    const QRect issue = view->cellRect(2, 0);
+    dragLine(QPoint(issue.center().x(), issue.bottom() + 1), QPoint(issue.center().x(), issue.bottom() + 11), Qt::SplitVCursor);
+    EXPECT_EQ(view->rowHeightOf(2), view->rowHeight() + 10);
+    EXPECT_EQ(view->cellRect(3, 0).top(), issue.bottom() + 11);
+    EXPECT_TRUE(w.close());
+}
+
+// The tab's right-hand panel holds the range (起始, 结束 and the links 10 … 全部) above the option
+// pages; the grid fills the rest of the tab, from its top to its bottom.
+TEST(AnalysisAdapter, TheRangeStandsAboveTheOptionPagesBesideTheGrid)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    w.resize(1024, 733);
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    QApplication::processEvents();
+    NumberAnalysisTab* tab = w.analysis().tab();
+    auto rectOf = [tab](QWidget* c) { return QRect(c->mapTo(tab, QPoint(0, 0)), c->size()); };
+    const QRect grid = rectOf(namedControl<QWidget>(tab, "ESG_Detail"));
+    const QRect pages = rectOf(namedControl<QWidget>(tab, "PageCtrl_Analysis"));
+    EXPECT_LE(grid.top(), 2);
+    EXPECT_GE(grid.bottom(), tab->height() - 3);
+    for (const char* name : {"CB_Analysis_Start", "CB_Analysis_end", "Label38", "Label37", "Label34", "Label35",
+                             "Label36", "Label39", "Label40"}) {
+        QWidget* c = namedControl<QWidget>(tab, QString::fromLatin1(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->isVisible()) << name;
+        const QRect r = rectOf(c);
+        EXPECT_GT(r.left(), grid.right()) << name;
+        EXPECT_LT(r.bottom(), pages.top()) << name;
+        EXPECT_GE(r.left(), pages.left()) << name;
+        EXPECT_LE(r.right(), pages.right()) << name;
+    }
+    EXPECT_TRUE(w.close());
+}
+
+// After every build of the grid the current cell is column 0 of the average row and the view
+// shows it: when the tab is first shown, and after 全部 when the range was the whole history
+// already and the user had scrolled to the top.
+TEST(AnalysisAdapter, TheViewShowsTheAverageRowAfterEveryBuild)
+{
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    QApplication::processEvents();
+    auto* view = namedControl<GridView>(w.analysis().tab(), "ESG_Detail");
+    ASSERT_NE(view, nullptr);
+    const int average = w.analysis().tab()->DetailModel.rowCount() - 1;
+    ASSERT_GT(average, 100);
+    auto expectAverageInSight = [&](const char* when) {
+        EXPECT_EQ(view->currentRow(), average) << when;
+        EXPECT_EQ(view->currentCol(), 0) << when;
+        EXPECT_TRUE(view->viewport()->rect().contains(view->cellRect(average, 0))) << when;
+    };
+    expectAverageInSight("first shown");
+    view->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(view->viewport()->rect().contains(view->cellRect(average, 0)));
+    click(namedControl<QLabel>(w.analysis().tab(), "Label40"));   // 全部
+    QApplication::processEvents();
+    expectAverageInSight("全部");
     EXPECT_TRUE(w.close());
 }

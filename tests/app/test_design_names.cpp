@@ -494,3 +494,32 @@ TEST(DesignNames, EveryNamedWindowControlAndMenuItemCarriesItsName)
     EXPECT_TRUE(report.isEmpty()) << missing << " names missing\n" << report.join(QLatin1Char('\n')).toStdString();
     w.close();
 }
+
+// A panel the design names is the widget that holds what the design puts on it, and no other
+// widget of the window carries its name: PN_Filter holds the filter tab, Panel24 the issue list,
+// PN_LineTop the upper trend chart, the blue-ball chart page's panels their charts.
+TEST(DesignNames, NamedPanelsHoldTheirControlsAndNoOtherWidgetSharesTheirName)
+{
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    struct Case {
+        const char* panel;
+        const char* control;
+    } cases[] = {{"PN_Filter", "PageCtrl_Filter"}, {"Panel24", "TermList"},       {"Panel24", "Btn_Update"},
+                 {"PN_LineTop", "CT_Lines"},       {"PN_BlueK", "CT_BlueKLine"}, {"PN_BluePrime", "CB_BlueR"},
+                 {"PN_BluePrime", "LB_1"},         {"PN_BluePrime", "CT_BlueR4Line"},
+                 {"PN_BlueRightTopTop", "CT_BlueA4Line"}, {"PN_BlueRightTop", "CT_BluePrimeLine"},
+                 {"PN_BlueRightBottom", "CT_BlueOELine"}, {"PN_BlueClientLeft", "CT_blueYLLine"},
+                 {"PN_BlueClient", "CT_BlueBSLine"}};
+    for (const Case& c : cases) {
+        auto* control = namedControl<QWidget>(&w, QString::fromLatin1(c.control));
+        ASSERT_NE(control, nullptr) << c.control;
+        const QList<QWidget*> panels = w.findChildren<QWidget*>(QString::fromLatin1(c.panel));
+        ASSERT_EQ(panels.size(), 1) << c.panel;
+        EXPECT_TRUE(panels[0]->isAncestorOf(control)) << c.panel << " " << c.control;
+    }
+    w.close();
+}
+

@@ -63,7 +63,7 @@ protected:
 TEST_F(DetailIntegerTest, OmissionDrillDownOpensTheSeriesOfThatNumber)
 {
     const DrawTables t = tenDraws();
-    TDetailIntegerFrm* w = ShowOmissionDetail(t, true, 1, ini(), &owner);
+    TDetailIntegerFrm* w = ShowOmissionDetail(t, true, 1, ini(), &owner, {});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), &owner);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("详细分析"));
@@ -101,7 +101,7 @@ TEST_F(DetailIntegerTest, OmissionDrillDownOpensTheSeriesOfThatNumber)
 TEST_F(DetailIntegerTest, SettingsAreWrittenOnCloseAndAppliedOnOpen)
 {
     const DrawTables t = tenDraws();
-    TDetailIntegerFrm* w = ShowOmissionDetail(t, false, 1, ini(), &owner);
+    TDetailIntegerFrm* w = ShowOmissionDetail(t, false, 1, ini(), &owner, {});
     ASSERT_NE(w, nullptr);
     namedControl<QCheckBox>(w, "ck_Y1")->setChecked(true);
     namedControl<QComboBox>(w, "CB_QS1")->setCurrentText(QStringLiteral("0"));
@@ -114,7 +114,7 @@ TEST_F(DetailIntegerTest, SettingsAreWrittenOnCloseAndAppliedOnOpen)
     EXPECT_EQ(doc.readString(QStringLiteral("Next"), QStringLiteral("SelfAIdx"), QString()), QStringLiteral("6"));
     EXPECT_EQ(doc.readString(QStringLiteral("Next"), QStringLiteral("PageIdx1"), QString()), QStringLiteral("2"));
 
-    TDetailIntegerFrm* again = ShowOmissionDetail(t, false, 1, ini(), &owner);
+    TDetailIntegerFrm* again = ShowOmissionDetail(t, false, 1, ini(), &owner, {});
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(namedControl<QCheckBox>(again, "ck_Y1")->isChecked());
     EXPECT_EQ(checkedItem(again, "RG_1"), ItemRemainder);
@@ -133,7 +133,7 @@ TEST_F(DetailIntegerTest, PagingOfALongSeries)
     for (int i = 0; i < 600; ++i)
         t.Balls.push_back({2003001 + i, 1 + i % 28, 2 + i % 28, 3 + i % 28, 4 + i % 28, 5 + i % 28, 6 + i % 28, 1 + i % 16});
     BuildStateTables(t);
-    TDetailIntegerFrm* w = ShowOmissionDetail(t, true, 3, ini(), &owner);
+    TDetailIntegerFrm* w = ShowOmissionDetail(t, true, 3, ini(), &owner, {});
     ASSERT_NE(w, nullptr);
     const int n = w->series().size();
     ASSERT_GT(n, 31);
@@ -154,8 +154,8 @@ TEST_F(DetailIntegerTest, PagingOfALongSeries)
 
 TEST_F(DetailIntegerTest, NothingOpensWithoutDraws)
 {
-    EXPECT_EQ(ShowOmissionDetail(DrawTables{}, true, 1, ini(), &owner), nullptr);
-    EXPECT_EQ(ShowOmissionDetail(tenDraws(), true, 34, ini(), &owner), nullptr);
+    EXPECT_EQ(ShowOmissionDetail(DrawTables{}, true, 1, ini(), &owner, {}), nullptr);
+    EXPECT_EQ(ShowOmissionDetail(tenDraws(), true, 34, ini(), &owner, {}), nullptr);
 }
 
 } // namespace
@@ -166,26 +166,26 @@ TEST_F(DetailIntegerTest, ColumnSeriesContract)
 {
     const DrawTables t = tenDraws();
     ColumnSeries wide = ReadColumnSeries({"0", "1001"}, {1, 2}, false);
-    EXPECT_EQ(OpenSeriesDetail(t, wide, QStringLiteral("x"), QStringLiteral("0"), ini(), &owner), nullptr);
+    EXPECT_EQ(OpenSeriesDetail(t, wide, QStringLiteral("x"), QStringLiteral("0"), ini(), &owner, {}), nullptr);
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("数据太多，不支持详细分析！"));
     EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
 
     ColumnSeries edge = ReadColumnSeries({"0", "1000"}, {2005001, 2005002}, false);
-    TDetailIntegerFrm* w = OpenSeriesDetail(t, edge, QStringLiteral("双击列：和"), QStringLiteral("1000"), ini(), &owner);
+    TDetailIntegerFrm* w = OpenSeriesDetail(t, edge, QStringLiteral("双击列：和"), QStringLiteral("1000"), ini(), &owner, {});
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->distributionShown());   // more than 100 values wide
     EXPECT_EQ(namedControl<QTabWidget>(w, "PageControl1")->indexOf(namedControl<QWidget>(w, "TabSheet7")), -1);
     w->close();
 
     ColumnSeries dec = ReadColumnSeries({"12.5", "7.25", "9"}, {2005001, 2005002, 2005003}, false);
-    w = OpenSeriesDetail(t, dec, QStringLiteral("双击列：x"), QStringLiteral("9"), ini(), &owner);
+    w = OpenSeriesDetail(t, dec, QStringLiteral("双击列：x"), QStringLiteral("9"), ini(), &owner, {});
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(statusText(w).endsWith(QStringLiteral("　(注:小数均四舍五入处理)")));
     w->close();
 
     ColumnSeries text = ReadColumnSeries({"大", "小", "大"}, {2005001, 2005002, 2005003}, false);
-    w = OpenSeriesDetail(t, text, QStringLiteral("双击列：y"), QStringLiteral("0"), ini(), &owner);
+    w = OpenSeriesDetail(t, text, QStringLiteral("双击列：y"), QStringLiteral("0"), ini(), &owner, {});
     ASSERT_NE(w, nullptr);
     auto* pages = namedControl<QTabWidget>(w, "PageControl1");
     EXPECT_GE(pages->indexOf(namedControl<QWidget>(w, "TabSheet7")), 0);
@@ -194,7 +194,7 @@ TEST_F(DetailIntegerTest, ColumnSeriesContract)
     EXPECT_EQ(namedControl<QLabel>(w, "LB_3")->text(), QStringLiteral("1"));
     w->grab();
     w->close();
-    EXPECT_EQ(OpenSeriesDetail(t, ColumnSeries{}, QString(), QString(), ini(), &owner), nullptr);
+    EXPECT_EQ(OpenSeriesDetail(t, ColumnSeries{}, QString(), QString(), ini(), &owner, {}), nullptr);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST(PatternEditor, DisablesBothWindowsAndHandsThePatternBack)
     ScriptedDialogsGuard dlg;
     QTemporaryDir dir;
     QWidget mainWindow;
-    TDetailIntegerFrm* w = ShowOmissionDetail(tenDraws(), true, 1, dir.path() + "/DrenloSet.ini", &mainWindow);
+    TDetailIntegerFrm* w = ShowOmissionDetail(tenDraws(), true, 1, dir.path() + "/DrenloSet.ini", &mainWindow, {});
     ASSERT_NE(w, nullptr);
     namedControl<QPushButton>(w, "Btn_Edit")->click();   // 编辑...
     auto* editor = w->findChild<TNextTermEditFrm*>();

@@ -142,8 +142,8 @@ TEST(LinkGroups, DoubleClickOpensANextDrawColumnInTheDetailWindow)
     FillLinkGrid(g, t, SearchLinkTerms(t, LinkQuery{}, {}).matches);
     const int f = ShowLinkGroup(g, LinkGroupKind::Chart, {}, hooks).first;
     for (int col : {0, 8, 99})
-        EXPECT_EQ(OpenLinkColumn(g, col, 1, t, dir.filePath("DrenloSet.ini"), nullptr), nullptr) << col;
-    std::unique_ptr<TDetailIntegerFrm> w(OpenLinkColumn(g, 16, 1, t, dir.filePath("DrenloSet.ini"), nullptr));   // chart column of 01
+        EXPECT_EQ(OpenLinkColumn(g, col, 1, t, dir.filePath("DrenloSet.ini"), nullptr, {}), nullptr) << col;
+    std::unique_ptr<TDetailIntegerFrm> w(OpenLinkColumn(g, 16, 1, t, dir.filePath("DrenloSet.ini"), nullptr, {}));   // chart column of 01
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(f, 16);
     EXPECT_TRUE(d->shown.empty());

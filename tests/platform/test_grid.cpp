@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -320,6 +321,29 @@ struct ViewFixture : ::testing::Test {
         QMouseEvent release(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, mods);
         QApplication::sendEvent(vp, &release);
     }
+    // A press at `from`, the pointer moved to `to` with the button held, and a release there.
+    void drag(const QPoint& from, const QPoint& to)
+    {
+        QWidget* vp = view->viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(from), QPointF(vp->mapToGlobal(from)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(vp->mapToGlobal(to)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(to), QPointF(vp->mapToGlobal(to)), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &release);
+    }
+    // The pointer moved onto a point with no button held: the cursor it shows there.
+    Qt::CursorShape cursorOver(const QPoint& p)
+    {
+        QWidget* vp = view->viewport();
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(vp->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        return vp->cursor().shape();
+    }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QKeyEvent e(QEvent::KeyPress, k, mods);
@@ -357,6 +381,73 @@ TEST_F(ViewFixture, ClicksSelectAndDoubleClicksReport)
     click(view->cellRect(4, 3).center(), Qt::NoModifier, true);
     ASSERT_EQ(dbl.count(), 1);
     EXPECT_EQ(dbl.calls[0], std::make_pair(4, 3));
+}
+
+// A column line is dragged in the title row, a row line in the fixed column, each with the
+// resize cursor; the rows below a taller row move down with it, a drag never leaves less than
+// 4 pixels, and the title row keeps the height of its levels.
+TEST_F(ViewFixture, GridLinesAreDraggedWithTheResizeCursor)
+{
+    const QRect title = view->cellRect(0, 2);
+    const QPoint columnLine(title.right() + 1, title.center().y());
+    EXPECT_EQ(cursorOver(columnLine), Qt::SplitHCursor);
+    EXPECT_EQ(cursorOver(title.center()), Qt::ArrowCursor);
+    drag(columnLine, columnLine + QPoint(25, 3));
+    EXPECT_EQ(model.columnWidth(2), 65);
+    EXPECT_EQ(view->cellRect(1, 3).left(), view->cellRect(1, 2).right() + 1);
+
+    const QRect row3 = view->cellRect(3, 0);
+    const QPoint rowLine(row3.center().x(), row3.bottom() + 1);
+    EXPECT_EQ(cursorOver(rowLine), Qt::SplitVCursor);
+    const int fourTop = view->cellRect(4, 1).top();
+    drag(rowLine, rowLine + QPoint(2, 12));
+    EXPECT_EQ(view->rowHeightOf(3), view->rowHeight() + 12);
+    EXPECT_EQ(view->cellRect(4, 1).top(), fourTop + 12);
+    EXPECT_EQ(view->cellAt(view->cellRect(4, 1).center()), QPoint(1, 4));
+    EXPECT_EQ(view->cellAt(QPoint(view->cellRect(3, 1).center().x(), view->cellRect(3, 1).bottom() - 1)), QPoint(1, 3));
+
+    drag(QPoint(view->cellRect(0, 1).right() + 1, 5), QPoint(0, 5));
+    EXPECT_EQ(model.columnWidth(1), 4);
+    // Inside the body a press selects as before; the line under the title row is no handle.
+    EXPECT_EQ(cursorOver(view->cellRect(5, 2).center()), Qt::ArrowCursor);
+    const QRect title0 = view->cellRect(0, 0);
+    EXPECT_EQ(cursorOver(QPoint(title0.center().x(), title0.bottom() + 1)), Qt::ArrowCursor);
+}
+
+// A grid without fixed columns (the number-analysis grid) takes its row lines in its first
+// column; a double click on a line opens nothing.
+TEST_F(ViewFixture, WithoutFixedColumnsRowLinesAreTakenInTheFirstColumn)
+{
+    model.setFixedCols(0);
+    Spy dbl(view.get(), &GridView::cellDoubleClicked);
+    const QRect cell = view->cellRect(2, 0);
+    const QPoint line(cell.center().x(), cell.bottom() + 1);
+    EXPECT_EQ(cursorOver(line), Qt::SplitVCursor);
+    EXPECT_EQ(cursorOver(QPoint(view->cellRect(2, 1).center().x(), line.y())), Qt::ArrowCursor);
+    click(line, Qt::NoModifier, true);
+    EXPECT_EQ(dbl.count(), 0);
+    drag(line, line + QPoint(0, 7));
+    EXPECT_EQ(view->rowHeightOf(2), view->rowHeight() + 7);
+}
+
+// Making a cell current brings it into sight, also when it was current already and the view
+// had moved away; a view made current in before it is shown shows the cell once it is.
+TEST_F(ViewFixture, TheCurrentCellIsBroughtIntoSight)
+{
+    auto inSight = [](GridView& v, int row) { return v.viewport()->rect().contains(v.cellRect(row, 1)); };
+    view->setCurrentCell(49, 1);
+    EXPECT_TRUE(inSight(*view, 49));
+    view->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(inSight(*view, 49));
+    view->setCurrentCell(49, 1);
+    EXPECT_TRUE(inSight(*view, 49));
+
+    GridView hidden(&model);
+    hidden.setCurrentCell(49, 1);
+    hidden.resize(300, 200);
+    hidden.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight(hidden, 49));
 }
 
 TEST_F(ViewFixture, HiddenColumnsTakeNoRoomAndKeysMoveAndReport)

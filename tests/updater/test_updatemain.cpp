@@ -142,16 +142,19 @@ protected:
 
 // The window and every control the design names carry that name as their objectName() (the
 // updater's part of the main program's design-name check, which cannot open this program). The
-// panel under the browser is a layout without a widget of its own; the file list and the progress
-// bar in it carry their names.
+// panel under the browser holds the file list and the progress bar.
 TEST_F(UpdaterWindow, TheWindowAndItsControlsCarryTheirDesignNames)
 {
     TUpdateMain w(config);
     EXPECT_EQ(w.objectName(), QStringLiteral("UpdateMain"));
     const char* const names[] = {"PN_1", "IMG_Update", "Btn_Check", "Btn_RunMain", "PN_Check",
-                                 "WebBrowser1", "LST_File", "PB_Down", "Stat_1"};
+                                 "WebBrowser1", "PN_U", "LST_File", "PB_Down", "Stat_1"};
     for (const char* name : names)
         EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    auto* panel = w.findChild<QWidget*>(QStringLiteral("PN_U"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("LST_File"))->parentWidget(), panel);
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("PB_Down"))->parentWidget(), panel);
 }
 
 TEST_F(UpdaterWindow, UpdatesFrom308To3010AndThenReportsTheLatestVersion)
