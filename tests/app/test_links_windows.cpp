@@ -7,6 +7,7 @@
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 
+#include <QCheckBox>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -127,4 +128,33 @@ TEST(StreakAnalysisWindow, SizeColumnsAndAlignments)
         EXPECT_EQ(g.columnAlignment(c) & Qt::AlignHorizontal_Mask, centred ? Qt::AlignHCenter : Qt::AlignLeft) << c;
     }
     frm->close();
+}
+
+// 号码关联's grid shows its last row after every search: when the sheet is first shown, and when a
+// search gives as many rows as the one before while the user had scrolled elsewhere.
+TEST(LinkGrid, ShowsTheLastRowAfterEverySearch)
+{
+    MainWindowInUse s;
+    ASSERT_TRUE(s.start());
+    clickTab(mainPages(*s.w), QStringLiteral("号码关联"));
+    auto* view = s.w->findChild<GridView*>(QStringLiteral("ESG_Link"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QCoreApplication::processEvents();
+    const int last = view->model()->rowCount() - 1;
+    ASSERT_GT(last, 100);
+    auto lastRowInSight = [&] {
+        return view->viewport()->rect().contains(view->cellRect(last, 0).center());
+    };
+    EXPECT_EQ(view->currentRow(), last);
+    EXPECT_TRUE(lastRowInSight());
+    // Scrolled to the top, then the same search again (红球不对位 with every box ALL lists every draw).
+    view->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(lastRowInSight());
+    clickBox(s.w->findChild<QCheckBox*>(QStringLiteral("ck_NoPosition")));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->model()->rowCount() - 1, last);
+    EXPECT_EQ(view->currentRow(), last);
+    EXPECT_TRUE(lastRowInSight());
 }
