@@ -192,7 +192,7 @@ void THLTFrm::drawScheme(const HLTFilter& s)
 void THLTFrm::ListMatrixSchemes()
 {
     const HLTFilterList& list = store_.HLTFilters;
-    const std::vector<HLTFilter>& refused = store_.RefusedHLTFilters;
+    const std::vector<RefusedHLTFilter>& refused = store_.RefusedHLTFilters;
     const int n = int(list.size()) - 1;
     const int listed = n + int(refused.size());
     if (listed < 1) {
@@ -258,7 +258,7 @@ int THLTFrm::refusedIndex(const QString& name) const
     return -1;
 }
 
-void THLTFrm::storeMatrixSchemes(const HLTFilterList& list, const std::vector<HLTFilter>& refused)
+void THLTFrm::storeMatrixSchemes(const HLTFilterList& list, const std::vector<RefusedHLTFilter>& refused)
 {
     // The file is written first: the stored lists change only when it is on disk.
     WriteMatrixFile(MatrixFilePath(store_.appDir()), list, MatrixSchemeIndex(list, store_.analysisSelfHLTText()), refused);
@@ -351,7 +351,7 @@ void THLTFrm::Btn_SaveClick()
     }
     s.Name = name;
     HLTFilterList list = store_.HLTFilters;
-    std::vector<HLTFilter> refused = store_.RefusedHLTFilters;
+    std::vector<RefusedHLTFilter> refused = store_.RefusedHLTFilters;
     int existing = 0;
     for (size_t i = 1; i < list.size(); ++i)
         if (list[i].Name == name) existing = int(i);
@@ -390,8 +390,7 @@ void THLTFrm::Btn_UsedClick()
     const int s = MatrixSchemeIndex(store_.HLTFilters, name);
     if (s <= 0) return;
     store_.SaveMatrixFile();
-    WriteMatrixUsed(MatrixFilePath(store_.appDir()), s);
-    store_.AnalysisSelfHLT = s - 1;
+    store_.setAnalysisSelfHLT(s - 1);
     host_.matrixSchemesChanged();
     setEnabled(false);
     host_.useMatrixSchemeForAnalysis();
@@ -413,7 +412,7 @@ void THLTFrm::Btn_DeleteClick()
     const int r = refusedIndex(name);
     if (s <= 0 && r < 0) return;
     HLTFilterList list = store_.HLTFilters;
-    std::vector<HLTFilter> refused = store_.RefusedHLTFilters;
+    std::vector<RefusedHLTFilter> refused = store_.RefusedHLTFilters;
     if (s > 0) list.erase(list.begin() + s);
     else refused.erase(refused.begin() + r);
     storeMatrixSchemes(list, refused);

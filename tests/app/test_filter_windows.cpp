@@ -3,6 +3,8 @@
 // zone manager's 区数, the matrix editor's number picker and a scheme of a size it cannot draw,
 // and the double click in the number groups of 自定义一.
 #include "main_window_fixture.h"
+#include "analysis/NumberAnalysisTab.h"
+#include "app/AnalysisAdapter.h"
 #include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
@@ -10,15 +12,18 @@
 #include "filter/UserSchemes.h"
 #include "platform/TextFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPaintDevice>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <functional>
 #include <set>
 
 namespace {
@@ -120,7 +125,123 @@ QStringList schemeKeys(const QStringList& lines, const QString& name)
     return in ? keys : QStringList();
 }
 
+// The matrix scheme box CB_Analysis_SelfHLT of 号码分析, its page 高级 brought into sight.
+QComboBox* analysisMatrixBox(TMainFrm& w)
+{
+    clickTab(mainPages(w), QStringLiteral("号码分析"));
+    NumberAnalysisTab* tab = w.analysis().tab();
+    clickTab(namedControl<QTabWidget>(tab, "PageCtrl_Analysis"), QStringLiteral("高级"));
+    return namedControl<QComboBox>(tab, "CB_Analysis_SelfHLT");
+}
+
+// The matrix scheme `name` chosen in CB_Analysis_SelfHLT, as a user chooses it: 行列图分析 ticked
+// (which enables the box), then the scheme taken from the box with the keyboard.
+void chooseAnalysisMatrix(TMainFrm& w, const QString& name)
+{
+    QComboBox* box = analysisMatrixBox(w);
+    auto* tick = namedControl<QCheckBox>(w.analysis().tab(), "ck_Analysis_HLT");
+    ASSERT_NE(tick, nullptr);
+    if (!tick->isChecked())
+        clickBox(tick);
+    ASSERT_TRUE(box->isEnabled());
+    box->setFocus();
+    for (int i = 0; i < box->count() && box->currentText() != name; ++i)
+        QTest::keyClick(box, box->findText(name) < box->currentIndex() ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_EQ(box->currentText(), name);
+}
+
+// The scheme the bet list's 矩阵分布 opens the view on (the list cast first when empty).
+QString schemeOfBetListView(TMainFrm& w)
+{
+    if (w.castItems().empty())
+        castRedsOneToEightBlueOne(w);
+    namedControl<QAction>(&w, "PopM_HLT")->trigger();
+    QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+    if (!view)
+        return QStringLiteral("(no view)");
+    const QString title = view->windowTitle();
+    EXPECT_EQ(view->findChild<QComboBox*>(QStringLiteral("CB_Scheme"))->currentText(), title);
+    view->close();
+    delete view;
+    return title;
+}
+
 }   // namespace
+
+// 0.6 CB_Analysis_SelfHLTChange, 3.111, 2.111: [Used] idx names the same scheme for the analysis
+// tab that writes it and for every reader (the next start, the editor, the bet list's 矩阵分布),
+// wherever a scheme the reader refuses stands in the file: before, between or after the usable
+// ones. A file as earlier versions wrote it reads as it did.
+TEST(FilterWindows, TheMatrixSchemeInUseStaysTheSameWhereverARefusedSchemeStands)
+{
+    const QString bad = QStringLiteral("四十行");
+    struct Case {
+        const char* where;
+        QString text;
+    };
+    const QString a = QStringLiteral("甲"), b = QStringLiteral("乙");
+    const Case cases[] = {
+        {"before", matrixSection(1, bad, 6, 40) + matrixSection(2, a, 6, 6) + matrixSection(3, b, 7, 6) +
+                       QStringLiteral("[Used]\r\nidx=3\r\n")},
+        {"between", matrixSection(1, a, 6, 6) + matrixSection(2, bad, 6, 40) + matrixSection(3, b, 7, 6) +
+                        QStringLiteral("[Used]\r\nidx=3\r\n")},
+        {"after", matrixSection(1, a, 6, 6) + matrixSection(2, b, 7, 6) + matrixSection(3, bad, 6, 40) +
+                      QStringLiteral("[Used]\r\nidx=2\r\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        MainWindowOverFolder s;
+        const QString file = s.folder.path() + QStringLiteral("UserSet/Matrix.txt");
+        QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+        writeTextLines(file, c.text.split(QStringLiteral("\r\n")));
+        auto start = [&] {
+            ASSERT_TRUE(s.create());
+            s.show();
+            s.w->settings().ExitBoxShow = QStringLiteral("1");
+        };
+        auto restart = [&] {
+            EXPECT_TRUE(s.w->close());
+            s.w.reset();
+            start();
+        };
+        // What the earlier version wrote: idx names 乙 by its place in the file.
+        start();
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), b);
+        EXPECT_EQ(schemeOfBetListView(*s.w), b);
+
+        // 甲 chosen on the analysis tab, the program started again.
+        chooseAnalysisMatrix(*s.w, a);
+        restart();
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), a);
+        EXPECT_EQ(schemeOfBetListView(*s.w), a);
+
+        // 乙 chosen on the analysis tab; the editor opens on it and rewrites the file when it closes.
+        chooseAnalysisMatrix(*s.w, b);
+        QWidget* m = openMatrixManager(*s.w);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->findChild<QComboBox*>(QStringLiteral("CB_HLTScheme"))->currentText(), b);
+        m->close();
+        EXPECT_EQ(schemeOfBetListView(*s.w), b);
+        restart();
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), b);
+        EXPECT_EQ(schemeOfBetListView(*s.w), b);
+
+        // 甲 used from the editor.
+        m = openMatrixManager(*s.w);
+        ASSERT_NE(m, nullptr);
+        type(m->findChild<QComboBox*>(QStringLiteral("CB_HLTScheme"))->lineEdit(), a);
+        s.dlg->messageAnswers = {BtnYes};
+        click(m->findChild<QPushButton*>(QStringLiteral("Btn_Used")));
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), a);
+        EXPECT_EQ(schemeOfBetListView(*s.w), a);
+        restart();
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), a);
+        EXPECT_EQ(schemeOfBetListView(*s.w), a);
+        // The refused scheme is still in the file, as read.
+        EXPECT_EQ(ReadMatrixFile(file).refused.size(), 1u);
+        EXPECT_TRUE(s.w->close());
+    }
+}
 
 // 3.112: every number of the matrix distribution view stands whole in its cell (today's "1" above
 // "0" came from cells held to 20 pixels), in the editor's 分布 and in the bet list's 矩阵分布; the
@@ -324,4 +445,133 @@ TEST(FilterWindows, AMatrixSchemeOfAnUndrawableSizeIsListedNotDrawnAndKept)
     ASSERT_EQ(after.HLTFilters.size(), 4u);
     EXPECT_EQ(after.HLTFilters[3].Name, QStringLiteral("新方案"));
     EXPECT_EQ(after.HLTFilters[after.idx].Name, QStringLiteral("七列"));   // the analysis tab's scheme still
+}
+
+namespace {
+
+// A zone section of Areas.txt: `count` as written and two zones.
+QString zoneSection(int n, const QString& name, const QString& count)
+{
+    return QStringLiteral("[Area%1]\r\nName=%2\r\naCount=%3\r\naName1=一\r\naNo1=1 2 3\r\naName2=二\r\naNo2=4 5 6\r\n")
+        .arg(n)
+        .arg(name, count);
+}
+
+QStringList itemsOf(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+}   // namespace
+
+// 3.111 reading Matrix.txt: a hand-edited section whose ColCount or RowCount is 0, negative, no
+// number or beyond an integer is kept as it was read, refused with the warning at start and
+// listed by the editor after the others; the schemes after it load, and the editor's rewrite
+// keeps both. Only a section without a Name ends the list.
+TEST(FilterWindows, AMatrixSectionOfADamagedSizeHidesNoSchemeAfterIt)
+{
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {{"ColCount", "0"}, {"RowCount", "-3"}, {"ColCount", "六"}, {"RowCount", "99999999999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        MainWindowOverFolder s;
+        const QString file = s.folder.path() + QStringLiteral("UserSet/Matrix.txt");
+        QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+        QString damaged = matrixSection(2, QStringLiteral("坏"), 6, 6);
+        damaged.replace(QStringLiteral("%1=6\r\n").arg(QString::fromLatin1(c.key)),
+                        QStringLiteral("%1=%2\r\n").arg(QString::fromLatin1(c.key), QString::fromUtf8(c.value)));
+        writeTextLines(file, (matrixSection(1, QStringLiteral("甲"), 6, 6) + damaged + matrixSection(3, QStringLiteral("乙"), 7, 6) +
+                              QStringLiteral("[Used]\r\nidx=3\r\n"))
+                                 .split(QStringLiteral("\r\n")));
+        const QStringList asWritten = schemeKeys(readTextLines(file), QStringLiteral("坏"));
+        ASSERT_EQ(asWritten.size(), 3 + 66);
+        ASSERT_TRUE(s.create());
+        s.show();
+        s.w->settings().ExitBoxShow = QStringLiteral("1");
+        TMainFrm& w = *s.w;
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, MatrixSizeWarning(file, QStringLiteral("坏")));
+        QComboBox* analysis = analysisMatrixBox(w);
+        EXPECT_EQ(itemsOf(analysis), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+        EXPECT_EQ(analysis->currentText(), QStringLiteral("乙"));
+
+        QWidget* m = openMatrixManager(w);
+        ASSERT_NE(m, nullptr);
+        auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_HLTScheme"));
+        EXPECT_EQ(itemsOf(name), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("坏")}));
+        m->close();
+        EXPECT_EQ(schemeKeys(readTextLines(file), QStringLiteral("坏")), asWritten);
+        const MatrixSchemeFile after = ReadMatrixFile(file);
+        ASSERT_EQ(after.HLTFilters.size(), 3u);
+        EXPECT_EQ(after.HLTFilters[size_t(after.idx)].Name, QStringLiteral("乙"));
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// 3.110 reading Areas.txt: a hand-edited section whose aCount is 0, less, no number or beyond an
+// integer is kept as read, refused with the warning at start; the schemes after it load and the
+// manager's rewrite keeps both, and the scheme in use stays the one it was. The manager lists it
+// after the others and can delete it.
+TEST(FilterWindows, AZoneSectionOfADamagedCountHidesNoSchemeAfterIt)
+{
+    for (const char* count : {"0", "-2", "两", "99999999999"}) {
+        SCOPED_TRACE(count);
+        MainWindowOverFolder s;
+        const QString file = s.folder.path() + QStringLiteral("UserSet/Areas.txt");
+        QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+        writeTextLines(file, (zoneSection(1, QStringLiteral("甲"), QStringLiteral("2")) +
+                              zoneSection(2, QStringLiteral("坏"), QString::fromUtf8(count)) +
+                              zoneSection(3, QStringLiteral("乙"), QStringLiteral("2")) + QStringLiteral("[Used]\r\nidx=3\r\n"))
+                                 .split(QStringLiteral("\r\n")));
+        const QStringList asWritten = readTextLines(file).mid(7, 7);   // the section of 坏
+        ASSERT_EQ(asWritten.first(), QStringLiteral("[Area2]"));
+        ASSERT_TRUE(s.create());
+        s.show();
+        s.w->settings().ExitBoxShow = QStringLiteral("1");
+        TMainFrm& w = *s.w;
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, ZoneCountWarning(file, QStringLiteral("坏")));
+        clickTab(mainPages(w), QStringLiteral("号码分析"));
+        NumberAnalysisTab* tab = w.analysis().tab();
+        clickTab(namedControl<QTabWidget>(tab, "PageCtrl_Analysis"), QStringLiteral("高级"));
+        auto* analysis = namedControl<QComboBox>(tab, "CB_Analysis_ComArea");
+        EXPECT_EQ(itemsOf(analysis), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+        EXPECT_EQ(analysis->currentText(), QStringLiteral("乙"));
+
+        QAction* item = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        QWidget* m = w.filter().manager();
+        ASSERT_NE(m, nullptr);
+        auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_AreaScheme"));
+        EXPECT_EQ(itemsOf(name), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("坏")}));
+        EXPECT_EQ(name->currentText(), QStringLiteral("乙"));
+        m->close();
+        QStringList lines = readTextLines(file);
+        const qsizetype at = lines.indexOf(QStringLiteral("Name=坏"));
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(lines.mid(at, 6), asWritten.mid(1));   // its keys as they were
+        const ZoneSchemeFile after = ReadAreasFile(file);
+        ASSERT_EQ(after.ComAreaFilters.size(), 3u);
+        EXPECT_EQ(after.ComAreaFilters[size_t(after.idx)].Name, QStringLiteral("乙"));
+
+        // Deleted from the manager, it is gone from the file.
+        item->trigger();
+        m = w.filter().manager();
+        name = m->findChild<QComboBox*>(QStringLiteral("CB_AreaScheme"));
+        type(name->lineEdit(), QStringLiteral("坏"));
+        auto* del = m->findChild<QPushButton*>(QStringLiteral("Btn_Delete"));
+        ASSERT_TRUE(del->isEnabled());
+        s.dlg->messageAnswers = {BtnYes};
+        click(del);
+        m->close();
+        EXPECT_TRUE(ReadAreasFile(file).refused.empty());
+        EXPECT_EQ(ReadAreasFile(file).ComAreaFilters.size(), 3u);
+        EXPECT_TRUE(w.close());
+    }
 }
