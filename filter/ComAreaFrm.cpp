@@ -6,6 +6,7 @@
 #include "filter/SchemeActions.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
+#include "platform/ColumnListWidget.h"
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
@@ -368,19 +369,15 @@ TNosSelectFrm::TNosSelectFrm(QLineEdit* target, int zoneRow, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("为第%1区选择号码").arg(zoneRow + 1));
     auto* root = new QVBoxLayout(this);
-    CheckListBox1 = new QListWidget;
+    CheckListBox1 = new ColumnListWidget(9, 4);   // 01 … 33 in nine columns
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setFlow(QListView::TopToBottom);
-    CheckListBox1->setWrapping(true);
-    CheckListBox1->setResizeMode(QListView::Adjust);
     for (int n = 1; n <= 33; ++n) {
         auto* item = new QListWidgetItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         CheckListBox1->addItem(item);
     }
-    CheckListBox1->setMinimumSize(330, 120);
-    root->addWidget(CheckListBox1, 1);
+    root->addWidget(CheckListBox1);
     for (int n : StrToNumbers(target->text(), 1, 33).Numbers) CheckListBox1->item(n - 1)->setCheckState(Qt::Checked);
 
     auto* buttons = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "filter/SchemeActions.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
+#include "platform/CornerTitle.h"
 #include "platform/Dialogs.h"
 #include "platform/HoverHints.h"
 
@@ -86,7 +87,7 @@ THLTFrm::THLTFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
     ESG_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ESG_1->horizontalHeader()->setDefaultSectionSize(28);
     ESG_1->verticalHeader()->setDefaultSectionSize(22);
-    ESG_1->setCornerButtonEnabled(false);
+    SetCornerTitle(ESG_1, QStringLiteral("R\\C"));
     root->addWidget(ESG_1, 1);
     CB_Nos = new QComboBox(ESG_1->viewport());
     CB_Nos->setObjectName(QStringLiteral("CB_Nos"));

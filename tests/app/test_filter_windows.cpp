@@ -575,3 +575,180 @@ TEST(FilterWindows, AZoneSectionOfADamagedCountHidesNoSchemeAfterIt)
         EXPECT_TRUE(w.close());
     }
 }
+
+// 3.111 InitMatrixGrid and 3.112 initESGTable step 2: "R\C" stands over the row numbers of the
+// editor's grid ESG_1 and of the blank matrix ExtStringGrid1.
+TEST(FilterWindows, TheMatrixGridsCarryRCOverTheirRowNumbers)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    QWidget* m = openMatrixManager(w);
+    ASSERT_NE(m, nullptr);
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")));   // 常规矩阵
+    auto* editor = m->findChild<QTableWidget*>(QStringLiteral("ESG_1"));
+    ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(paintedTexts(editor).contains(QStringLiteral("R\\C")));
+
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Analysis")));
+    QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+    ASSERT_NE(view, nullptr);
+    click(view->findChild<QToolButton*>(QStringLiteral("SpeedButton1")));
+    auto* blank = view->findChild<QTableWidget*>(QStringLiteral("ExtStringGrid1"));
+    ASSERT_NE(blank, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(blank->isVisible());
+    EXPECT_TRUE(paintedTexts(blank).contains(QStringLiteral("R\\C")));
+    view->close();
+    m->close();
+}
+
+// 3.112 initESGTable step 1: a view narrower than 22 × (ColCount + 1) + 300 is maximised when a
+// scheme is chosen; one wide enough keeps its size.
+TEST(FilterWindows, TheMatrixViewIsMaximisedWhenTooNarrowForTheBlankMatrix)
+{
+    MainWindowOverFolder s;
+    QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+    writeTextLines(s.folder.path() + QStringLiteral("UserSet/Matrix.txt"),
+                   (matrixSection(1, QStringLiteral("六列"), 6, 6) + matrixSection(2, QStringLiteral("十七列"), 17, 2) +
+                    QStringLiteral("[Used]\r\nidx=1\r\n"))
+                       .split(QStringLiteral("\r\n")));
+    ASSERT_TRUE(s.create());
+    s.show();
+    s.w->settings().ExitBoxShow = QStringLiteral("1");
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    const struct {
+        const char* scheme;
+        int width;
+        bool maximised;
+    } cases[] = {{"十七列", 600, true}, {"十七列", 700, false}, {"六列", 460, false}, {"六列", 450, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const QString other = QString::fromUtf8(c.scheme) == QStringLiteral("六列") ? QStringLiteral("十七列") : QStringLiteral("六列");
+        namedControl<QAction>(&w, "PopM_HLT")->trigger();
+        QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+        ASSERT_NE(view, nullptr);
+        auto* scheme = view->findChild<QComboBox*>(QStringLiteral("CB_Scheme"));
+        if (scheme->currentText() != other)
+            chooseByKeys(scheme, other);
+        view->showNormal();
+        view->setMinimumSize(349, 471);
+        view->resize(c.width, 600);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(view->isMaximized());
+        chooseByKeys(scheme, QString::fromUtf8(c.scheme));
+        EXPECT_EQ(view->isMaximized(), c.maximised);
+        view->close();
+        delete view;
+    }
+}
+
+// 3.110: the number picker of a zone shows 01 … 33 in nine columns, filled top to bottom, every
+// number in sight.
+TEST(FilterWindows, TheZonePickerShowsTheNumbersInNineColumns)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    QAction* a = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    QWidget* m = w.filter().manager();
+    ASSERT_NE(m, nullptr);
+    click(m->findChild<QToolButton*>(QStringLiteral("ZonePickButton1")));
+    QWidget* picker = m->findChild<QWidget*>(QStringLiteral("NosSelectFrm"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+    auto* list = picker->findChild<QListWidget*>(QStringLiteral("CheckListBox1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 33);
+    std::set<int> columns;
+    for (int i = 0; i < 33; ++i) {
+        EXPECT_EQ(list->item(i)->text(), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        const QRect r = list->visualItemRect(list->item(i));
+        EXPECT_TRUE(list->viewport()->rect().contains(r)) << i + 1;
+        columns.insert(r.x());
+        if (i % 4) {   // four to a column
+            EXPECT_EQ(r.x(), list->visualItemRect(list->item(i - 1)).x()) << i + 1;
+        }
+    }
+    EXPECT_EQ(columns.size(), 9u);
+    picker->close();
+    m->close();
+}
+
+// 3.112 Btn_1MouseEnter / Btn_1MouseLeave and the refresh's statuses: 刷新's hint stands in the
+// status panel while the pointer is on it and is emptied when it leaves; a refresh shows
+// "正在读取开奖号码……" and, over the draws, the issue being read, over the bet list
+// "正在读取投注内容……", then "完成！".
+TEST(FilterWindows, TheMatrixViewsRefreshShowsItsHintAndItsSteps)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    QWidget* m = openMatrixManager(w);
+    ASSERT_NE(m, nullptr);
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")));   // 常规矩阵
+    castRedsOneToEightBlueOne(w);
+    const struct {
+        const char* mode;
+        std::function<void()> open;
+        QStringList steps;
+    } cases[] = {
+        {"draws", [&] { click(m->findChild<QPushButton*>(QStringLiteral("Btn_Analysis"))); },
+         {QStringLiteral("正在读取开奖号码……"), QStringLiteral("正在读取开奖号码……2005001")}},
+        {"bets", [&] { namedControl<QAction>(&w, "PopM_HLT")->trigger(); },
+         {QStringLiteral("正在读取开奖号码……"), QStringLiteral("正在读取投注内容……")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        c.open();
+        QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+        ASSERT_NE(view, nullptr);
+        view->showNormal();
+        view->setGeometry(0, 0, 700, 560);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+        // The offscreen pointer reaches the first window under it: the others step aside.
+        for (QWidget* other : {static_cast<QWidget*>(&w), m}) {
+            other->setWindowState(Qt::WindowNoState);
+            other->move(view->frameGeometry().right() + 50, 0);
+        }
+        QCoreApplication::processEvents();
+        auto* status = view->findChild<QLabel*>(QStringLiteral("StatB_1"));
+        auto* refresh = view->findChild<QToolButton*>(QStringLiteral("Btn_1"));
+        auto* columns = view->findChild<QComboBox*>(QStringLiteral("CB_3"));
+        ASSERT_TRUE(status && refresh && columns);
+
+        QTest::mouseMove(columns, columns->rect().center());
+        QTest::mouseMove(refresh, refresh->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(status->text(), QStringLiteral("刷新：按设定显示行列图(矩阵)分布图表"));
+        QTest::mouseMove(columns, columns->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(status->text(), QString());
+
+        // The texts the status panel shows (is painted with) while the refresh runs.
+        QStringList painted;
+        struct PaintWatch : QObject {
+            QLabel* label;
+            QStringList* texts;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    *texts << label->text();
+                return false;
+            }
+        } watch;
+        watch.label = status;
+        watch.texts = &painted;
+        status->installEventFilter(&watch);
+        QTest::mouseClick(refresh, Qt::LeftButton, {}, refresh->rect().center());
+        QCoreApplication::processEvents();
+        status->removeEventFilter(&watch);
+        for (const QString& step : c.steps)
+            EXPECT_TRUE(painted.contains(step)) << step.toStdString() << " in " << painted.join(" | ").toStdString();
+        EXPECT_EQ(status->text(), QStringLiteral("完成！"));
+        view->close();
+        delete view;
+    }
+    m->close();
+}
