@@ -25,7 +25,14 @@ protected:
         auto* corner = static_cast<QAbstractButton*>(watched);
         QStyleOptionHeader opt;
         opt.initFrom(corner);
-        opt.state |= QStyle::State_Enabled;   // a title, drawn alike whether the view takes clicks there
+        // A title, drawn as the view's headers are: greyed with the view, not because the corner
+        // takes no clicks.
+        const QWidget* view = corner->parentWidget();
+        opt.palette = view->palette();
+        if (view->isEnabled())
+            opt.state |= QStyle::State_Enabled;
+        else
+            opt.state &= ~QStyle::State_Enabled;
         opt.rect = corner->rect();
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.text = title_;
