@@ -124,10 +124,7 @@ int TComAreaFrm::currentScheme() const
 
 int TComAreaFrm::refusedIndex(const QString& name) const
 {
-    const QString t = name.trimmed();
-    for (size_t i = 0; i < store_.RefusedComAreaFilters.size(); ++i)
-        if (!t.isEmpty() && store_.RefusedComAreaFilters[i].Name == t) return int(i);
-    return -1;
+    return RefusedSchemeIndex(store_.RefusedComAreaFilters, name);
 }
 
 void TComAreaFrm::storeZoneSchemes(const ComAreaFilterList& list, const std::vector<RefusedComAreaFilter>& refused)

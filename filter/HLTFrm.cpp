@@ -253,10 +253,7 @@ void THLTFrm::CB_HLTSchemeChange()
 
 int THLTFrm::refusedIndex(const QString& name) const
 {
-    const QString t = name.trimmed();
-    for (size_t i = 0; i < store_.RefusedHLTFilters.size(); ++i)
-        if (!t.isEmpty() && store_.RefusedHLTFilters[i].Name == t) return int(i);
-    return -1;
+    return RefusedSchemeIndex(store_.RefusedHLTFilters, name);
 }
 
 void THLTFrm::storeMatrixSchemes(const HLTFilterList& list, const std::vector<RefusedHLTFilter>& refused)

@@ -32,6 +32,8 @@ void writeDocument(const QString& path, const IniDocument& doc)
     writeTextLines(path, doc.lines());
 }
 
+const QString kUsed = QStringLiteral("Used");
+const QString kIdx = QStringLiteral("idx");
 
 // The lines IniDocument's writes give for a new document whose sections all differ: sections
 // one after another, a blank line between two, keys in written order, line breaks of a value
@@ -59,7 +61,6 @@ private:
     QStringList lines_;
 };
 
-
 // The keys of a refused section as they were read, or else its fields by `write`.
 template <typename Refused, typename WriteFields>
 void writeRefused(NewIniText& doc, const Refused& r, WriteFields write)
@@ -70,6 +71,28 @@ void writeRefused(NewIniText& doc, const Refused& r, WriteFields write)
     }
     for (const auto& [key, value] : r.keysAsRead)
         doc.key(key, value);
+}
+
+// A whole scheme file: the schemes of the list as sections prefix1, prefix2, …, the refused ones
+// after them, then [Used] idx.
+template <typename Scheme, typename Refused, typename WriteFields>
+void writeSchemeFile(const QString& path, const QString& prefix, const std::vector<Scheme>& schemes, int idx,
+                     const std::vector<Refused>& refused, WriteFields write)
+{
+    NewIniText doc;
+    const size_t listed = schemes.empty() ? 0 : schemes.size() - 1;
+    for (size_t n = 1; n <= listed; ++n) {
+        doc.section(prefix + QString::number(n));
+        write(doc, schemes[n]);
+    }
+    for (size_t i = 0; i < refused.size(); ++i) {
+        doc.section(prefix + QString::number(listed + i + 1));
+        writeRefused(doc, refused[i], write);
+    }
+    doc.section(kUsed);
+    doc.key(kIdx, idx);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeTextLines(path, doc.lines());
 }
 
 // The place in the list of the scheme of section idx (placeOfSection: the place of each
@@ -89,8 +112,6 @@ int sectionOf(int idx, const std::vector<int>& sections)
     return idx >= 1 && idx < int(sections.size()) ? sections[size_t(idx)] : idx;
 }
 
-const QString kUsed = QStringLiteral("Used");
-const QString kIdx = QStringLiteral("idx");
 const QString kExpression = QStringLiteral("Expression");
 
 }   // namespace
@@ -167,20 +188,7 @@ ZoneSchemeFile ReadAreasFile(const QString& path)
 void WriteAreasFile(const QString& path, const ComAreaFilterList& schemes, int idx,
                     const std::vector<RefusedComAreaFilter>& refused)
 {
-    NewIniText doc;
-    const size_t listed = schemes.empty() ? 0 : schemes.size() - 1;
-    for (size_t n = 1; n <= listed; ++n) {
-        doc.section(QStringLiteral("Area%1").arg(n));
-        writeZoneFields(doc, schemes[n]);
-    }
-    for (size_t i = 0; i < refused.size(); ++i) {
-        doc.section(QStringLiteral("Area%1").arg(listed + i + 1));
-        writeRefused(doc, refused[i], writeZoneFields);
-    }
-    doc.section(kUsed);
-    doc.key(kIdx, idx);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    writeTextLines(path, doc.lines());
+    writeSchemeFile(path, QStringLiteral("Area"), schemes, idx, refused, writeZoneFields);
 }
 
 void WriteAreasUsed(const QString& path, int idx)
@@ -329,20 +337,7 @@ MatrixSchemeFile ReadMatrixFile(const QString& path)
 
 void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx, const std::vector<RefusedHLTFilter>& refused)
 {
-    NewIniText doc;
-    const size_t listed = schemes.empty() ? 0 : schemes.size() - 1;
-    for (size_t n = 1; n <= listed; ++n) {
-        doc.section(QStringLiteral("matrix%1").arg(n));
-        writeMatrixFields(doc, schemes[n]);
-    }
-    for (size_t i = 0; i < refused.size(); ++i) {
-        doc.section(QStringLiteral("matrix%1").arg(listed + i + 1));
-        writeRefused(doc, refused[i], writeMatrixFields);
-    }
-    doc.section(kUsed);
-    doc.key(kIdx, idx);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    writeTextLines(path, doc.lines());
+    writeSchemeFile(path, QStringLiteral("matrix"), schemes, idx, refused, writeMatrixFields);
 }
 
 void WriteMatrixUsed(const QString& path, int idx)

@@ -72,6 +72,16 @@ struct MatrixSchemeFile {
     std::vector<int> sections{0};                // the section number of each scheme of the list ([0] unused)
 };
 
+// The place of the refused scheme named `name` (trimmed) in `refused`, -1 for none.
+template <typename Refused>
+int RefusedSchemeIndex(const std::vector<Refused>& refused, const QString& name)
+{
+    const QString t = name.trimmed();
+    for (size_t i = 0; i < refused.size(); ++i)
+        if (!t.isEmpty() && refused[i].Name == t) return int(i);
+    return -1;
+}
+
 // The program folder's files (appDir ends with '/').
 QString AreasFilePath(const QString& appDir);
 QString MatrixFilePath(const QString& appDir);

@@ -181,6 +181,11 @@ void addCondition(TComAreaFilterFrm* b, const QString& numbers, const QString& c
     click(namedControl<QPushButton>(b, "Btn_add"));
 }
 
+// The main window over two draws with the batch window open over its 28 bets.
+struct BatchWindowOpen : OpenMainWindow {
+    TComAreaFilterFrm* b = openBatchWindow(*w);
+};
+
 QStringList groupsOf(const TComAreaFilterFrm* b)
 {
     QStringList out;
@@ -232,8 +237,8 @@ TEST(FilterRunAdapter, EveryDeleteInTheBatchWindowTakesTheCurrentRow)
 // own paste does, over the selected text when there is one.
 TEST(FilterRunAdapter, TheBatchGroupPastesTheClipboardAtTheCursor)
 {
-    OpenMainWindow s;
-    TComAreaFilterFrm* b = openBatchWindow(*s.w);
+    BatchWindowOpen s;
+    TComAreaFilterFrm* b = s.b;
     ASSERT_NE(b, nullptr);
     auto* ed = namedControl<QLineEdit>(b, "ED_ComArea");
     struct Case {
@@ -266,8 +271,8 @@ TEST(FilterRunAdapter, TheBatchGroupPastesTheClipboardAtTheCursor)
 // "快速输入号码个数：结束", the item 6 "快速输入号码个数：6", and the menu shows each over its item.
 TEST(FilterRunAdapter, TheBatchCountsMenuShowsItsHints)
 {
-    OpenMainWindow s;
-    TComAreaFilterFrm* b = openBatchWindow(*s.w);
+    BatchWindowOpen s;
+    TComAreaFilterFrm* b = s.b;
     ASSERT_NE(b, nullptr);
     auto* counts = namedControl<QLineEdit>(b, "ED_Count");
     int starts = 0, ends = 0, sixes = 0;
@@ -311,8 +316,8 @@ TEST(FilterRunAdapter, TheBatchCountsMenuShowsItsHints)
 // cut, paste and select all work as in any edit.
 TEST(FilterRunAdapter, TheBatchToleranceEditsTakeDigitsAndTheEditingKeys)
 {
-    OpenMainWindow s;
-    TComAreaFilterFrm* b = openBatchWindow(*s.w);
+    BatchWindowOpen s;
+    TComAreaFilterFrm* b = s.b;
     ASSERT_NE(b, nullptr);
     clickBox(namedControl<QCheckBox>(b, "ck_canerror"));
     for (const char* name : {"ed_minCanError", "ED_MaxCanerror"}) {
@@ -342,8 +347,8 @@ TEST(FilterRunAdapter, TheBatchToleranceEditsTakeDigitsAndTheEditingKeys)
 // 4.109: the generator's check list shows its classes in three columns, every one in sight.
 TEST(FilterRunAdapter, TheGeneratorListsItsClassesInThreeColumns)
 {
-    OpenMainWindow s;
-    TComAreaFilterFrm* b = openBatchWindow(*s.w);
+    BatchWindowOpen s;
+    TComAreaFilterFrm* b = s.b;
     ASSERT_NE(b, nullptr);
     click(namedControl<QPushButton>(b, "BitBtn2"));
     ASSERT_FALSE(b->editors().empty());

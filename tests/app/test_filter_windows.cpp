@@ -85,6 +85,16 @@ QWidget* openMatrixManager(TMainFrm& w)
     return w.filter().manager();
 }
 
+QWidget* openZoneManager(TMainFrm& w)
+{
+    QAction* a = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"));
+    EXPECT_NE(a, nullptr);
+    if (!a)
+        return nullptr;
+    a->trigger();
+    return w.filter().manager();
+}
+
 // The item `text` of a drop-down list chosen with the keyboard, as a user may choose it.
 void chooseByKeys(QComboBox* box, const QString& text)
 {
@@ -302,10 +312,7 @@ TEST(FilterWindows, AnotherZoneCountEmptiesTheRowsAndTheNameAndSetsTheHeight)
 {
     OpenMainWindow s;
     TMainFrm& w = *s.w;
-    QAction* a = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"));
-    ASSERT_NE(a, nullptr);
-    a->trigger();
-    QWidget* m = w.filter().manager();
+    QWidget* m = openZoneManager(w);
     expectUsableOverMainWindow(m, "自定义区间管理");
     auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_AreaScheme"));
     auto* count = m->findChild<QComboBox*>(QStringLiteral("CB_1"));
@@ -543,10 +550,7 @@ TEST(FilterWindows, AZoneSectionOfADamagedCountHidesNoSchemeAfterIt)
         EXPECT_EQ(itemsOf(analysis), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
         EXPECT_EQ(analysis->currentText(), QStringLiteral("乙"));
 
-        QAction* item = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
-        QWidget* m = w.filter().manager();
+        QWidget* m = openZoneManager(w);
         ASSERT_NE(m, nullptr);
         auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_AreaScheme"));
         EXPECT_EQ(itemsOf(name), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("坏")}));
@@ -561,8 +565,7 @@ TEST(FilterWindows, AZoneSectionOfADamagedCountHidesNoSchemeAfterIt)
         EXPECT_EQ(after.ComAreaFilters[size_t(after.idx)].Name, QStringLiteral("乙"));
 
         // Deleted from the manager, it is gone from the file.
-        item->trigger();
-        m = w.filter().manager();
+        m = openZoneManager(w);
         name = m->findChild<QComboBox*>(QStringLiteral("CB_AreaScheme"));
         type(name->lineEdit(), QStringLiteral("坏"));
         auto* del = m->findChild<QPushButton*>(QStringLiteral("Btn_Delete"));
@@ -649,11 +652,7 @@ TEST(FilterWindows, TheMatrixViewIsMaximisedWhenTooNarrowForTheBlankMatrix)
 TEST(FilterWindows, TheZonePickerShowsTheNumbersInNineColumns)
 {
     OpenMainWindow s;
-    TMainFrm& w = *s.w;
-    QAction* a = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"));
-    ASSERT_NE(a, nullptr);
-    a->trigger();
-    QWidget* m = w.filter().manager();
+    QWidget* m = openZoneManager(*s.w);
     ASSERT_NE(m, nullptr);
     click(m->findChild<QToolButton*>(QStringLiteral("ZonePickButton1")));
     QWidget* picker = m->findChild<QWidget*>(QStringLiteral("NosSelectFrm"));
