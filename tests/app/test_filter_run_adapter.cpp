@@ -196,7 +196,7 @@ QStringList groupsOf(const TComAreaFilterFrm* b)
 
 }   // namespace
 
-// 4.108 Btn_deleteClick: the batch grid always has a current row, from the start and after each
+// Btn_deleteClick: the batch grid always has a current row, from the start and after each
 // deletion, so every 删除 deletes one: the first when no row was clicked, the clicked one, then
 // the row that took its place (the last when it was the last).
 TEST(FilterRunAdapter, EveryDeleteInTheBatchWindowTakesTheCurrentRow)
@@ -233,7 +233,7 @@ TEST(FilterRunAdapter, EveryDeleteInTheBatchWindowTakesTheCurrentRow)
     }
 }
 
-// 4.108 粘贴（剪贴板） of the group's popup puts the clipboard's text in at the cursor, as the edit's
+// 粘贴（剪贴板） of the group's popup puts the clipboard's text in at the cursor, as the edit's
 // own paste does, over the selected text when there is one.
 TEST(FilterRunAdapter, TheBatchGroupPastesTheClipboardAtTheCursor)
 {
@@ -267,7 +267,7 @@ TEST(FilterRunAdapter, TheBatchGroupPastesTheClipboardAtTheCursor)
     b->close();
 }
 
-// 4.108 pmPM_ComNo: the start items carry "快速输入号码个数：起始", their end items
+// pmPM_ComNo: the start items carry "快速输入号码个数：起始", their end items
 // "快速输入号码个数：结束", the item 6 "快速输入号码个数：6", and the menu shows each over its item.
 TEST(FilterRunAdapter, TheBatchCountsMenuShowsItsHints)
 {
@@ -311,7 +311,7 @@ TEST(FilterRunAdapter, TheBatchCountsMenuShowsItsHints)
     b->close();
 }
 
-// 4.108 ED_MaxCanerrorKeyPress filters typed characters: digits, Backspace, Tab and Enter pass,
+// ED_MaxCanerrorKeyPress filters typed characters: digits, Backspace, Tab and Enter pass,
 // letters do not; the editing keys that type nothing (Home, Delete) and the control keys of copy,
 // cut, paste and select all work as in any edit.
 TEST(FilterRunAdapter, TheBatchToleranceEditsTakeDigitsAndTheEditingKeys)
@@ -344,7 +344,7 @@ TEST(FilterRunAdapter, TheBatchToleranceEditsTakeDigitsAndTheEditingKeys)
     b->close();
 }
 
-// 4.109: the generator's check list shows its classes in three columns, every one in sight.
+// The generator's check list shows its classes in three columns, every one in sight.
 TEST(FilterRunAdapter, TheGeneratorListsItsClassesInThreeColumns)
 {
     BatchWindowOpen s;

@@ -178,10 +178,10 @@ QString schemeOfBetListView(TMainFrm& w)
 
 }   // namespace
 
-// 0.6 CB_Analysis_SelfHLTChange, 3.111, 2.111: [Used] idx names the same scheme for the analysis
-// tab that writes it and for every reader (the next start, the editor, the bet list's 矩阵分布),
-// wherever a scheme the reader refuses stands in the file: before, between or after the usable
-// ones. A file as earlier versions wrote it reads as it did.
+// [Used] idx of Matrix.txt names the same scheme for its writers (the analysis tab's
+// CB_Analysis_SelfHLTChange, the editor's 使用 and rewrites) and its readers (the next start, the
+// editor, the bet list's 矩阵分布), wherever a scheme the reader refuses stands in the file: before,
+// between or after the usable ones. A file as earlier versions wrote it reads as it did.
 TEST(FilterWindows, TheMatrixSchemeInUseStaysTheSameWhereverARefusedSchemeStands)
 {
     const QString bad = QStringLiteral("四十行");
@@ -474,7 +474,7 @@ QStringList itemsOf(const QComboBox* box)
 
 }   // namespace
 
-// 3.111 reading Matrix.txt: a hand-edited section whose ColCount or RowCount is 0, negative, no
+// Reading Matrix.txt: a hand-edited section whose ColCount or RowCount is 0, negative, no
 // number or beyond an integer is kept as it was read, refused with the warning at start and
 // listed by the editor after the others; the schemes after it load, and the editor's rewrite
 // keeps both. Only a section without a Name ends the list.
@@ -520,7 +520,7 @@ TEST(FilterWindows, AMatrixSectionOfADamagedSizeHidesNoSchemeAfterIt)
     }
 }
 
-// 3.110 reading Areas.txt: a hand-edited section whose aCount is 0, less, no number or beyond an
+// Reading Areas.txt: a hand-edited section whose aCount is 0, less, no number or beyond an
 // integer is kept as read, refused with the warning at start; the schemes after it load and the
 // manager's rewrite keeps both, and the scheme in use stays the one it was. The manager lists it
 // after the others and can delete it.
@@ -579,7 +579,7 @@ TEST(FilterWindows, AZoneSectionOfADamagedCountHidesNoSchemeAfterIt)
     }
 }
 
-// 3.111 InitMatrixGrid and 3.112 initESGTable step 2: "R\C" stands over the row numbers of the
+// InitMatrixGrid and initESGTable: "R\C" stands over the row numbers of the
 // editor's grid ESG_1 and of the blank matrix ExtStringGrid1.
 TEST(FilterWindows, TheMatrixGridsCarryRCOverTheirRowNumbers)
 {
@@ -606,7 +606,7 @@ TEST(FilterWindows, TheMatrixGridsCarryRCOverTheirRowNumbers)
     m->close();
 }
 
-// 3.112 initESGTable step 1: a view narrower than 22 × (ColCount + 1) + 300 is maximised when a
+// initESGTable: a view narrower than 22 × (ColCount + 1) + 300 is maximised when a
 // scheme is chosen; one wide enough keeps its size.
 TEST(FilterWindows, TheMatrixViewIsMaximisedWhenTooNarrowForTheBlankMatrix)
 {
@@ -647,7 +647,7 @@ TEST(FilterWindows, TheMatrixViewIsMaximisedWhenTooNarrowForTheBlankMatrix)
     }
 }
 
-// 3.110: the number picker of a zone shows 01 … 33 in nine columns, filled top to bottom, every
+// The number picker of a zone shows 01 … 33 in nine columns, filled top to bottom, every
 // number in sight.
 TEST(FilterWindows, TheZonePickerShowsTheNumbersInNineColumns)
 {
@@ -676,7 +676,7 @@ TEST(FilterWindows, TheZonePickerShowsTheNumbersInNineColumns)
     m->close();
 }
 
-// 3.112 Btn_1MouseEnter / Btn_1MouseLeave and the refresh's statuses: 刷新's hint stands in the
+// Btn_1MouseEnter / Btn_1MouseLeave and the refresh's statuses: 刷新's hint stands in the
 // status panel while the pointer is on it and is emptied when it leaves; a refresh shows
 // "正在读取开奖号码……" and, over the draws, the issue being read, over the bet list
 // "正在读取投注内容……", then "完成！".
