@@ -14,6 +14,11 @@ public:
     virtual void openExpressionManager() = 0;
     virtual void openZoneSchemeManager() = 0;
     virtual void openMatrixSchemeManager() = 0;
+    // The user chose zone scheme / matrix scheme `item` (0-based, in the order of
+    // CB_Analysis_ComArea / CB_Analysis_SelfHLT) for the analysis: the shell keeps it as the
+    // scheme in use, in its file's [Used] idx too. May throw AppError (the file not written).
+    virtual void zoneSchemeChosen(int item) = 0;
+    virtual void matrixSchemeChosen(int item) = 0;
     // The matrix distribution view over the draws for matrix scheme `scheme` (1-based, in the
     // order of CB_Analysis_SelfHLT, whose items its scheme box lists).
     virtual void openMatrixView(int scheme) = 0;

@@ -390,14 +390,14 @@ void NumberAnalysisTab::buildControls()
         }
         connect(CB_Analysis_ComArea, &QComboBox::activated, this, [this](int i) {
             guarded([this, i] {
-                writeUsedIndex(QStringLiteral("UserSet/Areas.txt"), QStringLiteral("Used"), QStringLiteral("idx"), i + 1);
+                host_.zoneSchemeChosen(i);
                 box(GroupId::ComArea)->setChecked(true);
                 groupClick(GroupId::ComArea);
             });
         });
         connect(CB_Analysis_SelfHLT, &QComboBox::activated, this, [this](int i) {
             guarded([this, i] {
-                writeUsedIndex(QStringLiteral("UserSet/Matrix.txt"), QStringLiteral("Used"), QStringLiteral("idx"), i + 1);
+                host_.matrixSchemeChosen(i);
                 box(GroupId::Hlt)->setChecked(true);
                 groupClick(GroupId::Hlt);
             });
@@ -780,8 +780,10 @@ void NumberAnalysisTab::runGroup(GroupId id)
         }
         if (picker->currentIndex() < 0) {
             picker->setCurrentIndex(0);
-            writeUsedIndex(zones ? QStringLiteral("UserSet/Areas.txt") : QStringLiteral("UserSet/Matrix.txt"),
-                           QStringLiteral("Used"), QStringLiteral("idx"), 1);
+            if (zones)
+                host_.zoneSchemeChosen(0);
+            else
+                host_.matrixSchemeChosen(0);
         }
         const int i = std::clamp(picker->currentIndex(), 0, count - 1);
         if (zones)

@@ -208,6 +208,8 @@ void AnalysisAdapter::useSchemeGroup(GroupId id)
 void AnalysisAdapter::openExpressionManager() { shell_.filter().openExpressionManager(); }
 void AnalysisAdapter::openZoneSchemeManager() { shell_.filter().openZoneSchemeManager(); }
 void AnalysisAdapter::openMatrixSchemeManager() { shell_.filter().openMatrixSchemeManager(); }
+void AnalysisAdapter::zoneSchemeChosen(int item) { shell_.schemes().setAnalysisComArea(item); }
+void AnalysisAdapter::matrixSchemeChosen(int item) { shell_.schemes().setAnalysisSelfHLT(item); }
 void AnalysisAdapter::openMatrixView(int scheme) { shell_.filter().openMatrixView(scheme, false); }
 const NumberListSource& AnalysisAdapter::numberLists() const { return shell_.filter().numberLists(); }
 

@@ -61,6 +61,8 @@ public:
     void openExpressionManager() override;
     void openZoneSchemeManager() override;
     void openMatrixSchemeManager() override;
+    void zoneSchemeChosen(int item) override;
+    void matrixSchemeChosen(int item) override;
     void openMatrixView(int scheme) override;
     const NumberListSource& numberLists() const override;
     void ESG_DetailDblClick(const GridModel& grid, int col, int row) override;

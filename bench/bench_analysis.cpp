@@ -112,6 +112,8 @@ public:
     void openExpressionManager() override {}
     void openZoneSchemeManager() override {}
     void openMatrixSchemeManager() override {}
+    void zoneSchemeChosen(int) override {}
+    void matrixSchemeChosen(int) override {}
     void openMatrixView(int) override {}
     const NumberListSource& numberLists() const override { return lists; }
     NumberListSource lists;

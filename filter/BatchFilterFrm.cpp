@@ -9,9 +9,7 @@
 #include "platform/ScopeGuard.h"
 #include "platform/WindowPlace.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -101,6 +99,7 @@ TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     ESG_1->setToolTip(QStringLiteral("双击进行编辑"));
     ESG_1->setMinimumSize(440, 260);
     lay->addWidget(ESG_1, 1);
+    ESG_1->selectCell(1, 0);   // the grid has a current row from the start
 
     auto* bottom = new QHBoxLayout;
     ck_canerror = new QCheckBox(QStringLiteral("容错设置"), this);
@@ -204,13 +203,13 @@ bool TComAreaFilterFrm::eventFilter(QObject* o, QEvent* e)
         }
     }
     if (e->type() == QEvent::KeyPress && (o == ed_minCanError || o == ED_MaxCanerror)) {
-        // ED_MaxCanerrorKeyPress: digits, Backspace, Tab and Enter only
-        auto* k = static_cast<QKeyEvent*>(e);
+        // ED_MaxCanerrorKeyPress acts on typed characters: digits, Backspace, Tab and Enter pass,
+        // any other character is dropped. Keys that type nothing (arrows, Home, Delete) and the
+        // commands pressed with Ctrl (copy, cut, paste, select all) pass.
+        const auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
-        const bool editKey = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Return ||
-                             k->key() == Qt::Key_Enter || k->key() == Qt::Key_Left || k->key() == Qt::Key_Right ||
-                             k->key() == Qt::Key_Delete;
-        if (!editKey && !(t.size() == 1 && t[0].isDigit()))
+        const bool command = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!command && t.size() == 1 && t[0].unicode() >= 0x20 && !t[0].isDigit())
             return true;
     }
     return QWidget::eventFilter(o, e);
@@ -334,21 +333,28 @@ void TComAreaFilterFrm::buildMenus()
                 out << QString::number(order[size_t(rank)]);
             return out.join(QLatin1Char(' '));
         });
-    paste(QStringLiteral("粘贴（剪贴板）"), [] { return QApplication::clipboard()->text(); });
+    // The clipboard's text goes in at the cursor (over the selection), as the edit's own paste.
+    connect(PM_1->addAction(QStringLiteral("粘贴（剪贴板）")), &QAction::triggered, ED_ComArea, &QLineEdit::paste);
 
     pmPM_ComNo = new QMenu(this);
     pmPM_ComNo->setObjectName(QStringLiteral("pmPM_ComNo"));
     QAction* title = pmPM_ComNo->addAction(QStringLiteral("个数"));
     title->setEnabled(false);
     title->setToolTip(QStringLiteral("选择开出个数的起始和结束"));
+    pmPM_ComNo->setToolTipsVisible(true);
     for (int start = 0; start <= 5; ++start) {
         QMenu* m = pmPM_ComNo->addMenu(QString::number(start));
+        m->setToolTipsVisible(true);
+        m->menuAction()->setToolTip(QStringLiteral("快速输入号码个数：起始"));
         for (int end = start; end <= 6; ++end) {
             QAction* a = m->addAction(QString::number(end));
+            a->setToolTip(QStringLiteral("快速输入号码个数：结束"));
             connect(a, &QAction::triggered, this, [this, start, end] { ED_Count->setText(CountRangeText(start, end)); });
         }
     }
-    connect(pmPM_ComNo->addAction(QStringLiteral("6")), &QAction::triggered, this, [this] { ED_Count->setText(QStringLiteral("6")); });
+    QAction* six = pmPM_ComNo->addAction(QStringLiteral("6"));
+    six->setToolTip(QStringLiteral("快速输入号码个数：6"));
+    connect(six, &QAction::triggered, this, [this] { ED_Count->setText(QStringLiteral("6")); });
     pmPM_ComNo->addSeparator();
     const std::pair<const char*, const char*> kinds[4] = {{"奇数个", "1 3 5"}, {"偶数个", "0 2 4 6"}, {"合数个", "0 1 4 6"}, {"质数个", "2 3 5"}};
     for (const auto& [caption, text] : kinds) {
@@ -369,17 +375,27 @@ std::vector<BatchCondition> TComAreaFilterFrm::conditions() const
 
 void TComAreaFilterFrm::setConditions(const std::vector<BatchCondition>& list)
 {
-    GridModel::UpdateGuard g(*Grid);
-    Grid->setRowCount(std::max<int>(2, int(list.size()) + 1));
-    for (int c = 0; c < 4; ++c)
-        Grid->setCell(1, c, QString());
-    for (size_t i = 0; i < list.size(); ++i) {
-        const int r = int(i) + 1;
-        Grid->setCell(r, 0, QString::number(r));
-        Grid->setCell(r, 1, list[i].numbers);
-        Grid->setCell(r, 2, list[i].counts);
-        Grid->setCell(r, 3, list[i].rate);
+    setConditions(list, ESG_1->currentRow());
+}
+
+void TComAreaFilterFrm::setConditions(const std::vector<BatchCondition>& list, int currentRow)
+{
+    {
+        GridModel::UpdateGuard g(*Grid);
+        Grid->setRowCount(std::max<int>(2, int(list.size()) + 1));
+        for (int c = 0; c < 4; ++c)
+            Grid->setCell(1, c, QString());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const int r = int(i) + 1;
+            Grid->setCell(r, 0, QString::number(r));
+            Grid->setCell(r, 1, list[i].numbers);
+            Grid->setCell(r, 2, list[i].counts);
+            Grid->setCell(r, 3, list[i].rate);
+        }
     }
+    // The grid always has a current row, so that 删除 has one to take: the row asked for, or the
+    // last when there are fewer rows.
+    ESG_1->selectCell(std::clamp(currentRow, 1, Grid->rowCount() - 1), std::max(ESG_1->currentCol(), 0));
     showCount();
 }
 
@@ -423,8 +439,8 @@ void TComAreaFilterFrm::Btn_deleteClick()
         if (!sel.isValid() || r < sel.top() || r > sel.bottom())
             kept.push_back(all[i]);
     }
-    setConditions(kept);
-    Grid->setSelection(QRect());
+    // The row after the deleted ones takes their place and is current.
+    setConditions(kept, sel.isValid() ? sel.top() : ESG_1->currentRow());
     host_.setStatus(QString());
 }
 

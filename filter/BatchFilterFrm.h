@@ -61,6 +61,8 @@ protected:
 private:
     void buildMenus();
     void showCount();
+    // The conditions, with row `currentRow` current (the last when there are fewer).
+    void setConditions(const std::vector<BatchCondition>& list, int currentRow);
     void setRunning(bool on);
     TComAreaFilterEditFrm* openPicker(int lo, int hi, const QString& current, const QString& caption,
                                       std::function<bool(const QString&)> writeBack);

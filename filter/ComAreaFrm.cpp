@@ -6,6 +6,7 @@
 #include "filter/SchemeActions.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
+#include "platform/ColumnListWidget.h"
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
@@ -121,6 +122,19 @@ int TComAreaFrm::currentScheme() const
     return std::max(0, ZoneSchemeIndex(store_.ComAreaFilters, CB_AreaScheme->currentText()));
 }
 
+int TComAreaFrm::refusedIndex(const QString& name) const
+{
+    return RefusedSchemeIndex(store_.RefusedComAreaFilters, name);
+}
+
+void TComAreaFrm::storeZoneSchemes(const ComAreaFilterList& list, const std::vector<RefusedComAreaFilter>& refused)
+{
+    // The file is written first: the stored lists change only when it is on disk.
+    WriteAreasFile(AreasFilePath(store_.appDir()), list, ZoneSchemeIndex(list, store_.analysisComAreaText()), refused);
+    store_.ComAreaFilters = list;
+    store_.RefusedComAreaFilters = refused;
+}
+
 void TComAreaFrm::ShowZoneRows(int count)
 {
     if (count < 1 || count > 10) return;
@@ -155,8 +169,9 @@ void TComAreaFrm::ListAreaSchemes()
     const QSignalBlocker block(CB_AreaScheme);
     CB_AreaScheme->clear();
     const ComAreaFilterList& list = store_.ComAreaFilters;
+    const std::vector<RefusedComAreaFilter>& refused = store_.RefusedComAreaFilters;
     const int n = int(list.size()) - 1;
-    if (n < 1) {
+    if (n < 1 && refused.empty()) {
         const ComAreaFilter builtIn = BuiltInZoneScheme();
         CB_AreaScheme->setEditText(builtIn.Name);
         CB_1->setCurrentIndex(builtIn.AreaCount - 1);
@@ -169,8 +184,10 @@ void TComAreaFrm::ListAreaSchemes()
         Btn_Delete->setEnabled(false);
         return;
     }
+    // The name box lists the schemes, then those the reader refused.
     const int idx = ReadAreasFile(AreasFilePath(store_.appDir())).idx;
     for (int i = 1; i <= n; ++i) CB_AreaScheme->addItem(list[size_t(i)].Name.trimmed());
+    for (const RefusedComAreaFilter& r : refused) CB_AreaScheme->addItem(r.Name.trimmed());
     CB_AreaScheme->setCurrentIndex(idx >= 1 && idx <= n ? idx - 1 : 0);
     CB_AreaSchemeChange();
 }
@@ -194,7 +211,12 @@ void TComAreaFrm::CB_AreaSchemeChange()
     } else {
         ShowZoneRows(CB_1->currentIndex() + 1);
         Btn_OK->setEnabled(false);
-        Btn_Delete->setEnabled(false);
+        // A scheme the reader refused has no zone to show or use: it can be deleted, or replaced
+        // by saving zones under its name.
+        const bool refused = refusedIndex(name) >= 0;
+        Btn_Delete->setEnabled(refused);
+        if (refused)
+            StatB_1->setText(QStringLiteral("方案：〖") + name + QStringLiteral("〗的区数定义不正确，请检查。"));
     }
 }
 
@@ -242,21 +264,24 @@ void TComAreaFrm::Btn_SaveClick()
         scheme.AreaNos[size_t(r + 1)] = ZoneNosEdits[size_t(r)]->text().trimmed();
     }
     ComAreaFilterList list = store_.ComAreaFilters;
+    std::vector<RefusedComAreaFilter> refused = store_.RefusedComAreaFilters;
     const int existing = ZoneSchemeIndex(list, name);
-    if (existing > 0) {
+    const int wasRefused = refusedIndex(name);
+    if (existing > 0 || wasRefused >= 0) {
         if (showMessage(QStringLiteral("方案名已经存在，是否覆盖？"), QStringLiteral("提醒"), MsgIcon::Question,
                         BtnYes | BtnNo) != BtnYes) {
             CB_AreaScheme->setFocus();
             return;
         }
+    }
+    if (existing > 0) {
         list[size_t(existing)] = scheme;
     } else {
+        // A refused scheme saved again with zones joins the schemes in use.
+        if (wasRefused >= 0) refused.erase(refused.begin() + wasRefused);
         list.push_back(scheme);
     }
-    // The file is written first: the stored list changes only when it is on disk.
-    WriteAreasFile(AreasFilePath(store_.appDir()), list,
-                   ZoneSchemeIndex(list, store_.analysisComAreaText()));
-    store_.ComAreaFilters = list;
+    storeZoneSchemes(list, refused);
     ListAreaSchemes();
     {
         const QSignalBlocker block(CB_AreaScheme);
@@ -279,11 +304,13 @@ void TComAreaFrm::Btn_DeleteClick()
                     BtnYes | BtnNo) != BtnYes)
         return;
     const int s = currentScheme();
-    if (s <= 0) return;
+    const int r = refusedIndex(name);
+    if (s <= 0 && r < 0) return;
     ComAreaFilterList list = store_.ComAreaFilters;
-    list.erase(list.begin() + s);
-    WriteAreasFile(AreasFilePath(store_.appDir()), list, ZoneSchemeIndex(list, store_.analysisComAreaText()));
-    store_.ComAreaFilters = list;
+    std::vector<RefusedComAreaFilter> refused = store_.RefusedComAreaFilters;
+    if (s > 0) list.erase(list.begin() + s);
+    else refused.erase(refused.begin() + r);
+    storeZoneSchemes(list, refused);
     StatB_1->setText(QStringLiteral("成功从数据库中删除一个方案"));
     ListAreaSchemes();
     ReloadZoneSchemes(store_, host_);
@@ -303,8 +330,7 @@ void TComAreaFrm::Btn_OKClick()
     const int s = currentScheme();
     if (s <= 0) return;
     store_.SaveAreasFile();
-    WriteAreasUsed(AreasFilePath(store_.appDir()), s);
-    store_.AnalysisComArea = s - 1;
+    store_.setAnalysisComArea(s - 1);
     host_.zoneSchemesChanged();
     hide();
     host_.useZoneSchemeForAnalysis();
@@ -340,19 +366,15 @@ TNosSelectFrm::TNosSelectFrm(QLineEdit* target, int zoneRow, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("为第%1区选择号码").arg(zoneRow + 1));
     auto* root = new QVBoxLayout(this);
-    CheckListBox1 = new QListWidget;
+    CheckListBox1 = new ColumnListWidget(9, 4);   // 01 … 33 in nine columns
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setFlow(QListView::TopToBottom);
-    CheckListBox1->setWrapping(true);
-    CheckListBox1->setResizeMode(QListView::Adjust);
     for (int n = 1; n <= 33; ++n) {
         auto* item = new QListWidgetItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         CheckListBox1->addItem(item);
     }
-    CheckListBox1->setMinimumSize(330, 120);
-    root->addWidget(CheckListBox1, 1);
+    root->addWidget(CheckListBox1);
     for (int n : StrToNumbers(target->text(), 1, 33).Numbers) CheckListBox1->item(n - 1)->setCheckState(Qt::Checked);
 
     auto* buttons = new QHBoxLayout;

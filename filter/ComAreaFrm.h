@@ -1,5 +1,7 @@
 #pragma once
 // The zone-scheme manager "Corvane—自定义区间管理(不含蓝球)" and its number picker.
+#include "filter/UserSchemes.h"
+
 #include <QDialog>
 #include <QWidget>
 #include <array>
@@ -47,6 +49,10 @@ private:
     std::array<QToolButton*, 10> ZonePickButtons{};
 
     int currentScheme() const;   // 1-based index of the scheme the name box names, 0 for none
+    // The place of the refused scheme named `name` (trimmed) in RefusedComAreaFilters, -1 for none.
+    int refusedIndex(const QString& name) const;
+    // Writes Areas.txt from the lists, then makes them the store's.
+    void storeZoneSchemes(const ComAreaFilterList& list, const std::vector<RefusedComAreaFilter>& refused);
     void fillRows(int scheme, int count);
 
     SchemeStore& store_;

@@ -2,6 +2,7 @@
 
 #include "draws/Metrics.h"
 #include "platform/AppError.h"
+#include "platform/ColumnListWidget.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowPlace.h"
 
@@ -209,12 +210,10 @@ TDivRandAreaEditFrm::TDivRandAreaEditFrm(QWidget* parent, std::vector<int> lates
     LB_Select1 = link("LB_Select1", "独出区/余数");
     links->addStretch(1);
     pl->addLayout(links);
-    CheckListBox1 = new QListWidget(pick);
+    // Three columns; the most classes (除11余0 … 除11余10) fill four rows.
+    CheckListBox1 = new ColumnListWidget(3, 4, pick);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setFlow(QListView::LeftToRight);
-    CheckListBox1->setWrapping(true);
-    CheckListBox1->setGridSize(QSize(110, 20));
-    CheckListBox1->setMinimumSize(340, 90);
+    CheckListBox1->setMinimumWidth(340);
     pl->addWidget(CheckListBox1);
     Panel2 = new QLabel(QStringLiteral("当前选择数：0"), pick);
     Panel2->setObjectName(QStringLiteral("Panel2"));

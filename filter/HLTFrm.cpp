@@ -5,6 +5,7 @@
 #include "filter/SchemeActions.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
+#include "platform/CornerTitle.h"
 #include "platform/Dialogs.h"
 #include "platform/HoverHints.h"
 
@@ -86,7 +87,7 @@ THLTFrm::THLTFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
     ESG_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ESG_1->horizontalHeader()->setDefaultSectionSize(28);
     ESG_1->verticalHeader()->setDefaultSectionSize(22);
-    ESG_1->setCornerButtonEnabled(false);
+    SetCornerTitle(ESG_1, QStringLiteral("R\\C"));
     root->addWidget(ESG_1, 1);
     CB_Nos = new QComboBox(ESG_1->viewport());
     CB_Nos->setObjectName(QStringLiteral("CB_Nos"));
@@ -192,7 +193,7 @@ void THLTFrm::drawScheme(const HLTFilter& s)
 void THLTFrm::ListMatrixSchemes()
 {
     const HLTFilterList& list = store_.HLTFilters;
-    const std::vector<HLTFilter>& refused = store_.RefusedHLTFilters;
+    const std::vector<RefusedHLTFilter>& refused = store_.RefusedHLTFilters;
     const int n = int(list.size()) - 1;
     const int listed = n + int(refused.size());
     if (listed < 1) {
@@ -252,13 +253,10 @@ void THLTFrm::CB_HLTSchemeChange()
 
 int THLTFrm::refusedIndex(const QString& name) const
 {
-    const QString t = name.trimmed();
-    for (size_t i = 0; i < store_.RefusedHLTFilters.size(); ++i)
-        if (!t.isEmpty() && store_.RefusedHLTFilters[i].Name == t) return int(i);
-    return -1;
+    return RefusedSchemeIndex(store_.RefusedHLTFilters, name);
 }
 
-void THLTFrm::storeMatrixSchemes(const HLTFilterList& list, const std::vector<HLTFilter>& refused)
+void THLTFrm::storeMatrixSchemes(const HLTFilterList& list, const std::vector<RefusedHLTFilter>& refused)
 {
     // The file is written first: the stored lists change only when it is on disk.
     WriteMatrixFile(MatrixFilePath(store_.appDir()), list, MatrixSchemeIndex(list, store_.analysisSelfHLTText()), refused);
@@ -351,7 +349,7 @@ void THLTFrm::Btn_SaveClick()
     }
     s.Name = name;
     HLTFilterList list = store_.HLTFilters;
-    std::vector<HLTFilter> refused = store_.RefusedHLTFilters;
+    std::vector<RefusedHLTFilter> refused = store_.RefusedHLTFilters;
     int existing = 0;
     for (size_t i = 1; i < list.size(); ++i)
         if (list[i].Name == name) existing = int(i);
@@ -390,8 +388,7 @@ void THLTFrm::Btn_UsedClick()
     const int s = MatrixSchemeIndex(store_.HLTFilters, name);
     if (s <= 0) return;
     store_.SaveMatrixFile();
-    WriteMatrixUsed(MatrixFilePath(store_.appDir()), s);
-    store_.AnalysisSelfHLT = s - 1;
+    store_.setAnalysisSelfHLT(s - 1);
     host_.matrixSchemesChanged();
     setEnabled(false);
     host_.useMatrixSchemeForAnalysis();
@@ -413,7 +410,7 @@ void THLTFrm::Btn_DeleteClick()
     const int r = refusedIndex(name);
     if (s <= 0 && r < 0) return;
     HLTFilterList list = store_.HLTFilters;
-    std::vector<HLTFilter> refused = store_.RefusedHLTFilters;
+    std::vector<RefusedHLTFilter> refused = store_.RefusedHLTFilters;
     if (s > 0) list.erase(list.begin() + s);
     else refused.erase(refused.begin() + r);
     storeMatrixSchemes(list, refused);

@@ -58,7 +58,7 @@ private:
     // The place of the refused scheme named `name` (trimmed) in RefusedHLTFilters, -1 for none.
     int refusedIndex(const QString& name) const;
     // Writes Matrix.txt from the lists, then makes them the store's.
-    void storeMatrixSchemes(const HLTFilterList& list, const std::vector<HLTFilter>& refused);
+    void storeMatrixSchemes(const HLTFilterList& list, const std::vector<RefusedHLTFilter>& refused);
 
     SchemeStore& store_;
     FilterHost& host_;

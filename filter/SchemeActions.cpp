@@ -90,14 +90,21 @@ void ReloadExpressions(SchemeStore& store, FilterHost& host)
 
 void LoadUserSchemes(SchemeStore& store, FilterHost& host)
 {
-    guarded([&] { ReloadExpressions(store, host); });
-    guarded([&] {
-        // A scheme the reader refused (sizes outside 2…17) is named in a warning box once, at
-        // start; the editor lists it and says the same when it is chosen.
-        const QStringList warnings = store.LoadHLTSchemes();
-        host.matrixSchemesChanged();
+    // A scheme a reader refused (a matrix sized outside 2…17, a zone scheme without zones) is
+    // named in a warning box once, at start; its manager lists it.
+    auto warn = [](const QStringList& warnings) {
         for (const QString& warning : warnings)
             showMessage(warning, QStringLiteral("提示"), MsgIcon::Warning);
+    };
+    guarded([&] { ReloadExpressions(store, host); });
+    guarded([&] {
+        const QStringList warnings = store.LoadHLTSchemes();
+        host.matrixSchemesChanged();
+        warn(warnings);
     });
-    guarded([&] { ReloadZoneSchemes(store, host); });
+    guarded([&] {
+        const QStringList warnings = store.LoadComAreaSchemes();
+        host.zoneSchemesChanged();
+        warn(warnings);
+    });
 }

@@ -28,7 +28,7 @@ void ReloadMatrixSchemes(SchemeStore& store, FilterHost& host);
 void ReloadExpressions(SchemeStore& store, FilterHost& host);
 
 // Start-up: the expressions, the matrix schemes and the zone schemes, in that order. A file that
-// cannot be read is named in a message and left as it is; the others still load. A matrix scheme
-// the reader refused (sizes outside 2…17) is named in a warning box (here only: the reloads after
-// the editor's changes do not repeat it).
+// cannot be read is named in a message and left as it is; the others still load. A scheme a reader
+// refused (a matrix sized outside 2…17, a zone scheme without zones) is named in a warning box
+// (here only: the reloads after the managers' changes do not repeat it).
 void LoadUserSchemes(SchemeStore& store, FilterHost& host);

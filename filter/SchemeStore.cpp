@@ -38,15 +38,29 @@ QString SchemeStore::analysisSelfHLTText() const
     return i >= 1 && i < int(HLTFilters.size()) ? HLTFilters[size_t(i)].Name : QString();
 }
 
-void SchemeStore::LoadComAreaSchemes()
+void SchemeStore::setAnalysisComArea(int item)
+{
+    AnalysisComArea = item;
+    WriteAreasUsed(AreasFilePath(appDir_), item + 1);
+}
+
+void SchemeStore::setAnalysisSelfHLT(int item)
+{
+    AnalysisSelfHLT = item;
+    WriteMatrixUsed(MatrixFilePath(appDir_), item + 1);
+}
+
+QStringList SchemeStore::LoadComAreaSchemes()
 {
     // A legacy Access database of older installations is not read (see the README).
     ZoneSchemeFile f = ReadAreasFile(AreasFilePath(appDir_));
     ComAreaFilters = std::move(f.ComAreaFilters);
+    RefusedComAreaFilters = std::move(f.refused);
     const int n = int(ComAreaFilters.size()) - 1;
     AnalysisComArea = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->zoneSchemesLoaded();
     tellSchemeNotes();
+    return f.warnings;
 }
 
 QStringList SchemeStore::LoadHLTSchemes()
@@ -72,7 +86,8 @@ void SchemeStore::LoadExpressions()
 
 void SchemeStore::SaveAreasFile() const
 {
-    WriteAreasFile(AreasFilePath(appDir_), ComAreaFilters, ZoneSchemeIndex(ComAreaFilters, analysisComAreaText()));
+    WriteAreasFile(AreasFilePath(appDir_), ComAreaFilters, ZoneSchemeIndex(ComAreaFilters, analysisComAreaText()),
+                   RefusedComAreaFilters);
 }
 
 void SchemeStore::SaveMatrixFile() const

@@ -30,9 +30,11 @@ public:
     // ---- the lists ([0] unused) ----------------------------------------------------------------
     ComAreaFilterList ComAreaFilters{ComAreaFilter{}};
     HLTFilterList HLTFilters{HLTFilter{}};
-    // The matrix schemes of Matrix.txt refused for their sizes (outside 2…17), as read: the editor
-    // lists them (and draws none), the files written keep them after the others.
-    std::vector<HLTFilter> RefusedHLTFilters;
+    // The schemes of Areas.txt and Matrix.txt that their readers refused (a zone count or a size
+    // no user can take), as read: the managers list them (and use none), the files written keep
+    // them after the others.
+    std::vector<RefusedComAreaFilter> RefusedComAreaFilters;
+    std::vector<RefusedHLTFilter> RefusedHLTFilters;
     QStringList ExpressionNames, Expressions;
     int ExpressionUsed = 1;
 
@@ -42,15 +44,21 @@ public:
     int AnalysisSelfHLT = -1;
     QString analysisComAreaText() const;
     QString analysisSelfHLTText() const;
+    // The scheme `item` (an item index of the box) chosen for the analysis: kept as the scheme in
+    // use, and written into [Used] idx of its file (throws AppError when that fails).
+    void setAnalysisComArea(int item);
+    void setAnalysisSelfHLT(int item);
 
     // ---- loaders (throw AppError when a file exists but cannot be read; nothing is written) ---------
-    void LoadComAreaSchemes();
-    // Returns the warnings of the schemes the file held but the reader refused (for the caller to show).
+    // Each returns the warnings of the schemes the file held but the reader refused (for the
+    // caller to show).
+    QStringList LoadComAreaSchemes();
     QStringList LoadHLTSchemes();
     void LoadExpressions();
 
     // ---- writers of the managers ----------------------------------------------------------------
-    // Writes Areas.txt from the list; idx follows the analysis tab's scheme by name.
+    // Writes Areas.txt from ComAreaFilters and RefusedComAreaFilters; idx follows the analysis
+    // tab's scheme by name.
     void SaveAreasFile() const;
     // Writes Matrix.txt from HLTFilters and RefusedHLTFilters; idx as for Areas.txt.
     void SaveMatrixFile() const;

@@ -4,6 +4,8 @@
 #include "filter/FilterHost.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
+#include "platform/CornerTitle.h"
+#include "platform/HoverHints.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -161,7 +163,8 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
     ExtStringGrid1->horizontalHeader()->setDefaultSectionSize(22);
     ExtStringGrid1->verticalHeader()->setDefaultSectionSize(20);
     ExtStringGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: #E3EFFB; gridline-color: #93C9FF; }"
-                                                 "QHeaderView::section { background: #016BD5; color: #FFFF00; }"));
+                                                 "QHeaderView::section, QTableCornerButton::section { background: #016BD5; color: #FFFF00; }"));
+    SetCornerTitle(ExtStringGrid1, QStringLiteral("R\\C"));
     // The blank matrix shows every row and column: the grid is as large as its cells, and the
     // panel as wide as the grid.
     ExtStringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -177,6 +180,9 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
     StatB_1->setFrameShape(QFrame::StyledPanel);
     root->addWidget(StatB_1);
 
+    // Btn_1MouseEnter / Btn_1MouseLeave: 刷新's hint in the status panel while the pointer is on it.
+    auto* hints = new HoverHints(this, [this](const QString& t) { StatB_1->setText(t); }, HoverHints::ClearOnLeave);
+    hints->add(Btn_1, Btn_1->toolTip());
     connect(Btn_1, &QToolButton::clicked, this, [this] { guarded([&] { Btn_1Click(); }); });
     for (QComboBox* b : {CB_1, CB_2, CB_3})
         connect(b, &QComboBox::activated, this, [this] { guarded([&] { Btn_1Click(); }); });
@@ -185,17 +191,30 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { guarded([&] { CheckBox1Click(); }); });
     connect(ExtStringGrid1, &QTableWidget::cellClicked, this, [this](int r, int c) { ExtStringGrid1CellClick(r + 1, c + 1); });
 
+    resize(900, 640);
     seed_ = MatrixSizesValid(scheme_) ? SeedTable(scheme_) : QStringList();
     initESGTable();
     Btn_1Click();
-    resize(900, 640);
 }
 
 TShowHLTFrm::~TShowHLTFrm() = default;
 
+void TShowHLTFrm::showProgress(const QString& text, bool now)
+{
+    // The refresh runs without returning to the event loop: the panel is painted at once, the
+    // first text and then a few times a second.
+    StatB_1->setText(text);
+    if (now || !shownAt_.isValid() || shownAt_.elapsed() >= 100) {
+        StatB_1->repaint();
+        shownAt_.start();
+    }
+}
+
 void TShowHLTFrm::Btn_1Click()
 {
     const BusyGuard wait;
+    shownAt_.invalidate();
+    showProgress(QStringLiteral("正在读取开奖号码……"), true);
     const QString caption = windowTitle();
     if (!MatrixSizesValid(scheme_)) {
         // A scheme of more than 17 rows or columns (a hand-edited file) is not drawn: its tables
@@ -221,7 +240,7 @@ void TShowHLTFrm::Btn_1Click()
         shown.reds.push_back(reds);
     };
     if (betListMode_) {
-        StatB_1->setText(QStringLiteral("正在读取投注内容……"));
+        showProgress(QStringLiteral("正在读取投注内容……"), true);
         shown.headingLead = QStringLiteral("『");
         shown.headingTail = QStringLiteral("』的投注列表分布图");
         heading = QStringLiteral("<Div align=\"Center\">『<u><B><font Size=\"+1\">") + caption.toHtmlEscaped() +
@@ -234,7 +253,6 @@ void TShowHLTFrm::Btn_1Click()
             addTable(QStringLiteral("第%1注").arg(i + 1), reds);
         }
     } else {
-        StatB_1->setText(QStringLiteral("正在读取开奖号码……"));
         int a = CB_1->currentIndex(), b = CB_2->currentIndex();
         if (b < a) std::swap(a, b);
         if (a >= 0) {
@@ -245,6 +263,7 @@ void TShowHLTFrm::Btn_1Click()
                       QStringLiteral("</font></B></u>』分布图</div>");
             const DrawTables& draws = host_.drawTables();
             for (int i = a; i <= b; ++i) {
+                showProgress(QStringLiteral("正在读取开奖号码……") + CB_1->itemText(i), i == a);
                 std::array<int, 6> reds{};
                 if (i < draws.drawCount())
                     for (size_t k = 0; k < 6; ++k) reds[k] = draws.Balls[size_t(i)][k + 1];
@@ -291,10 +310,14 @@ void TShowHLTFrm::initESGTable()
     // The grid as large as its row numbers, column titles and cells; the panel 22 × (ColCount + 1)
     // + 30 wide at least, and wider where the grid needs it.
     ExtStringGrid1->ensurePolished();
+    // A window too narrow for the blank matrix beside the page is maximised.
+    if (width() < 22 * (cols + 1) + 300)
+        setWindowState(windowState() | Qt::WindowMaximized);
     const QHeaderView* top = ExtStringGrid1->horizontalHeader();
     const QHeaderView* left = ExtStringGrid1->verticalHeader();
     const int frame = 2 * ExtStringGrid1->frameWidth();
-    ExtStringGrid1->setFixedSize(frame + left->sizeHint().width() + top->length(), frame + top->sizeHint().height() + left->length());
+    const int rowNumbers = std::max(left->minimumWidth(), left->sizeHint().width());   // as the grid lays them out
+    ExtStringGrid1->setFixedSize(frame + rowNumbers + top->length(), frame + top->sizeHint().height() + left->length());
     const QMargins m = PN_SelfClick->layout()->contentsMargins();
     PN_SelfClick->setFixedWidth(std::max(22 * (cols + 1) + 30, ExtStringGrid1->width() + m.left() + m.right()));
     chosen_.fill(false);

@@ -6,6 +6,7 @@
 #include "filter/MatrixPageView.h"
 #include "filter/UserSchemes.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -60,6 +61,8 @@ private:
 
     void initESGTable();
     void paintCell(int n);
+    // A status of the refresh in StatB_1, painted at once when `now` (else now and then).
+    void showProgress(const QString& text, bool now);
 
     FilterHost& host_;
     HLTFilterList schemes_;
@@ -68,4 +71,5 @@ private:
     QStringList seed_;
     QString page_;
     std::array<bool, 34> chosen_{};
+    QElapsedTimer shownAt_;   // when the refresh's status was last painted
 };

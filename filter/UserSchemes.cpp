@@ -34,6 +34,84 @@ void writeDocument(const QString& path, const IniDocument& doc)
 
 const QString kUsed = QStringLiteral("Used");
 const QString kIdx = QStringLiteral("idx");
+
+// The lines IniDocument's writes give for a new document whose sections all differ: sections
+// one after another, a blank line between two, keys in written order, line breaks of a value
+// turned into blanks. Built directly: a write into IniDocument looks for its section first.
+class NewIniText {
+public:
+    void section(const QString& name)
+    {
+        if (!lines_.isEmpty())
+            lines_ << QString();
+        lines_ << QLatin1Char('[') + name + QLatin1Char(']');
+    }
+    void key(const QString& name, const QString& value)
+    {
+        QString v = value;
+        v.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines_ << name + QLatin1Char('=') + v;
+    }
+    void key(const QString& name, int value) { lines_ << name + QLatin1Char('=') + QString::number(value); }
+    const QStringList& lines() const { return lines_; }
+
+private:
+    QStringList lines_;
+};
+
+// The keys of a refused section as they were read, or else its fields by `write`.
+template <typename Refused, typename WriteFields>
+void writeRefused(NewIniText& doc, const Refused& r, WriteFields write)
+{
+    if (r.keysAsRead.empty()) {
+        write(doc, r);
+        return;
+    }
+    for (const auto& [key, value] : r.keysAsRead)
+        doc.key(key, value);
+}
+
+// A whole scheme file: the schemes of the list as sections prefix1, prefix2, …, the refused ones
+// after them, then [Used] idx.
+template <typename Scheme, typename Refused, typename WriteFields>
+void writeSchemeFile(const QString& path, const QString& prefix, const std::vector<Scheme>& schemes, int idx,
+                     const std::vector<Refused>& refused, WriteFields write)
+{
+    NewIniText doc;
+    const size_t listed = schemes.empty() ? 0 : schemes.size() - 1;
+    for (size_t n = 1; n <= listed; ++n) {
+        doc.section(prefix + QString::number(n));
+        write(doc, schemes[n]);
+    }
+    for (size_t i = 0; i < refused.size(); ++i) {
+        doc.section(prefix + QString::number(listed + i + 1));
+        writeRefused(doc, refused[i], write);
+    }
+    doc.section(kUsed);
+    doc.key(kIdx, idx);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeTextLines(path, doc.lines());
+}
+
+// The place in the list of the scheme of section idx (placeOfSection: the place of each
+// section's scheme, 0 for a refused one): -1 for a refused scheme and beyond the last section;
+// 0 and below as they are.
+int listPlace(int idx, const std::vector<int>& placeOfSection)
+{
+    if (idx >= int(placeOfSection.size())) return -1;
+    if (idx < 1) return idx;
+    const int place = placeOfSection[size_t(idx)];
+    return place > 0 ? place : -1;
+}
+
+// The section of the scheme at place idx of the list; other values as they are.
+int sectionOf(int idx, const std::vector<int>& sections)
+{
+    return idx >= 1 && idx < int(sections.size()) ? sections[size_t(idx)] : idx;
+}
+
 const QString kExpression = QStringLiteral("Expression");
 
 }   // namespace
@@ -44,17 +122,17 @@ QString ExpressionFilePath(const QString& appDir) { return userSetDir(appDir) + 
 
 // ---- zone schemes ------------------------------------------------------------------------------
 
-ZoneSchemeFile ReadAreasFile(const QString& path)
+namespace {
+
+ZoneSchemeFile readAreas(const IniIndex& doc, const QString& path)
 {
     ZoneSchemeFile f;
-    f.exists = QFileInfo::exists(path);
-    if (!f.exists) return f;
-    const IniDocument doc = readDocument(path);
+    std::vector<int> placeOfSection{0};   // section n -> the place of its scheme in the list (0: refused)
     for (int n = 1;; ++n) {
         const QString section = QStringLiteral("Area%1").arg(n);
         const QString name = doc.readString(section, QStringLiteral("Name"), QString()).trimmed();
+        if (name.isEmpty()) break;
         const int count = doc.readInteger(section, QStringLiteral("aCount"), 0);
-        if (name.isEmpty() || count <= 0) break;
         ComAreaFilter s;
         s.Name = name;
         s.AreaCount = std::min(count, 10);
@@ -63,33 +141,61 @@ ZoneSchemeFile ReadAreasFile(const QString& path)
                 doc.readString(section, QStringLiteral("aName%1").arg(k), QStringLiteral("A%1").arg(k)).trimmed();
             s.AreaNos[size_t(k)] = doc.readString(section, QStringLiteral("aNo%1").arg(k), QString()).trimmed();
         }
+        if (count <= 0) {
+            // No zone to count in (0, less, or no number): refused, the later schemes still load.
+            RefusedComAreaFilter r;
+            static_cast<ComAreaFilter&>(r) = s;
+            if (const IniIndex::Keys* keys = doc.keys(section)) r.keysAsRead = *keys;
+            f.warnings << ZoneCountWarning(path, name);
+            f.refused.push_back(std::move(r));
+            placeOfSection.push_back(0);
+            continue;
+        }
         f.ComAreaFilters.push_back(s);
+        f.sections.push_back(n);
+        placeOfSection.push_back(int(f.ComAreaFilters.size()) - 1);
     }
-    f.idx = doc.readInteger(kUsed, kIdx, -1);
+    f.idx = listPlace(doc.readInteger(kUsed, kIdx, -1), placeOfSection);
     return f;
 }
 
-void WriteAreasFile(const QString& path, const ComAreaFilterList& schemes, int idx)
+void writeZoneFields(NewIniText& doc, const ComAreaFilter& s)
 {
-    IniDocument doc;
-    for (size_t n = 1; n < schemes.size(); ++n) {
-        const ComAreaFilter& s = schemes[n];
-        const QString section = QStringLiteral("Area%1").arg(n);
-        doc.writeString(section, QStringLiteral("Name"), s.Name);
-        doc.writeInteger(section, QStringLiteral("aCount"), s.AreaCount);
-        for (int k = 1; k <= std::min(s.AreaCount, 10); ++k) {
-            doc.writeString(section, QStringLiteral("aName%1").arg(k), s.AreaName[size_t(k)]);
-            doc.writeString(section, QStringLiteral("aNo%1").arg(k), s.AreaNos[size_t(k)]);
-        }
+    doc.key(QStringLiteral("Name"), s.Name);
+    doc.key(QStringLiteral("aCount"), s.AreaCount);
+    for (int k = 1; k <= std::min(s.AreaCount, 10); ++k) {
+        doc.key(QStringLiteral("aName%1").arg(k), s.AreaName[size_t(k)]);
+        doc.key(QStringLiteral("aNo%1").arg(k), s.AreaNos[size_t(k)]);
     }
-    doc.writeInteger(kUsed, kIdx, idx);
-    writeDocument(path, doc);
+}
+
+}   // namespace
+
+QString ZoneCountWarning(const QString& path, const QString& name)
+{
+    return QStringLiteral("文件“%1”中的自定义区间方案：〖%2〗的区数定义不正确，不能使用（方案仍保留在文件中），请检查。")
+        .arg(QDir::toNativeSeparators(path), name);
+}
+
+ZoneSchemeFile ReadAreasFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) return ZoneSchemeFile();
+    ZoneSchemeFile f = readAreas(IniIndex(readDocument(path)), path);
+    f.exists = true;
+    return f;
+}
+
+void WriteAreasFile(const QString& path, const ComAreaFilterList& schemes, int idx,
+                    const std::vector<RefusedComAreaFilter>& refused)
+{
+    writeSchemeFile(path, QStringLiteral("Area"), schemes, idx, refused, writeZoneFields);
 }
 
 void WriteAreasUsed(const QString& path, int idx)
 {
     IniDocument doc = readDocument(path);
-    doc.writeInteger(kUsed, kIdx, idx);
+    const int section = sectionOf(idx, readAreas(IniIndex(doc), path).sections);
+    doc.writeInteger(kUsed, kIdx, section);
     writeDocument(path, doc);
 }
 
@@ -125,36 +231,6 @@ ComAreaFilter BuiltInZoneScheme()
 
 // ---- matrix schemes ----------------------------------------------------------------------------
 
-namespace {
-
-// The lines IniDocument's writes give for a new document whose sections all differ: sections
-// one after another, a blank line between two, keys in written order, line breaks of a value
-// turned into blanks. Built directly: a write into IniDocument looks for its section first.
-class NewIniText {
-public:
-    void section(const QString& name)
-    {
-        if (!lines_.isEmpty())
-            lines_ << QString();
-        lines_ << QLatin1Char('[') + name + QLatin1Char(']');
-    }
-    void key(const QString& name, const QString& value)
-    {
-        QString v = value;
-        v.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        v.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        lines_ << name + QLatin1Char('=') + v;
-    }
-    void key(const QString& name, int value) { lines_ << name + QLatin1Char('=') + QString::number(value); }
-    const QStringList& lines() const { return lines_; }
-
-private:
-    QStringList lines_;
-};
-
-}   // namespace
-
 QString MatrixSizeWarning(const QString& path, const QString& name)
 {
     return QStringLiteral("文件“%1”中的行列图方案：〖%2〗的行数或列数不在2～17之间，不能使用（方案仍保留在文件中），请检查。")
@@ -184,19 +260,19 @@ MatrixKey matrixKey(const QString& k, int& n)
 
 }   // namespace
 
-MatrixSchemeFile ReadMatrixFile(const QString& path)
+namespace {
+
+MatrixSchemeFile readMatrix(const IniIndex& doc, const QString& path)
 {
     MatrixSchemeFile f;
-    f.exists = QFileInfo::exists(path);
-    if (!f.exists) return f;
-    const IniIndex doc(readDocument(path));
-    std::vector<int> placeOfSection{0};   // section n -> its place in the list (0: refused)
+    std::vector<int> placeOfSection{0};   // section n -> the place of its scheme in the list (0: refused)
     for (int n = 1;; ++n) {
         // One walk over the section's keys; the first key of a name is the one read.
         HLTFilter s;
         bool name = false, cols = false, rows = false;
         std::array<bool, 34> col{}, row{};
-        if (const IniIndex::Keys* keys = doc.keys(QStringLiteral("matrix") + QString::number(n)))
+        const IniIndex::Keys* keys = doc.keys(QStringLiteral("matrix") + QString::number(n));
+        if (keys)
             for (const auto& [k, v] : *keys) {
                 int i = 0;
                 switch (matrixKey(k, i)) {
@@ -218,48 +294,57 @@ MatrixSchemeFile ReadMatrixFile(const QString& path)
                 case MatrixKey::Other: break;
                 }
             }
-        if (s.Name.isEmpty() || s.ColCount < 1 || s.RowCount < 1) break;
+        if (s.Name.isEmpty()) break;
         if (!MatrixSizesValid(s)) {
-            // Every user of a scheme loops over its rows and columns: refused, the others load.
+            // Every user of a scheme loops over its rows and columns: a size outside 2…17, or
+            // none that reads as a number, is refused; the later schemes still load.
+            RefusedHLTFilter r;
+            static_cast<HLTFilter&>(r) = s;
+            r.keysAsRead = *keys;
             f.warnings << MatrixSizeWarning(path, s.Name);
-            f.refused.push_back(s);
+            f.refused.push_back(std::move(r));
             placeOfSection.push_back(0);
             continue;
         }
         f.HLTFilters.push_back(s);
+        f.sections.push_back(n);
         placeOfSection.push_back(int(f.HLTFilters.size()) - 1);
     }
-    f.idx = doc.readInteger(kUsed, kIdx, -1);
-    if (f.idx >= int(placeOfSection.size())) f.idx = -1;
-    else if (f.idx >= 1) f.idx = placeOfSection[size_t(f.idx)] > 0 ? placeOfSection[size_t(f.idx)] : -1;
+    f.idx = listPlace(doc.readInteger(kUsed, kIdx, -1), placeOfSection);
     return f;
 }
 
-void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx, const std::vector<HLTFilter>& refused)
+void writeMatrixFields(NewIniText& doc, const HLTFilter& s)
 {
-    NewIniText doc;
-    const size_t listed = schemes.empty() ? 0 : schemes.size() - 1;
-    for (size_t n = 1; n <= listed + refused.size(); ++n) {
-        const HLTFilter& s = n <= listed ? schemes[n] : refused[n - listed - 1];
-        doc.section(QStringLiteral("matrix%1").arg(n));
-        doc.key(QStringLiteral("Name"), s.Name);
-        doc.key(QStringLiteral("ColCount"), s.ColCount);
-        doc.key(QStringLiteral("RowCount"), s.RowCount);
-        for (int k = 1; k <= 33; ++k) {
-            doc.key(QStringLiteral("Col%1").arg(k), s.Col[size_t(k)]);
-            doc.key(QStringLiteral("Row%1").arg(k), s.Row[size_t(k)]);
-        }
+    doc.key(QStringLiteral("Name"), s.Name);
+    doc.key(QStringLiteral("ColCount"), s.ColCount);
+    doc.key(QStringLiteral("RowCount"), s.RowCount);
+    for (int k = 1; k <= 33; ++k) {
+        doc.key(QStringLiteral("Col%1").arg(k), s.Col[size_t(k)]);
+        doc.key(QStringLiteral("Row%1").arg(k), s.Row[size_t(k)]);
     }
-    doc.section(kUsed);
-    doc.key(kIdx, idx);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    writeTextLines(path, doc.lines());
+}
+
+}   // namespace
+
+MatrixSchemeFile ReadMatrixFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) return MatrixSchemeFile();
+    MatrixSchemeFile f = readMatrix(IniIndex(readDocument(path)), path);
+    f.exists = true;
+    return f;
+}
+
+void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx, const std::vector<RefusedHLTFilter>& refused)
+{
+    writeSchemeFile(path, QStringLiteral("matrix"), schemes, idx, refused, writeMatrixFields);
 }
 
 void WriteMatrixUsed(const QString& path, int idx)
 {
     IniDocument doc = readDocument(path);
-    doc.writeInteger(kUsed, kIdx, idx);
+    const int section = sectionOf(idx, readMatrix(IniIndex(doc), path).sections);
+    doc.writeInteger(kUsed, kIdx, section);
     writeDocument(path, doc);
 }
 

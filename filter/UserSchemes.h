@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // One zone scheme: a name and up to ten zones, each a name and a free number text.
@@ -36,50 +37,88 @@ struct HLTFilter {
 using ComAreaFilterList = std::vector<ComAreaFilter>;   // [0] unused
 using HLTFilterList = std::vector<HLTFilter>;           // [0] unused
 
-// The schemes of a file and the index of the scheme in use on the analysis tab.
+// The keys and values of one section, in file order, as read.
+using SchemeKeys = std::vector<std::pair<QString, QString>>;
+
+// A section of a scheme file that the reader refused (a size or zone count no user of a scheme
+// can take, or no number at all): used nowhere, but listed by its manager and written back, so a
+// scheme edited by hand is never lost. Its fields as far as they read; the section itself as it
+// was read, which is what the writers put back.
+struct RefusedComAreaFilter : ComAreaFilter {
+    SchemeKeys keysAsRead;   // empty: written from the fields
+};
+struct RefusedHLTFilter : HLTFilter {
+    SchemeKeys keysAsRead;   // empty: written from the fields
+};
+
+// The schemes of a file and the index of the scheme in use on the analysis tab. A file's schemes
+// are its sections 1, 2, … up to the first without a Name; those the reader refuses stand apart.
+// [Used] idx names a section; idx here is the place of that section's scheme in the list (the
+// section of a refused scheme names none).
 struct ZoneSchemeFile {
     ComAreaFilterList ComAreaFilters{ComAreaFilter{}};
     int idx = -1;          // [Used] idx: 1-based, -1 when none
     bool exists = false;   // the file was there
+    QStringList warnings;  // one per scheme refused, naming the file and the scheme (for the window to show)
+    std::vector<RefusedComAreaFilter> refused;   // in file order
+    std::vector<int> sections{0};                // the section number of each scheme of the list ([0] unused)
 };
 struct MatrixSchemeFile {
     HLTFilterList HLTFilters{HLTFilter{}};
     int idx = -1;          // [Used] idx: 1-based; 0 or -1 when none
     bool exists = false;
     QStringList warnings;  // one per scheme refused, naming the file and the scheme (for the window to show)
-    // The schemes refused for their sizes, as read, in file order: used nowhere, but listed by the
-    // editor and written back, so a scheme edited by hand is never lost.
-    std::vector<HLTFilter> refused;
+    std::vector<RefusedHLTFilter> refused;       // in file order
+    std::vector<int> sections{0};                // the section number of each scheme of the list ([0] unused)
 };
+
+// The place of the refused scheme named `name` (trimmed) in `refused`, -1 for none.
+template <typename Refused>
+int RefusedSchemeIndex(const std::vector<Refused>& refused, const QString& name)
+{
+    const QString t = name.trimmed();
+    for (size_t i = 0; i < refused.size(); ++i)
+        if (!t.isEmpty() && refused[i].Name == t) return int(i);
+    return -1;
+}
 
 // The program folder's files (appDir ends with '/').
 QString AreasFilePath(const QString& appDir);
 QString MatrixFilePath(const QString& appDir);
 QString ExpressionFilePath(const QString& appDir);
 
-// Reads UserSet/Areas.txt: sections Area1, Area2, … up to the first whose Name is empty or whose
-// aCount is 0 or less; a count above ten keeps the first ten zones. A missing file gives no scheme.
+// Reads UserSet/Areas.txt: sections Area1, Area2, … up to the first whose Name is empty. A section
+// whose aCount is 0 or less, or no number, is refused with a warning and kept in `refused` (the
+// later ones still load); a count above ten keeps the first ten zones. A missing file gives no
+// scheme.
 ZoneSchemeFile ReadAreasFile(const QString& path);
-// Writes the whole file: every scheme in list order, then [Used] idx.
-void WriteAreasFile(const QString& path, const ComAreaFilterList& schemes, int idx);
-// Rewrites [Used] idx alone (the rest of the file stays).
+// The warning of a refused zone scheme.
+QString ZoneCountWarning(const QString& path, const QString& name);
+// Writes the whole file: every scheme in list order, the refused ones after them as they were
+// read, then [Used] idx (so idx counts the schemes of the list).
+void WriteAreasFile(const QString& path, const ComAreaFilterList& schemes, int idx,
+                    const std::vector<RefusedComAreaFilter>& refused = {});
+// Rewrites [Used] idx alone (the rest of the file stays). idx is a place in the list the reader
+// gives; it is written as the section of that scheme in the file as it stands, so every reader
+// finds the same scheme whatever refused sections stand before it. Other values are written as
+// they are.
 void WriteAreasUsed(const QString& path, int idx);
 // The 1-based index of the scheme named `name` (trimmed), -1 when empty or unknown.
 int ZoneSchemeIndex(const ComAreaFilterList& schemes, const QString& name);
 // The numbers of zone k (1-based) of a scheme, 1..33, duplicates and order as written.
 std::vector<int32_t> ZoneNumbers(const ComAreaFilter& scheme, int k);
 
-// Reads UserSet/Matrix.txt: sections matrix1, … up to the first whose Name is empty or whose
-// ColCount or RowCount is below 1; [Used] idx (default -1; a value above the count is -1). A
-// scheme whose ColCount or RowCount lies outside 2…17 is refused with a warning (the later ones
-// still load) and kept in `refused`; idx then counts the schemes loaded (naming a refused one it
-// is -1). Linear in the size of the file.
+// Reads UserSet/Matrix.txt: sections matrix1, … up to the first whose Name is empty; [Used] idx
+// (default -1; a value above the count is -1). A scheme whose ColCount or RowCount lies outside
+// 2…17 or is no number is refused with a warning (the later ones still load) and kept in
+// `refused`. Linear in the size of the file.
 MatrixSchemeFile ReadMatrixFile(const QString& path);
 // The warning of a refused scheme.
 QString MatrixSizeWarning(const QString& path, const QString& name);
 // Writes the whole file (linear in the number of schemes): the schemes in list order, then the
 // refused ones as they were read, so that idx counts the schemes of the list.
-void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx, const std::vector<HLTFilter>& refused = {});
+void WriteMatrixFile(const QString& path, const HLTFilterList& schemes, int idx, const std::vector<RefusedHLTFilter>& refused = {});
+// Rewrites [Used] idx alone, as WriteAreasUsed does.
 void WriteMatrixUsed(const QString& path, int idx);
 // The 1-based index of the scheme named exactly `name` (trimmed first), 0 when none.
 int MatrixSchemeIndex(const HLTFilterList& schemes, const QString& name);

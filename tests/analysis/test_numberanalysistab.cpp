@@ -47,6 +47,9 @@ public:
     void openExpressionManager() override { ++expressionManagers; }
     void openZoneSchemeManager() override { ++zoneManagers; }
     void openMatrixSchemeManager() override { ++matrixManagers; }
+    std::vector<int> zonesChosen, matricesChosen;
+    void zoneSchemeChosen(int item) override { zonesChosen.push_back(item); }
+    void matrixSchemeChosen(int item) override { matricesChosen.push_back(item); }
     std::vector<int> matrixViews;
     void openMatrixView(int scheme) override { matrixViews.push_back(scheme); }
     NumberListSource lists;
@@ -229,7 +232,8 @@ TEST_F(TabFixture, SchemesWithNoneSelectedUseTheFirst)
     EXPECT_TRUE(box(GroupId::ComArea)->isChecked());
     EXPECT_EQ(tab->findChild<QComboBox*>("CB_Analysis_ComArea")->currentIndex(), 0);
     EXPECT_EQ(find("统计数据|红球分析|自定义分析|两区||开出号码"), 8);
-    EXPECT_EQ(IniFile(host.dir + "UserSet/Areas.txt").readInteger("Used", "idx", 0), 1);
+    // the shell is told the first is in use (it records it in the file)
+    EXPECT_EQ(host.zonesChosen, std::vector<int>{0});
     EXPECT_EQ(host.zoneManagers, 0);
 }
 

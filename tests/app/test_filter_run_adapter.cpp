@@ -24,7 +24,15 @@
 #include "platform/Dialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolTip>
+#include <set>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -200,6 +208,231 @@ TEST(FilterRunAdapter, AnIdleBatchWindowLeavesTheDrawCommandsAndTheCloseToTheUse
     EXPECT_TRUE(w.close());
     EXPECT_EQ(s.dlg->shown.size(), 2u);
     EXPECT_EQ(IniFile(s.folder.path() + "DrenloSet.ini").readString("HC", "H1", QString()), "9");
+}
+
+namespace {
+
+// 批量过滤 of the bet list's popup over the 28 bets of reds 1 to 8, and the window it opens.
+TComAreaFilterFrm* openBatchWindow(TMainFrm& w)
+{
+    castRedsOneToEightBlueOne(w);
+    namedControl<QAction>(&w, "PopM_ComArea")->trigger();
+    TComAreaFilterFrm* b = w.filterRun().batchWindow();
+    if (b) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(b));
+    }
+    return b;
+}
+
+// A condition typed into the two edits and 加入 pressed.
+void addCondition(TComAreaFilterFrm* b, const QString& numbers, const QString& counts)
+{
+    type(namedControl<QLineEdit>(b, "ED_ComArea"), numbers);
+    type(namedControl<QLineEdit>(b, "ED_Count"), counts);
+    click(namedControl<QPushButton>(b, "Btn_add"));
+}
+
+// The main window over two draws with the batch window open over its 28 bets.
+struct BatchWindowOpen : OpenMainWindow {
+    TComAreaFilterFrm* b = openBatchWindow(*w);
+};
+
+QStringList groupsOf(const TComAreaFilterFrm* b)
+{
+    QStringList out;
+    for (const BatchCondition& c : b->conditions())
+        out << c.numbers;
+    return out;
+}
+
+}   // namespace
+
+// Btn_deleteClick: the batch grid always has a current row, from the start and after each
+// deletion, so every 删除 deletes one: the first when no row was clicked, the clicked one, then
+// the row that took its place (the last when it was the last).
+TEST(FilterRunAdapter, EveryDeleteInTheBatchWindowTakesTheCurrentRow)
+{
+    struct Case {
+        int clicked;   // the row clicked first, 0 for none
+        QStringList afterOne, afterTwo;
+    };
+    const Case cases[] = {
+        {0, {"3 4", "5 6"}, {"5 6"}},
+        {2, {"1 2", "5 6"}, {"1 2"}},
+        {3, {"1 2", "3 4"}, {"1 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        OpenMainWindow s;
+        TComAreaFilterFrm* b = openBatchWindow(*s.w);
+        ASSERT_NE(b, nullptr);
+        for (const char* n : {"1 2", "3 4", "5 6"})
+            addCondition(b, QString::fromLatin1(n), QStringLiteral("1"));
+        ASSERT_EQ(groupsOf(b), (QStringList{"1 2", "3 4", "5 6"}));
+        auto* grid = namedControl<GridView>(b, "ESG_1");
+        if (c.clicked)
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(c.clicked, 1).center());
+        auto* del = namedControl<QPushButton>(b, "Btn_delete");
+        click(del);
+        EXPECT_EQ(groupsOf(b), c.afterOne);
+        click(del);
+        EXPECT_EQ(groupsOf(b), c.afterTwo);
+        click(del);
+        EXPECT_TRUE(b->conditions().empty());
+        EXPECT_EQ(namedControl<QLabel>(b, "StatusBar1")->text(), QStringLiteral("当前条件数：0"));
+        b->close();
+    }
+}
+
+// 粘贴（剪贴板） of the group's popup puts the clipboard's text in at the cursor, as the edit's
+// own paste does, over the selected text when there is one.
+TEST(FilterRunAdapter, TheBatchGroupPastesTheClipboardAtTheCursor)
+{
+    BatchWindowOpen s;
+    TComAreaFilterFrm* b = s.b;
+    ASSERT_NE(b, nullptr);
+    auto* ed = namedControl<QLineEdit>(b, "ED_ComArea");
+    struct Case {
+        int from, length;   // the cursor, and the text selected from it
+        QString result;
+    };
+    const Case cases[] = {{2, 0, "1 9 2 3"}, {5, 0, "1 2 39 "}, {0, 0, "9 1 2 3"}, {2, 2, "1 9 3"}};
+    for (const Case& c : cases) {
+        type(ed, QStringLiteral("1 2 3"));
+        ed->setSelection(c.from, c.length);
+        if (!c.length)
+            ed->setCursorPosition(c.from);
+        QApplication::clipboard()->setText(QStringLiteral("9 "));
+        bool pasted = false;
+        withContextMenu(ed, [&](QMenu* menu) {
+            ASSERT_NE(menu, nullptr);
+            for (QAction* a : menu->actions())
+                if (a->text() == QStringLiteral("粘贴（剪贴板）")) {
+                    a->trigger();
+                    pasted = true;
+                }
+        });
+        EXPECT_TRUE(pasted);
+        EXPECT_EQ(ed->text(), c.result) << c.from << " " << c.length;
+    }
+    b->close();
+}
+
+// pmPM_ComNo: the start items carry "快速输入号码个数：起始", their end items
+// "快速输入号码个数：结束", the item 6 "快速输入号码个数：6", and the menu shows each over its item.
+TEST(FilterRunAdapter, TheBatchCountsMenuShowsItsHints)
+{
+    BatchWindowOpen s;
+    TComAreaFilterFrm* b = s.b;
+    ASSERT_NE(b, nullptr);
+    auto* counts = namedControl<QLineEdit>(b, "ED_Count");
+    int starts = 0, ends = 0, sixes = 0;
+    withContextMenu(counts, [&](QMenu* menu) {
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), QStringLiteral("pmPM_ComNo"));
+        EXPECT_TRUE(menu->toolTipsVisible());
+        // What the menu shows while the pointer rests on an item.
+        auto shown = [menu](QAction* a) {
+            QToolTip::hideText();
+            const QPoint at = menu->actionGeometry(a).center();
+            QHelpEvent help(QEvent::ToolTip, at, menu->mapToGlobal(at));
+            QApplication::sendEvent(menu, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        for (QAction* a : menu->actions()) {
+            if (QMenu* sub = a->menu()) {
+                ++starts;
+                EXPECT_EQ(a->toolTip(), QStringLiteral("快速输入号码个数：起始")) << a->text().toStdString();
+                EXPECT_EQ(shown(a), QStringLiteral("快速输入号码个数：起始")) << a->text().toStdString();
+                EXPECT_TRUE(sub->toolTipsVisible()) << a->text().toStdString();
+                for (QAction* end : sub->actions()) {
+                    ++ends;
+                    EXPECT_EQ(end->toolTip(), QStringLiteral("快速输入号码个数：结束")) << end->text().toStdString();
+                }
+            } else if (a->text() == QStringLiteral("6")) {
+                ++sixes;
+                EXPECT_EQ(shown(a), QStringLiteral("快速输入号码个数：6"));
+            }
+        }
+        QToolTip::hideText();
+    });
+    EXPECT_EQ(starts, 6);
+    EXPECT_EQ(ends, 7 + 6 + 5 + 4 + 3 + 2);
+    EXPECT_EQ(sixes, 1);
+    b->close();
+}
+
+// ED_MaxCanerrorKeyPress filters typed characters: digits, Backspace, Tab and Enter pass,
+// letters do not; the editing keys that type nothing (Home, Delete) and the control keys of copy,
+// cut, paste and select all work as in any edit.
+TEST(FilterRunAdapter, TheBatchToleranceEditsTakeDigitsAndTheEditingKeys)
+{
+    BatchWindowOpen s;
+    TComAreaFilterFrm* b = s.b;
+    ASSERT_NE(b, nullptr);
+    clickBox(namedControl<QCheckBox>(b, "ck_canerror"));
+    for (const char* name : {"ed_minCanError", "ED_MaxCanerror"}) {
+        SCOPED_TRACE(name);
+        auto* ed = namedControl<QLineEdit>(b, QString::fromLatin1(name));
+        ASSERT_TRUE(ed->isEnabled());
+        type(ed, QStringLiteral("1a2"));   // Ctrl+A and Delete empty it first
+        EXPECT_EQ(ed->text(), QStringLiteral("12"));
+        QTest::keyClick(ed, Qt::Key_Home);
+        QTest::keyClick(ed, '3');
+        EXPECT_EQ(ed->text(), QStringLiteral("312"));
+        QTest::keyClick(ed, Qt::Key_Delete);
+        EXPECT_EQ(ed->text(), QStringLiteral("32"));
+        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ed, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(ed->text(), QString());
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("32"));
+        QTest::keyClick(ed, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(ed, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ed->text(), QStringLiteral("3232"));
+        QTest::keyClick(ed, Qt::Key_Backspace);
+        EXPECT_EQ(ed->text(), QStringLiteral("323"));
+    }
+    b->close();
+}
+
+// The generator's check list shows its classes in three columns, every one in sight.
+TEST(FilterRunAdapter, TheGeneratorListsItsClassesInThreeColumns)
+{
+    BatchWindowOpen s;
+    TComAreaFilterFrm* b = s.b;
+    ASSERT_NE(b, nullptr);
+    click(namedControl<QPushButton>(b, "BitBtn2"));
+    ASSERT_FALSE(b->editors().empty());
+    QWidget* g = b->editors().back();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
+    struct Case {
+        const char* type;
+        const char* box;
+        const char* value;
+        int items;
+    };
+    const Case cases[] = {{"RG_T_Remainder", "CB_D", "11", 11}, {"RG_T_Zone", "CB_A", "9", 9}, {"RG_T_Remainder", "CB_D", "9", 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        click(namedControl<QRadioButton>(g, QString::fromLatin1(c.type)));
+        auto* box = namedControl<QComboBox>(g, QString::fromLatin1(c.box));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < box->count() && box->currentText() != QString::fromLatin1(c.value); ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        auto* list = namedControl<QListWidget>(g, "CheckListBox1");
+        ASSERT_EQ(list->count(), c.items);
+        QCoreApplication::processEvents();
+        std::set<int> columns;
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect r = list->visualItemRect(list->item(i));
+            EXPECT_TRUE(list->viewport()->rect().contains(r)) << list->item(i)->text().toStdString();
+            columns.insert(r.x());
+        }
+        EXPECT_EQ(columns.size(), 3u);
+    }
+    g->close();
+    b->close();
 }
 
 namespace {

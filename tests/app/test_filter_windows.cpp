@@ -3,6 +3,8 @@
 // zone manager's 区数, the matrix editor's number picker and a scheme of a size it cannot draw,
 // and the double click in the number groups of 自定义一.
 #include "main_window_fixture.h"
+#include "analysis/NumberAnalysisTab.h"
+#include "app/AnalysisAdapter.h"
 #include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
@@ -10,15 +12,18 @@
 #include "filter/UserSchemes.h"
 #include "platform/TextFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPaintDevice>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <functional>
 #include <set>
 
 namespace {
@@ -80,6 +85,16 @@ QWidget* openMatrixManager(TMainFrm& w)
     return w.filter().manager();
 }
 
+QWidget* openZoneManager(TMainFrm& w)
+{
+    QAction* a = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"));
+    EXPECT_NE(a, nullptr);
+    if (!a)
+        return nullptr;
+    a->trigger();
+    return w.filter().manager();
+}
+
 // The item `text` of a drop-down list chosen with the keyboard, as a user may choose it.
 void chooseByKeys(QComboBox* box, const QString& text)
 {
@@ -120,7 +135,123 @@ QStringList schemeKeys(const QStringList& lines, const QString& name)
     return in ? keys : QStringList();
 }
 
+// The matrix scheme box CB_Analysis_SelfHLT of 号码分析, its page 高级 brought into sight.
+QComboBox* analysisMatrixBox(TMainFrm& w)
+{
+    clickTab(mainPages(w), QStringLiteral("号码分析"));
+    NumberAnalysisTab* tab = w.analysis().tab();
+    clickTab(namedControl<QTabWidget>(tab, "PageCtrl_Analysis"), QStringLiteral("高级"));
+    return namedControl<QComboBox>(tab, "CB_Analysis_SelfHLT");
+}
+
+// The matrix scheme `name` chosen in CB_Analysis_SelfHLT, as a user chooses it: 行列图分析 ticked
+// (which enables the box), then the scheme taken from the box with the keyboard.
+void chooseAnalysisMatrix(TMainFrm& w, const QString& name)
+{
+    QComboBox* box = analysisMatrixBox(w);
+    auto* tick = namedControl<QCheckBox>(w.analysis().tab(), "ck_Analysis_HLT");
+    ASSERT_NE(tick, nullptr);
+    if (!tick->isChecked())
+        clickBox(tick);
+    ASSERT_TRUE(box->isEnabled());
+    box->setFocus();
+    for (int i = 0; i < box->count() && box->currentText() != name; ++i)
+        QTest::keyClick(box, box->findText(name) < box->currentIndex() ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_EQ(box->currentText(), name);
+}
+
+// The scheme the bet list's 矩阵分布 opens the view on (the list cast first when empty).
+QString schemeOfBetListView(TMainFrm& w)
+{
+    if (w.castItems().empty())
+        castRedsOneToEightBlueOne(w);
+    namedControl<QAction>(&w, "PopM_HLT")->trigger();
+    QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+    if (!view)
+        return QStringLiteral("(no view)");
+    const QString title = view->windowTitle();
+    EXPECT_EQ(view->findChild<QComboBox*>(QStringLiteral("CB_Scheme"))->currentText(), title);
+    view->close();
+    delete view;
+    return title;
+}
+
 }   // namespace
+
+// [Used] idx of Matrix.txt names the same scheme for its writers (the analysis tab's
+// CB_Analysis_SelfHLTChange, the editor's 使用 and rewrites) and its readers (the next start, the
+// editor, the bet list's 矩阵分布), wherever a scheme the reader refuses stands in the file: before,
+// between or after the usable ones. A file as earlier versions wrote it reads as it did.
+TEST(FilterWindows, TheMatrixSchemeInUseStaysTheSameWhereverARefusedSchemeStands)
+{
+    const QString bad = QStringLiteral("四十行");
+    struct Case {
+        const char* where;
+        QString text;
+    };
+    const QString a = QStringLiteral("甲"), b = QStringLiteral("乙");
+    const Case cases[] = {
+        {"before", matrixSection(1, bad, 6, 40) + matrixSection(2, a, 6, 6) + matrixSection(3, b, 7, 6) +
+                       QStringLiteral("[Used]\r\nidx=3\r\n")},
+        {"between", matrixSection(1, a, 6, 6) + matrixSection(2, bad, 6, 40) + matrixSection(3, b, 7, 6) +
+                        QStringLiteral("[Used]\r\nidx=3\r\n")},
+        {"after", matrixSection(1, a, 6, 6) + matrixSection(2, b, 7, 6) + matrixSection(3, bad, 6, 40) +
+                      QStringLiteral("[Used]\r\nidx=2\r\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        MainWindowOverFolder s;
+        const QString file = s.folder.path() + QStringLiteral("UserSet/Matrix.txt");
+        QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+        writeTextLines(file, c.text.split(QStringLiteral("\r\n")));
+        auto start = [&] {
+            ASSERT_TRUE(s.create());
+            s.show();
+            s.w->settings().ExitBoxShow = QStringLiteral("1");
+        };
+        auto restart = [&] {
+            EXPECT_TRUE(s.w->close());
+            s.w.reset();
+            start();
+        };
+        // What the earlier version wrote: idx names 乙 by its place in the file.
+        start();
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), b);
+        EXPECT_EQ(schemeOfBetListView(*s.w), b);
+
+        // 甲 chosen on the analysis tab, the program started again.
+        chooseAnalysisMatrix(*s.w, a);
+        restart();
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), a);
+        EXPECT_EQ(schemeOfBetListView(*s.w), a);
+
+        // 乙 chosen on the analysis tab; the editor opens on it and rewrites the file when it closes.
+        chooseAnalysisMatrix(*s.w, b);
+        QWidget* m = openMatrixManager(*s.w);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->findChild<QComboBox*>(QStringLiteral("CB_HLTScheme"))->currentText(), b);
+        m->close();
+        EXPECT_EQ(schemeOfBetListView(*s.w), b);
+        restart();
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), b);
+        EXPECT_EQ(schemeOfBetListView(*s.w), b);
+
+        // 甲 used from the editor.
+        m = openMatrixManager(*s.w);
+        ASSERT_NE(m, nullptr);
+        type(m->findChild<QComboBox*>(QStringLiteral("CB_HLTScheme"))->lineEdit(), a);
+        s.dlg->messageAnswers = {BtnYes};
+        click(m->findChild<QPushButton*>(QStringLiteral("Btn_Used")));
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), a);
+        EXPECT_EQ(schemeOfBetListView(*s.w), a);
+        restart();
+        EXPECT_EQ(analysisMatrixBox(*s.w)->currentText(), a);
+        EXPECT_EQ(schemeOfBetListView(*s.w), a);
+        // The refused scheme is still in the file, as read.
+        EXPECT_EQ(ReadMatrixFile(file).refused.size(), 1u);
+        EXPECT_TRUE(s.w->close());
+    }
+}
 
 // 3.112: every number of the matrix distribution view stands whole in its cell (today's "1" above
 // "0" came from cells held to 20 pixels), in the editor's 分布 and in the bet list's 矩阵分布; the
@@ -181,10 +312,7 @@ TEST(FilterWindows, AnotherZoneCountEmptiesTheRowsAndTheNameAndSetsTheHeight)
 {
     OpenMainWindow s;
     TMainFrm& w = *s.w;
-    QAction* a = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"));
-    ASSERT_NE(a, nullptr);
-    a->trigger();
-    QWidget* m = w.filter().manager();
+    QWidget* m = openZoneManager(w);
     expectUsableOverMainWindow(m, "自定义区间管理");
     auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_AreaScheme"));
     auto* count = m->findChild<QComboBox*>(QStringLiteral("CB_1"));
@@ -324,4 +452,302 @@ TEST(FilterWindows, AMatrixSchemeOfAnUndrawableSizeIsListedNotDrawnAndKept)
     ASSERT_EQ(after.HLTFilters.size(), 4u);
     EXPECT_EQ(after.HLTFilters[3].Name, QStringLiteral("新方案"));
     EXPECT_EQ(after.HLTFilters[after.idx].Name, QStringLiteral("七列"));   // the analysis tab's scheme still
+}
+
+namespace {
+
+// A zone section of Areas.txt: `count` as written and two zones.
+QString zoneSection(int n, const QString& name, const QString& count)
+{
+    return QStringLiteral("[Area%1]\r\nName=%2\r\naCount=%3\r\naName1=一\r\naNo1=1 2 3\r\naName2=二\r\naNo2=4 5 6\r\n")
+        .arg(n)
+        .arg(name, count);
+}
+
+QStringList itemsOf(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+}   // namespace
+
+// Reading Matrix.txt: a hand-edited section whose ColCount or RowCount is 0, negative, no
+// number or beyond an integer is kept as it was read, refused with the warning at start and
+// listed by the editor after the others; the schemes after it load, and the editor's rewrite
+// keeps both. Only a section without a Name ends the list.
+TEST(FilterWindows, AMatrixSectionOfADamagedSizeHidesNoSchemeAfterIt)
+{
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {{"ColCount", "0"}, {"RowCount", "-3"}, {"ColCount", "六"}, {"RowCount", "99999999999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        MainWindowOverFolder s;
+        const QString file = s.folder.path() + QStringLiteral("UserSet/Matrix.txt");
+        QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+        QString damaged = matrixSection(2, QStringLiteral("坏"), 6, 6);
+        damaged.replace(QStringLiteral("%1=6\r\n").arg(QString::fromLatin1(c.key)),
+                        QStringLiteral("%1=%2\r\n").arg(QString::fromLatin1(c.key), QString::fromUtf8(c.value)));
+        writeTextLines(file, (matrixSection(1, QStringLiteral("甲"), 6, 6) + damaged + matrixSection(3, QStringLiteral("乙"), 7, 6) +
+                              QStringLiteral("[Used]\r\nidx=3\r\n"))
+                                 .split(QStringLiteral("\r\n")));
+        const QStringList asWritten = schemeKeys(readTextLines(file), QStringLiteral("坏"));
+        ASSERT_EQ(asWritten.size(), 3 + 66);
+        ASSERT_TRUE(s.create());
+        s.show();
+        s.w->settings().ExitBoxShow = QStringLiteral("1");
+        TMainFrm& w = *s.w;
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, MatrixSizeWarning(file, QStringLiteral("坏")));
+        QComboBox* analysis = analysisMatrixBox(w);
+        EXPECT_EQ(itemsOf(analysis), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+        EXPECT_EQ(analysis->currentText(), QStringLiteral("乙"));
+
+        QWidget* m = openMatrixManager(w);
+        ASSERT_NE(m, nullptr);
+        auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_HLTScheme"));
+        EXPECT_EQ(itemsOf(name), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("坏")}));
+        m->close();
+        EXPECT_EQ(schemeKeys(readTextLines(file), QStringLiteral("坏")), asWritten);
+        const MatrixSchemeFile after = ReadMatrixFile(file);
+        ASSERT_EQ(after.HLTFilters.size(), 3u);
+        EXPECT_EQ(after.HLTFilters[size_t(after.idx)].Name, QStringLiteral("乙"));
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// Reading Areas.txt: a hand-edited section whose aCount is 0, less, no number or beyond an
+// integer is kept as read, refused with the warning at start; the schemes after it load and the
+// manager's rewrite keeps both, and the scheme in use stays the one it was. The manager lists it
+// after the others and can delete it.
+TEST(FilterWindows, AZoneSectionOfADamagedCountHidesNoSchemeAfterIt)
+{
+    for (const char* count : {"0", "-2", "两", "99999999999"}) {
+        SCOPED_TRACE(count);
+        MainWindowOverFolder s;
+        const QString file = s.folder.path() + QStringLiteral("UserSet/Areas.txt");
+        QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+        writeTextLines(file, (zoneSection(1, QStringLiteral("甲"), QStringLiteral("2")) +
+                              zoneSection(2, QStringLiteral("坏"), QString::fromUtf8(count)) +
+                              zoneSection(3, QStringLiteral("乙"), QStringLiteral("2")) + QStringLiteral("[Used]\r\nidx=3\r\n"))
+                                 .split(QStringLiteral("\r\n")));
+        const QStringList asWritten = readTextLines(file).mid(7, 7);   // the section of 坏
+        ASSERT_EQ(asWritten.first(), QStringLiteral("[Area2]"));
+        ASSERT_TRUE(s.create());
+        s.show();
+        s.w->settings().ExitBoxShow = QStringLiteral("1");
+        TMainFrm& w = *s.w;
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, ZoneCountWarning(file, QStringLiteral("坏")));
+        clickTab(mainPages(w), QStringLiteral("号码分析"));
+        NumberAnalysisTab* tab = w.analysis().tab();
+        clickTab(namedControl<QTabWidget>(tab, "PageCtrl_Analysis"), QStringLiteral("高级"));
+        auto* analysis = namedControl<QComboBox>(tab, "CB_Analysis_ComArea");
+        EXPECT_EQ(itemsOf(analysis), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+        EXPECT_EQ(analysis->currentText(), QStringLiteral("乙"));
+
+        QWidget* m = openZoneManager(w);
+        ASSERT_NE(m, nullptr);
+        auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_AreaScheme"));
+        EXPECT_EQ(itemsOf(name), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("坏")}));
+        EXPECT_EQ(name->currentText(), QStringLiteral("乙"));
+        m->close();
+        QStringList lines = readTextLines(file);
+        const qsizetype at = lines.indexOf(QStringLiteral("Name=坏"));
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(lines.mid(at, 6), asWritten.mid(1));   // its keys as they were
+        const ZoneSchemeFile after = ReadAreasFile(file);
+        ASSERT_EQ(after.ComAreaFilters.size(), 3u);
+        EXPECT_EQ(after.ComAreaFilters[size_t(after.idx)].Name, QStringLiteral("乙"));
+
+        // Deleted from the manager, it is gone from the file.
+        m = openZoneManager(w);
+        name = m->findChild<QComboBox*>(QStringLiteral("CB_AreaScheme"));
+        type(name->lineEdit(), QStringLiteral("坏"));
+        auto* del = m->findChild<QPushButton*>(QStringLiteral("Btn_Delete"));
+        ASSERT_TRUE(del->isEnabled());
+        s.dlg->messageAnswers = {BtnYes};
+        click(del);
+        m->close();
+        EXPECT_TRUE(ReadAreasFile(file).refused.empty());
+        EXPECT_EQ(ReadAreasFile(file).ComAreaFilters.size(), 3u);
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// InitMatrixGrid and initESGTable: "R\C" stands over the row numbers of the
+// editor's grid ESG_1 and of the blank matrix ExtStringGrid1.
+TEST(FilterWindows, TheMatrixGridsCarryRCOverTheirRowNumbers)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    QWidget* m = openMatrixManager(w);
+    ASSERT_NE(m, nullptr);
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")));   // 常规矩阵
+    auto* editor = m->findChild<QTableWidget*>(QStringLiteral("ESG_1"));
+    ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(paintedTexts(editor).contains(QStringLiteral("R\\C")));
+
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Analysis")));
+    QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+    ASSERT_NE(view, nullptr);
+    click(view->findChild<QToolButton*>(QStringLiteral("SpeedButton1")));
+    auto* blank = view->findChild<QTableWidget*>(QStringLiteral("ExtStringGrid1"));
+    ASSERT_NE(blank, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(blank->isVisible());
+    EXPECT_TRUE(paintedTexts(blank).contains(QStringLiteral("R\\C")));
+    view->close();
+    m->close();
+}
+
+// initESGTable: a view narrower than 22 × (ColCount + 1) + 300 is maximised when a
+// scheme is chosen; one wide enough keeps its size.
+TEST(FilterWindows, TheMatrixViewIsMaximisedWhenTooNarrowForTheBlankMatrix)
+{
+    MainWindowOverFolder s;
+    QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+    writeTextLines(s.folder.path() + QStringLiteral("UserSet/Matrix.txt"),
+                   (matrixSection(1, QStringLiteral("六列"), 6, 6) + matrixSection(2, QStringLiteral("十七列"), 17, 2) +
+                    QStringLiteral("[Used]\r\nidx=1\r\n"))
+                       .split(QStringLiteral("\r\n")));
+    ASSERT_TRUE(s.create());
+    s.show();
+    s.w->settings().ExitBoxShow = QStringLiteral("1");
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    const struct {
+        const char* scheme;
+        int width;
+        bool maximised;
+    } cases[] = {{"十七列", 600, true}, {"十七列", 700, false}, {"六列", 460, false}, {"六列", 450, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const QString other = QString::fromUtf8(c.scheme) == QStringLiteral("六列") ? QStringLiteral("十七列") : QStringLiteral("六列");
+        namedControl<QAction>(&w, "PopM_HLT")->trigger();
+        QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+        ASSERT_NE(view, nullptr);
+        auto* scheme = view->findChild<QComboBox*>(QStringLiteral("CB_Scheme"));
+        if (scheme->currentText() != other)
+            chooseByKeys(scheme, other);
+        view->showNormal();
+        view->setMinimumSize(349, 471);
+        view->resize(c.width, 600);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(view->isMaximized());
+        chooseByKeys(scheme, QString::fromUtf8(c.scheme));
+        EXPECT_EQ(view->isMaximized(), c.maximised);
+        view->close();
+        delete view;
+    }
+}
+
+// The number picker of a zone shows 01 … 33 in nine columns, filled top to bottom, every
+// number in sight.
+TEST(FilterWindows, TheZonePickerShowsTheNumbersInNineColumns)
+{
+    OpenMainWindow s;
+    QWidget* m = openZoneManager(*s.w);
+    ASSERT_NE(m, nullptr);
+    click(m->findChild<QToolButton*>(QStringLiteral("ZonePickButton1")));
+    QWidget* picker = m->findChild<QWidget*>(QStringLiteral("NosSelectFrm"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+    auto* list = picker->findChild<QListWidget*>(QStringLiteral("CheckListBox1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 33);
+    std::set<int> columns;
+    for (int i = 0; i < 33; ++i) {
+        EXPECT_EQ(list->item(i)->text(), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        const QRect r = list->visualItemRect(list->item(i));
+        EXPECT_TRUE(list->viewport()->rect().contains(r)) << i + 1;
+        columns.insert(r.x());
+        if (i % 4) {   // four to a column
+            EXPECT_EQ(r.x(), list->visualItemRect(list->item(i - 1)).x()) << i + 1;
+        }
+    }
+    EXPECT_EQ(columns.size(), 9u);
+    picker->close();
+    m->close();
+}
+
+// Btn_1MouseEnter / Btn_1MouseLeave and the refresh's statuses: 刷新's hint stands in the
+// status panel while the pointer is on it and is emptied when it leaves; a refresh shows
+// "正在读取开奖号码……" and, over the draws, the issue being read, over the bet list
+// "正在读取投注内容……", then "完成！".
+TEST(FilterWindows, TheMatrixViewsRefreshShowsItsHintAndItsSteps)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    QWidget* m = openMatrixManager(w);
+    ASSERT_NE(m, nullptr);
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")));   // 常规矩阵
+    castRedsOneToEightBlueOne(w);
+    const struct {
+        const char* mode;
+        std::function<void()> open;
+        QStringList steps;
+    } cases[] = {
+        {"draws", [&] { click(m->findChild<QPushButton*>(QStringLiteral("Btn_Analysis"))); },
+         {QStringLiteral("正在读取开奖号码……"), QStringLiteral("正在读取开奖号码……2005001")}},
+        {"bets", [&] { namedControl<QAction>(&w, "PopM_HLT")->trigger(); },
+         {QStringLiteral("正在读取开奖号码……"), QStringLiteral("正在读取投注内容……")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        c.open();
+        QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+        ASSERT_NE(view, nullptr);
+        view->showNormal();
+        view->setGeometry(0, 0, 700, 560);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+        // The offscreen pointer reaches the first window under it: the others step aside.
+        for (QWidget* other : {static_cast<QWidget*>(&w), m}) {
+            other->setWindowState(Qt::WindowNoState);
+            other->move(view->frameGeometry().right() + 50, 0);
+        }
+        QCoreApplication::processEvents();
+        auto* status = view->findChild<QLabel*>(QStringLiteral("StatB_1"));
+        auto* refresh = view->findChild<QToolButton*>(QStringLiteral("Btn_1"));
+        auto* columns = view->findChild<QComboBox*>(QStringLiteral("CB_3"));
+        ASSERT_TRUE(status && refresh && columns);
+
+        QTest::mouseMove(columns, columns->rect().center());
+        QTest::mouseMove(refresh, refresh->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(status->text(), QStringLiteral("刷新：按设定显示行列图(矩阵)分布图表"));
+        QTest::mouseMove(columns, columns->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(status->text(), QString());
+
+        // The texts the status panel shows (is painted with) while the refresh runs.
+        QStringList painted;
+        struct PaintWatch : QObject {
+            QLabel* label;
+            QStringList* texts;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    *texts << label->text();
+                return false;
+            }
+        } watch;
+        watch.label = status;
+        watch.texts = &painted;
+        status->installEventFilter(&watch);
+        QTest::mouseClick(refresh, Qt::LeftButton, {}, refresh->rect().center());
+        QCoreApplication::processEvents();
+        status->removeEventFilter(&watch);
+        for (const QString& step : c.steps)
+            EXPECT_TRUE(painted.contains(step)) << step.toStdString() << " in " << painted.join(" | ").toStdString();
+        EXPECT_EQ(status->text(), QStringLiteral("完成！"));
+        view->close();
+        delete view;
+    }
+    m->close();
 }

@@ -196,6 +196,7 @@ TEST(MatrixManager, BuiltInPlacementSaveAndSizeRules)
     w->CB_RowCountChange();
     EXPECT_EQ(e.dialogs->shown.back().text, "总单元格数还不足33，请重新选择");
     EXPECT_EQ(namedControl<QTableWidget>(w, "ESG_1")->rowCount(), 6);
+    EXPECT_EQ(namedControl<QComboBox>(w, "CB_RowCount")->currentText(), "6");   // the box back at the grid's size
     namedControl<QComboBox>(w, "CB_RowCount")->setCurrentText("3");
     namedControl<QComboBox>(w, "CB_ColCount")->setCurrentText("11");
     w->CB_RowCountChange();

@@ -96,12 +96,71 @@ TEST(MatrixFile, RoundTripAndStops)
     EXPECT_EQ(f.HLTFilters[1].Col[33], 3);
     EXPECT_TRUE(MatrixSchemeDrawable(f.HLTFilters[1]));
 
-    // a ColCount of 0 ends the list even when later sections exist; idx above the count is -1
+    // a ColCount of 0 is refused and hides no section after it; only a section without a Name
+    // ends the list; idx above the count of sections is -1
     writeFile(path, "[matrix1]\r\nName=A\r\nColCount=0\r\nRowCount=6\r\n[matrix2]\r\nName=B\r\nColCount=6\r\nRowCount=6\r\n"
+                    "[matrix3]\r\nColCount=6\r\nRowCount=6\r\n[matrix4]\r\nName=D\r\nColCount=6\r\nRowCount=6\r\n"
                     "[Used]\r\nidx=5\r\n");
     const MatrixSchemeFile g = ReadMatrixFile(path);
-    EXPECT_EQ(g.HLTFilters.size(), 1u);
+    ASSERT_EQ(g.HLTFilters.size(), 2u);
+    EXPECT_EQ(g.HLTFilters[1].Name, "B");
+    ASSERT_EQ(g.refused.size(), 1u);
+    EXPECT_EQ(g.refused[0].Name, "A");
     EXPECT_EQ(g.idx, -1);
+}
+
+// A section whose zone count is 0, less or no number is refused with a warning and hides no
+// section after it; written back after the others as it was read; [Used] idx names the same
+// scheme for the reader and for WriteAreasUsed, wherever refused sections stand.
+TEST(AreasFile, DamagedCountsAreRefusedKeptAndCountedOutOfIdx)
+{
+    QTemporaryDir d;
+    const QString path = AreasFilePath(dirOf(d));
+    writeFile(path, "[Area1]\r\nName=坏\r\naCount=x\r\naName1=一\r\n[Area2]\r\nName=甲\r\naCount=1\r\naNo1=1\r\n"
+                    "[Area3]\r\nName=零\r\naCount=0\r\n[Area4]\r\nName=乙\r\naCount=1\r\naNo1=2\r\n[Used]\r\nidx=4\r\n");
+    ZoneSchemeFile f = ReadAreasFile(path);
+    ASSERT_EQ(f.ComAreaFilters.size(), 3u);
+    EXPECT_EQ(f.ComAreaFilters[2].Name, "乙");
+    EXPECT_EQ(f.idx, 2);
+    EXPECT_EQ(f.sections, (std::vector<int>{0, 2, 4}));
+    ASSERT_EQ(f.refused.size(), 2u);
+    EXPECT_EQ(f.warnings, (QStringList{ZoneCountWarning(path, "坏"), ZoneCountWarning(path, "零")}));
+    // idx of a place in the list is written as the section of its scheme
+    WriteAreasUsed(path, 1);
+    EXPECT_EQ(IniFile(path).readInteger("Used", "idx", 0), 2);
+    EXPECT_EQ(ReadAreasFile(path).idx, 1);
+    WriteAreasUsed(path, -1);
+    EXPECT_EQ(ReadAreasFile(path).idx, -1);
+    // written back: the list, then the refused sections as read
+    WriteAreasFile(path, f.ComAreaFilters, 2, f.refused);
+    const QStringList lines = readTextLines(path);
+    EXPECT_EQ(lines.mid(lines.indexOf("[Area3]"), 5), (QStringList{"[Area3]", "Name=坏", "aCount=x", "aName1=一", ""}));
+    EXPECT_EQ(lines.mid(lines.indexOf("[Area4]"), 3), (QStringList{"[Area4]", "Name=零", "aCount=0"}));
+    f = ReadAreasFile(path);
+    EXPECT_EQ(f.ComAreaFilters[size_t(f.idx)].Name, "乙");
+    EXPECT_EQ(f.refused.size(), 2u);
+}
+
+// [Used] idx written alone names the scheme at that place of the list by its section.
+TEST(MatrixFile, TheUsedIndexNamesTheSameSchemeForWriterAndReader)
+{
+    QTemporaryDir d;
+    const QString path = MatrixFilePath(dirOf(d));
+    auto section = [](int n, const char* name, int cols) {
+        return QStringLiteral("[matrix%1]\r\nName=%2\r\nColCount=%3\r\nRowCount=6\r\n").arg(n).arg(QString::fromUtf8(name)).arg(cols);
+    };
+    writeFile(path, section(1, "坏", 18) + section(2, "甲", 6) + section(3, "差", 1) + section(4, "乙", 6) + "[Used]\r\nidx=4\r\n");
+    MatrixSchemeFile f = ReadMatrixFile(path);
+    ASSERT_EQ(f.HLTFilters.size(), 3u);
+    EXPECT_EQ(f.HLTFilters[size_t(f.idx)].Name, "乙");
+    for (int place : {1, 2}) {
+        WriteMatrixUsed(path, place);
+        f = ReadMatrixFile(path);
+        EXPECT_EQ(f.idx, place);
+    }
+    EXPECT_EQ(IniFile(path).readInteger("Used", "idx", 0), 4);
+    WriteMatrixUsed(path, 0);
+    EXPECT_EQ(ReadMatrixFile(path).idx, 0);
 }
 
 TEST(SchemeFiles, UnreadableFileIsAClearErrorAndStaysUntouched)
@@ -254,25 +313,35 @@ namespace {
 
 // The reader and writer as they were before they were made linear: every value looked up in the
 // document, every key written through the document's writes.
-HLTFilterList plainRead(const QString& path, int& idx)
+HLTFilterList plainRead(const QString& path, int& idx, std::vector<HLTFilter>& refused)
 {
     const IniDocument doc(readTextLines(path));
     HLTFilterList list{HLTFilter{}};
+    std::vector<int> placeOfSection{0};
+    int sections = 0;
     for (int n = 1;; ++n) {
         const QString section = QStringLiteral("matrix%1").arg(n);
         HLTFilter s;
         s.Name = doc.readString(section, QStringLiteral("Name"), QString());
         s.ColCount = doc.readInteger(section, QStringLiteral("ColCount"), 0);
         s.RowCount = doc.readInteger(section, QStringLiteral("RowCount"), 0);
-        if (s.Name.isEmpty() || s.ColCount < 1 || s.RowCount < 1) break;
+        if (s.Name.isEmpty()) break;
         for (int k = 1; k <= 33; ++k) {
             s.Col[size_t(k)] = doc.readInteger(section, QStringLiteral("Col%1").arg(k), 0);
             s.Row[size_t(k)] = doc.readInteger(section, QStringLiteral("Row%1").arg(k), 0);
         }
+        ++sections;
+        if (!MatrixSizesValid(s)) {   // refused, the later sections still read
+            refused.push_back(s);
+            placeOfSection.push_back(0);
+            continue;
+        }
         list.push_back(s);
+        placeOfSection.push_back(int(list.size()) - 1);
     }
     idx = doc.readInteger("Used", "idx", -1);
-    if (idx > int(list.size()) - 1) idx = -1;
+    if (idx > sections) idx = -1;
+    else if (idx >= 1) idx = placeOfSection[size_t(idx)] > 0 ? placeOfSection[size_t(idx)] : -1;
     return list;
 }
 
@@ -391,14 +460,16 @@ TEST(MatrixFile, ReadsAndWritesExactlyAsTheDocumentWritesAndReadsDid)
         if (z.pick(3)) text += "[" + z.cased("Used") + "]\r\n" + z.cased("idx") + "=" + z.value(z.pick(9) - 2) + "\r\n";
         writeFile(path, text);
         int plainIdx = 0;
-        const HLTFilterList expected = plainRead(path, plainIdx);
-        bool sized = true;
-        for (size_t i = 1; i < expected.size(); ++i) sized = sized && MatrixSizesValid(expected[i]);
-        ASSERT_TRUE(sized) << "seed " << seed;   // the fuzz writes no size the reader refuses
+        std::vector<HLTFilter> plainRefused;
+        const HLTFilterList expected = plainRead(path, plainIdx, plainRefused);
         const MatrixSchemeFile f = ReadMatrixFile(path);
         EXPECT_TRUE(sameSchemes(f.HLTFilters, expected)) << "seed " << seed;
         EXPECT_EQ(f.idx, plainIdx) << "seed " << seed;
-        EXPECT_TRUE(f.warnings.isEmpty()) << "seed " << seed;
+        HLTFilterList refusedRead{HLTFilter{}}, refusedPlain{HLTFilter{}};
+        refusedRead.insert(refusedRead.end(), f.refused.begin(), f.refused.end());
+        refusedPlain.insert(refusedPlain.end(), plainRefused.begin(), plainRefused.end());
+        EXPECT_TRUE(sameSchemes(refusedRead, refusedPlain)) << "seed " << seed;   // the sizes of 0 or -1 the fuzz writes
+        EXPECT_EQ(f.warnings.size(), qsizetype(plainRefused.size())) << "seed " << seed;
         loaded += expected.size() - 1;
     }
     EXPECT_GT(loaded, 150u);   // the files gave schemes to compare, not only early ends
