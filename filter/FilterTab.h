@@ -107,7 +107,11 @@ private:
     class QMenu* PM_ck1 = nullptr;
     FilterPage PM_ck1Page = FilterPage::Basic;
     QHash<QString, QWidget*> widgets_;
-    QHash<QString, QPushButton*> buttons_;
+    // The buttons of the column that the tab switches or replaces.
+    QPushButton* Btn_Cast = nullptr;
+    QPushButton* Btn_Shrin = nullptr;   // null once the shrink menu's button stands in its place
+    QPushButton* Btn_Filter = nullptr;
+    QPushButton* Btn_UndoFilter = nullptr;
     QString dialogDir_;
     class QLabel* noComArea_ = nullptr;
     class QLabel* noHLT_ = nullptr;
