@@ -1,18 +1,18 @@
 #pragma once
 // The table of the filter conditions: one row per condition of the filter tab (86 conditions and
-// the tolerance 允许错误), in the tab's order, page by page. A row holds what the rest of the
-// program knows of its condition: its name (the section of the condition file), page, box,
-// caption and hint; its controls; the keys of its section and how they go back into the tab; its
-// places in the condition file, in the load of a file, in the reading of the tab for 过滤 and in
-// the condition check; and, for a condition tested as "lower ≤ value ≤ upper", its two bound
-// edits, the bounds written into them when they are empty, the value the filter pass and the
-// condition check both work out (the same function), and the check's label.
+// the tolerance 允许错误), in the tab's order, page by page. A row holds its condition's name (the
+// section of the condition file), page, box, caption and hint, which of its family it is, its
+// places in the orders that are not the table's, and, for a condition tested by its bounds, its
+// bound edits, the defaults written into them, the value the pass tests and the check shows, and
+// the check's label. Each row names its kind (ConditionKind, below): how the rows of its family are
+// laid out on the tab, stored in the condition file and loaded back, read for 过滤, compiled for the
+// pass and judged by the condition check. A row without a kind, or a kind without one of its steps,
+// does not compile.
 //
-// Built from it: the catalogue of controls (FilterCatalogue::controls(), FilterModel.h), the
-// condition file's sections and load order (ConditionFile.cpp), the reading of the range
-// conditions (FilterSnapshot.cpp), the range tests of the pass (FilterPass.cpp) and the check's
-// order and range rows (ConditionCheck.cpp). Adding a range condition takes its control names
-// (FilterControls.h) and its row.
+// The table is constant data (FilterCatalogue.cpp, checked as it is compiled). Built from it: the
+// catalogue of controls (FilterCatalogue::controls(), FilterModel.h, made the first time it is asked
+// for), the condition file (ConditionFile.cpp), the reading for 过滤 (FilterSnapshot.cpp), the value
+// tests of the pass (FilterPass.cpp) and the condition check (ConditionCheck.cpp).
 #include "filter/FilterModel.h"
 
 #include <cstdint>
