@@ -6,7 +6,6 @@
 #include "filter/BatchFilter.h"
 #include "filter/ConditionKinds.h"
 #include "filter/FilterCatalogue.h"
-#include "filter/FilterControls.h"
 #include "filter/FilterPass.h"
 #include "filter/FilterSettings.h"
 #include "filter/FilterSnapshot.h"
@@ -20,7 +19,6 @@
 #include <cstdlib>
 #include <set>
 
-using namespace FilterControls;
 
 namespace {
 
@@ -52,7 +50,7 @@ QString joinNonEmpty(const QStringList& parts) { return parts.join(QLatin1Char('
 class ConditionChecker {
 public:
     ConditionChecker(const IniDocument& doc, const DrawTables& tables, int h, const ConditionCheckSchemes& schemes,
-            ConditionCheckResult& out)
+                     ConditionCheckResult& out)
         : t_(tables), h_(h), schemes_(schemes), out_(out)
     {
         // one pass over the file; the first section of a name and its first key of a name count,

@@ -14,7 +14,7 @@
 #include <optional>
 #include <span>
 
-class FilterTabView;
+#include "filter/FilterTabView.h"
 
 // What the reading for 过滤 works on: the tab as the reading sees it, the settings it fills, and
 // what it reads besides the tab.
@@ -27,8 +27,9 @@ struct ConditionReading {
     const HLTFilterList& matrixSchemes;      // element 0 unused
 };
 
+using ConditionRows = std::span<const ConditionRow* const>;
 using ConditionLoadStep = void(SectionLoad& section, const ConditionRow& row);
-using ConditionReadStep = void(ConditionReading& reading, std::span<const ConditionRow* const> rows);
+using ConditionReadStep = void(ConditionReading& reading, ConditionRows rows);
 using ConditionCompileStep = std::optional<ValueTest>(const ConditionRow& row, const FilterSettings& settings);
 using ConditionCheckStep = void(ConditionChecker& checker, const ConditionRow& row);
 
@@ -75,6 +76,15 @@ ConditionReadStep pattern;
 ConditionReadStep mutexPairs;
 ConditionReadStep numberGroup;
 ConditionReadStep listMutex;
+
+// Reads each of the rows whose box is ticked.
+template <class Read>
+void eachTicked(const ConditionReading& r, ConditionRows rows, Read read)
+{
+    for (const ConditionRow* row : rows)
+        if (r.tab.checked(row->box))
+            read(*row);
+}
 }   // namespace ConditionReads
 
 // Compiling for the pass.

@@ -20,7 +20,8 @@ const QString kTessmar = QStringLiteral("Tessmar提示");
 QString L(const char* s) { return QString::fromUtf8(s); }
 QString n2s(int v) { return QString::number(v); }
 
-using Rows = std::span<const ConditionRow* const>;
+using Rows = ConditionRows;
+using ConditionReads::eachTicked;
 
 // ---- 表达式过滤 -------------------------------------------------------------------------------
 
@@ -381,13 +382,12 @@ void readRows(ConditionReading& r, const std::vector<const ConditionRow*>& rows)
     }
 }
 
-// Reads each row whose box is ticked.
-template <class Read>
-void eachTicked(const ConditionReading& r, Rows rows, Read read)
+
+// Reads each ticked row with a reader of the tab, the settings and the draws.
+template <void (*Reader)(FilterTabView&, FilterSettings&, const DrawTables&)>
+void eachTickedBy(ConditionReading& r, Rows rows)
 {
-    for (const ConditionRow* row : rows)
-        if (r.tab.checked(row->box))
-            read(*row);
+    eachTicked(r, rows, [&r](const ConditionRow&) { Reader(r.tab, r.settings, r.tables); });
 }
 
 }  // namespace
@@ -426,45 +426,24 @@ void ConditionReads::endDigit(ConditionReading& r, Rows rows)
     eachTicked(r, rows, [&r](const ConditionRow& row) { readEndDigit(r.tab, r.settings, row); });
 }
 
-void ConditionReads::selfOmission(ConditionReading& r, Rows rows)
-{
-    eachTicked(r, rows, [&r](const ConditionRow&) { readSelfOmission(r.tab, r.settings, r.tables); });
-}
+void ConditionReads::selfOmission(ConditionReading& r, Rows rows) { eachTickedBy<readSelfOmission>(r, rows); }
 
-void ConditionReads::repeats(ConditionReading& r, Rows rows)
-{
-    eachTicked(r, rows, [&r](const ConditionRow&) { readRepeats(r.tab, r.settings, r.tables); });
-}
+void ConditionReads::repeats(ConditionReading& r, Rows rows) { eachTickedBy<readRepeats>(r, rows); }
 
-void ConditionReads::zoneHits(ConditionReading& r, Rows rows)
-{
-    eachTicked(r, rows, [&r](const ConditionRow&) { readZoneHits(r.tab, r.settings, r.tables); });
-}
+void ConditionReads::zoneHits(ConditionReading& r, Rows rows) { eachTickedBy<readZoneHits>(r, rows); }
 
-void ConditionReads::zoneSum(ConditionReading& r, Rows rows)
-{
-    eachTicked(r, rows, [&r](const ConditionRow&) { readZoneSum(r.tab, r.settings, r.tables); });
-}
+void ConditionReads::zoneSum(ConditionReading& r, Rows rows) { eachTickedBy<readZoneSum>(r, rows); }
 
-void ConditionReads::zoneOmission(ConditionReading& r, Rows rows)
-{
-    eachTicked(r, rows, [&r](const ConditionRow&) { readZoneOmissionSum(r.tab, r.settings, r.tables); });
-}
+void ConditionReads::zoneOmission(ConditionReading& r, Rows rows) { eachTickedBy<readZoneOmissionSum>(r, rows); }
 
 void ConditionReads::residueCount(ConditionReading& r, Rows rows)
 {
     eachTicked(r, rows, [&r](const ConditionRow& row) { readResidueCount(r.tab, r.settings, row); });
 }
 
-void ConditionReads::residueSum(ConditionReading& r, Rows rows)
-{
-    eachTicked(r, rows, [&r](const ConditionRow&) { readResidueSum(r.tab, r.settings, r.tables); });
-}
+void ConditionReads::residueSum(ConditionReading& r, Rows rows) { eachTickedBy<readResidueSum>(r, rows); }
 
-void ConditionReads::residueOmission(ConditionReading& r, Rows rows)
-{
-    eachTicked(r, rows, [&r](const ConditionRow&) { readResidueOmissionSum(r.tab, r.settings, r.tables); });
-}
+void ConditionReads::residueOmission(ConditionReading& r, Rows rows) { eachTickedBy<readResidueOmissionSum>(r, rows); }
 
 // Sub-test by sub-test over the six positions, then the boxes the pass reads.
 void ConditionReads::positions(ConditionReading& r, Rows rows)

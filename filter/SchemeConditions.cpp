@@ -185,20 +185,13 @@ void FinishSchemeConditions(SchemeConditions& c)
 namespace {
 
 using namespace SchemeCompile;
-using Rows = std::span<const ConditionRow* const>;
+using Rows = ConditionRows;
+using ConditionReads::eachTicked;
 
 const QString kTessmarTip = QStringLiteral("Tessmar提示");
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 
-// Reads each row whose box is ticked.
-template <class Read>
-void eachTicked(const ConditionReading& r, Rows rows, Read read)
-{
-    for (const ConditionRow* row : rows)
-        if (r.tab.checked(row->box))
-            read(*row);
-}
 
 // The numbers of a list that takes every number of its text, with no bounds.
 std::vector<int32_t> listOf(FilterTabView& tab, const QString& section, const QString& edit)
