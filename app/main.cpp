@@ -1,6 +1,5 @@
 // Corvane: entry. One instance per user; a second start only brings the first to the front.
 #include "app/MainFrm.h"
-#include "filter/FilterCatalogue.h"
 #include "platform/AppStyle.h"
 #include "platform/FontConfigLoad.h"
 #include "platform/HeapWarmUp.h"
@@ -27,7 +26,6 @@ int main(int argc, char** argv)
     });
     EarlyFontConfigLoad fonts;   // beside the connection to the display
     fonts.fillQtDatabaseAhead();   // and Qt's font database from inside the application object's start
-    FilterCatalogueAhead filterCatalogue;   // the filter tab's controls, ready for the window
     QApplication app(argc, argv);
     const ScopeGuard helpersDone([&sessionBus, &fonts] {   // before the application object goes
         sessionBus.wait();

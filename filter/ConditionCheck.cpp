@@ -4,8 +4,8 @@
 
 #include "draws/Metrics.h"
 #include "filter/BatchFilter.h"
+#include "filter/ConditionKinds.h"
 #include "filter/FilterCatalogue.h"
-#include "filter/FilterControls.h"
 #include "filter/FilterPass.h"
 #include "filter/FilterSettings.h"
 #include "filter/FilterSnapshot.h"
@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <set>
 
-using namespace FilterControls;
 
 namespace {
 
@@ -44,10 +43,14 @@ std::vector<int32_t> listNumbers(const QString& text, int lo, int hi) { return S
 
 QString joinNonEmpty(const QStringList& parts) { return parts.join(QLatin1Char(' ')); }
 
-class Checker {
+}  // namespace
+
+// The check of one draw: the rows of each switched-on section, made by its row's kind
+// (ConditionChecks, below).
+class ConditionChecker {
 public:
-    Checker(const IniDocument& doc, const DrawTables& tables, int h, const ConditionCheckSchemes& schemes,
-            ConditionCheckResult& out)
+    ConditionChecker(const IniDocument& doc, const DrawTables& tables, int h, const ConditionCheckSchemes& schemes,
+                     ConditionCheckResult& out)
         : t_(tables), h_(h), schemes_(schemes), out_(out)
     {
         // one pass over the file; the first section of a name and its first key of a name count,
@@ -83,7 +86,34 @@ public:
 
     void run();
 
+    // The rows of the conditions of each kind.
+    void plainRange(const ConditionRow& cond);
+    void selfOmissionRow(const ConditionRow& cond);
+    void mutexPairRows(const ConditionRow& cond);
+    void residueSumRow(const ConditionRow& cond);
+    void residueCountRow(const ConditionRow& cond);
+    void containedRow(const ConditionRow& cond, bool tails);
+    void customEndRow(const ConditionRow& cond);
+    void zoneHitRow(const ConditionRow& cond);
+    void zoneSumRow(const ConditionRow& cond);
+    void positionRows(const ConditionRow& cond);
+    void groupRow(const ConditionRow& cond);
+    void repeatRow(const ConditionRow& cond);
+    void betterGroupRows(const ConditionRow& cond);
+    void gapRow(const ConditionRow& cond);
+    void patternRow(const ConditionRow& cond);
+    void residueOmissionRow(const ConditionRow& cond);
+    void listMutexRow(const ConditionRow& cond);
+    void zoneOmissionRow(const ConditionRow& cond);
+    void matrixLineRow(const ConditionRow& cond);
+    void emptyLineRow(const ConditionRow& cond);
+    void schemeZoneRow(const ConditionRow& cond);
+    void endCountRow(const ConditionRow& cond);
+
 private:
+    void batchFallback();
+    CheckMatrixScheme matrixOf(const QString& name) const;
+
     // ---- reading ---------------------------------------------------------------------------
     QString rd(const QString& sec, const QString& key, const QString& def = QString()) const
     {
@@ -134,7 +164,10 @@ private:
         row().verdict = pass ? CheckVerdict::Pass : CheckVerdict::Fail;
         ++(pass ? out_.passes : out_.fails);
     }
-    std::pair<int, int> bounds(int minCell, int maxCell, const QString& sec)
+    struct Bounds {
+        int lo, hi;
+    };
+    Bounds bounds(int minCell, int maxCell, const QString& sec)
     {
         const int lo = toInt(param(minCell), sec);
         const int hi = toInt(param(maxCell), sec);
@@ -189,8 +222,8 @@ private:
     {
         if (v)
             row().value = QString::number(*v);
-        const auto [lo, hi] = bounds(minCell, maxCell, sec);
-        judge(v && lo <= *v && *v <= hi);
+        const Bounds b = bounds(minCell, maxCell, sec);
+        judge(v && b.lo <= *v && *v <= b.hi);
     }
 
     // ---- draw values ----------------------------------------------------------------------
@@ -231,33 +264,7 @@ private:
         return c;
     }
 
-    // The rows of one condition, by its kind.
-    void check(const ConditionRow& cond);
-    void plainRange(const ConditionRow& cond);
-    void selfOmissionRow(const ConditionRow& cond);
-    void mutexPairRows();
-    void residueSumRow(const ConditionRow& cond);
-    void residueCountRow(const ConditionRow& cond);
-    void containedRow(bool tails);
-    void customEndRow(const ConditionRow& cond);
-    void zoneHitRow(const ConditionRow& cond);
-    void zoneSumRow(const ConditionRow& cond);
-    void positionRows(const ConditionRow& cond);
-    void groupRow(const ConditionRow& cond);
-    void repeatRow(const ConditionRow& cond);
-    void betterGroupRows();
-    void gapRow(const ConditionRow& cond);
-    void patternRow(const ConditionRow& cond);
-    void residueOmissionRow(const ConditionRow& cond);
-    void listMutexRow();
-    void zoneOmissionRow(const ConditionRow& cond);
-    void matrixLineRow(const ConditionRow& cond);
-    void emptyLineRow(bool byCol);
-    void schemeZoneRow(const ConditionRow& cond);
-    void endCountRow(const ConditionRow& cond);
-    void batchFallback();
-    CheckMatrixScheme matrixOf(const QString& name) const;
-
+private:
     QHash<QString, QHash<QString, QString>> values_;   // section → key → value, names case-folded
     const DrawTables& t_;
     int h_;
@@ -272,7 +279,7 @@ private:
 
 // A plain range condition: its label, 最小 and 最大, the draw's value. At the first draw the
 // conditions that count against the draw before (重号个数, 斜边号个数, 号码偏度) count 0.
-void Checker::plainRange(const ConditionRow& cond)
+void ConditionChecker::plainRange(const ConditionRow& cond)
 {
     const QString sec = L(cond.section);
     if (!on(sec))
@@ -285,9 +292,9 @@ void Checker::plainRange(const ConditionRow& cond)
 }
 
 // 自定遗漏值: the reds whose omission before the draw is the value.
-void Checker::selfOmissionRow(const ConditionRow& cond)
+void ConditionChecker::selfOmissionRow(const ConditionRow& cond)
 {
-    const QString sec = "自定遗漏值";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     begin(sec, rd(sec, "遗漏值"), rd(sec, "最小"), rd(sec, "最大"));
@@ -296,9 +303,9 @@ void Checker::selfOmissionRow(const ConditionRow& cond)
 }
 
 // 号码互斥: three rows, each with its own switch.
-void Checker::mutexPairRows()
+void ConditionChecker::mutexPairRows(const ConditionRow& cond)
 {
-    const QString sec = "号码互斥";
+    const QString sec = L(cond.section);
     const char* labels[3] = {"号码互斥一", "号码互斥二", "号码互斥三"};
     const char* switches[3] = {"条件一", "条件二", "条件三"};
     const char* firsts[3] = {"号码一", "号码三", "号码五"};
@@ -322,9 +329,9 @@ void Checker::mutexPairRows()
 }
 
 // 余数和值: the sum of the reds' remainders.
-void Checker::residueSumRow(const ConditionRow& cond)
+void ConditionChecker::residueSumRow(const ConditionRow& cond)
 {
-    const QString sec = "余数和值";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const int d = divisorOfIndex(rd(sec, "除数"), sec);
@@ -333,7 +340,7 @@ void Checker::residueSumRow(const ConditionRow& cond)
 }
 
 // 余数一 … 三: the reds with the chosen remainder.
-void Checker::residueCountRow(const ConditionRow& cond)
+void ConditionChecker::residueCountRow(const ConditionRow& cond)
 {
     const QString sec = L(cond.section);
     if (!on(sec))
@@ -351,9 +358,9 @@ void Checker::residueCountRow(const ConditionRow& cond)
 }
 
 // 包含号码 and 包含尾数: the slots found among the reds or their end digits.
-void Checker::containedRow(bool endDigits)
+void ConditionChecker::containedRow(const ConditionRow& cond, bool endDigits)
 {
-    const QString sec = endDigits ? "包含尾数" : "包含号码";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const QString k0 = endDigits ? "尾数" : "号码";
@@ -380,9 +387,9 @@ void Checker::containedRow(bool endDigits)
 }
 
 // 自定义尾数: the reds with the chosen end digit.
-void Checker::customEndRow(const ConditionRow& cond)
+void ConditionChecker::customEndRow(const ConditionRow& cond)
 {
-    const QString sec = "自定义尾数";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     begin(sec, rd(sec, "尾数"), rd(sec, "最小"), rd(sec, "最大"));
@@ -391,9 +398,9 @@ void Checker::customEndRow(const ConditionRow& cond)
 }
 
 // 自定义区间: the reds of one zone.
-void Checker::zoneHitRow(const ConditionRow& cond)
+void ConditionChecker::zoneHitRow(const ConditionRow& cond)
 {
-    const QString sec = "自定义区间";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const QString zonesText = rd(sec, "区数");
@@ -407,9 +414,9 @@ void Checker::zoneHitRow(const ConditionRow& cond)
 }
 
 // 区间和值: the sum of the reds' zones.
-void Checker::zoneSumRow(const ConditionRow& cond)
+void ConditionChecker::zoneSumRow(const ConditionRow& cond)
 {
-    const QString sec = "区间和值";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const QString zonesText = rd(sec, "区数", "8");
@@ -419,7 +426,7 @@ void Checker::zoneSumRow(const ConditionRow& cond)
 }
 
 // 红球一 … 六: up to seven rows, one per sub-test switched on, each judged by the pass.
-void Checker::positionRows(const ConditionRow& cond)
+void ConditionChecker::positionRows(const ConditionRow& cond)
 {
     const int k = cond.param;
     {
@@ -472,8 +479,8 @@ void Checker::positionRows(const ConditionRow& cond)
                 return;
             begin(sec + QString::fromUtf8(suffix), rd(sec, minKey), rd(sec, maxKey));
             row().value = QString::number(value);
-            const auto [lo, hi] = bounds(1, 2, sec);
-            judge(passVerdict([&](FilterSettings& s) { set(s, lo, hi); }));
+            const Bounds b = bounds(1, 2, sec);
+            judge(passVerdict([&](FilterSettings& s) { set(s, b.lo, b.hi); }));
         };
         rangeSub("使用遗漏过滤", "遗漏值", "最小遗漏", "最大遗漏", O(v), [&](FilterSettings& s, int lo, int hi) {
             pos(s).YL = true;
@@ -506,7 +513,7 @@ void Checker::positionRows(const ConditionRow& cond)
 }
 
 // 号码组合一 … 三: the reds in the group; unjudged when either list is empty.
-void Checker::groupRow(const ConditionRow& cond)
+void ConditionChecker::groupRow(const ConditionRow& cond)
 {
     const int j = cond.param;
     const QString sec = L(cond.section);
@@ -522,9 +529,9 @@ void Checker::groupRow(const ConditionRow& cond)
 }
 
 // 多期重号: the reds whose omission before the draw is below the number of draws; 0 at the first.
-void Checker::repeatRow(const ConditionRow& cond)
+void ConditionChecker::repeatRow(const ConditionRow& cond)
 {
-    const QString sec = "多期重号";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     begin(sec, rd(sec, "期数"), rd(sec, "最小"), rd(sec, "最大"));
@@ -536,9 +543,9 @@ void Checker::repeatRow(const ConditionRow& cond)
 }
 
 // 号码组合增强: the sum of the group's reds and the number of their end digits, each switched on.
-void Checker::betterGroupRows()
+void ConditionChecker::betterGroupRows(const ConditionRow& cond)
 {
-    const QString sec = "号码组合增强";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const std::vector<int32_t> group = listNumbers(rd(sec, "号码"), 1, 33);
@@ -566,7 +573,7 @@ void Checker::betterGroupRows()
 }
 
 // 间距一 … 五: the step from red k to red k + 1.
-void Checker::gapRow(const ConditionRow& cond)
+void ConditionChecker::gapRow(const ConditionRow& cond)
 {
     const int k = cond.param;
     const QString sec = L(cond.section);
@@ -580,7 +587,7 @@ void Checker::gapRow(const ConditionRow& cond)
 }
 
 // 余数比, 余数模式, 区间模式: the draw's pattern against the list; unjudged without a divisor or a list.
-void Checker::patternRow(const ConditionRow& cond)
+void ConditionChecker::patternRow(const ConditionRow& cond)
 {
     struct Pattern {
         const char* countKey;
@@ -619,9 +626,9 @@ void Checker::patternRow(const ConditionRow& cond)
 
 // 余数遗漏和: over the different residue classes of the reds, each class's omission before the
 // draw; unjudged at the first draw.
-void Checker::residueOmissionRow(const ConditionRow& cond)
+void ConditionChecker::residueOmissionRow(const ConditionRow& cond)
 {
-    const QString sec = "余数遗漏和";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const int d = divisorOfIndex(rd(sec, "除数"), sec);
@@ -637,9 +644,9 @@ void Checker::residueOmissionRow(const ConditionRow& cond)
 }
 
 // 组合互斥: fails when the reds touch both lists.
-void Checker::listMutexRow()
+void ConditionChecker::listMutexRow(const ConditionRow& cond)
 {
-    const QString sec = "组合互斥";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     begin(sec, rd(sec, "组合一"), rd(sec, "组合二"));
@@ -649,9 +656,9 @@ void Checker::listMutexRow()
 
 // 区间遗漏和: over the different zones of the reds, each zone's omission before the draw;
 // unjudged at the first draw.
-void Checker::zoneOmissionRow(const ConditionRow& cond)
+void ConditionChecker::zoneOmissionRow(const ConditionRow& cond)
 {
-    const QString sec = "区间遗漏和";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const QString zonesText = rd(sec, "区数");
@@ -667,7 +674,7 @@ void Checker::zoneOmissionRow(const ConditionRow& cond)
 }
 
 // The matrix scheme of that name, or a stop with the message of a missing scheme.
-CheckMatrixScheme Checker::matrixOf(const QString& name) const
+CheckMatrixScheme ConditionChecker::matrixOf(const QString& name) const
 {
     std::optional<CheckMatrixScheme> m;
     if (schemes_.matrix)
@@ -680,7 +687,7 @@ CheckMatrixScheme Checker::matrixOf(const QString& name) const
 // 行列图一 … 三: the reds on one row of the scheme, or on one column. As the filter reads the
 // section, a row of "--" or none (行 saved empty: a column was chosen, then the scheme switched)
 // means the column.
-void Checker::matrixLineRow(const ConditionRow& cond)
+void ConditionChecker::matrixLineRow(const ConditionRow& cond)
 {
     const int j = cond.param;
     const QString sec = L(cond.section);
@@ -697,22 +704,23 @@ void Checker::matrixLineRow(const ConditionRow& cond)
     row().value = QString::number(countReds([&](int r) {
         return r >= 1 && r <= 33 && lineOf[size_t(r)] == line && line >= 1 && line <= total;
     }));
-    const auto [lo, hi] = bounds(2, 3, sec);
-    judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::MatrixLine(c, j, lineOf, line, total, lo, hi); }));
+    const Bounds b = bounds(2, 3, sec);
+    judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::MatrixLine(c, j, lineOf, line, total, b.lo, b.hi); }));
 }
 
 // 行列图空行 / 空列: the rows (columns) of the scheme that hold no red.
-void Checker::emptyLineRow(bool byCol)
+void ConditionChecker::emptyLineRow(const ConditionRow& cond)
 {
-    const QString sec = byCol ? "行列图空列" : "行列图空行";
+    const bool byCol = cond.param == 1;
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     const QString scheme = rd(sec, "方案");
     begin("行列图：" + scheme, byCol ? "空列" : "空行", rd(sec, "最小"), rd(sec, "最大"));
     const CheckMatrixScheme m = matrixOf(scheme);
-    const auto [lo, hi] = bounds(2, 3, sec);
+    const Bounds b = bounds(2, 3, sec);
     SchemeConditions c;
-    SchemeCompile::EmptyLines(c, !byCol, byCol ? m.Col : m.Row, byCol ? m.ColCount : m.RowCount, lo, hi);
+    SchemeCompile::EmptyLines(c, !byCol, byCol ? m.Col : m.Row, byCol ? m.ColCount : m.RowCount, b.lo, b.hi);
     FinishSchemeConditions(c);
     const uint8_t* reds = bet_.reds.data();
     row().value = QString::number(byCol ? SchemeTests::EmptyLines(c.emptyColOf, c.emptyColsTotal, reds)
@@ -721,7 +729,7 @@ void Checker::emptyLineRow(bool byCol)
 }
 
 // 自定义分析一 … 三: the reds in one zone of a zone scheme.
-void Checker::schemeZoneRow(const ConditionRow& cond)
+void ConditionChecker::schemeZoneRow(const ConditionRow& cond)
 {
     const int j = cond.param;
     const QString sec = L(cond.section);
@@ -737,16 +745,16 @@ void Checker::schemeZoneRow(const ConditionRow& cond)
     const std::vector<int32_t> zone = listNumbers(z.AreaNos, 1, 33);
     const std::set<int> inZone(zone.begin(), zone.end());
     row().value = QString::number(countReds([&](int r) { return inZone.count(r) > 0; }));
-    const auto [lo, hi] = bounds(2, 3, sec);
-    judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::SchemeZone(c, j, zone, lo, hi); }));
+    const Bounds b = bounds(2, 3, sec);
+    judge(schemeVerdict([&](SchemeConditions& c) { SchemeCompile::SchemeZone(c, j, zone, b.lo, b.hi); }));
 }
 
 // 自定义尾数个数: the listed end digits that some red ends in. An entry written twice counts
 // twice here (the filter counts each digit once) and an empty list counts 0 (the filter unticks
 // it); otherwise the filter's own value.
-void Checker::endCountRow(const ConditionRow& cond)
+void ConditionChecker::endCountRow(const ConditionRow& cond)
 {
-    const QString sec = "自定义尾数个数";
+    const QString sec = L(cond.section);
     if (!on(sec))
         return;
     begin("尾数有出号", rd(sec, "尾数"), rd(sec, "最小"), rd(sec, "最大"));
@@ -763,58 +771,7 @@ void Checker::endCountRow(const ConditionRow& cond)
     rangeRow(cond, 2, 3, [digits](FilterSettings& s) { s.ComEndsList = digits; });
 }
 
-// The rows of one condition, by its box.
-void Checker::check(const ConditionRow& cond)
-{
-    const QString box = cond.box;
-    if (cond.plainRange())
-        plainRange(cond);
-    else if (box == ck_selfYL)
-        selfOmissionRow(cond);
-    else if (box == ck_ComMutex)
-        mutexPairRows();
-    else if (box == ck_DivRSum)
-        residueSumRow(cond);
-    else if (box == ck_Cdiv1 || box == ck_Cdiv2 || box == ck_CDiv3)
-        residueCountRow(cond);
-    else if (box == ck_HaveBall || box == ck_HaveEnd)
-        containedRow(box == ck_HaveEnd);
-    else if (box == ck_Comends)
-        customEndRow(cond);
-    else if (box == ck_ComArea)
-        zoneHitRow(cond);
-    else if (box == ck_comAreaSum)
-        zoneSumRow(cond);
-    else if (cond.load == LoadStyle::Position)
-        positionRows(cond);
-    else if (box == ck_Cfilter2 || box == ck_Cfilter3 || box == ck_Cfilter4)
-        groupRow(cond);
-    else if (box == ck_CFilter1)
-        repeatRow(cond);
-    else if (box == ck_Filter_betterComArea)
-        betterGroupRows();
-    else if (box == ck_filter_dis1 || box == ck_filter_dis2 || box == ck_filter_dis3 || box == ck_filter_dis4 ||
-             box == ck_filter_dis5)
-        gapRow(cond);
-    else if (box == ck_Filter_Rmode || box == ck_Filter_Rmode2 || box == ck_filter_Amode)
-        patternRow(cond);
-    else if (box == CK_DivRYLSUM)
-        residueOmissionRow(cond);
-    else if (box == ck_ListMutex)
-        listMutexRow();
-    else if (box == ck_ComAreaYLSum)
-        zoneOmissionRow(cond);
-    else if (cond.load == LoadStyle::Matrix)
-        matrixLineRow(cond);
-    else if (cond.load == LoadStyle::EmptyLine)
-        emptyLineRow(cond.param == 1);
-    else if (cond.load == LoadStyle::SchemeZone)
-        schemeZoneRow(cond);
-    else if (box == ck_filter_ComEnds)
-        endCountRow(cond);
-}
-
-void Checker::batchFallback()
+void ConditionChecker::batchFallback()
 {
     for (int k = 1;; ++k) {
         const QString sec = "F" + QString::number(k);
@@ -830,15 +787,40 @@ void Checker::batchFallback()
 }
 
 // The conditions in the check's order.
-void Checker::run()
+void ConditionChecker::run()
 {
-    for (const ConditionRow* cond : FilterCatalogue::rowsByCheckOrder())
-        check(*cond);
+    for (const ConditionRow* cond : FilterCatalogue::rowsBy(&ConditionRow::check))
+        cond->kind.check(*this, *cond);
     if (out_.rows.empty())
         batchFallback();
 }
 
-}  // namespace
+// ---- the kinds' rows ----------------------------------------------------------------------------
+
+void ConditionChecks::range(ConditionChecker& c, const ConditionRow& row) { c.plainRange(row); }
+void ConditionChecks::none(ConditionChecker&, const ConditionRow&) {}
+void ConditionChecks::selfOmission(ConditionChecker& c, const ConditionRow& row) { c.selfOmissionRow(row); }
+void ConditionChecks::mutexPairs(ConditionChecker& c, const ConditionRow& row) { c.mutexPairRows(row); }
+void ConditionChecks::residueSum(ConditionChecker& c, const ConditionRow& row) { c.residueSumRow(row); }
+void ConditionChecks::residueCount(ConditionChecker& c, const ConditionRow& row) { c.residueCountRow(row); }
+void ConditionChecks::haveBalls(ConditionChecker& c, const ConditionRow& row) { c.containedRow(row, false); }
+void ConditionChecks::haveEnds(ConditionChecker& c, const ConditionRow& row) { c.containedRow(row, true); }
+void ConditionChecks::endDigit(ConditionChecker& c, const ConditionRow& row) { c.customEndRow(row); }
+void ConditionChecks::zoneHits(ConditionChecker& c, const ConditionRow& row) { c.zoneHitRow(row); }
+void ConditionChecks::zoneSum(ConditionChecker& c, const ConditionRow& row) { c.zoneSumRow(row); }
+void ConditionChecks::position(ConditionChecker& c, const ConditionRow& row) { c.positionRows(row); }
+void ConditionChecks::numberGroup(ConditionChecker& c, const ConditionRow& row) { c.groupRow(row); }
+void ConditionChecks::repeats(ConditionChecker& c, const ConditionRow& row) { c.repeatRow(row); }
+void ConditionChecks::betterGroup(ConditionChecker& c, const ConditionRow& row) { c.betterGroupRows(row); }
+void ConditionChecks::spacing(ConditionChecker& c, const ConditionRow& row) { c.gapRow(row); }
+void ConditionChecks::pattern(ConditionChecker& c, const ConditionRow& row) { c.patternRow(row); }
+void ConditionChecks::residueOmission(ConditionChecker& c, const ConditionRow& row) { c.residueOmissionRow(row); }
+void ConditionChecks::listMutex(ConditionChecker& c, const ConditionRow& row) { c.listMutexRow(row); }
+void ConditionChecks::zoneOmission(ConditionChecker& c, const ConditionRow& row) { c.zoneOmissionRow(row); }
+void ConditionChecks::matrixLine(ConditionChecker& c, const ConditionRow& row) { c.matrixLineRow(row); }
+void ConditionChecks::emptyLine(ConditionChecker& c, const ConditionRow& row) { c.emptyLineRow(row); }
+void ConditionChecks::schemeZone(ConditionChecker& c, const ConditionRow& row) { c.schemeZoneRow(row); }
+void ConditionChecks::endCount(ConditionChecker& c, const ConditionRow& row) { c.endCountRow(row); }
 
 ConditionCheckSchemes CheckSchemesFrom(const HLTFilterList& matrices, const ComAreaFilterList& zones)
 {
@@ -877,7 +859,7 @@ ConditionCheckResult CheckConditionFile(const IniDocument& file, const DrawTable
     ConditionCheckResult out;
     if (h < 0 || h >= tables.drawCount())
         throw AppError(QStringLiteral("没有选择要校验的期号！"));
-    Checker checker(file, tables, h, schemes, out);
+    ConditionChecker checker(file, tables, h, schemes, out);
     try {
         checker.run();
     } catch (const CheckStop& stop) {

@@ -1,6 +1,7 @@
 // Writer and reader of the filter-condition file.
 #include "filter/ConditionFile.h"
 
+#include "filter/ConditionKinds.h"
 #include "filter/FilterCatalogue.h"
 #include "filter/FilterControls.h"
 #include "platform/AppError.h"
@@ -37,20 +38,15 @@ public:
 struct SectionSpec {
     QString name;
     QString box;
-    LoadStyle style = LoadStyle::Generic;
+    const ConditionRow* row;
     std::vector<KeySpec> keys;
 };
 
-// A condition's section as its row gives it: a range condition's keys are 最小 and 最大.
+// A condition's section as its row's kind gives it.
 SectionSpec specOf(const ConditionRow& row)
 {
-    SectionSpec s{QString::fromUtf8(row.section), row.box, row.load, {}};
-    if (row.fileKeys.empty()) {
-        s.keys = {KeySpec{QStringLiteral("最小"), row.lower, V::Edit, true, QString(), QString()},
-                  KeySpec{QStringLiteral("最大"), row.upper, V::Edit, true, QString(), QString()}};
-        return s;
-    }
-    for (const FileKey& k : row.fileKeys)
+    SectionSpec s{QString::fromUtf8(row.section), row.box, &row, {}};
+    for (const FileKey& k : row.kind.keys(row))
         s.keys.push_back(KeySpec{QString::fromUtf8(k.key), k.control, k.kind, k.writtenWhenOff, QString::fromUtf8(k.offValue),
                                  QString::fromUtf8(k.loadDefault)});
     return s;
@@ -67,12 +63,12 @@ std::vector<SectionSpec> specsIn(const std::vector<const ConditionRow*>& rows)
 // The sections in file order, and in the order in which a file's sections go back into the tab.
 const std::vector<SectionSpec>& specs()
 {
-    static const std::vector<SectionSpec> s = specsIn(FilterCatalogue::rowsByFileOrder());
+    static const std::vector<SectionSpec> s = specsIn(FilterCatalogue::rowsBy(&ConditionRow::file));
     return s;
 }
 const std::vector<SectionSpec>& loadSpecs()
 {
-    static const std::vector<SectionSpec> s = specsIn(FilterCatalogue::rowsByLoadOrder());
+    static const std::vector<SectionSpec> s = specsIn(FilterCatalogue::rowsBy(&ConditionRow::load));
     return s;
 }
 
@@ -100,19 +96,20 @@ QString valueOf(const FilterModel& m, const KeySpec& k)
     return QString();
 }
 
-class SectionReader {
+}   // namespace
+
+// A section of a condition file going back into the tab, its keys as its row's kind gives them.
+class SectionLoad {
 public:
-    SectionReader(FilterModel& m, const IniDocument& doc, const SectionSpec& s) : m_(m), doc_(doc), s_(s) {}
+    SectionLoad(FilterModel& m, const IniDocument& doc, const SectionSpec& s) : m_(m), doc_(doc), s_(s) {}
+
+    FilterModel& model() const { return m_; }
+    const QString& name() const { return s_.name; }
+    const QString& box() const { return s_.box; }
+    const std::vector<KeySpec>& keys() const { return s_.keys; }
 
     // The value of a key as the profile reader gives it (at most 2047 characters).
     QString read(const KeySpec& k) const { return doc_.readString(s_.name, k.key, k.loadDefault).left(2047); }
-
-    const KeySpec& k(const QString& name) const
-    {
-        for (const KeySpec& k : s_.keys)
-            if (k.key == name) return k;
-        throw AppError("condition file: unknown key " + name);
-    }
 
     void apply(const KeySpec& k) const
     {
@@ -154,7 +151,30 @@ public:
         }
         }
     }
-    void apply(const QString& keyName) const { apply(k(keyName)); }
+    // The key at place i, applied, and its control's change handler run.
+    void apply(size_t i) const { apply(s_.keys[i]); }
+    void applyAndChange(size_t i) const
+    {
+        apply(s_.keys[i]);
+        m_.change(s_.keys[i].control);
+    }
+    void applyFrom(size_t first) const
+    {
+        for (size_t i = first; i < s_.keys.size(); ++i) apply(s_.keys[i]);
+    }
+
+    // Runs the steps; an error in them skips their rest, except a value the tab cannot take.
+    template <class Steps>
+    void skippingErrors(Steps steps) const
+    {
+        try {
+            steps();
+        } catch (const ConditionFormatError&) {
+            throw;
+        } catch (const std::exception&) {
+            // the rest of the steps is skipped
+        }
+    }
 
     // Selects the combo item equal to the value. A combo of fixed items that holds no such item
     // is a format error; a scheme or expression name that no longer exists leaves its combo
@@ -167,7 +187,7 @@ public:
         m_.selectText(combo, v);
     }
 
-    void load() const
+    void load()
     {
         const QString enabled = doc_.readString(s_.name, QStringLiteral("启用"), QString());
         if (enabled != QLatin1String("Yes")) {
@@ -175,137 +195,7 @@ public:
             return;
         }
         m_.setChecked(s_.box, true);
-        switch (s_.style) {
-        case LoadStyle::Generic:
-            for (const KeySpec& k : s_.keys) apply(k);
-            break;
-        case LoadStyle::Residue: {
-            const KeySpec& div = s_.keys[0];
-            const KeySpec& rem = s_.keys[1];
-            apply(div);
-            m_.change(div.control);   // rebuilds the remainders
-            apply(rem);
-            m_.change(rem.control);   // rewrites the label
-            apply(s_.keys[2]);
-            apply(s_.keys[3]);
-            break;
-        }
-        case LoadStyle::ResidueSum:
-        case LoadStyle::Comends:
-            for (const KeySpec& k : s_.keys) apply(k);
-            m_.change(s_.keys[0].control);   // rewrites the label from the loaded value
-            break;
-        case LoadStyle::ComArea:
-            apply(s_.keys[0]);
-            m_.change(s_.keys[0].control);
-            for (size_t i = 1; i < s_.keys.size(); ++i) apply(s_.keys[i]);
-            break;
-        case LoadStyle::ZoneShared: {
-            // The last of 自定义区间, 区间和值 and 区间遗漏和 that is on sets the shared zone count.
-            // A count other than the one shown rebuilds the zone numbers of 自定义区间, as the
-            // user's choice does; its zone is kept when the new count still has it.
-            const QString count = CB_ComArea;
-            const QString zone = CB_ComArea2;
-            const QString countBefore = m_.text(count);
-            const QString zoneBefore = m_.text(zone);
-            apply(s_.keys[0]);
-            if (m_.text(count) != countBefore) {
-                m_.change(count);
-                if (m_.items(zone).contains(zoneBefore))
-                    m_.selectText(zone, zoneBefore);
-                else if (m_.checked(ck_ComArea))
-                    throw ConditionFormatError(
-                        QStringLiteral("[%1] 的区数 %2 没有 [自定义区间] 的区间 %3").arg(s_.name, m_.text(count), zoneBefore));
-            }
-            for (size_t i = 1; i < s_.keys.size(); ++i) apply(s_.keys[i]);
-            break;
-        }
-        case LoadStyle::Position:
-            loadPosition();
-            break;
-        case LoadStyle::Matrix:
-            m_.click(s_.box);
-            try {
-                apply(s_.keys[0]);
-                m_.change(s_.keys[0].control);
-                apply(s_.keys[1]);
-                m_.change(s_.keys[1].control);
-                apply(s_.keys[2]);
-                m_.change(s_.keys[2].control);
-                apply(s_.keys[3]);
-                apply(s_.keys[4]);
-            } catch (const ConditionFormatError&) {
-                throw;
-            } catch (const std::exception&) {
-                // the rest of the section is skipped
-            }
-            break;
-        case LoadStyle::EmptyLine:
-            m_.click(s_.box);
-            try {
-                apply(s_.keys[0]);
-            } catch (const ConditionFormatError&) {
-                throw;
-            } catch (const std::exception&) {
-            }
-            apply(s_.keys[1]);
-            apply(s_.keys[2]);
-            break;
-        case LoadStyle::SchemeZone:
-            m_.click(s_.box);
-            try {
-                apply(s_.keys[0]);
-                m_.change(s_.keys[0].control);
-                apply(s_.keys[1]);
-                apply(s_.keys[2]);
-                apply(s_.keys[3]);
-            } catch (const ConditionFormatError&) {
-                throw;
-            } catch (const std::exception&) {
-            }
-            break;
-        case LoadStyle::ComEndsCount:
-            m_.click(s_.box);
-            apply(s_.keys[0]);
-            try {
-                apply(s_.keys[1]);
-                apply(s_.keys[2]);
-            } catch (const ConditionFormatError&) {
-                throw;
-            } catch (const std::exception&) {
-            }
-            break;
-        }
-    }
-
-    // Each sub-test's values are read only when its flag is "Yes".
-    void loadPosition() const
-    {
-        const auto& ks = s_.keys;
-        auto flag = [&](size_t i) {
-            apply(ks[i]);
-            return m_.checked(ks[i].control);
-        };
-        if (flag(0)) apply(ks[1]);
-        if (flag(2)) apply(ks[3]);
-        if (flag(4)) {
-            apply(ks[5]);
-            m_.change(ks[5].control);   // rebuilds the remainders
-            apply(ks[6]);
-        }
-        if (flag(7)) {
-            apply(ks[8]);
-            apply(ks[9]);
-        }
-        if (flag(10)) {
-            apply(ks[11]);
-            apply(ks[12]);
-        }
-        if (flag(13)) {
-            apply(ks[14]);
-            apply(ks[15]);
-        }
-        if (flag(16)) apply(ks[17]);
+        s_.row->kind.load(*this, *s_.row);
     }
 
 private:
@@ -314,9 +204,125 @@ private:
     const SectionSpec& s_;
 };
 
+// ---- the kinds' loads ---------------------------------------------------------------------------
+
+void ConditionLoads::every(SectionLoad& s, const ConditionRow&) { s.applyFrom(0); }
+
+void ConditionLoads::labelled(SectionLoad& s, const ConditionRow&)
+{
+    s.applyFrom(0);
+    s.model().change(s.keys()[0].control);   // rewrites the label from the loaded value
+}
+
+void ConditionLoads::residue(SectionLoad& s, const ConditionRow&)
+{
+    s.applyAndChange(0);   // the divisor rebuilds the remainders
+    s.applyAndChange(1);   // the remainder rewrites the label
+    s.applyFrom(2);
+}
+
+void ConditionLoads::zoneHits(SectionLoad& s, const ConditionRow&)
+{
+    s.applyAndChange(0);
+    s.applyFrom(1);
+}
+
+void ConditionLoads::zoneShared(SectionLoad& s, const ConditionRow&)
+{
+    // The last of 自定义区间, 区间和值 and 区间遗漏和 that is on sets the shared zone count. A count
+    // other than the one shown rebuilds the zone numbers of 自定义区间, as the user's choice does;
+    // its zone is kept when the new count still has it.
+    FilterModel& m = s.model();
+    const QString count = CB_ComArea;
+    const QString zone = CB_ComArea2;
+    const QString countBefore = m.text(count);
+    const QString zoneBefore = m.text(zone);
+    s.apply(0);
+    if (m.text(count) != countBefore) {
+        m.change(count);
+        if (m.items(zone).contains(zoneBefore))
+            m.selectText(zone, zoneBefore);
+        else if (m.checked(ck_ComArea))
+            throw ConditionFormatError(
+                QStringLiteral("[%1] 的区数 %2 没有 [自定义区间] 的区间 %3").arg(s.name(), m.text(count), zoneBefore));
+    }
+    s.applyFrom(1);
+}
+
+// Each sub-test's values are read only when its flag is "Yes".
+void ConditionLoads::position(SectionLoad& s, const ConditionRow&)
+{
+    auto flag = [&](size_t i) {
+        s.apply(i);
+        return s.model().checked(s.keys()[i].control);
+    };
+    if (flag(0)) s.apply(1);
+    if (flag(2)) s.apply(3);
+    if (flag(4)) {
+        s.applyAndChange(5);   // the divisor rebuilds the remainders
+        s.apply(6);
+    }
+    if (flag(7)) {
+        s.apply(8);
+        s.apply(9);
+    }
+    if (flag(10)) {
+        s.apply(11);
+        s.apply(12);
+    }
+    if (flag(13)) {
+        s.apply(14);
+        s.apply(15);
+    }
+    if (flag(16)) s.apply(17);
+}
+
+void ConditionLoads::matrixLine(SectionLoad& s, const ConditionRow& row)
+{
+    s.model().click(row.box);
+    s.skippingErrors([&] {
+        s.applyAndChange(0);
+        s.applyAndChange(1);
+        s.applyAndChange(2);
+        s.apply(3);
+        s.apply(4);
+    });
+}
+
+void ConditionLoads::emptyLine(SectionLoad& s, const ConditionRow& row)
+{
+    s.model().click(row.box);
+    s.skippingErrors([&] { s.apply(0); });
+    s.apply(1);
+    s.apply(2);
+}
+
+void ConditionLoads::schemeZone(SectionLoad& s, const ConditionRow& row)
+{
+    s.model().click(row.box);
+    s.skippingErrors([&] {
+        s.applyAndChange(0);
+        s.apply(1);
+        s.apply(2);
+        s.apply(3);
+    });
+}
+
+void ConditionLoads::endCount(SectionLoad& s, const ConditionRow& row)
+{
+    s.model().click(row.box);
+    s.apply(0);
+    s.skippingErrors([&] {
+        s.apply(1);
+        s.apply(2);
+    });
+}
+
+namespace {
+
 void loadDocument(FilterModel& model, const IniDocument& doc)
 {
-    for (const SectionSpec& s : loadSpecs()) SectionReader(model, doc, s).load();
+    for (const SectionSpec& s : loadSpecs()) SectionLoad(model, doc, s).load();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // built from it.
 #include "filter/FilterCatalogue.h"
 
+#include "filter/ConditionKinds.h"
 #include "filter/FilterControls.h"
 #include "filter/FilterPass.h"
 #include "platform/BitCount.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <system_error>
 
 using namespace FilterControls;
 
@@ -278,8 +278,9 @@ const PositionRow kPositionRows[7] = {
 // clang-format on
 
 // 红球一 … 六: the panel of the seven sub-tests, each with its own box.
-void positionControls(CatalogueBuilder& b, int k)
+void positionControls(CatalogueBuilder& b, const ConditionRow& row)
 {
+    const int k = row.param;
     const PositionRow& n = kPositionRows[k];
     b.add(ControlKind::Panel, n.panel);
     auto inPanel = [&](ControlDef& c, const QString& enabler) -> ControlDef& {
@@ -337,22 +338,25 @@ std::array<FileKey, 18> positionKeys(int k)
         {"使用自定位", n.comBox, V::YesNo, "No"},       {"自定位号码", n.comEdit, V::Edit},
     }};
 }
-const std::array<std::array<FileKey, 18>, 7> kPositionKeys = {{{}, positionKeys(1), positionKeys(2), positionKeys(3),
-                                                               positionKeys(4), positionKeys(5), positionKeys(6)}};
+std::vector<FileKey> positionFileKeys(const ConditionRow& row)
+{
+    const std::array<FileKey, 18> keys = positionKeys(row.param);
+    return {keys.begin(), keys.end()};
+}
 
-void haveBallControls(CatalogueBuilder& b, int)
+void haveBallControls(CatalogueBuilder& b, const ConditionRow&)
 {
     for (const char* e : {ED_HaveBall1, ED_HaveBall2, ED_HaveBall3}) b.edit(e, 2, K::Digits);
 }
 const FileKey kHaveBallKeys[] = {{"号码一", ED_HaveBall1, V::Edit}, {"号码二", ED_HaveBall2, V::Edit}, {"号码三", ED_HaveBall3, V::Edit}};
 
-void haveEndControls(CatalogueBuilder& b, int)
+void haveEndControls(CatalogueBuilder& b, const ConditionRow&)
 {
     for (const char* e : {ED_HaveEnd1, ED_HaveEnd2, ED_HaveEnd3}) b.edit(e, 1, K::Digits);
 }
 const FileKey kHaveEndKeys[] = {{"尾数一", ED_HaveEnd1, V::Edit}, {"尾数二", ED_HaveEnd2, V::Edit}, {"尾数三", ED_HaveEnd3, V::Edit}};
 
-void endDigitControls(CatalogueBuilder& b, int)
+void endDigitControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.combo(CB_Comends, numberItems(0, 9), "0");
     b.label(LB_Comends1, "个数");
@@ -362,7 +366,7 @@ void endDigitControls(CatalogueBuilder& b, int)
 }
 const FileKey kEndDigitKeys[] = {{"尾数", CB_Comends, V::ComboText}, {"最小", ED_MinComends, V::Edit}, {"最大", ED_maxComends, V::Edit}};
 
-void repeatControls(CatalogueBuilder& b, int)
+void repeatControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.label(LB_Cfilter11, "与最近");
     b.combo(CB_Cfilter1M, numberItems(1, 10), "2");
@@ -384,8 +388,9 @@ const GroupNames groupNames[4] = {
     {LB_Cfilter31, ED_Cfilter3, LB_Cfilter33, ED_Filter_ComNos2},
     {LB_Cfilter41, ED_Cfilter4, LB_Cfilter43, ED_Filter_ComNos3},
 };
-void groupControls(CatalogueBuilder& b, int j)
+void groupControls(CatalogueBuilder& b, const ConditionRow& row)
 {
+    const int j = row.param;
     const GroupNames& g = groupNames[j];
     b.label(g.label1, "号码组合");
     b.edit(g.edit);
@@ -399,7 +404,7 @@ const FileKey kGroupKeys[4][2] = {
     {{"号码", ED_Cfilter4, V::Edit}, {"个数", ED_Filter_ComNos3, V::Edit}},
 };
 
-void selfOmissionControls(CatalogueBuilder& b, int)
+void selfOmissionControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.label(LB_SelfYL1, "遗漏值");
     b.combo(CB_SelfYL, numberItems(0, 5), "1").typeable = true;
@@ -413,7 +418,7 @@ const FileKey kSelfOmissionKeys[] = {{"遗漏值", CB_SelfYL, V::TypedText, "", 
                                      {"最小", CB_MinSelfYL, V::ComboText, "", "0"},
                                      {"最大", CB_MaxSelfYL, V::ComboText, "", "0"}};
 
-void expressionControls(CatalogueBuilder& b, int)
+void expressionControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.label(LB_filter_Expression1, "公式");
     b.dynCombo(CB_Filter_Expression);
@@ -443,7 +448,7 @@ const FileKey kExpressionKeys[] = {
     {"列表", ed_filter_ExpressionList, V::EditTrim},
 };
 
-void toleranceControls(CatalogueBuilder& b, int)
+void toleranceControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.edit(ed_filter_Canerror, 0, K::Digits);
     b.label(LB_filter_Canerror, "→");
@@ -451,7 +456,7 @@ void toleranceControls(CatalogueBuilder& b, int)
 }
 const FileKey kToleranceKeys[] = {{"最少", ed_filter_Canerror, V::Edit}, {"最多", ed_filter_Canerror2, V::Edit}};
 
-void zoneHitControls(CatalogueBuilder& b, int)
+void zoneHitControls(CatalogueBuilder& b, const ConditionRow&)
 {
     alwaysEnabled(b.label(LB_ComArea, "设33个红球划分的区间数为"));
     alwaysEnabled(b.combo(CB_ComArea, numberItems(2, 11), "8"));
@@ -479,8 +484,9 @@ const ResidueNames residueNames[4] = {
     {CB_CDiv2, LB_CDivYu2, CB_CDivR2, LB_CDivShu2, ED_MinCDiv2, LB_CDiv2, ED_MaxCdiv2},
     {CB_CDiv3, LB_CDivYu3, CB_CDivR3, LB_CDivShu3, ED_MinCdiv3, LB_CDiv3, ED_maxCdiv3},
 };
-void residueControls(CatalogueBuilder& b, int j)
+void residueControls(CatalogueBuilder& b, const ConditionRow& row)
 {
+    const int j = row.param;
     const ResidueNames& r = residueNames[j];
     b.combo(r.divisor, numberItems(2, 11), "3");
     alwaysEnabled(b.label(r.yu, "余"));
@@ -501,7 +507,7 @@ const FileKey kResidueKeys[4][4] = {
      {"最小", ED_MinCdiv3, V::Edit}, {"最大", ED_maxCdiv3, V::Edit}},
 };
 
-void residueSumControls(CatalogueBuilder& b, int)
+void residueSumControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.combo(CB_DivRsum, numberItems(2, 11), "3");
     alwaysEnabled(b.label(LB_divRsum, "余数和值"));
@@ -512,7 +518,7 @@ void residueSumControls(CatalogueBuilder& b, int)
 const FileKey kResidueSumKeys[] = {{"除数", CB_DivRsum, V::ComboIndex, "", "6"}, {"最小", ed_minDivRsum, V::Edit},
                                    {"最大", ed_maxDivRsum, V::Edit}};
 
-void residueOmissionControls(CatalogueBuilder& b, int)
+void residueOmissionControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.combo(CB_DivRYLSum, numberItems(2, 11), "3");
     alwaysEnabled(b.label(LB_DivRylSum, "余数遗漏和"));
@@ -524,7 +530,7 @@ const FileKey kResidueOmissionKeys[] = {{"除数", CB_DivRYLSum, V::ComboIndex, 
                                         {"最大", ED_maxDivRylSUm, V::Edit}};
 
 // The three pairs of 号码互斥.
-void mutexControls(CatalogueBuilder& b, int)
+void mutexControls(CatalogueBuilder& b, const ConditionRow&)
 {
     struct Pair {
         const char *box, *first, *with, *second, *apart;
@@ -550,7 +556,7 @@ const FileKey kMutexKeys[] = {
     {"条件三", ck_ComMutex3, V::YesNo, "No"}, {"号码五", ED_ComMutex3_1, V::Edit}, {"号码六", ED_ComMutex3_2, V::Edit},
 };
 
-void listMutexControls(CatalogueBuilder& b, int)
+void listMutexControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.label(LB_List1, "组合一");
     b.edit(ed_List1);
@@ -562,8 +568,9 @@ const FileKey kListMutexKeys[] = {{"组合一", ed_List1, V::Edit}, {"组合二"
 // 间距一 … 五.
 const char* const gapEdits[6] = {"", ed_filter_dis1, ed_filter_dis2, ed_filter_dis3, ed_filter_dis4, ed_filter_dis5};
 const char* const gapButtons[6] = {"", SB_filter_dis1, SB_filter_dis2, SB_filter_dis3, SB_filter_dis4, SB_filter_dis5};
-void gapControls(CatalogueBuilder& b, int j)
+void gapControls(CatalogueBuilder& b, const ConditionRow& row)
 {
+    const int j = row.param;
     b.edit(gapEdits[j]).hint = "填写1..32间的任意整数，多个数字间用其他非数字字符隔开";
     b.button(gapButtons[j], "...", "通过鼠标点击选择相应间距值");
 }
@@ -587,8 +594,9 @@ const PatternNames patternNames[3] = {
     {CB_filter_Amode, 9, CB_filter_Amode_Label1, "区间", PN_FIlter_Amode, CB_filter_Amode_Label2, "列表中的模式", ED_filter_Amode,
      "如排除或保留三区间比222和321，则输入112233,111223", "RB_FIlter_Amode1", "RB_FIlter_Amode2"},
 };
-void patternControls(CatalogueBuilder& b, int i)
+void patternControls(CatalogueBuilder& b, const ConditionRow& row)
 {
+    const int i = row.param;
     const PatternNames& p = patternNames[i];
     b.combo(p.combo, numberItems(2, p.last), "3");
     alwaysEnabled(b.label(p.label1Name, QString::fromUtf8(p.label1)));
@@ -615,8 +623,9 @@ const MatrixNames matrixNames[4] = {
     {LB_Filter_HLT3_Name, CB_Filter_HLT3_Name, LB_Filter_HLT3_H, CB_Filter_HLT3_H, LB_Filter_HLT3_L, CB_Filter_HLT3_L,
      LB_Filter_HLT3, CB_Filter_minHLT3, LB_Filter_HLT3_, CB_Filter_maxHLT3},
 };
-void matrixControls(CatalogueBuilder& b, int j)
+void matrixControls(CatalogueBuilder& b, const ConditionRow& row)
 {
+    const int j = row.param;
     const MatrixNames& m = matrixNames[j];
     b.label(m.nameLabel, "方案");
     b.dynCombo(m.name);
@@ -647,8 +656,9 @@ const EmptyLineNames emptyLineNames[2] = {
     {CB_Filter_HLT_emptyH, LB_Filter_HLT_emptyH, "空行", ed_Filter_HLT_minEmptyH, LB_Filter_HLT_emptyH_, ed_Filter_HLT_maxEmptyH},
     {CB_Filter_HLT_emptyL, LB_Filter_HLT_emptyL, "空列", ed_Filter_HLT_minEmptyL, LB_Filter_HLT_emptyL_, ed_Filter_HLT_maxEmptyL},
 };
-void emptyLineControls(CatalogueBuilder& b, int i)
+void emptyLineControls(CatalogueBuilder& b, const ConditionRow& row)
 {
+    const int i = row.param;
     const EmptyLineNames& e = emptyLineNames[i];
     b.dynCombo(e.scheme);
     b.label(e.label, QString::fromUtf8(e.labelText));
@@ -676,8 +686,9 @@ const ZoneNames zoneNames[4] = {
     {LB_Filter_ComArea3_name, CB_Filter_ComArea3_Name, LB_Filter_ComArea3_AreaName, CB_Filter_ComArea3_Area, LB_Filter_ComArea3,
      CB_Filter_minComArea3, LB_Filter_ComArea3_, CB_Filter_maxComArea3},
 };
-void schemeZoneControls(CatalogueBuilder& b, int j)
+void schemeZoneControls(CatalogueBuilder& b, const ConditionRow& row)
 {
+    const int j = row.param;
     const ZoneNames& z = zoneNames[j];
     b.label(z.nameLabel, "方案");
     b.dynCombo(z.name);
@@ -698,7 +709,7 @@ const FileKey kSchemeZoneKeys[4][4] = {
      {"最小", CB_Filter_minComArea3, V::ComboTrim}, {"最大", CB_Filter_maxComArea3, V::ComboTrim}},
 };
 
-void endCountControls(CatalogueBuilder& b, int)
+void endCountControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.edit(ED_filter_Comends);
     b.label(LB_Filter_ComEnds, "开出尾数个数");
@@ -709,7 +720,7 @@ void endCountControls(CatalogueBuilder& b, int)
 const FileKey kEndCountKeys[] = {{"尾数", ED_filter_Comends, V::EditTrim}, {"最小", CB_filter_minComEnds, V::ComboTrim},
                                  {"最大", CB_filter_maxComEnds, V::ComboTrim}};
 
-void betterGroupControls(CatalogueBuilder& b, int)
+void betterGroupControls(CatalogueBuilder& b, const ConditionRow&)
 {
     b.label(LB_Filter_betterComArea, "号码组合");
     b.edit(ED_Filter_betterComArea1);
@@ -725,443 +736,588 @@ const FileKey kBetterGroupKeys[] = {
     {"尾数列表", ED_Filter_betterComArea3, V::Edit},
 };
 
+// ---- the kinds ---------------------------------------------------------------------------------
+
+// A condition tested by its bounds alone: lower edit, ≤…≤ label, upper edit; keys 最小 and 最大.
+void rangeControls(CatalogueBuilder& b, const ConditionRow& row)
+{
+    b.edit(row.lower, row.length, row.keys);
+    b.label(row.label, QString::fromUtf8(row.labelText));
+    b.edit(row.upper, row.length, row.keys);
+}
+std::vector<FileKey> rangeKeys(const ConditionRow& row) { return {{"最小", row.lower, V::Edit}, {"最大", row.upper, V::Edit}}; }
+
+// The keys of a kind with one table of keys, or one table per member of the family (by param).
+template <const auto& Keys>
+std::vector<FileKey> keysOf(const ConditionRow&)
+{
+    return {std::begin(Keys), std::end(Keys)};
+}
+template <const auto& Keys>
+std::vector<FileKey> keysByParam(const ConditionRow& row)
+{
+    const auto& keys = Keys[size_t(row.param)];
+    return {std::begin(keys), std::end(keys)};
+}
+
+namespace Load = ConditionLoads;
+namespace Read = ConditionReads;
+namespace Compile = ConditionCompile;
+namespace Check = ConditionChecks;
+
+// clang-format off
+constexpr ConditionKind kRange{.controls = rangeControls, .keys = rangeKeys, .load = Load::every,
+    .read = Read::range, .compile = Compile::byValue, .check = Check::range};
+constexpr ConditionKind kEndDigit{.controls = endDigitControls, .keys = keysOf<kEndDigitKeys>, .load = Load::labelled,
+    .read = Read::endDigit, .compile = Compile::byValue, .check = Check::endDigit};
+constexpr ConditionKind kHaveBalls{.controls = haveBallControls, .keys = keysOf<kHaveBallKeys>, .load = Load::every,
+    .read = Read::haveBalls, .compile = Compile::inSchemes, .check = Check::haveBalls};
+constexpr ConditionKind kHaveEnds{.controls = haveEndControls, .keys = keysOf<kHaveEndKeys>, .load = Load::every,
+    .read = Read::haveEnds, .compile = Compile::inSchemes, .check = Check::haveEnds};
+constexpr ConditionKind kPosition{.controls = positionControls, .keys = positionFileKeys, .load = Load::position,
+    .read = Read::positions, .compile = Compile::byPosition, .check = Check::position};
+constexpr ConditionKind kRepeats{.controls = repeatControls, .keys = keysOf<kRepeatKeys>, .load = Load::every,
+    .read = Read::repeats, .compile = Compile::byValue, .check = Check::repeats};
+constexpr ConditionKind kNumberGroup{.controls = groupControls, .keys = keysByParam<kGroupKeys>, .load = Load::every,
+    .read = Read::numberGroup, .compile = Compile::inSchemes, .check = Check::numberGroup};
+constexpr ConditionKind kSelfOmission{.controls = selfOmissionControls, .keys = keysOf<kSelfOmissionKeys>, .load = Load::every,
+    .read = Read::selfOmission, .compile = Compile::byValue, .check = Check::selfOmission};
+constexpr ConditionKind kExpression{.controls = expressionControls, .keys = keysOf<kExpressionKeys>, .load = Load::every,
+    .read = Read::expression, .compile = Compile::byExpression, .check = Check::none};
+constexpr ConditionKind kTolerance{.controls = toleranceControls, .keys = keysOf<kToleranceKeys>, .load = Load::every,
+    .read = Read::tolerance, .compile = Compile::asTolerance, .check = Check::none};
+constexpr ConditionKind kZoneHits{.controls = zoneHitControls, .keys = keysOf<kZoneHitKeys>, .load = Load::zoneHits,
+    .read = Read::zoneHits, .compile = Compile::byValue, .check = Check::zoneHits};
+constexpr ConditionKind kZoneSum{.controls = rangeControls, .keys = keysOf<kZoneSumKeys>, .load = Load::zoneShared,
+    .read = Read::zoneSum, .compile = Compile::byValue, .check = Check::zoneSum};
+constexpr ConditionKind kZoneOmission{.controls = rangeControls, .keys = keysOf<kZoneOmissionKeys>, .load = Load::zoneShared,
+    .read = Read::zoneOmission, .compile = Compile::byValue, .check = Check::zoneOmission};
+constexpr ConditionKind kResidue{.controls = residueControls, .keys = keysByParam<kResidueKeys>, .load = Load::residue,
+    .read = Read::residueCount, .compile = Compile::byValue, .check = Check::residueCount};
+constexpr ConditionKind kResidueSum{.controls = residueSumControls, .keys = keysOf<kResidueSumKeys>, .load = Load::labelled,
+    .read = Read::residueSum, .compile = Compile::byValue, .check = Check::residueSum};
+constexpr ConditionKind kResidueOmission{.controls = residueOmissionControls, .keys = keysOf<kResidueOmissionKeys>,
+    .load = Load::labelled, .read = Read::residueOmission, .compile = Compile::byValue, .check = Check::residueOmission};
+constexpr ConditionKind kMutexPairs{.controls = mutexControls, .keys = keysOf<kMutexKeys>, .load = Load::every,
+    .read = Read::mutexPairs, .compile = Compile::inSchemes, .check = Check::mutexPairs};
+constexpr ConditionKind kListMutex{.controls = listMutexControls, .keys = keysOf<kListMutexKeys>, .load = Load::every,
+    .read = Read::listMutex, .compile = Compile::inSchemes, .check = Check::listMutex};
+constexpr ConditionKind kSpacing{.controls = gapControls, .keys = keysByParam<kGapKeys>, .load = Load::every,
+    .read = Read::spacing, .compile = Compile::inSchemes, .check = Check::spacing};
+constexpr ConditionKind kPattern{.controls = patternControls, .keys = keysByParam<kPatternKeys>, .load = Load::every,
+    .read = Read::pattern, .compile = Compile::inSchemes, .check = Check::pattern};
+constexpr ConditionKind kMatrixLine{.controls = matrixControls, .keys = keysByParam<kMatrixKeys>, .load = Load::matrixLine,
+    .read = Read::matrixLine, .compile = Compile::inSchemes, .check = Check::matrixLine};
+constexpr ConditionKind kEmptyLine{.controls = emptyLineControls, .keys = keysByParam<kEmptyLineKeys>, .load = Load::emptyLine,
+    .read = Read::emptyLine, .compile = Compile::inSchemes, .check = Check::emptyLine};
+constexpr ConditionKind kSchemeZone{.controls = schemeZoneControls, .keys = keysByParam<kSchemeZoneKeys>, .load = Load::schemeZone,
+    .read = Read::schemeZone, .compile = Compile::inSchemes, .check = Check::schemeZone};
+constexpr ConditionKind kEndCount{.controls = endCountControls, .keys = keysOf<kEndCountKeys>, .load = Load::endCount,
+    .read = Read::endCount, .compile = Compile::byValue, .check = Check::endCount};
+constexpr ConditionKind kBetterGroup{.controls = betterGroupControls, .keys = keysOf<kBetterGroupKeys>, .load = Load::every,
+    .read = Read::betterGroup, .compile = Compile::inSchemes, .check = Check::betterGroup};
+// clang-format on
+
 // ---- the table ------------------------------------------------------------------------------------
 // One row per condition, in the tab's order. Columns (FilterCatalogue.h): name, page, box,
-// caption, hint | a range condition's edits, label and key filter | the bounds written into empty
-// edits | the value (the pass and the check) | the check's label | the controls and keys of a
-// condition that is more than a range | its places in the file, the load, the reading and the
-// check. Every name, box and place is used once.
+// caption, kind | hint | which of its family | a bounded condition's edits, label and key filter
+// | the bounds written into empty edits | the value (the pass and the check) | the check's label |
+// its places in the file, the load, the reading and the check. Every name and box is used once.
 // clang-format off
-const ConditionRow kRows[] = {
+constexpr ConditionRow kRows[] = {
     // ---- 基本过滤 --------------------------------------------------------------------------------
-    {.section = "红球和值", .page = FilterPage::Basic, .box = ck_Sum, .caption = "红球和值",
+    {.section = "红球和值", .page = FilterPage::Basic, .box = ck_Sum, .caption = "红球和值", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，红球和值为63....",
      .lower = ED_minSum, .label = LB_Sum, .upper = ED_MaxSum, .length = 3, .keys = K::Digits, .labelText = "≤红球和值≤",
-     .lowDefault = "60", .highDefault = "140", .value = [](const BetView& b, const FilterPlan&) { return b.r[0] + b.r[1] + b.r[2] + b.r[3] + b.r[4] + b.r[5]; },
+     .lowDefault = "60", .highDefault = "140",
+     .value = [](const BetView& b, const FilterPlan&) { return b.r[0] + b.r[1] + b.r[2] + b.r[3] + b.r[4] + b.r[5]; },
      .checkLabel = "红球和值",
-     .fileOrder = 2, .loadOrder = 18, .readOrder = 130, .checkOrder = 140},
-    {.section = "奇数个数", .page = FilterPage::Basic, .box = ck_Odd, .caption = "奇数个数",
+     .file = 2, .load = 18, .read = 71, .check = 14},
+    {.section = "奇数个数", .page = FilterPage::Basic, .box = ck_Odd, .caption = "奇数个数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，奇数个数为3....",
      .lower = ED_MinOdd, .label = LB_Odd, .upper = ED_MaxOdd, .length = 1, .keys = K::ZeroToSix, .labelText = "≤奇数个数≤",
-     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return oddCount(b); },
+     .lowDefault = "1", .highDefault = "5",
+     .value = [](const BetView& b, const FilterPlan&) { return oddCount(b); },
      .checkLabel = "奇数个数",
-     .fileOrder = 4, .loadOrder = 20, .readOrder = 132, .checkOrder = 160},
-    {.section = "奇数和值", .page = FilterPage::Basic, .box = ck_OddSum, .caption = "奇数和值",
+     .file = 4, .load = 20, .read = 73, .check = 16},
+    {.section = "奇数和值", .page = FilterPage::Basic, .box = ck_OddSum, .caption = "奇数和值", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，奇数和值为45....",
      .lower = ED_MinOddSum, .label = LB_OddSum, .upper = ED_MaxOddSum, .length = 3, .keys = K::Digits, .labelText = "≤奇数和值≤",
-     .lowDefault = "10", .highDefault = "100", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return (v & 1) ? v : 0; }); },
+     .lowDefault = "10", .highDefault = "100",
+     .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return (v & 1) ? v : 0; }); },
      .checkLabel = "奇数和值",
-     .fileOrder = 5, .loadOrder = 21, .readOrder = 134, .checkOrder = 170},
-    {.section = "偶数个数", .page = FilterPage::Basic, .box = ck_Even, .caption = "偶数个数",
+     .file = 5, .load = 21, .read = 75, .check = 17},
+    {.section = "偶数个数", .page = FilterPage::Basic, .box = ck_Even, .caption = "偶数个数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，偶数个数为3....",
      .lower = ED_MinEven, .label = LB_Even, .upper = ED_MaxEven, .length = 1, .keys = K::ZeroToSix, .labelText = "≤偶数个数≤",
-     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return 6 - oddCount(b); },
+     .lowDefault = "1", .highDefault = "5",
+     .value = [](const BetView& b, const FilterPlan&) { return 6 - oddCount(b); },
      .checkLabel = "偶数个数",
-     .fileOrder = 6, .loadOrder = 22, .readOrder = 133, .checkOrder = 180},
-    {.section = "偶数和值", .page = FilterPage::Basic, .box = ck_EvenSum, .caption = "偶数和值",
+     .file = 6, .load = 22, .read = 74, .check = 18},
+    {.section = "偶数和值", .page = FilterPage::Basic, .box = ck_EvenSum, .caption = "偶数和值", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，偶数和值为18....",
      .lower = ED_MinEvenSum, .label = LB_EvenSum, .upper = ED_MaxEvenSum, .length = 3, .keys = K::Digits, .labelText = "≤偶数和值≤",
-     .lowDefault = "10", .highDefault = "100", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return (v & 1) ? 0 : v; }); },
+     .lowDefault = "10", .highDefault = "100",
+     .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return (v & 1) ? 0 : v; }); },
      .checkLabel = "偶数和值",
-     .fileOrder = 7, .loadOrder = 23, .readOrder = 135, .checkOrder = 190},
-    {.section = "自然连号个数", .page = FilterPage::Basic, .box = ck_link, .caption = "自然连号个数",
+     .file = 7, .load = 23, .read = 76, .check = 19},
+    {.section = "自然连号个数", .page = FilterPage::Basic, .box = ck_link, .caption = "自然连号个数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，自然连号个数为2(12,13)....",
      .lower = ED_minLink, .label = LB_link, .upper = ED_MaxLink, .length = 1, .keys = K::ZeroToSix, .labelText = "≤自然连号数≤",
-     .lowDefault = "0", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.pairs().linkReds); },
+     .lowDefault = "0", .highDefault = "5",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.pairs().linkReds); },
      .checkLabel = "自然连号个数",
-     .fileOrder = 8, .loadOrder = 24, .readOrder = 83, .checkOrder = 510},
-    {.section = "偶数连号个数", .page = FilterPage::Basic, .box = ck_EvenLink, .caption = "偶数连号个数",
+     .file = 8, .load = 24, .read = 55, .check = 51},
+    {.section = "偶数连号个数", .page = FilterPage::Basic, .box = ck_EvenLink, .caption = "偶数连号个数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，偶数连号个数为2(2,4)....",
      .lower = ED_minEvenLink, .label = LB_EvenLink, .upper = ED_MaxEvenLink, .length = 1, .keys = K::ZeroToSix, .labelText = "≤偶数连号数≤",
-     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.pairs().evenReds); },
+     .lowDefault = "0", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.pairs().evenReds); },
      .checkLabel = "偶数连号个数",
-     .fileOrder = 9, .loadOrder = 25, .readOrder = 87, .checkOrder = 520},
-    {.section = "奇数连号个数", .page = FilterPage::Basic, .box = ck_Oddlink, .caption = "奇数连号个数",
+     .file = 9, .load = 25, .read = 59, .check = 52},
+    {.section = "奇数连号个数", .page = FilterPage::Basic, .box = ck_Oddlink, .caption = "奇数连号个数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，奇数连号个数为3(13,15,17)....",
      .lower = ED_MinOddLink, .label = LB_Oddlink, .upper = ED_MaxOddLink, .length = 1, .keys = K::ZeroToSix, .labelText = "≤奇数连号数≤",
-     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.pairs().oddReds); },
+     .lowDefault = "0", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.pairs().oddReds); },
      .checkLabel = "奇数连号个数",
-     .fileOrder = 10, .loadOrder = 26, .readOrder = 85, .checkOrder = 530},
-    {.section = "同尾个数", .page = FilterPage::Basic, .box = ck_likeEnd, .caption = "同尾数号个数",
+     .file = 10, .load = 26, .read = 57, .check = 53},
+    {.section = "同尾个数", .page = FilterPage::Basic, .box = ck_likeEnd, .caption = "同尾数号个数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，同尾数号个数为2(2,12)....",
      .lower = ED_MinLikeEnd, .label = LB_likeEnd, .upper = ED_MaxLikeEnd, .length = 1, .keys = K::ZeroToSix, .labelText = "≤同尾数个数≤",
-     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.endPairs().endReds); },
+     .lowDefault = "0", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.endPairs().endReds); },
      .checkLabel = "同尾个数",
-     .fileOrder = 11, .loadOrder = 27, .readOrder = 79, .checkOrder = 540},
-    {.section = "自然连号组数", .page = FilterPage::Basic, .box = ck_link2, .caption = "自然连号组数",
+     .file = 11, .load = 27, .read = 51, .check = 54},
+    {.section = "自然连号组数", .page = FilterPage::Basic, .box = ck_link2, .caption = "自然连号组数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，自然连号组数为1(12-13)....",
      .lower = ED_minLink2, .label = LB_link2, .upper = ED_MaxLink2, .length = 1, .keys = K::ZeroToNine, .labelText = "≤自然连号组数≤",
-     .lowDefault = "0", .highDefault = "3", .value = [](const BetView& b, const FilterPlan&) { return b.pairs().links; },
+     .lowDefault = "0", .highDefault = "3",
+     .value = [](const BetView& b, const FilterPlan&) { return b.pairs().links; },
      .checkLabel = "自然连号组数",
-     .fileOrder = 12, .loadOrder = 28, .readOrder = 84, .checkOrder = 550},
-    {.section = "偶数连号组数", .page = FilterPage::Basic, .box = ck_EvenLink2, .caption = "偶数连号组数",
+     .file = 12, .load = 28, .read = 56, .check = 55},
+    {.section = "偶数连号组数", .page = FilterPage::Basic, .box = ck_EvenLink2, .caption = "偶数连号组数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，偶数连号组数为1(2-4)....",
      .lower = ED_minEvenLink2, .label = LB_EvenLink2, .upper = ED_MaxEvenLink2, .length = 1, .keys = K::ZeroToNine, .labelText = "≤偶数连号组数≤",
-     .lowDefault = "0", .highDefault = "2", .value = [](const BetView& b, const FilterPlan&) { return b.pairs().evenLinks; },
+     .lowDefault = "0", .highDefault = "2",
+     .value = [](const BetView& b, const FilterPlan&) { return b.pairs().evenLinks; },
      .checkLabel = "偶数连号组数",
-     .fileOrder = 13, .loadOrder = 29, .readOrder = 88, .checkOrder = 560},
-    {.section = "奇数连号组数", .page = FilterPage::Basic, .box = ck_Oddlink2, .caption = "奇数连号组数",
+     .file = 13, .load = 29, .read = 60, .check = 56},
+    {.section = "奇数连号组数", .page = FilterPage::Basic, .box = ck_Oddlink2, .caption = "奇数连号组数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，奇数连号组数为2(13-15,15-17)....",
      .lower = ED_MinOddLink2, .label = LB_Oddlink2, .upper = ED_MaxOddLink2, .length = 1, .keys = K::ZeroToNine, .labelText = "≤奇数连号组数≤",
-     .lowDefault = "0", .highDefault = "2", .value = [](const BetView& b, const FilterPlan&) { return b.pairs().oddLinks; },
+     .lowDefault = "0", .highDefault = "2",
+     .value = [](const BetView& b, const FilterPlan&) { return b.pairs().oddLinks; },
      .checkLabel = "奇数连号组数",
-     .fileOrder = 14, .loadOrder = 30, .readOrder = 86, .checkOrder = 570},
-    {.section = "同尾组数", .page = FilterPage::Basic, .box = ck_likeEnd2, .caption = "同尾数号组数",
+     .file = 14, .load = 30, .read = 58, .check = 57},
+    {.section = "同尾组数", .page = FilterPage::Basic, .box = ck_likeEnd2, .caption = "同尾数号组数", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，同尾数号组数为1(2-12)....",
      .lower = ED_MinLikeEnd2, .label = LB_likeEnd2, .upper = ED_MaxLikeEnd2, .length = 1, .keys = K::ZeroToNine, .labelText = "≤同尾数组数≤",
-     .lowDefault = "0", .highDefault = "3", .value = [](const BetView& b, const FilterPlan&) { return b.endPairs().endPairs; },
+     .lowDefault = "0", .highDefault = "3",
+     .value = [](const BetView& b, const FilterPlan&) { return b.endPairs().endPairs; },
      .checkLabel = "同尾组数",
-     .fileOrder = 15, .loadOrder = 31, .readOrder = 80, .checkOrder = 580},
-    {.section = "恒值号组数", .page = FilterPage::Basic, .box = ck_Constants, .caption = "恒值号组数",
+     .file = 15, .load = 31, .read = 52, .check = 58},
+    {.section = "恒值号组数", .page = FilterPage::Basic, .box = ck_Constants, .caption = "恒值号组数", .kind = kRange,
      .hint = "如2,4,12,16,15,18中，恒值号组数为1(16+18=34)....",
      .lower = ed_MinConstants, .label = LB_Constants, .upper = ed_maxConstants, .length = 1, .keys = K::ZeroToNine, .labelText = "≤恒值号组数≤",
-     .lowDefault = "0", .highDefault = "2", .value = [](const BetView& b, const FilterPlan&) { return constantPairs(b); },
+     .lowDefault = "0", .highDefault = "2",
+     .value = [](const BetView& b, const FilterPlan&) { return constantPairs(b); },
      .checkLabel = "恒值号组数",
-     .fileOrder = 16, .loadOrder = 11, .readOrder = 72, .checkOrder = 100},
-    {.section = "振幅和值", .page = FilterPage::Basic, .box = ck_zfSum, .caption = "振幅和值",
+     .file = 16, .load = 11, .read = 44, .check = 10},
+    {.section = "振幅和值", .page = FilterPage::Basic, .box = ck_zfSum, .caption = "振幅和值", .kind = kRange,
      .hint = "将某一投注的六个号码分别与上期六位号码相减(位置要对应)，所得到的差的绝对值相加即为振幅和值。",
      .lower = ed_minzfSum, .label = LB_zfSum, .upper = ed_maxZfSum, .length = 2, .keys = K::Digits, .labelText = "≤振幅和值≤",
-     .lowDefault = "15", .highDefault = "50", .value = [](const BetView& b, const FilterPlan& p) { return amplitudeSum(b, p); },
+     .lowDefault = "15", .highDefault = "50",
+     .value = [](const BetView& b, const FilterPlan& p) { return amplitudeSum(b, p); },
      .checkLabel = "振幅和值",
-     .fileOrder = 26, .loadOrder = 16, .readOrder = 12, .checkOrder = 130},
-    {.section = "小区个数", .page = FilterPage::Basic, .box = ck_small, .caption = "小号(1-16)",
+     .file = 26, .load = 16, .read = 25, .check = 13},
+    {.section = "小区个数", .page = FilterPage::Basic, .box = ck_small, .caption = "小号(1-16)", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，小号个数为5....",
      .lower = ED_MinSmall, .label = LB_small, .upper = ED_MaxSmall, .length = 1, .keys = K::ZeroToSix, .labelText = "≤小号个数≤",
-     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v <= 16 ? 1 : 0; }); },
+     .lowDefault = "1", .highDefault = "5",
+     .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v <= 16 ? 1 : 0; }); },
      .checkLabel = "小区个数",
-     .fileOrder = 29, .loadOrder = 37, .readOrder = 110, .checkOrder = 230},
-    {.section = "大区个数", .page = FilterPage::Basic, .box = ck_big, .caption = "大号(>16)",
+     .file = 29, .load = 37, .read = 62, .check = 23},
+    {.section = "大区个数", .page = FilterPage::Basic, .box = ck_big, .caption = "大号(>16)", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，小号个数为1....",
      .lower = ED_MinBig, .label = LB_big, .upper = ED_MaxBig, .length = 1, .keys = K::ZeroToSix, .labelText = "≤大号个数≤",
-     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return 6 - sumWhere(b, [](int v) { return v <= 16 ? 1 : 0; }); },
+     .lowDefault = "1", .highDefault = "5",
+     .value = [](const BetView& b, const FilterPlan&) { return 6 - sumWhere(b, [](int v) { return v <= 16 ? 1 : 0; }); },
      .checkLabel = "大区个数",
-     .fileOrder = 30, .loadOrder = 38, .readOrder = 111, .checkOrder = 231},
-    {.section = "区间一", .page = FilterPage::Basic, .box = ck_area1, .caption = "小号(01-11)",
+     .file = 30, .load = 38, .read = 63, .check = 23},
+    {.section = "区间一", .page = FilterPage::Basic, .box = ck_area1, .caption = "小号(01-11)", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，一区号个数为2....",
      .lower = ED_MinArea1, .label = LB_area1, .upper = ED_MaxArea1, .length = 1, .keys = K::ZeroToSix, .labelText = "≤一区号个数≤",
-     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v <= 11 ? 1 : 0; }); },
+     .lowDefault = "0", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v <= 11 ? 1 : 0; }); },
      .checkLabel = "区间一",
-     .fileOrder = 31, .loadOrder = 39, .readOrder = 112, .checkOrder = 232},
-    {.section = "区间二", .page = FilterPage::Basic, .box = ck_area2, .caption = "中号(12-22)",
+     .file = 31, .load = 39, .read = 64, .check = 23},
+    {.section = "区间二", .page = FilterPage::Basic, .box = ck_area2, .caption = "中号(12-22)", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，二区号个数为4....",
      .lower = ED_MinArea2, .label = LB_area2, .upper = ED_MaxArea2, .length = 1, .keys = K::ZeroToSix, .labelText = "≤二区号个数≤",
-     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v >= 12 && v <= 22 ? 1 : 0; }); },
+     .lowDefault = "0", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v >= 12 && v <= 22 ? 1 : 0; }); },
      .checkLabel = "区间二",
-     .fileOrder = 32, .loadOrder = 40, .readOrder = 113, .checkOrder = 233},
-    {.section = "区间三", .page = FilterPage::Basic, .box = ck_area3, .caption = "大号(23-33)",
+     .file = 32, .load = 40, .read = 65, .check = 23},
+    {.section = "区间三", .page = FilterPage::Basic, .box = ck_area3, .caption = "大号(23-33)", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，三区号个数为0....",
      .lower = ED_MinArea3, .label = LB_area3, .upper = ED_MaxArea3, .length = 1, .keys = K::ZeroToSix, .labelText = "≤三区号个数≤",
-     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v >= 23 ? 1 : 0; }); },
+     .lowDefault = "0", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return v >= 23 ? 1 : 0; }); },
      .checkLabel = "区间三",
-     .fileOrder = 33, .loadOrder = 41, .readOrder = 114, .checkOrder = 234},
-    {.section = "质数个数", .page = FilterPage::Basic, .box = ck_Prime, .caption = "质数个数",
+     .file = 33, .load = 41, .read = 66, .check = 23},
+    {.section = "质数个数", .page = FilterPage::Basic, .box = ck_Prime, .caption = "质数个数", .kind = kRange,
      .hint = "双色球中的质数:2 3 5 7 11 13 17 19 23 29 31\n　平均每期质数:2个",
      .lower = ED_MinPrime, .label = LB_Prime, .upper = ED_MaxPrime, .length = 1, .keys = K::ZeroToSix, .labelText = "≤质数个数≤",
-     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return b.count(RedFacts::Prime); },
+     .lowDefault = "0", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return b.count(RedFacts::Prime); },
      .checkLabel = "质数个数",
-     .fileOrder = 44, .loadOrder = 50, .readOrder = 81, .checkOrder = 320},
-    {.section = "质数和值", .page = FilterPage::Basic, .box = ck_primeSum, .caption = "质数和值",
+     .file = 44, .load = 50, .read = 53, .check = 32},
+    {.section = "质数和值", .page = FilterPage::Basic, .box = ck_primeSum, .caption = "质数和值", .kind = kRange,
      .hint = "如2,4,12,13,15,17中，质数和值为2+13+17＝32....",
      .lower = ED_MinPrimeSum, .label = LB_primeSum, .upper = ED_maxPrimeSum, .length = 3, .keys = K::Digits, .labelText = "≤质数和值≤",
-     .lowDefault = "0", .highDefault = "65", .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return RedFacts::Prime[size_t(v)] ? v : 0; }); },
+     .lowDefault = "0", .highDefault = "65",
+     .value = [](const BetView& b, const FilterPlan&) { return sumWhere(b, [](int v) { return RedFacts::Prime[size_t(v)] ? v : 0; }); },
      .checkLabel = "质数和值",
-     .fileOrder = 45, .loadOrder = 51, .readOrder = 82, .checkOrder = 330},
+     .file = 45, .load = 51, .read = 54, .check = 33},
     // ---- 高级过滤 --------------------------------------------------------------------------------
-    {.section = "AC值", .page = FilterPage::Advanced, .box = ck_AC, .caption = "AC值",
+    {.section = "AC值", .page = FilterPage::Advanced, .box = ck_AC, .caption = "AC值", .kind = kRange,
      .hint = "双色球的的AC值为0-10。\n其中小于4的AC出现非常少！",
      .lower = ED_MinAC, .label = LB_AC, .upper = ED_MaxAC, .length = 2, .keys = K::Digits, .labelText = "≤AC值≤",
-     .lowDefault = "4", .highDefault = "10", .value = [](const BetView& b, const FilterPlan&) { return distinctDifferences(b) - 5; },
+     .lowDefault = "4", .highDefault = "10",
+     .value = [](const BetView& b, const FilterPlan&) { return distinctDifferences(b) - 5; },
      .checkLabel = "AC值",
-     .fileOrder = 34, .loadOrder = 42, .readOrder = 73, .checkOrder = 240},
-    {.section = "号码散度", .page = FilterPage::Advanced, .box = ck_dispersive, .caption = "号码散度一",
+     .file = 34, .load = 42, .read = 45, .check = 24},
+    {.section = "号码散度", .page = FilterPage::Advanced, .box = ck_dispersive, .caption = "号码散度一", .kind = kRange,
      .hint = "33枚红球号码与6枚中奖号码之差（以结果的绝对值为基准）的最小值中的最大一个。",
      .lower = ED_minDispersive, .label = LB_dispersive, .upper = ED_MaxDispersive, .length = 2, .keys = K::Digits, .labelText = "≤号码散度一≤",
-     .lowDefault = "4", .highDefault = "14", .value = [](const BetView& b, const FilterPlan&) { return dispersion1(b); },
+     .lowDefault = "4", .highDefault = "14",
+     .value = [](const BetView& b, const FilterPlan&) { return dispersion1(b); },
      .checkLabel = "号码散度一",
-     .fileOrder = 35, .loadOrder = 43, .readOrder = 74, .checkOrder = 250},
-    {.section = "散度二", .page = FilterPage::Advanced, .box = ck_dispersive2, .caption = "号码散度二",
+     .file = 35, .load = 43, .read = 46, .check = 25},
+    {.section = "散度二", .page = FilterPage::Advanced, .box = ck_dispersive2, .caption = "号码散度二", .kind = kRange,
      .hint = "单注所有号码与当前号码之差(以结果的绝对值为准)的最小值中的最大的一个",
      .lower = ED_minDispersive2, .label = LB_dispersive2, .upper = ED_MaxDispersive2, .length = 2, .keys = K::Digits, .labelText = "≤号码散度二≤",
-     .lowDefault = "2", .highDefault = "15", .value = [](const BetView& b, const FilterPlan&) { return dispersion2(b); },
+     .lowDefault = "2", .highDefault = "15",
+     .value = [](const BetView& b, const FilterPlan&) { return dispersion2(b); },
      .checkLabel = "号码散度二",
-     .fileOrder = 36, .loadOrder = 44, .readOrder = 75, .checkOrder = 260},
-    {.section = "间距和值", .page = FilterPage::Advanced, .box = ck_Space, .caption = "间距和(跨度)",
+     .file = 36, .load = 44, .read = 47, .check = 26},
+    {.section = "间距和值", .page = FilterPage::Advanced, .box = ck_Space, .caption = "间距和(跨度)", .kind = kRange,
      .hint = "如6,15,16,17,30,33中，间距和就是33-6=27。",
      .lower = ED_MinSpace, .label = LB_Space, .upper = ED_MaxSpace, .length = 2, .keys = K::Digits, .labelText = "≤间距和≤",
-     .lowDefault = "16", .highDefault = "32", .value = [](const BetView& b, const FilterPlan&) { return b.r[5] - b.r[0]; },
+     .lowDefault = "16", .highDefault = "32",
+     .value = [](const BetView& b, const FilterPlan&) { return b.r[5] - b.r[0]; },
      .checkLabel = "间距和值",
-     .fileOrder = 37, .loadOrder = 45, .readOrder = 76, .checkOrder = 270},
-    {.section = "首尾和值", .page = FilterPage::Advanced, .box = ck_sum16, .caption = "首尾和",
+     .file = 37, .load = 45, .read = 48, .check = 27},
+    {.section = "首尾和值", .page = FilterPage::Advanced, .box = ck_sum16, .caption = "首尾和", .kind = kRange,
      .hint = "如某期开奖红球为05-14-15-17-24-32，则首尾和为5+32＝37。",
      .lower = ed_minSum16, .label = LB_sum16, .upper = ed_maxSum16, .length = 2, .keys = K::Digits, .labelText = "≤首尾和≤",
-     .lowDefault = "22", .highDefault = "48", .value = [](const BetView& b, const FilterPlan&) { return b.r[0] + b.r[5]; },
+     .lowDefault = "22", .highDefault = "48",
+     .value = [](const BetView& b, const FilterPlan&) { return b.r[0] + b.r[5]; },
      .checkLabel = "首尾和值",
-     .fileOrder = 38, .loadOrder = 3, .readOrder = 10, .checkOrder = 20},
-    {.section = "最大间距", .page = FilterPage::Advanced, .box = ck_MaxSpace, .caption = "最大间距",
+     .file = 38, .load = 3, .read = 23, .check = 2},
+    {.section = "最大间距", .page = FilterPage::Advanced, .box = ck_MaxSpace, .caption = "最大间距", .kind = kRange,
      .hint = "如6,15,16,17,30,33中，最大间距是13",
      .lower = ED_MinMaxSpace, .label = LB_MaxSpace, .upper = ED_MaxMaxSpace, .length = 2, .keys = K::Digits, .labelText = "≤最大间距≤",
-     .lowDefault = "4", .highDefault = "18", .value = [](const BetView& b, const FilterPlan&) { return largestStep(b); },
+     .lowDefault = "4", .highDefault = "18",
+     .value = [](const BetView& b, const FilterPlan&) { return largestStep(b); },
      .checkLabel = "最大间距",
-     .fileOrder = 39, .loadOrder = 46, .readOrder = 78, .checkOrder = 280},
-    {.section = "最小间距", .page = FilterPage::Advanced, .box = ck_MinSpace, .caption = "最小间距",
+     .file = 39, .load = 46, .read = 50, .check = 28},
+    {.section = "最小间距", .page = FilterPage::Advanced, .box = ck_MinSpace, .caption = "最小间距", .kind = kRange,
      .hint = "如6,15,16,17,30,33中，最小间距是1",
      .lower = ED_MinMinSpace, .label = LB_MinSpace, .upper = ED_MaxMinSpace, .length = 2, .keys = K::Digits, .labelText = "≤最小间距≤",
-     .lowDefault = "1", .highDefault = "3", .value = [](const BetView& b, const FilterPlan&) { return smallestStep(b); },
+     .lowDefault = "1", .highDefault = "3",
+     .value = [](const BetView& b, const FilterPlan&) { return smallestStep(b); },
      .checkLabel = "最小间距",
-     .fileOrder = 40, .loadOrder = 47, .readOrder = 77, .checkOrder = 290},
-    {.section = "总间隔", .page = FilterPage::Advanced, .box = CK_HCall, .caption = "总遗漏和",
+     .file = 40, .load = 47, .read = 49, .check = 29},
+    {.section = "总间隔", .page = FilterPage::Advanced, .box = CK_HCall, .caption = "总遗漏和", .kind = kRange,
      .hint = "即总间隔期数，双色球的平均总间隔为25",
      .lower = ED_MinHCall, .label = LB_HCall, .upper = ED_MaxHCall, .length = 3, .keys = K::Digits, .labelText = "≤总遗漏和≤",
-     .lowDefault = "10", .highDefault = "50", .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.settings().LastOmission); },
+     .lowDefault = "10", .highDefault = "50",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.settings().LastOmission); },
      .checkLabel = "总间隔(遗漏和)",
-     .fileOrder = 41, .loadOrder = 48, .readOrder = 62, .checkOrder = 300},
-    {.section = "热号个数", .page = FilterPage::Advanced, .box = ck_Hot, .caption = "遗漏0-4个数",
+     .file = 41, .load = 48, .read = 34, .check = 30},
+    {.section = "热号个数", .page = FilterPage::Advanced, .box = ck_Hot, .caption = "遗漏0-4个数", .kind = kRange,
      .hint = "软件中将遗漏值介于0～4的号码定义为热号",
      .lower = ED_MinHot, .label = LB_Hot, .upper = ED_MaxHot, .length = 1, .keys = K::ZeroToSix, .labelText = "≤遗漏0-4个数≤",
-     .lowDefault = "2", .highDefault = "6", .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().hot); },
+     .lowDefault = "2", .highDefault = "6",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().hot); },
      .checkLabel = "热号个数(遗漏值0-4)",
-     .fileOrder = 42, .loadOrder = 49, .readOrder = 61, .checkOrder = 310},
-    {.section = "号码偏度", .page = FilterPage::Advanced, .box = ck_setOver, .caption = "偏度",
+     .file = 42, .load = 49, .read = 33, .check = 31},
+    {.section = "号码偏度", .page = FilterPage::Advanced, .box = ck_setOver, .caption = "偏度", .kind = kRange,
      .hint = "本期6个号码与上期6个号码之差的绝对值(6个)的最小值(6个)中最大的一个。",
      .lower = ED_MinSetOver, .label = LB_setOver, .upper = ED_MaxSetover, .length = 2, .keys = K::Digits, .labelText = "≤与本期偏度≤",
-     .lowDefault = "2", .highDefault = "10", .value = [](const BetView& b, const FilterPlan& p) { return largestSkew(b, p); },
+     .lowDefault = "2", .highDefault = "10",
+     .value = [](const BetView& b, const FilterPlan& p) { return largestSkew(b, p); },
      .checkLabel = "号码偏度", .checkFirstDrawZero = true,
-     .fileOrder = 46, .loadOrder = 52, .readOrder = 63, .checkOrder = 340},
-    {.section = "包含号码", .page = FilterPage::Advanced, .box = ck_HaveBall, .caption = "必须包含号码",
-     .controls = haveBallControls, .fileKeys = kHaveBallKeys,
-     .fileOrder = 47, .loadOrder = 53, .checkOrder = 350},
-    {.section = "包含尾数", .page = FilterPage::Advanced, .box = ck_HaveEnd, .caption = "必须包含尾数",
-     .controls = haveEndControls, .fileKeys = kHaveEndKeys,
-     .fileOrder = 48, .loadOrder = 54, .checkOrder = 360},
-    {.section = "斜边号个数", .page = FilterPage::Advanced, .box = ck_xbh, .caption = "斜边号个数",
+     .file = 46, .load = 52, .read = 35, .check = 34},
+    {.section = "包含号码", .page = FilterPage::Advanced, .box = ck_HaveBall, .caption = "必须包含号码", .kind = kHaveBalls,
+     .file = 47, .load = 53, .read = 12, .check = 35},
+    {.section = "包含尾数", .page = FilterPage::Advanced, .box = ck_HaveEnd, .caption = "必须包含尾数", .kind = kHaveEnds,
+     .file = 48, .load = 54, .read = 11, .check = 36},
+    {.section = "斜边号个数", .page = FilterPage::Advanced, .box = ck_xbh, .caption = "斜边号个数", .kind = kRange,
      .hint = "例如2007043期开出号码3 8 10 11 14 30\n\n则对于044期2 4 7 9 10 11 12 13 15 29 31为斜边号。",
      .lower = Ed_MinXbh, .label = LB_xbh, .upper = Ed_MaxXbh, .length = 1, .keys = K::ZeroToSix, .labelText = "≤斜边号个数≤",
-     .lowDefault = "0", .highDefault = "4", .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().xbh); },
+     .lowDefault = "0", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().xbh); },
      .checkLabel = "斜边号个数", .checkFirstDrawZero = true,
-     .fileOrder = 28, .loadOrder = 36, .readOrder = 60, .checkOrder = 220},
-    {.section = "重号个数", .page = FilterPage::Advanced, .box = ck_LikePerTerm, .caption = "重号",
+     .file = 28, .load = 36, .read = 32, .check = 22},
+    {.section = "重号个数", .page = FilterPage::Advanced, .box = ck_LikePerTerm, .caption = "重号", .kind = kRange,
      .hint = "某一投注中所包含的本期已开奖号码的个数。",
      .lower = ED_MinLikePerTerm, .label = LB_LikePerTerm, .upper = ED_MaxLikePerTerm, .length = 1, .keys = K::ZeroToSix, .labelText = "≤重号个数≤",
-     .lowDefault = "0", .highDefault = "3", .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().omissionZero); },
+     .lowDefault = "0", .highDefault = "3",
+     .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().omissionZero); },
      .checkLabel = "重号个数", .checkFirstDrawZero = true,
-     .fileOrder = 24, .loadOrder = 35, .readOrder = 64, .checkOrder = 210},
-    {.section = "尾数和值", .page = FilterPage::Advanced, .box = ck_endSum, .caption = "尾数和值",
+     .file = 24, .load = 35, .read = 36, .check = 21},
+    {.section = "尾数和值", .page = FilterPage::Advanced, .box = ck_endSum, .caption = "尾数和值", .kind = kRange,
      .hint = "如6,15,16,17,30,33中，尾数和是6+5+6+7+0+3＝27",
      .lower = ED_MinEndSum, .label = LB_endSum, .upper = ED_MaxEndSum, .length = 2, .keys = K::Digits, .labelText = "≤尾数和值≤",
-     .lowDefault = "10", .highDefault = "40", .value = [](const BetView& b, const FilterPlan&) { return b.count(RedFacts::End); },
+     .lowDefault = "10", .highDefault = "40",
+     .value = [](const BetView& b, const FilterPlan&) { return b.count(RedFacts::End); },
      .checkLabel = "尾数和值",
-     .fileOrder = 3, .loadOrder = 19, .readOrder = 131, .checkOrder = 150},
-    {.section = "自定义尾数", .page = FilterPage::Advanced, .box = ck_Comends, .caption = "尾数",
-     .lower = ED_MinComends, .upper = ED_maxComends, .lowDefault = "0", .highDefault = "2",
+     .file = 3, .load = 19, .read = 72, .check = 15},
+    {.section = "自定义尾数", .page = FilterPage::Advanced, .box = ck_Comends, .caption = "尾数", .kind = kEndDigit,
+     .lower = ED_MinComends, .upper = ED_maxComends,
+     .lowDefault = "0", .highDefault = "2",
      .value = [](const BetView& b, const FilterPlan& p) {
          const int digit = p.settings().ComendsDigit;
          return sumWhere(b, [digit](int v) { return RedFacts::End[size_t(v)] == digit ? 1 : 0; });
      },
-     .controls = endDigitControls, .fileKeys = kEndDigitKeys, .load = LoadStyle::Comends,
-     .fileOrder = 50, .loadOrder = 55, .readOrder = 115, .checkOrder = 370},
-    {.section = "最多重号", .page = FilterPage::Advanced, .box = ck_maxLike, .caption = "最多重号",
+     .file = 50, .load = 55, .read = 67, .check = 37},
+    {.section = "最多重号", .page = FilterPage::Advanced, .box = ck_maxLike, .caption = "最多重号", .kind = kRange,
      .hint = "某一注包含的六个号码与历史开出的所有号码分别比较，取最多相同个数。具体请参考号码分析中的“关联分析”。",
      .lower = ED_MinMaxLike, .label = LB_maxLike, .upper = ed_maxMaxLike, .length = 1, .keys = K::ZeroToSix, .labelText = "≤最多重号数≤",
-     .lowDefault = "3", .highDefault = "5", .value = [](const BetView& b, const FilterPlan& p) { return p.MaxLike(b.r); },
+     .lowDefault = "3", .highDefault = "5",
+     .value = [](const BetView& b, const FilterPlan& p) { return p.MaxLike(b.r); },
      .checkLabel = "最多重号",
-     .fileOrder = 25, .loadOrder = 17, .readOrder = 11, .checkOrder = 500},
-    {.section = "尾数个数", .page = FilterPage::Advanced, .box = ck_OpenEnds, .caption = "开出尾数个数",
+     .file = 25, .load = 17, .read = 24, .check = 50},
+    {.section = "尾数个数", .page = FilterPage::Advanced, .box = ck_OpenEnds, .caption = "开出尾数个数", .kind = kRange,
      .hint = "开出尾数个数指该期号码包含多少个不同尾数\n\n例如2007043期开奖红球为3 8 10 11 14 30，则包含3 8 0 1 4五个不同尾数。\n\n因此该期的尾数个数为5。",
      .lower = ed_MinOpenEnds, .label = LB_OpenEnds, .upper = ed_maxOpenEnds, .length = 1, .keys = K::ZeroToSix, .labelText = "≤尾数个数≤",
-     .lowDefault = "4", .highDefault = "6", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends); },
+     .lowDefault = "4", .highDefault = "6",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends); },
      .checkLabel = "尾数个数",
-     .fileOrder = 17, .loadOrder = 4, .readOrder = 65, .checkOrder = 30},
-    {.section = "高尾个数", .page = FilterPage::Advanced, .box = ck_Hends, .caption = "高位尾数个数",
+     .file = 17, .load = 4, .read = 37, .check = 3},
+    {.section = "高尾个数", .page = FilterPage::Advanced, .box = ck_Hends, .caption = "高位尾数个数", .kind = kRange,
      .hint = "定义5～9为高位尾数，0～4为低位尾数\n如某开奖号码红球为05-14-15-17-24-32，则高位尾数有5 7两个。",
      .lower = ed_minHEnds, .label = LB_Hends, .upper = ed_maxHends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤高尾个数≤",
-     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::HighEnds); },
+     .lowDefault = "1", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::HighEnds); },
      .checkLabel = "高尾个数",
-     .fileOrder = 18, .loadOrder = 5, .readOrder = 66, .checkOrder = 40},
-    {.section = "低尾个数", .page = FilterPage::Advanced, .box = ck_Lends, .caption = "低位尾数个数",
+     .file = 18, .load = 5, .read = 38, .check = 4},
+    {.section = "低尾个数", .page = FilterPage::Advanced, .box = ck_Lends, .caption = "低位尾数个数", .kind = kRange,
      .hint = "定义5～9为高位尾数，0～4为低位尾数\n如某开奖号码红球为05-14-15-17-24-32，则低位尾数有2、4两个。",
      .lower = ed_MinLends, .label = LB_Lends, .upper = ed_MaxLends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤低尾个数≤",
-     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::LowEnds); },
+     .lowDefault = "1", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::LowEnds); },
      .checkLabel = "低尾个数",
-     .fileOrder = 19, .loadOrder = 6, .readOrder = 67, .checkOrder = 50},
-    {.section = "奇尾个数", .page = FilterPage::Advanced, .box = ck_Oends, .caption = "奇尾数个数",
+     .file = 19, .load = 6, .read = 39, .check = 5},
+    {.section = "奇尾个数", .page = FilterPage::Advanced, .box = ck_Oends, .caption = "奇尾数个数", .kind = kRange,
      .hint = "如某期开奖红球为05-14-15-17-24-32，则奇尾数有5 7两个。",
      .lower = ed_minOends, .label = LB_Oends, .upper = ed_maxOends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤奇尾个数≤",
-     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::OddEnds); },
+     .lowDefault = "1", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::OddEnds); },
      .checkLabel = "奇尾个数",
-     .fileOrder = 20, .loadOrder = 7, .readOrder = 68, .checkOrder = 60},
-    {.section = "偶尾个数", .page = FilterPage::Advanced, .box = ck_Eends, .caption = "偶尾数个数",
+     .file = 20, .load = 7, .read = 40, .check = 6},
+    {.section = "偶尾个数", .page = FilterPage::Advanced, .box = ck_Eends, .caption = "偶尾数个数", .kind = kRange,
      .hint = "如某期开奖红球为05-14-15-17-24-32，则偶尾数有2 4两个。",
      .lower = ed_minEends, .label = LB_Eends, .upper = ed_maxEends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤偶尾个数≤",
-     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::EvenEnds); },
+     .lowDefault = "1", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::EvenEnds); },
      .checkLabel = "偶尾个数",
-     .fileOrder = 21, .loadOrder = 8, .readOrder = 69, .checkOrder = 70},
-    {.section = "质尾个数", .page = FilterPage::Advanced, .box = ck_Pends, .caption = "质尾数个数",
+     .file = 21, .load = 8, .read = 41, .check = 7},
+    {.section = "质尾个数", .page = FilterPage::Advanced, .box = ck_Pends, .caption = "质尾数个数", .kind = kRange,
      .hint = "定义尾数2 3 5 7为质尾数。\n如某开奖号码红球为05-14-15-17-24-32，则质尾数有2 5 7三个。",
      .lower = ed_minPends, .label = LB_Pends, .upper = ed_maxPends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤质尾个数≤",
-     .lowDefault = "1", .highDefault = "4", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::PrimeEnds); },
+     .lowDefault = "1", .highDefault = "4",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::PrimeEnds); },
      .checkLabel = "质尾个数",
-     .fileOrder = 22, .loadOrder = 9, .readOrder = 70, .checkOrder = 80},
-    {.section = "合尾个数", .page = FilterPage::Advanced, .box = ck_NPends, .caption = "合尾数个数",
+     .file = 22, .load = 9, .read = 42, .check = 8},
+    {.section = "合尾个数", .page = FilterPage::Advanced, .box = ck_NPends, .caption = "合尾数个数", .kind = kRange,
      .hint = "定义尾数2 3 5 7为质尾数，其余则为合尾数\n如某开奖号码红球为05-14-15-17-24-32，则合尾数有4一个。",
      .lower = ed_minNPends, .label = LB_NPends, .upper = ed_maxNPends, .length = 1, .keys = K::ZeroToSix, .labelText = "≤合尾个数≤",
-     .lowDefault = "1", .highDefault = "5", .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::NonPrimeEnds); },
+     .lowDefault = "1", .highDefault = "5",
+     .value = [](const BetView& b, const FilterPlan&) { return CountBits(b.ends & RedFacts::NonPrimeEnds); },
      .checkLabel = "合尾个数",
-     .fileOrder = 23, .loadOrder = 10, .readOrder = 71, .checkOrder = 90},
+     .file = 23, .load = 10, .read = 43, .check = 9},
     // ---- 红球1-3, 红球4-6 -------------------------------------------------------------------------
-    {.section = "红球一", .page = FilterPage::Red13, .box = ck_ball1, .caption = "红球1",
-     .controls = positionControls, .param = 1, .fileKeys = kPositionKeys[1], .load = LoadStyle::Position,
-     .fileOrder = 68, .loadOrder = 69, .checkOrder = 400},
-    {.section = "红球二", .page = FilterPage::Red13, .box = ck_ball2, .caption = "红球2",
-     .controls = positionControls, .param = 2, .fileKeys = kPositionKeys[2], .load = LoadStyle::Position,
-     .fileOrder = 69, .loadOrder = 70, .checkOrder = 401},
-    {.section = "红球三", .page = FilterPage::Red13, .box = ck_ball3, .caption = "红球3",
-     .controls = positionControls, .param = 3, .fileKeys = kPositionKeys[3], .load = LoadStyle::Position,
-     .fileOrder = 70, .loadOrder = 71, .checkOrder = 402},
-    {.section = "红球四", .page = FilterPage::Red46, .box = ck_ball4, .caption = "红球4",
-     .controls = positionControls, .param = 4, .fileKeys = kPositionKeys[4], .load = LoadStyle::Position,
-     .fileOrder = 71, .loadOrder = 72, .checkOrder = 403},
-    {.section = "红球五", .page = FilterPage::Red46, .box = ck_ball5, .caption = "红球5",
-     .controls = positionControls, .param = 5, .fileKeys = kPositionKeys[5], .load = LoadStyle::Position,
-     .fileOrder = 72, .loadOrder = 73, .checkOrder = 404},
-    {.section = "红球六", .page = FilterPage::Red46, .box = ck_ball6, .caption = "红球6",
-     .controls = positionControls, .param = 6, .fileKeys = kPositionKeys[6], .load = LoadStyle::Position,
-     .fileOrder = 73, .loadOrder = 74, .checkOrder = 405},
+    {.section = "红球一", .page = FilterPage::Red13, .box = ck_ball1, .caption = "红球1", .kind = kPosition,
+     .param = 1,
+     .file = 68, .load = 69, .read = 77, .check = 40},
+    {.section = "红球二", .page = FilterPage::Red13, .box = ck_ball2, .caption = "红球2", .kind = kPosition,
+     .param = 2,
+     .file = 69, .load = 70, .read = 77, .check = 40},
+    {.section = "红球三", .page = FilterPage::Red13, .box = ck_ball3, .caption = "红球3", .kind = kPosition,
+     .param = 3,
+     .file = 70, .load = 71, .read = 77, .check = 40},
+    {.section = "红球四", .page = FilterPage::Red46, .box = ck_ball4, .caption = "红球4", .kind = kPosition,
+     .param = 4,
+     .file = 71, .load = 72, .read = 77, .check = 40},
+    {.section = "红球五", .page = FilterPage::Red46, .box = ck_ball5, .caption = "红球5", .kind = kPosition,
+     .param = 5,
+     .file = 72, .load = 73, .read = 77, .check = 40},
+    {.section = "红球六", .page = FilterPage::Red46, .box = ck_ball6, .caption = "红球6", .kind = kPosition,
+     .param = 6,
+     .file = 73, .load = 74, .read = 77, .check = 40},
     // ---- 自定义一 ----------------------------------------------------------------------------------
-    {.section = "多期重号", .page = FilterPage::Custom1, .box = ck_CFilter1, .caption = "自定义重号过滤",
+    {.section = "多期重号", .page = FilterPage::Custom1, .box = ck_CFilter1, .caption = "自定义重号过滤", .kind = kRepeats,
      .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().cfilter1); },
-     .controls = repeatControls, .fileKeys = kRepeatKeys,
-     .fileOrder = 74, .loadOrder = 75, .readOrder = 50, .checkOrder = 420},
-    {.section = "号码组合一", .page = FilterPage::Custom1, .box = ck_Cfilter2, .caption = "号码组合过滤一　(右键快捷输入)",
-     .controls = groupControls, .param = 1, .fileKeys = kGroupKeys[1],
-     .fileOrder = 75, .loadOrder = 76, .checkOrder = 410},
-    {.section = "号码组合二", .page = FilterPage::Custom1, .box = ck_Cfilter3, .caption = "号码组合过滤二　(个数1-3仅表示1和3)",
-     .controls = groupControls, .param = 2, .fileKeys = kGroupKeys[2],
-     .fileOrder = 76, .loadOrder = 77, .checkOrder = 411},
-    {.section = "号码组合三", .page = FilterPage::Custom1, .box = ck_Cfilter4, .caption = "号码组合过滤三　(要1至3个需输入1 2 3)",
-     .controls = groupControls, .param = 3, .fileKeys = kGroupKeys[3],
-     .fileOrder = 77, .loadOrder = 78, .checkOrder = 412},
-    {.section = "自定遗漏值", .page = FilterPage::Custom1, .box = ck_selfYL, .caption = "自定义遗漏值过滤",
+     .file = 74, .load = 75, .read = 31, .check = 42},
+    {.section = "号码组合一", .page = FilterPage::Custom1, .box = ck_Cfilter2, .caption = "号码组合过滤一　(右键快捷输入)", .kind = kNumberGroup,
+     .param = 1,
+     .file = 75, .load = 76, .read = 78, .check = 41},
+    {.section = "号码组合二", .page = FilterPage::Custom1, .box = ck_Cfilter3, .caption = "号码组合过滤二　(个数1-3仅表示1和3)", .kind = kNumberGroup,
+     .param = 2,
+     .file = 76, .load = 77, .read = 79, .check = 41},
+    {.section = "号码组合三", .page = FilterPage::Custom1, .box = ck_Cfilter4, .caption = "号码组合过滤三　(要1至3个需输入1 2 3)", .kind = kNumberGroup,
+     .param = 3,
+     .file = 77, .load = 78, .read = 81, .check = 41},
+    {.section = "自定遗漏值", .page = FilterPage::Custom1, .box = ck_selfYL, .caption = "自定义遗漏值过滤", .kind = kSelfOmission,
      .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().selfYL); },
-     .controls = selfOmissionControls, .fileKeys = kSelfOmissionKeys,
-     .fileOrder = 43, .loadOrder = 2, .readOrder = 40, .checkOrder = 10},
-    {.section = "表达式过滤", .page = FilterPage::Custom1, .box = ck_Filter_Expression, .caption = "自定义表达式过滤(结果为整数)",
-     .controls = expressionControls, .fileKeys = kExpressionKeys,
-     .fileOrder = 49, .loadOrder = 59},
-    {.section = "允许错误", .page = FilterPage::Custom1, .box = ck_Filter_CanError, .caption = "允许错误条件数(不含表达式)",
+     .file = 43, .load = 2, .read = 30, .check = 1},
+    {.section = "表达式过滤", .page = FilterPage::Custom1, .box = ck_Filter_Expression, .caption = "自定义表达式过滤(结果为整数)", .kind = kExpression,
+     .file = 49, .load = 59, .read = 1},
+    {.section = "允许错误", .page = FilterPage::Custom1, .box = ck_Filter_CanError, .caption = "允许错误条件数(不含表达式)", .kind = kTolerance,
      .hint = "本次过滤允许错误条件数(不包含“表达式”条件)",
-     .controls = toleranceControls, .fileKeys = kToleranceKeys,
-     .fileOrder = 87, .loadOrder = 1},
+     .file = 87, .load = 1, .read = 82},
     // ---- 自定义二 ----------------------------------------------------------------------------------
-    {.section = "自定义区间", .page = FilterPage::Custom2, .box = ck_ComArea, .caption = "第",
+    {.section = "自定义区间", .page = FilterPage::Custom2, .box = ck_ComArea, .caption = "第", .kind = kZoneHits,
      .value = [](const BetView& b, const FilterPlan& p) {
          const auto& zone = p.lookups().zone;
          const int z = p.settings().ZoneIndex;
          return sumWhere(b, [&zone, z](int v) { return zone[size_t(v)] == z ? 1 : 0; });
      },
-     .controls = zoneHitControls, .fileKeys = kZoneHitKeys, .load = LoadStyle::ComArea,
-     .fileOrder = 60, .loadOrder = 56, .readOrder = 100, .checkOrder = 380},
-    {.section = "区间和值", .page = FilterPage::Custom2, .box = ck_comAreaSum, .caption = "区间和值",
+     .file = 60, .load = 56, .read = 61, .check = 38},
+    {.section = "区间和值", .page = FilterPage::Custom2, .box = ck_comAreaSum, .caption = "区间和值", .kind = kZoneSum,
      .lower = ED_minComAreaSum, .label = LB_ComAreaSum, .upper = ed_maxComAreaSum, .length = 3, .keys = K::Digits, .labelText = "≤区间和值≤",
      .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().zone); },
-     .fileKeys = kZoneSumKeys, .load = LoadStyle::ZoneShared,
-     .fileOrder = 61, .loadOrder = 57, .readOrder = 30, .checkOrder = 390},
-    {.section = "区间遗漏和", .page = FilterPage::Custom2, .box = ck_ComAreaYLSum, .caption = "区间遗漏和",
-     .lower = ED_MinComAreaYLSUM, .label = LB_ComAreaYLSum, .upper = ED_MaxComAreaYLSUM, .length = 3, .keys = K::Digits,
-     .labelText = "≤区间遗漏和≤",
+     .file = 61, .load = 57, .read = 28, .check = 39},
+    {.section = "区间遗漏和", .page = FilterPage::Custom2, .box = ck_ComAreaYLSum, .caption = "区间遗漏和", .kind = kZoneOmission,
+     .lower = ED_MinComAreaYLSUM, .label = LB_ComAreaYLSum, .upper = ED_MaxComAreaYLSUM, .length = 3, .keys = K::Digits, .labelText = "≤区间遗漏和≤",
      .value = [](const BetView& b, const FilterPlan& p) { return classOmissionSum(b, p.lookups().zone, p.lookups().zoneOmission); },
-     .fileKeys = kZoneOmissionKeys, .load = LoadStyle::ZoneShared,
-     .fileOrder = 62, .loadOrder = 58, .readOrder = 31, .checkOrder = 590},
-    {.section = "余数一", .page = FilterPage::Custom2, .box = ck_Cdiv1, .caption = "包含除",
+     .file = 62, .load = 58, .read = 29, .check = 59},
+    {.section = "余数一", .page = FilterPage::Custom2, .box = ck_Cdiv1, .caption = "包含除", .kind = kResidue,
+     .param = 1,
      .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().residueHit[1]); },
-     .controls = residueControls, .param = 1, .fileKeys = kResidueKeys[1], .load = LoadStyle::Residue,
-     .fileOrder = 65, .loadOrder = 32, .readOrder = 120, .checkOrder = 200},
-    {.section = "余数二", .page = FilterPage::Custom2, .box = ck_Cdiv2, .caption = "包含除",
+     .file = 65, .load = 32, .read = 68, .check = 20},
+    {.section = "余数二", .page = FilterPage::Custom2, .box = ck_Cdiv2, .caption = "包含除", .kind = kResidue,
+     .param = 2,
      .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().residueHit[2]); },
-     .controls = residueControls, .param = 2, .fileKeys = kResidueKeys[2], .load = LoadStyle::Residue,
-     .fileOrder = 66, .loadOrder = 33, .readOrder = 122, .checkOrder = 201},
-    {.section = "余数三", .page = FilterPage::Custom2, .box = ck_CDiv3, .caption = "包含除",
+     .file = 66, .load = 33, .read = 70, .check = 20},
+    {.section = "余数三", .page = FilterPage::Custom2, .box = ck_CDiv3, .caption = "包含除", .kind = kResidue,
+     .param = 3,
      .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().residueHit[3]); },
-     .controls = residueControls, .param = 3, .fileKeys = kResidueKeys[3], .load = LoadStyle::Residue,
-     .fileOrder = 67, .loadOrder = 34, .readOrder = 121, .checkOrder = 202},
-    {.section = "余数和值", .page = FilterPage::Custom2, .box = ck_DivRSum, .caption = "除",
+     .file = 67, .load = 34, .read = 69, .check = 20},
+    {.section = "余数和值", .page = FilterPage::Custom2, .box = ck_DivRSum, .caption = "除", .kind = kResidueSum,
      .value = [](const BetView& b, const FilterPlan& p) { return b.count(p.lookups().divRem); },
-     .controls = residueSumControls, .fileKeys = kResidueSumKeys, .load = LoadStyle::ResidueSum,
-     .fileOrder = 63, .loadOrder = 13, .readOrder = 20, .checkOrder = 120},
-    {.section = "余数遗漏和", .page = FilterPage::Custom2, .box = CK_DivRYLSUM, .caption = "除",
+     .file = 63, .load = 13, .read = 26, .check = 12},
+    {.section = "余数遗漏和", .page = FilterPage::Custom2, .box = CK_DivRYLSUM, .caption = "除", .kind = kResidueOmission,
      .value = [](const BetView& b, const FilterPlan& p) { return classOmissionSum(b, p.lookups().divYLClass, p.lookups().divYLOmission); },
-     .controls = residueOmissionControls, .fileKeys = kResidueOmissionKeys, .load = LoadStyle::ResidueSum,
-     .fileOrder = 64, .loadOrder = 14, .readOrder = 21, .checkOrder = 480},
-    {.section = "号码互斥", .page = FilterPage::Custom2, .box = ck_ComMutex, .caption = "自定义号码互斥过滤 (即两号码不同出)",
-     .controls = mutexControls, .fileKeys = kMutexKeys,
-     .fileOrder = 1, .loadOrder = 12, .checkOrder = 110},
-    {.section = "组合互斥", .page = FilterPage::Custom2, .box = ck_ListMutex,
-     .caption = "号码组合互斥过滤(组合一中任一号码与组合二中任一号码不在同一注中)",
-     .controls = listMutexControls, .fileKeys = kListMutexKeys,
-     .fileOrder = 27, .loadOrder = 15, .checkOrder = 490},
+     .file = 64, .load = 14, .read = 27, .check = 48},
+    {.section = "号码互斥", .page = FilterPage::Custom2, .box = ck_ComMutex, .caption = "自定义号码互斥过滤 (即两号码不同出)", .kind = kMutexPairs,
+     .file = 1, .load = 12, .read = 21, .check = 11},
+    {.section = "组合互斥", .page = FilterPage::Custom2, .box = ck_ListMutex, .caption = "号码组合互斥过滤(组合一中任一号码与组合二中任一号码不在同一注中)", .kind = kListMutex,
+     .file = 27, .load = 15, .read = 80, .check = 49},
     // ---- 自定义三 ----------------------------------------------------------------------------------
-    {.section = "间距一", .page = FilterPage::Custom3, .box = ck_filter_dis1, .caption = "指定『间距一』在列表指定的范围中",
-     .controls = gapControls, .param = 1, .fileKeys = kGapKeys[1],
-     .fileOrder = 79, .loadOrder = 80, .checkOrder = 440},
-    {.section = "间距二", .page = FilterPage::Custom3, .box = ck_filter_dis2, .caption = "指定『间距二』在列表指定的范围中",
-     .controls = gapControls, .param = 2, .fileKeys = kGapKeys[2],
-     .fileOrder = 80, .loadOrder = 81, .checkOrder = 441},
-    {.section = "间距三", .page = FilterPage::Custom3, .box = ck_filter_dis3, .caption = "指定『间距三』在列表指定的范围中",
-     .controls = gapControls, .param = 3, .fileKeys = kGapKeys[3],
-     .fileOrder = 81, .loadOrder = 82, .checkOrder = 442},
-    {.section = "间距四", .page = FilterPage::Custom3, .box = ck_filter_dis4, .caption = "指定『间距四』在列表指定的范围中",
-     .controls = gapControls, .param = 4, .fileKeys = kGapKeys[4],
-     .fileOrder = 82, .loadOrder = 83, .checkOrder = 443},
-    {.section = "间距五", .page = FilterPage::Custom3, .box = ck_filter_dis5, .caption = "指定『间距五』在列表指定的范围中",
-     .controls = gapControls, .param = 5, .fileKeys = kGapKeys[5],
-     .fileOrder = 83, .loadOrder = 84, .checkOrder = 444},
-    {.section = "余数比", .page = FilterPage::Custom3, .box = ck_Filter_Rmode, .caption = "除",
-     .controls = patternControls, .param = 0, .fileKeys = kPatternKeys[0],
-     .fileOrder = 84, .loadOrder = 85, .checkOrder = 450},
-    {.section = "余数模式", .page = FilterPage::Custom3, .box = ck_Filter_Rmode2, .caption = "除",
-     .controls = patternControls, .param = 1, .fileKeys = kPatternKeys[1],
-     .fileOrder = 85, .loadOrder = 86, .checkOrder = 460},
-    {.section = "区间模式", .page = FilterPage::Custom3, .box = ck_filter_Amode, .caption = "分",
-     .controls = patternControls, .param = 2, .fileKeys = kPatternKeys[2],
-     .fileOrder = 86, .loadOrder = 87, .checkOrder = 470},
+    {.section = "间距一", .page = FilterPage::Custom3, .box = ck_filter_dis1, .caption = "指定『间距一』在列表指定的范围中", .kind = kSpacing,
+     .param = 1,
+     .file = 79, .load = 80, .read = 13, .check = 44},
+    {.section = "间距二", .page = FilterPage::Custom3, .box = ck_filter_dis2, .caption = "指定『间距二』在列表指定的范围中", .kind = kSpacing,
+     .param = 2,
+     .file = 80, .load = 81, .read = 14, .check = 44},
+    {.section = "间距三", .page = FilterPage::Custom3, .box = ck_filter_dis3, .caption = "指定『间距三』在列表指定的范围中", .kind = kSpacing,
+     .param = 3,
+     .file = 81, .load = 82, .read = 15, .check = 44},
+    {.section = "间距四", .page = FilterPage::Custom3, .box = ck_filter_dis4, .caption = "指定『间距四』在列表指定的范围中", .kind = kSpacing,
+     .param = 4,
+     .file = 82, .load = 83, .read = 16, .check = 44},
+    {.section = "间距五", .page = FilterPage::Custom3, .box = ck_filter_dis5, .caption = "指定『间距五』在列表指定的范围中", .kind = kSpacing,
+     .param = 5,
+     .file = 83, .load = 84, .read = 17, .check = 44},
+    {.section = "余数比", .page = FilterPage::Custom3, .box = ck_Filter_Rmode, .caption = "除", .kind = kPattern,
+     .param = 0,
+     .file = 84, .load = 85, .read = 18, .check = 45},
+    {.section = "余数模式", .page = FilterPage::Custom3, .box = ck_Filter_Rmode2, .caption = "除", .kind = kPattern,
+     .param = 1,
+     .file = 85, .load = 86, .read = 19, .check = 46},
+    {.section = "区间模式", .page = FilterPage::Custom3, .box = ck_filter_Amode, .caption = "分", .kind = kPattern,
+     .param = 2,
+     .file = 86, .load = 87, .read = 20, .check = 47},
     // ---- 增强过滤 ----------------------------------------------------------------------------------
-    {.section = "行列图一", .page = FilterPage::Enhanced, .box = ck_Filter_HLT1, .caption = "行列图过滤一",
-     .controls = matrixControls, .param = 1, .fileKeys = kMatrixKeys[1], .load = LoadStyle::Matrix,
-     .fileOrder = 51, .loadOrder = 60, .checkOrder = 600},
-    {.section = "行列图二", .page = FilterPage::Enhanced, .box = ck_Filter_HLT2, .caption = "行列图过滤二",
-     .controls = matrixControls, .param = 2, .fileKeys = kMatrixKeys[2], .load = LoadStyle::Matrix,
-     .fileOrder = 52, .loadOrder = 62, .checkOrder = 601},
-    {.section = "行列图三", .page = FilterPage::Enhanced, .box = ck_Filter_HLT3, .caption = "行列图过滤三",
-     .controls = matrixControls, .param = 3, .fileKeys = kMatrixKeys[3], .load = LoadStyle::Matrix,
-     .fileOrder = 53, .loadOrder = 61, .checkOrder = 602},
-    {.section = "行列图空行", .page = FilterPage::Enhanced, .box = ck_Filter_HLT_emptyH, .caption = "方案",
-     .controls = emptyLineControls, .param = 0, .fileKeys = kEmptyLineKeys[0], .load = LoadStyle::EmptyLine,
-     .fileOrder = 54, .loadOrder = 63, .checkOrder = 610},
-    {.section = "行列图空列", .page = FilterPage::Enhanced, .box = ck_Filter_HLT_emptyL, .caption = "方案",
-     .controls = emptyLineControls, .param = 1, .fileKeys = kEmptyLineKeys[1], .load = LoadStyle::EmptyLine,
-     .fileOrder = 55, .loadOrder = 64, .checkOrder = 620},
-    {.section = "自定义分析一", .page = FilterPage::Enhanced, .box = ck_Filter_ComArea1, .caption = "自定义区间过滤一",
-     .controls = schemeZoneControls, .param = 1, .fileKeys = kSchemeZoneKeys[1], .load = LoadStyle::SchemeZone,
-     .fileOrder = 56, .loadOrder = 65, .checkOrder = 630},
-    {.section = "自定义分析二", .page = FilterPage::Enhanced, .box = ck_Filter_ComArea2, .caption = "自定义区间过滤二",
-     .controls = schemeZoneControls, .param = 2, .fileKeys = kSchemeZoneKeys[2], .load = LoadStyle::SchemeZone,
-     .fileOrder = 57, .loadOrder = 66, .checkOrder = 631},
-    {.section = "自定义分析三", .page = FilterPage::Enhanced, .box = ck_Filter_ComArea3, .caption = "自定义区间过滤三",
-     .controls = schemeZoneControls, .param = 3, .fileKeys = kSchemeZoneKeys[3], .load = LoadStyle::SchemeZone,
-     .fileOrder = 58, .loadOrder = 67, .checkOrder = 632},
-    {.section = "自定义尾数个数", .page = FilterPage::Enhanced, .box = ck_filter_ComEnds, .caption = "下列尾数中",
+    {.section = "行列图一", .page = FilterPage::Enhanced, .box = ck_Filter_HLT1, .caption = "行列图过滤一", .kind = kMatrixLine,
+     .param = 1,
+     .file = 51, .load = 60, .read = 8, .check = 60},
+    {.section = "行列图二", .page = FilterPage::Enhanced, .box = ck_Filter_HLT2, .caption = "行列图过滤二", .kind = kMatrixLine,
+     .param = 2,
+     .file = 52, .load = 62, .read = 9, .check = 60},
+    {.section = "行列图三", .page = FilterPage::Enhanced, .box = ck_Filter_HLT3, .caption = "行列图过滤三", .kind = kMatrixLine,
+     .param = 3,
+     .file = 53, .load = 61, .read = 10, .check = 60},
+    {.section = "行列图空行", .page = FilterPage::Enhanced, .box = ck_Filter_HLT_emptyH, .caption = "方案", .kind = kEmptyLine,
+     .param = 0,
+     .file = 54, .load = 63, .read = 3, .check = 61},
+    {.section = "行列图空列", .page = FilterPage::Enhanced, .box = ck_Filter_HLT_emptyL, .caption = "方案", .kind = kEmptyLine,
+     .param = 1,
+     .file = 55, .load = 64, .read = 4, .check = 62},
+    {.section = "自定义分析一", .page = FilterPage::Enhanced, .box = ck_Filter_ComArea1, .caption = "自定义区间过滤一", .kind = kSchemeZone,
+     .param = 1,
+     .file = 56, .load = 65, .read = 5, .check = 63},
+    {.section = "自定义分析二", .page = FilterPage::Enhanced, .box = ck_Filter_ComArea2, .caption = "自定义区间过滤二", .kind = kSchemeZone,
+     .param = 2,
+     .file = 57, .load = 66, .read = 6, .check = 63},
+    {.section = "自定义分析三", .page = FilterPage::Enhanced, .box = ck_Filter_ComArea3, .caption = "自定义区间过滤三", .kind = kSchemeZone,
+     .param = 3,
+     .file = 58, .load = 67, .read = 7, .check = 63},
+    {.section = "自定义尾数个数", .page = FilterPage::Enhanced, .box = ck_filter_ComEnds, .caption = "下列尾数中", .kind = kEndCount,
      .value = [](const BetView& b, const FilterPlan& p) { return CountBits(b.ends & p.lookups().comEndsMask); },
-     .controls = endCountControls, .fileKeys = kEndCountKeys, .load = LoadStyle::ComEndsCount,
-     .fileOrder = 59, .loadOrder = 68, .checkOrder = 640},
-    {.section = "号码组合增强", .page = FilterPage::Enhanced, .box = ck_Filter_betterComArea, .caption = "号码组合增强过滤",
-     .controls = betterGroupControls, .fileKeys = kBetterGroupKeys,
-     .fileOrder = 78, .loadOrder = 79, .checkOrder = 430},
+     .file = 59, .load = 68, .read = 22, .check = 64},
+    {.section = "号码组合增强", .page = FilterPage::Enhanced, .box = ck_Filter_betterComArea, .caption = "号码组合增强过滤", .kind = kBetterGroup,
+     .file = 78, .load = 79, .read = 2, .check = 43},
 };
 // clang-format on
 
+// The places of one order: every row has one (`whole`: 1 … n, each once), or rows that share a
+// place share their kind (they are read or checked together).
+constexpr bool placesAreWhole(int ConditionRow::*place)
+{
+    const size_t n = std::size(kRows);
+    for (size_t at = 1; at <= n; ++at) {
+        int rows = 0;
+        for (const ConditionRow& r : kRows)
+            rows += r.*place == int(at);
+        if (rows != 1)
+            return false;
+    }
+    return true;
+}
+constexpr bool sharedPlacesShareTheirKind(int ConditionRow::*place)
+{
+    for (const ConditionRow& a : kRows)
+        for (const ConditionRow& b : kRows)
+            if (a.*place > 0 && a.*place == b.*place && &a.kind != &b.kind)
+                return false;
+    return true;
+}
+static_assert(placesAreWhole(&ConditionRow::file), "every condition has its own section in the file");
+static_assert(placesAreWhole(&ConditionRow::load), "every section has its own place in a load");
+static_assert(sharedPlacesShareTheirKind(&ConditionRow::read) && sharedPlacesShareTheirKind(&ConditionRow::check));
+
+// The rows with a place in an order, sorted by it (rows that share a place in the table's order).
+std::vector<const ConditionRow*> byPlace(int ConditionRow::*place)
+{
+    std::vector<const ConditionRow*> out;
+    for (const ConditionRow& r : kRows)
+        if (r.*place > 0)
+            out.push_back(&r);
+    std::stable_sort(out.begin(), out.end(), [place](const ConditionRow* a, const ConditionRow* b) { return a->*place < b->*place; });
+    return out;
+}
+
+// The catalogue of the tab's controls, built from the rows the first time it is asked for (a few
+// hundred controls of plain data).
 struct Catalogue {
     std::vector<SectionDef> sections;   // in file order
     std::vector<ControlDef> controls;   // in the tab's order
-    QHash<QString, int> rowIndex;
     QHash<QString, int> sectionIndex;
     QHash<QString, int> controlIndex;
     QHash<QString, std::vector<const ControlDef*>> sectionControls;   // in the tab's order
@@ -1169,26 +1325,16 @@ struct Catalogue {
     Catalogue()
     {
         CatalogueBuilder b;
-        // Room for every control at once (573 today): grown step by step, the table would be
-        // copied into ever larger blocks, the last ones mapped apart by the allocator.
-        b.controls.reserve(640);
+        b.controls.reserve(640);   // every control at once (573 today)
         for (const ConditionRow& r : kRows) {
             b.startSection(QString::fromUtf8(r.section), r.box, QString::fromUtf8(r.caption),
                            r.hint ? QString::fromUtf8(r.hint) : QString());
-            if (r.controls) {
-                r.controls(b, r.param);
-            } else if (r.lower) {   // a range condition: lower edit, ≤…≤ label, upper edit
-                b.edit(r.lower, r.length, r.keys);
-                b.label(r.label, QString::fromUtf8(r.labelText));
-                b.edit(r.upper, r.length, r.keys);
-            }
+            r.kind.controls(b, r);
         }
         controls = std::move(b.controls);
-        for (int i = 0; i < int(std::size(kRows)); ++i)
-            rowIndex.insert(QString::fromUtf8(kRows[i].section), i);
-        for (const ConditionRow* r : byOrder(&ConditionRow::fileOrder)) {
+        for (const ConditionRow* r : byPlace(&ConditionRow::file)) {
             sectionIndex.insert(QString::fromUtf8(r->section), int(sections.size()));
-            sections.push_back(SectionDef{QString::fromUtf8(r->section), r->page, r->box, r->fileOrder});
+            sections.push_back(SectionDef{QString::fromUtf8(r->section), r->page, r->box, r->file});
         }
         for (int i = 0; i < int(controls.size()); ++i) {
             ControlDef& c = controls[size_t(i)];
@@ -1196,17 +1342,6 @@ struct Catalogue {
             controlIndex.insert(c.name, i);
             sectionControls[c.section].push_back(&c);
         }
-    }
-
-    // The rows with a place in an order, sorted by it.
-    static std::vector<const ConditionRow*> byOrder(int ConditionRow::*order)
-    {
-        std::vector<const ConditionRow*> out;
-        for (const ConditionRow& r : kRows)
-            if (r.*order > 0)
-                out.push_back(&r);
-        std::stable_sort(out.begin(), out.end(), [order](const ConditionRow* a, const ConditionRow* b) { return a->*order < b->*order; });
-        return out;
     }
 };
 
@@ -1238,17 +1373,7 @@ namespace FilterCatalogue {
 
 std::span<const ConditionRow> rows() { return kRows; }
 
-const ConditionRow* row(const QString& section)
-{
-    const auto& c = catalogue();
-    auto it = c.rowIndex.constFind(section);
-    return it == c.rowIndex.constEnd() ? nullptr : &kRows[*it];
-}
-
-std::vector<const ConditionRow*> rowsByFileOrder() { return Catalogue::byOrder(&ConditionRow::fileOrder); }
-std::vector<const ConditionRow*> rowsByLoadOrder() { return Catalogue::byOrder(&ConditionRow::loadOrder); }
-std::vector<const ConditionRow*> rowsByReadOrder() { return Catalogue::byOrder(&ConditionRow::readOrder); }
-std::vector<const ConditionRow*> rowsByCheckOrder() { return Catalogue::byOrder(&ConditionRow::checkOrder); }
+std::vector<const ConditionRow*> rowsBy(int ConditionRow::*place) { return byPlace(place); }
 
 const std::vector<SectionDef>& sections() { return catalogue().sections; }
 const std::vector<ControlDef>& controls() { return catalogue().controls; }
@@ -1287,17 +1412,17 @@ QStringList positionSubBoxes(int position)
 
 } // namespace FilterCatalogue
 
-FilterCatalogueAhead::FilterCatalogueAhead()
+// ---- compiling for the pass ---------------------------------------------------------------------
+
+std::optional<ValueTest> ConditionCompile::byValue(const ConditionRow& row, const FilterSettings& settings)
 {
-    try {
-        thread_ = std::thread([] { catalogue(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the catalogue is built where it is first asked for.
-    }
+    const auto it = settings.Ranges.constFind(QString::fromUtf8(row.section));
+    if (it == settings.Ranges.constEnd())
+        return std::nullopt;
+    return ValueTest{row.value, it->lo, it->hi};
 }
 
-FilterCatalogueAhead::~FilterCatalogueAhead()
-{
-    if (thread_.joinable())
-        thread_.join();
-}
+std::optional<ValueTest> ConditionCompile::inSchemes(const ConditionRow&, const FilterSettings&) { return std::nullopt; }
+std::optional<ValueTest> ConditionCompile::byPosition(const ConditionRow&, const FilterSettings&) { return std::nullopt; }
+std::optional<ValueTest> ConditionCompile::byExpression(const ConditionRow&, const FilterSettings&) { return std::nullopt; }
+std::optional<ValueTest> ConditionCompile::asTolerance(const ConditionRow&, const FilterSettings&) { return std::nullopt; }

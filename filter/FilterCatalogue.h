@@ -1,23 +1,23 @@
 #pragma once
 // The table of the filter conditions: one row per condition of the filter tab (86 conditions and
-// the tolerance 允许错误), in the tab's order, page by page. A row holds what the rest of the
-// program knows of its condition: its name (the section of the condition file), page, box,
-// caption and hint; its controls; the keys of its section and how they go back into the tab; its
-// places in the condition file, in the load of a file, in the reading of the tab for 过滤 and in
-// the condition check; and, for a condition tested as "lower ≤ value ≤ upper", its two bound
-// edits, the bounds written into them when they are empty, the value the filter pass and the
-// condition check both work out (the same function), and the check's label.
+// the tolerance 允许错误), in the tab's order, page by page. A row holds its condition's name (the
+// section of the condition file), page, box, caption and hint, which of its family it is, its
+// places in the orders that are not the table's, and, for a condition tested by its bounds, its
+// bound edits, the defaults written into them, the value the pass tests and the check shows, and
+// the check's label. Each row names its kind (ConditionKind, below): how the rows of its family are
+// laid out on the tab, stored in the condition file and loaded back, read for 过滤, compiled for the
+// pass and judged by the condition check. A row without a kind, or a kind without one of its steps,
+// does not compile.
 //
-// Built from it: the catalogue of controls (FilterCatalogue::controls(), FilterModel.h), the
-// condition file's sections and load order (ConditionFile.cpp), the reading of the range
-// conditions (FilterSnapshot.cpp), the range tests of the pass (FilterPass.cpp) and the check's
-// order and range rows (ConditionCheck.cpp). Adding a range condition takes its control names
-// (FilterControls.h) and its row.
+// The table is constant data (FilterCatalogue.cpp, checked as it is compiled). Built from it: the
+// catalogue of controls (FilterCatalogue::controls(), FilterModel.h, made the first time it is asked
+// for), the condition file (ConditionFile.cpp), the reading for 过滤 (FilterSnapshot.cpp), the value
+// tests of the pass (FilterPass.cpp) and the condition check (ConditionCheck.cpp).
 #include "filter/FilterModel.h"
 
 #include <cstdint>
 #include <span>
-#include <thread>
+#include <optional>
 #include <vector>
 
 class FilterPlan;
@@ -49,62 +49,76 @@ struct FileKey {
     bool writtenWhenOff = true;
 };
 
-// How a section's keys go back into the tab (the order and the handlers run between them).
-enum class LoadStyle {
-    Generic,        // every key in order
-    Residue,        // 余数一 … 三: divisor, its handler, remainder, its handler, the bounds
-    ResidueSum,     // 余数和值, 余数遗漏和: every key, then the divisor's handler
-    Comends,        // 自定义尾数: every key, then the digit's handler
-    ComArea,        // 自定义区间: the zone count and its handler, then the rest
-    ZoneShared,     // 区间和值, 区间遗漏和: the zone count shared with 自定义区间, then the rest
-    Position,       // 红球一 … 六: each sub-test's values when its flag is Yes
-    Matrix,         // 行列图一 … 三: scheme, row, column with their handlers, the bounds
-    EmptyLine,      // 行列图空行, 行列图空列
-    SchemeZone,     // 自定义分析一 … 三
-    ComEndsCount,   // 自定义尾数个数
+// The value a condition tested by its bounds holds for one bet (the pass) or one draw (the check).
+using ConditionValue = int32_t (*)(const BetView& bet, const FilterPlan& plan);
+
+// A condition compiled for the pass as its value and the bounds it must lie within.
+struct ValueTest {
+    ConditionValue value;
+    int32_t lo, hi;
 };
 
-// The value a range condition's bounds hold for one bet (the pass) or one draw (the check).
-using ConditionValue = int32_t (*)(const BetView& bet, const FilterPlan& plan);
+struct ConditionRow;
+struct FilterSettings;
+struct ConditionReading;   // the reading of the tab for 过滤 (ConditionKinds.h)
+class SectionLoad;         // a section of a condition file going back into the tab (ConditionFile.cpp)
+class ConditionChecker;    // the condition check of one draw (ConditionCheck.cpp)
+
+// A family of conditions: how each of its rows is laid out on the tab, stored in the condition
+// file and loaded back, read from the tab for 过滤, compiled for the pass and judged by the
+// condition check. Every member must be given (a reference cannot be left out), so a kind
+// without one of them does not compile; a kind that takes no part in a step says so with a
+// function that does nothing there (the expression has no row in the check, for instance).
+// The kinds are in FilterCatalogue.cpp, the functions they name in ConditionKinds.h.
+struct ConditionKind {
+    // The controls that follow the row's box.
+    void (&controls)(CatalogueBuilder& b, const ConditionRow& row);
+    // The keys of its section after 启用, in file order.
+    std::vector<FileKey> (&keys)(const ConditionRow& row);
+    // Puts a section whose 启用 is Yes back into the tab (the box is ticked already).
+    void (&load)(SectionLoad& section, const ConditionRow& row);
+    // Reads the rows of one place of the reading (most places hold one row; 红球一 … 六 are read
+    // together, sub-test by sub-test).
+    void (&read)(ConditionReading& reading, std::span<const ConditionRow* const> rows);
+    // What the pass tests by the row's value: its value and bounds when the reading took them;
+    // nullopt for a condition the reading compiled into the scheme tests or the positions'.
+    std::optional<ValueTest> (&compile)(const ConditionRow& row, const FilterSettings& settings);
+    // The rows of the condition check.
+    void (&check)(ConditionChecker& checker, const ConditionRow& row);
+};
 
 struct ConditionRow {
     const char* section;                       // the condition's name and section ("红球和值")
     FilterPage page;
     const char* box;                           // its own check box
     const char* caption;                       // the box's caption
+    const ConditionKind& kind;                 // its family
     const char* hint = nullptr;                // the box's hover hint
+    int param = 0;                             // which of its family (position 1 … 6, 余数 1 … 3, …)
 
-    // A range condition: its bound edits and the label between them, as the tab shows them (the
-    // controls of a row without its own `controls`), and what 过滤 writes into an empty edit.
+    // A condition tested by its bounds: its bound edits and the label between them, as the tab
+    // shows them, the longest text and the key filter of the edits, and what 过滤 writes into an
+    // empty edit (nullptr: its kind works the defaults out).
     const char* lower = nullptr;
     const char* label = nullptr;
     const char* upper = nullptr;
-    int length = 0;                            // the edits' longest text
-    KeyFilter keys = KeyFilter::None;          // the edits' key filter
+    int length = 0;
+    KeyFilter keys = KeyFilter::None;
     const char* labelText = nullptr;           // "≤红球和值≤"
-    const char* lowDefault = nullptr;          // nullptr: the condition's own reader fills the bounds
+    const char* lowDefault = nullptr;
     const char* highDefault = nullptr;
-    ConditionValue value = nullptr;            // the value the bounds hold
-    const char* checkLabel = nullptr;          // the check's label (range rows of the check)
+    ConditionValue value = nullptr;            // the value the bounds hold (the pass and the check)
+    const char* checkLabel = nullptr;          // the check's label, where its kind takes it from the row
     bool checkFirstDrawZero = false;           // the check counts 0 at the first draw
 
-    // A condition with controls of its own: they follow the box (`param` tells the builder which
-    // of a family: position 1 … 6, 余数 1 … 3, …), and its section's keys.
-    void (*controls)(CatalogueBuilder& b, int param) = nullptr;
-    int param = 0;
-    std::span<const FileKey> fileKeys = {};    // empty: a range condition's 最小 and 最大
-    LoadStyle load = LoadStyle::Generic;
-
-    // Its places: 1 … 87 in the condition file and in the load of a file; in the reading of the
-    // range conditions for 过滤 and in the condition check (0: not there).
-    int fileOrder = 0;
-    int loadOrder = 0;
-    int readOrder = 0;
-    int checkOrder = 0;
-
-    // A range condition that 过滤 reads by its bounds alone and the check shows as
-    // "label 最小 最大 value".
-    bool plainRange() const { return value && fileKeys.empty(); }
+    // Its places in the orders that differ from the table's: the section in the condition file
+    // (1 … 87), its load (1 … 87), the reading for 过滤 (rows that share a place are read
+    // together) and the check's rows (0: no row there; rows that share a place come in the
+    // table's order). Everything else - the tab, the pass - takes the table's order.
+    int file = 0;
+    int load = 0;
+    int read = 0;
+    int check = 0;
 };
 
 // The controls of a red position (红球一 … 六, whose rows are in the table), their names' letter
@@ -122,28 +136,7 @@ namespace FilterCatalogue {
 const PositionRow& position(int k);
 // Every row, in the tab's order.
 std::span<const ConditionRow> rows();
-// The row of a section (nullptr when unknown).
-const ConditionRow* row(const QString& section);
-// The rows that have a place in the given order, sorted by it.
-std::vector<const ConditionRow*> rowsByFileOrder();
-std::vector<const ConditionRow*> rowsByLoadOrder();
-std::vector<const ConditionRow*> rowsByReadOrder();
-std::vector<const ConditionRow*> rowsByCheckOrder();
+// The rows that have a place in an order (&ConditionRow::file, load, read or check), sorted by
+// it; rows that share a place keep the table's order.
+std::vector<const ConditionRow*> rowsBy(int ConditionRow::*place);
 }   // namespace FilterCatalogue
-
-// The catalogue of controls is built the first time it is asked for, a few hundred controls of
-// plain data. The program's entry builds it on a thread of its own while the application object
-// connects to the display, so the window finds it ready (a thread that asks for it before it is
-// done waits for it). Nothing here throws or shows.
-class FilterCatalogueAhead {
-public:
-    // Starts the thread that builds the catalogue.
-    FilterCatalogueAhead();
-    // Waits for the thread.
-    ~FilterCatalogueAhead();
-    FilterCatalogueAhead(const FilterCatalogueAhead&) = delete;
-    FilterCatalogueAhead& operator=(const FilterCatalogueAhead&) = delete;
-
-private:
-    std::thread thread_;
-};

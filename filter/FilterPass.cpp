@@ -144,13 +144,9 @@ FilterPlan::FilterPlan(const FilterSettings& settings, const DrawTables& tables)
             requireDivisor(s_.RedDivisor[size_t(k)], kPositionNames[k]);
 
     // The ticked range conditions, in the tab's order.
-    for (const ConditionRow& row : FilterCatalogue::rows()) {
-        if (!row.value)
-            continue;
-        const auto it = s_.Ranges.constFind(QString::fromUtf8(row.section));
-        if (it != s_.Ranges.constEnd())
-            ranges_.push_back(RangeTest{row.value, it->lo, it->hi});
-    }
+    for (const ConditionRow& row : FilterCatalogue::rows())
+        if (const std::optional<ValueTest> t = row.kind.compile(row, s_))
+            ranges_.push_back(RangeTest{t->value, t->lo, t->hi});
 
     // The latest draw.
     if (!tables.Balls.empty()) {

@@ -2,7 +2,9 @@
 #include "filter/FilterSnapshot.h"
 
 #include "draws/Metrics.h"
+#include "filter/ConditionKinds.h"
 #include "filter/FilterCatalogue.h"
+#include "filter/SchemeConditions.h"
 #include "filter/FilterControls.h"
 
 #include <algorithm>
@@ -18,7 +20,10 @@ const QString kTessmar = QStringLiteral("Tessmar提示");
 QString L(const char* s) { return QString::fromUtf8(s); }
 QString n2s(int v) { return QString::number(v); }
 
-// ---- 1. 表达式过滤 ---------------------------------------------------------------------------
+using Rows = ConditionRows;
+using ConditionReads::eachTicked;
+
+// ---- 表达式过滤 -------------------------------------------------------------------------------
 
 void readExpression(FilterTabView& tab, FilterSettings& s, const QStringList& Expressions)
 {
@@ -56,7 +61,7 @@ void readExpression(FilterTabView& tab, FilterSettings& s, const QStringList& Ex
     s.ExpressionPrimeItem = tab.index(RG_Filter_Expression_Prime);
 }
 
-// ---- 3. 自定义尾数个数 -----------------------------------------------------------------------
+// ---- 自定义尾数个数 ---------------------------------------------------------------------------
 
 void readEndDigitList(FilterTabView& tab, FilterSettings& s)
 {
@@ -80,10 +85,10 @@ void readEndDigitList(FilterTabView& tab, FilterSettings& s)
     s.Ranges.insert(QStringLiteral("自定义尾数个数"), RangeBounds{tab.index(CB_filter_minComEnds), tab.index(CB_filter_maxComEnds)});
 }
 
-// ---- 7. the range conditions, in their rows' reading order (FilterCatalogue.h) ---------------
+// ---- the conditions tested by their bounds ------------------------------------------------------
 
-// A range condition read by its bounds alone: its bound edits, the defaults written into them
-// when empty.
+// A condition read by its bounds alone: its bound edits, the defaults written into them when
+// empty.
 void readRange(FilterTabView& tab, FilterSettings& s, const ConditionRow& row)
 {
     const QString sec = L(row.section);
@@ -223,26 +228,27 @@ void readZoneHits(FilterTabView& tab, FilterSettings& s, const DrawTables&)
 }
 
 // 自定义尾数: the bounds as a plain range's, then the digit.
-void readEndDigit(FilterTabView& tab, FilterSettings& s, const DrawTables&)
+void readEndDigit(FilterTabView& tab, FilterSettings& s, const ConditionRow& row)
 {
-    readRange(tab, s, *FilterCatalogue::row(QStringLiteral("自定义尾数")));
+    readRange(tab, s, row);
     s.ComendsDigit = tab.index(CB_Comends);
 }
 
 // 余数一 … 三: the bounds, then the divisor and the remainder.
-void readResidueCount(FilterTabView& tab, FilterSettings& s, int j)
+void readResidueCount(FilterTabView& tab, FilterSettings& s, const ConditionRow& row)
 {
+    const int j = row.param;
     struct Residue {
-        const char *section, *lowEdit, *highEdit, *divisor, *remainder;
+        const char *lowEdit, *highEdit, *divisor, *remainder;
     };
     const Residue residues[4] = {
         {},
-        {"余数一", ED_MinCdiv1, ED_MaxCdiv1, CB_Cdiv1, CB_CDivR1},
-        {"余数二", ED_MinCDiv2, ED_MaxCdiv2, CB_CDiv2, CB_CDivR2},
-        {"余数三", ED_MinCdiv3, ED_maxCdiv3, CB_CDiv3, CB_CDivR3},
+        {ED_MinCdiv1, ED_MaxCdiv1, CB_Cdiv1, CB_CDivR1},
+        {ED_MinCDiv2, ED_MaxCdiv2, CB_CDiv2, CB_CDivR2},
+        {ED_MinCdiv3, ED_maxCdiv3, CB_CDiv3, CB_CDivR3},
     };
     const Residue& r = residues[j];
-    const QString sec = L(r.section);
+    const QString sec = L(row.section);
     RangeBounds b;
     tab.range(sec, r.lowEdit, QStringLiteral("0"), r.highEdit, QStringLiteral("4"), b.lo, b.hi);
     s.ResidueDivisor[size_t(j)] = tab.divisorOf(sec, r.divisor);
@@ -250,61 +256,16 @@ void readResidueCount(FilterTabView& tab, FilterSettings& s, int j)
     s.Ranges.insert(sec, b);
 }
 
-// The range conditions whose bounds are not all a plain range reads, by box.
-using Reader = void (*)(FilterTabView&, FilterSettings&, const DrawTables&);
-const QHash<QString, Reader>& ownReaders()
-{
-    static const QHash<QString, Reader> readers = {
-        {ck_DivRSum, readResidueSum},
-        {CK_DivRYLSUM, readResidueOmissionSum},
-        {ck_comAreaSum, readZoneSum},
-        {ck_ComAreaYLSum, readZoneOmissionSum},
-        {ck_selfYL, readSelfOmission},
-        {ck_CFilter1, readRepeats},
-        {ck_ComArea, readZoneHits},
-        {ck_Comends, readEndDigit},
-        {ck_Cdiv1, [](FilterTabView& t, FilterSettings& s, const DrawTables&) { readResidueCount(t, s, 1); }},
-        {ck_Cdiv2, [](FilterTabView& t, FilterSettings& s, const DrawTables&) { readResidueCount(t, s, 2); }},
-        {ck_CDiv3, [](FilterTabView& t, FilterSettings& s, const DrawTables&) { readResidueCount(t, s, 3); }},
-    };
-    return readers;
-}
-
-// Every ticked range condition in its row's reading order.
-void readRangeConditions(FilterTabView& tab, FilterSettings& s, const DrawTables& tables)
-{
-    for (const ConditionRow* row : FilterCatalogue::rowsByReadOrder()) {
-        if (!tab.checked(row->box))
-            continue;
-        if (const Reader read = ownReaders().value(row->box))
-            read(tab, s, tables);
-        else
-            readRange(tab, s, *row);
-    }
-}
-
-// ---- 8. the six red positions ------------------------------------------------------------
-
-// The section of position k (红球一 … 六), from its row.
-QString positionSection(int k)
-{
-    static const std::array<QString, 7> sections = [] {
-        std::array<QString, 7> out;
-        for (const ConditionRow& row : FilterCatalogue::rows())
-            if (row.load == LoadStyle::Position && row.param >= 1 && row.param <= 6)
-                out[size_t(row.param)] = QString::fromUtf8(row.section);
-        return out;
-    }();
-    return sections[size_t(std::clamp(k, 1, 6))];
-}
+// ---- the six red positions --------------------------------------------------------------------
 
 // Per position 定位 and 遗漏, then for every position 振幅. Each sub-block runs whenever its
 // sub-box is ticked, whether or not the position box is.
-void readPositionBounds(FilterTabView& tab, FilterSettings& s)
+void readPositionBounds(FilterTabView& tab, FilterSettings& s, Rows rows)
 {
-    for (int k = 1; k <= 6; ++k) {
+    for (const ConditionRow* row : rows) {
+        const int k = row->param;
         const PositionRow& p = FilterCatalogue::position(k);
-        const QString sec = positionSection(k);
+        const QString sec = L(row->section);
         if (tab.checked(p.posBox))
             tab.range(sec, p.posMin, L(p.posMinDefault), p.posMax, L(p.posMaxDefault), s.RedPosMin[size_t(k)],
                       s.RedPosMax[size_t(k)]);
@@ -312,35 +273,38 @@ void readPositionBounds(FilterTabView& tab, FilterSettings& s)
             tab.range(sec, p.ylMin, QStringLiteral("0"), p.ylMax, L(p.ylMaxDefault), s.RedYLMin[size_t(k)],
                       s.RedYLMax[size_t(k)]);
     }
-    for (int k = 1; k <= 6; ++k) {
+    for (const ConditionRow* row : rows) {
+        const int k = row->param;
         const PositionRow& p = FilterCatalogue::position(k);
         if (tab.checked(p.zfBox))
-            tab.range(positionSection(k), p.zfMin, QStringLiteral("0"), p.zfMax, L(p.zfMaxDefault), s.RedZFMin[size_t(k)],
+            tab.range(L(row->section), p.zfMin, QStringLiteral("0"), p.zfMax, L(p.zfMaxDefault), s.RedZFMin[size_t(k)],
                       s.RedZFMax[size_t(k)]);
     }
 }
 
 // 不除 of every position: the remainder, then the divisor.
-void readPositionDivisors(FilterTabView& tab, FilterSettings& s)
+void readPositionDivisors(FilterTabView& tab, FilterSettings& s, Rows rows)
 {
-    for (int k = 1; k <= 6; ++k) {
+    for (const ConditionRow* row : rows) {
+        const int k = row->param;
         const PositionRow& p = FilterCatalogue::position(k);
         if (!tab.checked(p.divBox))
             continue;
-        s.RedRemainder[size_t(k)] = tab.intOf(positionSection(k), p.divR);
-        s.RedDivisor[size_t(k)] = tab.divisorOf(positionSection(k), p.div);
+        s.RedRemainder[size_t(k)] = tab.intOf(L(row->section), p.divR);
+        s.RedDivisor[size_t(k)] = tab.divisorOf(L(row->section), p.div);
     }
 }
 
 // 自定位 of every position: the numbers of its edit as a list text and a mask; an edit without
 // a number unticks the sub-box with the tab's message.
-void readSelfPositions(FilterTabView& tab, FilterSettings& s)
+void readSelfPositions(FilterTabView& tab, FilterSettings& s, Rows rows)
 {
-    for (int k = 1; k <= 6; ++k) {
+    for (const ConditionRow* row : rows) {
+        const int k = row->param;
         const PositionRow& p = FilterCatalogue::position(k);
         if (!tab.checked(p.comBox))
             continue;
-        const QString sec = positionSection(k);
+        const QString sec = L(row->section);
         const std::vector<int32_t> nums = FilterTabView::numbersOf(sec, tab.text(p.comEdit).trimmed(), 0, 2147483647);
         if (nums.empty()) {
             tab.untick(p.comBox, Notice{QStringLiteral("选择了号码%1自定位过滤，但组合框中无法读取有效号码组合！").arg(sec.right(1)),
@@ -359,12 +323,11 @@ void readSelfPositions(FilterTabView& tab, FilterSettings& s)
     }
 }
 
-// ---- what the pass reads besides the bounds ----------------------------------------------
-
 // The position boxes and sub-boxes as they stand after the reading.
-void copyPositionBoxes(const FilterTabView& tab, FilterSettings& s)
+void copyPositionBoxes(const FilterTabView& tab, FilterSettings& s, Rows rows)
 {
-    for (int k = 1; k <= 6; ++k) {
+    for (const ConditionRow* row : rows) {
+        const int k = row->param;
         const PositionRow& p = FilterCatalogue::position(k);
         FilterPositionChecks& pc = s.Positions[size_t(k)];
         pc.ball = tab.checked(p.ball);
@@ -380,7 +343,9 @@ void copyPositionBoxes(const FilterTabView& tab, FilterSettings& s)
     }
 }
 
-// 12, 13. The state after the latest draw (always copied: cheap, and the skew needs the reds too).
+// ---- what the pass reads besides the conditions --------------------------------------------------
+
+// The state after the latest draw (always copied: cheap, and the skew needs the reds too).
 void copyLatestDraw(const DrawTables& tables, FilterSettings& s)
 {
     if (!tables.BallYL.empty()) {
@@ -395,23 +360,6 @@ void copyLatestDraw(const DrawTables& tables, FilterSettings& s)
     }
 }
 
-// The boxes read after the run's pass (the expression's sub-boxes) and the tolerance 允许错误
-// with its texts.
-void copyRemainingBoxes(const FilterTabView& tab, FilterSettings& s)
-{
-    FilterChecks& c = s.Checks;
-    c.ck_Filter_CanError = tab.checked(ck_Filter_CanError);
-    c.ck_Filter_Expression = tab.checked(ck_Filter_Expression);
-    if (c.ck_Filter_Expression) {
-        c.ck_filter_Expression_OE = tab.checked(ck_filter_Expression_OE);
-        c.ck_filter_Expression_prime = tab.checked(ck_filter_Expression_prime);
-        c.ck_filter_Expression_between = tab.checked(ck_filter_Expression_between);
-        c.ck_filter_Expression_inList = tab.checked(ck_filter_Expression_inList);
-    }
-    s.CanErrorLowText = tab.text(ed_filter_Canerror);
-    s.CanErrorHighText = tab.text(ed_filter_Canerror2);
-}
-
 // Unticks every ticked condition the pass does not test, each with its message.
 void dropUnappliedConditions(FilterTabView& tab)
 {
@@ -422,7 +370,91 @@ void dropUnappliedConditions(FilterTabView& tab)
     }
 }
 
+// The rows in reading order, the rows of one place read together by their kind.
+void readRows(ConditionReading& r, const std::vector<const ConditionRow*>& rows)
+{
+    for (size_t i = 0; i < rows.size();) {
+        size_t end = i + 1;
+        while (end < rows.size() && rows[end]->read == rows[i]->read)
+            ++end;
+        rows[i]->kind.read(r, Rows(rows).subspan(i, end - i));
+        i = end;
+    }
+}
+
+
+// Reads each ticked row with a reader of the tab, the settings and the draws.
+template <void (*Reader)(FilterTabView&, FilterSettings&, const DrawTables&)>
+void eachTickedBy(ConditionReading& r, Rows rows)
+{
+    eachTicked(r, rows, [&r](const ConditionRow&) { Reader(r.tab, r.settings, r.tables); });
+}
+
 }  // namespace
+
+// ---- the kinds' readings ------------------------------------------------------------------------
+
+void ConditionReads::range(ConditionReading& r, Rows rows)
+{
+    eachTicked(r, rows, [&r](const ConditionRow& row) { readRange(r.tab, r.settings, row); });
+}
+
+// The formula and its sub-tests; the boxes the run's expression pass reads, as they stand after.
+void ConditionReads::expression(ConditionReading& r, Rows)
+{
+    readExpression(r.tab, r.settings, r.expressions);
+    FilterChecks& c = r.settings.Checks;
+    c.ck_Filter_Expression = r.tab.checked(ck_Filter_Expression);
+    if (c.ck_Filter_Expression) {
+        c.ck_filter_Expression_OE = r.tab.checked(ck_filter_Expression_OE);
+        c.ck_filter_Expression_prime = r.tab.checked(ck_filter_Expression_prime);
+        c.ck_filter_Expression_between = r.tab.checked(ck_filter_Expression_between);
+        c.ck_filter_Expression_inList = r.tab.checked(ck_filter_Expression_inList);
+    }
+}
+
+// 允许错误: its box and texts, read by the run whether or not the box is ticked.
+void ConditionReads::tolerance(ConditionReading& r, Rows)
+{
+    r.settings.Checks.ck_Filter_CanError = r.tab.checked(ck_Filter_CanError);
+    r.settings.CanErrorLowText = r.tab.text(ed_filter_Canerror);
+    r.settings.CanErrorHighText = r.tab.text(ed_filter_Canerror2);
+}
+
+void ConditionReads::endDigit(ConditionReading& r, Rows rows)
+{
+    eachTicked(r, rows, [&r](const ConditionRow& row) { readEndDigit(r.tab, r.settings, row); });
+}
+
+void ConditionReads::selfOmission(ConditionReading& r, Rows rows) { eachTickedBy<readSelfOmission>(r, rows); }
+
+void ConditionReads::repeats(ConditionReading& r, Rows rows) { eachTickedBy<readRepeats>(r, rows); }
+
+void ConditionReads::zoneHits(ConditionReading& r, Rows rows) { eachTickedBy<readZoneHits>(r, rows); }
+
+void ConditionReads::zoneSum(ConditionReading& r, Rows rows) { eachTickedBy<readZoneSum>(r, rows); }
+
+void ConditionReads::zoneOmission(ConditionReading& r, Rows rows) { eachTickedBy<readZoneOmissionSum>(r, rows); }
+
+void ConditionReads::residueCount(ConditionReading& r, Rows rows)
+{
+    eachTicked(r, rows, [&r](const ConditionRow& row) { readResidueCount(r.tab, r.settings, row); });
+}
+
+void ConditionReads::residueSum(ConditionReading& r, Rows rows) { eachTickedBy<readResidueSum>(r, rows); }
+
+void ConditionReads::residueOmission(ConditionReading& r, Rows rows) { eachTickedBy<readResidueOmissionSum>(r, rows); }
+
+// Sub-test by sub-test over the six positions, then the boxes the pass reads.
+void ConditionReads::positions(ConditionReading& r, Rows rows)
+{
+    readPositionBounds(r.tab, r.settings, rows);
+    readPositionDivisors(r.tab, r.settings, rows);
+    readSelfPositions(r.tab, r.settings, rows);
+    copyPositionBoxes(r.tab, r.settings, rows);
+}
+
+void ConditionReads::endCount(ConditionReading& r, Rows) { readEndDigitList(r.tab, r.settings); }
 
 const QStringList& UnappliedFilterConditions()
 {
@@ -443,17 +475,10 @@ FilterSettingsReading ReadFilterSettings(const FilterModel& model, const DrawTab
     FilterTabView tab(model);
     try {
         dropUnappliedConditions(tab);
-        readExpression(tab, s, Expressions);                            // 1
-        s.Schemes = ReadSchemeConditions(tab, ComAreaFilters, HLTFilters);   // 2, 4 - 6 and the scheme parts of 7
-        readEndDigitList(tab, s);                                       // 3
-        readRangeConditions(tab, s, tables);                            // 7
-        readPositionBounds(tab, s);                                     // 8
-        readPositionDivisors(tab, s);
-        readSelfPositions(tab, s);
-        ReadGroupListConditions(tab, s.Schemes);                        // 9 - 11
-        copyPositionBoxes(tab, s);
-        copyLatestDraw(tables, s);                                      // 12, 13
-        copyRemainingBoxes(tab, s);
+        ConditionReading r{tab, s, tables, Expressions, ComAreaFilters, HLTFilters};
+        readRows(r, FilterCatalogue::rowsBy(&ConditionRow::read));
+        FinishSchemeConditions(s.Schemes);
+        copyLatestDraw(tables, s);
     } catch (const AppError& e) {
         reading.error = e.message();
     }
@@ -476,4 +501,20 @@ FilterSettings ApplyFilterSettingsReading(FilterModel& model, FilterSettingsRead
     if (!reading.error.isEmpty())
         throw FilterSettingsError(reading.error);
     return std::move(reading.settings);
+}
+
+SchemeConditions ReadSchemeConditions(FilterTabView& tab, const ComAreaFilterList& ComAreaFilters,
+                                      const HLTFilterList& HLTFilters)
+{
+    FilterSettings s;
+    const DrawTables noDraws;
+    const QStringList noExpressions;
+    ConditionReading r{tab, s, noDraws, noExpressions, ComAreaFilters, HLTFilters};
+    std::vector<const ConditionRow*> rows;
+    for (const ConditionRow* row : FilterCatalogue::rowsBy(&ConditionRow::read))
+        if (&row->kind.compile == &ConditionCompile::inSchemes)
+            rows.push_back(row);
+    readRows(r, rows);
+    FinishSchemeConditions(s.Schemes);
+    return s.Schemes;
 }

@@ -36,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 
 using namespace FilterControls;
 
@@ -605,44 +606,41 @@ void FilterTab::buildButtons(QVBoxLayout* column)
 {
     struct B {
         const char *name, *caption, *hint;
-        void (FilterTab::*signal)();
+        void (FilterTab::*action)();     // a signal or a handler of the tab
+        QPushButton* FilterTab::*kept;   // the member that keeps the button, if any
     };
     const B list[] = {
-        {"Btn_autoSelectNo", "智能选号", "", &FilterTab::autoSelectRequested},
-        {"Btn_SaveSelectedBall", "保存选号结果", "", &FilterTab::saveSelectedBallRequested},
-        {"Btn_LoadSelectedBall", "载入选号结果", "", &FilterTab::loadSelectedBallRequested},
-        {"Btn_Cast", "投注", "", &FilterTab::castRequested},
-        {"Btn_Shrin", "投注列表缩水", "", &FilterTab::shrinkRequested},
-        {"Btn_Filter", "过滤", "", &FilterTab::filterRequested},
-        {"Btn_UndoFilter", "撤销过滤操作", "返回某次过滤操作前的结果", &FilterTab::undoFilterRequested},
-        {"Btn_SaveFilter", "保存过滤条件", "将当前的过滤条件保存为一个文件", nullptr},
-        {"Btn_LoadFilter", "载入过滤条件", "载入之前保存的过滤条件", nullptr},
-        {"Btn_filterChk", "过滤条件验证", "验证过滤条件的准确性", &FilterTab::filterCheckRequested},
+        {"Btn_autoSelectNo", "智能选号", "", &FilterTab::autoSelectRequested, nullptr},
+        {"Btn_SaveSelectedBall", "保存选号结果", "", &FilterTab::saveSelectedBallRequested, nullptr},
+        {"Btn_LoadSelectedBall", "载入选号结果", "", &FilterTab::loadSelectedBallRequested, nullptr},
+        {"Btn_Cast", "投注", "", &FilterTab::castRequested, &FilterTab::Btn_Cast},
+        {"Btn_Shrin", "投注列表缩水", "", &FilterTab::shrinkRequested, &FilterTab::Btn_Shrin},
+        {"Btn_Filter", "过滤", "", &FilterTab::filterRequested, &FilterTab::Btn_Filter},
+        {"Btn_UndoFilter", "撤销过滤操作", "返回某次过滤操作前的结果", &FilterTab::undoFilterRequested,
+         &FilterTab::Btn_UndoFilter},
+        {"Btn_SaveFilter", "保存过滤条件", "将当前的过滤条件保存为一个文件", &FilterTab::Btn_SaveFilterClick, nullptr},
+        {"Btn_LoadFilter", "载入过滤条件", "载入之前保存的过滤条件", &FilterTab::Btn_LoadFilterClick, nullptr},
+        {"Btn_filterChk", "过滤条件验证", "验证过滤条件的准确性", &FilterTab::filterCheckRequested, nullptr},
     };
     for (const B& b : list) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption));
         button->setObjectName(b.name);
         if (*b.hint) button->setToolTip(QString::fromUtf8(b.hint));
         column->addWidget(button);
-        buttons_.insert(b.name, button);
-        if (b.signal) {
-            auto signal = b.signal;
-            connect(button, &QPushButton::clicked, this, [this, signal] { emit(this->*signal)(); });
-        }
+        if (b.kept) this->*b.kept = button;
+        connect(button, &QPushButton::clicked, this, [this, action = b.action] { (this->*action)(); });
     }
     setUndoFilterEnabled(false);
-    connect(buttons_.value("Btn_SaveFilter"), &QPushButton::clicked, this, [this] { Btn_SaveFilterClick(); });
-    connect(buttons_.value("Btn_LoadFilter"), &QPushButton::clicked, this, [this] { Btn_LoadFilterClick(); });
     column->addStretch(1);
 }
 
-void FilterTab::setCastEnabled(bool on) { buttons_.value("Btn_Cast")->setEnabled(on); }
-void FilterTab::setFilterEnabled(bool on) { buttons_.value("Btn_Filter")->setEnabled(on); }
-void FilterTab::setUndoFilterEnabled(bool on) { buttons_.value("Btn_UndoFilter")->setEnabled(on); }
+void FilterTab::setCastEnabled(bool on) { Btn_Cast->setEnabled(on); }
+void FilterTab::setFilterEnabled(bool on) { Btn_Filter->setEnabled(on); }
+void FilterTab::setUndoFilterEnabled(bool on) { Btn_UndoFilter->setEnabled(on); }
 
 void FilterTab::placeShrinkButton(QWidget* shrink)
 {
-    QPushButton* own = buttons_.take("Btn_Shrin");
+    QPushButton* own = std::exchange(Btn_Shrin, nullptr);
     if (!own)
         return;   // placed already
     QWidget* column = own->parentWidget();

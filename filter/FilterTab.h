@@ -106,7 +106,11 @@ private:
     class QMenu* PM_ck1 = nullptr;
     FilterPage PM_ck1Page = FilterPage::Basic;
     QHash<QString, QWidget*> widgets_;
-    QHash<QString, QPushButton*> buttons_;
+    // The buttons of the column that the tab switches or replaces.
+    QPushButton* Btn_Cast = nullptr;
+    QPushButton* Btn_Shrin = nullptr;   // null once the shrink menu's button stands in its place
+    QPushButton* Btn_Filter = nullptr;
+    QPushButton* Btn_UndoFilter = nullptr;
     class QLabel* noComArea_ = nullptr;
     class QLabel* noHLT_ = nullptr;
     bool noComAreaShown_ = true, noHLTShown_ = true;

@@ -2,6 +2,7 @@
 #include "filter/SchemeConditions.h"
 
 #include "draws/Metrics.h"
+#include "filter/ConditionKinds.h"
 #include "filter/FilterControls.h"
 #include "filter/FilterTabView.h"
 
@@ -184,258 +185,256 @@ void FinishSchemeConditions(SchemeConditions& c)
 namespace {
 
 using namespace SchemeCompile;
+using Rows = ConditionRows;
+using ConditionReads::eachTicked;
 
 const QString kTessmarTip = QStringLiteral("Tessmar提示");
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 
+
+// The numbers of a list that takes every number of its text, with no bounds.
+std::vector<int32_t> listOf(FilterTabView& tab, const QString& section, const QString& edit)
+{
+    return FilterTabView::numbersOf(section, tab.text(edit).trimmed(), 0, std::numeric_limits<int>::max());
+}
+
+Notice tell(const QString& text) { return Notice{text, kTessmarTip, MsgIcon::Information}; }
+
+}   // namespace
+
 // 号码组合增强: the group, then the allowed sums and end-digit counts of the ticked sub-boxes. A
 // group without a number unticks the box (and with it both sub-boxes), a list without one its
 // sub-box.
-void readBetterGroup(FilterTabView& tab, SchemeConditions& c)
+void ConditionReads::betterGroup(ConditionReading& r, Rows rows)
 {
-    if (!tab.checked(ck_Filter_betterComArea))
-        return;
-    const QString sec = QStringLiteral("号码组合增强");
-    const auto group = FilterTabView::numbersOf(sec, tab.text(ED_Filter_betterComArea1), 1, 33);
-    if (group.empty()) {
-        tab.untick(ck_Filter_betterComArea);
-        return;
-    }
-    if (tab.checked(ck_Filter_betterComArea1)) {
-        const auto sums = FilterTabView::numbersOf(sec, tab.text(ED_Filter_betterComArea2), 0, 183);
-        if (sums.empty()) tab.untick(ck_Filter_betterComArea1);
-        else BetterSums(c, group, sums);
-    }
-    if (tab.checked(ck_Filter_betterComArea2)) {
-        const auto counts = FilterTabView::numbersOf(sec, tab.text(ED_Filter_betterComArea3), 0, 6);
-        if (counts.empty()) tab.untick(ck_Filter_betterComArea2);
-        else BetterEnds(c, group, counts);
-    }
+    eachTicked(r, rows, [&r](const ConditionRow& row) {
+        FilterTabView& tab = r.tab;
+        SchemeConditions& c = r.settings.Schemes;
+        const QString sec = L(row.section);
+        const auto group = FilterTabView::numbersOf(sec, tab.text(ED_Filter_betterComArea1), 1, 33);
+        if (group.empty()) {
+            tab.untick(row.box);
+            return;
+        }
+        if (tab.checked(ck_Filter_betterComArea1)) {
+            const auto sums = FilterTabView::numbersOf(sec, tab.text(ED_Filter_betterComArea2), 0, 183);
+            if (sums.empty()) tab.untick(ck_Filter_betterComArea1);
+            else BetterSums(c, group, sums);
+        }
+        if (tab.checked(ck_Filter_betterComArea2)) {
+            const auto counts = FilterTabView::numbersOf(sec, tab.text(ED_Filter_betterComArea3), 0, 6);
+            if (counts.empty()) tab.untick(ck_Filter_betterComArea2);
+            else BetterEnds(c, group, counts);
+        }
+    });
 }
 
-// 行列图空行, 行列图空列: bounds that are not integers fall back to 0 and the line count; no
-// scheme chosen unticks the box.
-void readEmptyLines(FilterTabView& tab, SchemeConditions& c, const HLTFilterList& matrices)
+// 行列图空行 (param 0), 行列图空列 (1): bounds that are not integers fall back to 0 and the line
+// count; no scheme chosen unticks the box.
+void ConditionReads::emptyLine(ConditionReading& r, Rows rows)
 {
     struct Kind {
         bool rows;
-        const char *box, *scheme, *minEdit, *maxEdit;
+        const char *scheme, *minEdit, *maxEdit;
     };
-    const Kind kinds[] = {
-        {true, ck_Filter_HLT_emptyH, CB_Filter_HLT_emptyH, ed_Filter_HLT_minEmptyH, ed_Filter_HLT_maxEmptyH},
-        {false, ck_Filter_HLT_emptyL, CB_Filter_HLT_emptyL, ed_Filter_HLT_minEmptyL, ed_Filter_HLT_maxEmptyL},
+    static constexpr Kind kinds[2] = {
+        {true, CB_Filter_HLT_emptyH, ed_Filter_HLT_minEmptyH, ed_Filter_HLT_maxEmptyH},
+        {false, CB_Filter_HLT_emptyL, ed_Filter_HLT_minEmptyL, ed_Filter_HLT_maxEmptyL},
     };
-    const int matrixCount = int(matrices.size()) - 1;
-    for (const Kind& k : kinds) {
-        if (!tab.checked(k.box)) continue;
-        const int s = tab.index(k.scheme) + 1;
-        if (s < 1 || s > matrixCount) {   // no scheme chosen: nothing to count
-            tab.untick(k.box);
-            continue;
+    eachTicked(r, rows, [&r](const ConditionRow& row) {
+        const Kind& k = kinds[row.param];
+        const HLTFilterList& matrices = r.matrixSchemes;
+        const int s = r.tab.index(k.scheme) + 1;
+        if (s < 1 || s > int(matrices.size()) - 1) {   // no scheme chosen: nothing to count
+            r.tab.untick(row.box);
+            return;
         }
         const HLTFilter& scheme = matrices[size_t(s)];
         const int total = std::clamp(k.rows ? scheme.RowCount : scheme.ColCount, 0, 255);
-        const auto lo = ParseFilterInt(tab.text(k.minEdit));
-        const auto hi = ParseFilterInt(tab.text(k.maxEdit));
-        EmptyLines(c, k.rows, k.rows ? scheme.Row : scheme.Col, total, lo.value_or(0), hi.value_or(total));
-    }
+        const auto lo = ParseFilterInt(r.tab.text(k.minEdit));
+        const auto hi = ParseFilterInt(r.tab.text(k.maxEdit));
+        EmptyLines(r.settings.Schemes, k.rows, k.rows ? scheme.Row : scheme.Col, total, lo.value_or(0), hi.value_or(total));
+    });
 }
 
 // 自定义分析一 … 三: the chosen zone of the chosen scheme; no scheme or zone unticks the box.
-void readSchemeZones(FilterTabView& tab, SchemeConditions& c, const ComAreaFilterList& zones)
+void ConditionReads::schemeZone(ConditionReading& r, Rows rows)
 {
     struct Zone {
-        const char *box, *name, *area, *min, *max;
+        const char *name, *area, *min, *max;
     };
-    const Zone rows[4] = {
+    static constexpr Zone zones[4] = {
         {},
-        {ck_Filter_ComArea1, CB_Filter_ComArea1_Name, CB_Filter_ComArea1_Area, CB_Filter_minComArea1, CB_Filter_maxComArea1},
-        {ck_Filter_ComArea2, CB_Filter_ComArea2_Name, CB_Filter_ComArea2_Area, CB_Filter_minComArea2, CB_Filter_maxComArea2},
-        {ck_Filter_ComArea3, CB_Filter_ComArea3_Name, CB_Filter_ComArea3_Area, CB_Filter_minComArea3, CB_Filter_maxComArea3},
+        {CB_Filter_ComArea1_Name, CB_Filter_ComArea1_Area, CB_Filter_minComArea1, CB_Filter_maxComArea1},
+        {CB_Filter_ComArea2_Name, CB_Filter_ComArea2_Area, CB_Filter_minComArea2, CB_Filter_maxComArea2},
+        {CB_Filter_ComArea3_Name, CB_Filter_ComArea3_Area, CB_Filter_minComArea3, CB_Filter_maxComArea3},
     };
-    const int zoneCount = int(zones.size()) - 1;
-    for (int j = 1; j <= 3; ++j) {
-        const Zone& z = rows[j];
-        if (!tab.checked(z.box)) continue;
+    eachTicked(r, rows, [&r](const ConditionRow& row) {
+        const Zone& z = zones[row.param];
+        FilterTabView& tab = r.tab;
         const int s = tab.index(z.name) + 1;
         const int a = tab.index(z.area) + 1;
-        if (tab.text(z.name).trimmed().isEmpty() || tab.text(z.area).trimmed().isEmpty() || s < 1 || s > zoneCount) {
-            tab.untick(z.box);
-            continue;
+        if (tab.text(z.name).trimmed().isEmpty() || tab.text(z.area).trimmed().isEmpty() || s < 1 ||
+            s > int(r.zoneSchemes.size()) - 1) {
+            tab.untick(row.box);
+            return;
         }
-        SchemeZone(c, j, ZoneNumbers(zones[size_t(s)], a), tab.index(z.min), tab.index(z.max));
-    }
+        SchemeZone(r.settings.Schemes, row.param, ZoneNumbers(r.zoneSchemes[size_t(s)], a), tab.index(z.min), tab.index(z.max));
+    });
 }
 
 // 行列图一 … 三: a row box at "--" or without selection means the column; no scheme, or neither
 // a row nor a column, unticks the box.
-void readMatrixLines(FilterTabView& tab, SchemeConditions& c, const HLTFilterList& matrices)
+void ConditionReads::matrixLine(ConditionReading& r, Rows rows)
 {
     struct Line {
-        const char *box, *name, *row, *col, *min, *max;
+        const char *name, *row, *col, *min, *max;
     };
-    const Line rows[4] = {
+    static constexpr Line lines[4] = {
         {},
-        {ck_Filter_HLT1, CB_Filter_HLT1_Name, CB_Filter_HLT1_H, CB_Filter_HLT1_L, CB_Filter_minHLT1, CB_Filter_MaxHLT1},
-        {ck_Filter_HLT2, CB_Filter_HLT2_Name, CB_Filter_HLT2_H, CB_Filter_HLT2_L, CB_Filter_minHLT2, CB_Filter_MaxHLT2},
-        {ck_Filter_HLT3, CB_Filter_HLT3_Name, CB_Filter_HLT3_H, CB_Filter_HLT3_L, CB_Filter_minHLT3, CB_Filter_maxHLT3},
+        {CB_Filter_HLT1_Name, CB_Filter_HLT1_H, CB_Filter_HLT1_L, CB_Filter_minHLT1, CB_Filter_MaxHLT1},
+        {CB_Filter_HLT2_Name, CB_Filter_HLT2_H, CB_Filter_HLT2_L, CB_Filter_minHLT2, CB_Filter_MaxHLT2},
+        {CB_Filter_HLT3_Name, CB_Filter_HLT3_H, CB_Filter_HLT3_L, CB_Filter_minHLT3, CB_Filter_maxHLT3},
     };
-    const int matrixCount = int(matrices.size()) - 1;
-    for (int j = 1; j <= 3; ++j) {
-        const Line& l = rows[j];
-        if (!tab.checked(l.box)) continue;
+    eachTicked(r, rows, [&r](const ConditionRow& cond) {
+        const Line& l = lines[cond.param];
+        FilterTabView& tab = r.tab;
         const int s = tab.index(l.name) + 1;
         const int row = tab.index(l.row);
         const int col = tab.index(l.col);
-        if (tab.text(l.name).trimmed().isEmpty() || s < 1 || s > matrixCount || (row < 1 && col < 1)) {
-            tab.untick(l.box);
-            continue;
+        if (tab.text(l.name).trimmed().isEmpty() || s < 1 || s > int(r.matrixSchemes.size()) - 1 || (row < 1 && col < 1)) {
+            tab.untick(cond.box);
+            return;
         }
-        const HLTFilter& scheme = matrices[size_t(s)];
+        const HLTFilter& scheme = r.matrixSchemes[size_t(s)];
         const bool byRow = row >= 1;
-        MatrixLine(c, j, byRow ? scheme.Row : scheme.Col, byRow ? row : col, byRow ? scheme.RowCount : scheme.ColCount,
-                   tab.index(l.min), tab.index(l.max));
-    }
+        MatrixLine(r.settings.Schemes, cond.param, byRow ? scheme.Row : scheme.Col, byRow ? row : col,
+                   byRow ? scheme.RowCount : scheme.ColCount, tab.index(l.min), tab.index(l.max));
+    });
 }
 
-// 包含尾数 (an empty slot is unused) and 包含号码.
-void readContained(FilterTabView& tab, SchemeConditions& c)
+// 包含尾数: an empty slot is unused.
+void ConditionReads::haveEnds(ConditionReading& r, Rows rows)
 {
-    if (tab.checked(ck_HaveEnd)) {
+    eachTicked(r, rows, [&r](const ConditionRow& row) {
         const char* const edits[4] = {"", ED_HaveEnd1, ED_HaveEnd2, ED_HaveEnd3};
         std::array<int32_t, 4> digits{};
         for (int j = 1; j <= 3; ++j)
-            digits[size_t(j)] = tab.text(edits[j]).isEmpty() ? 10 : tab.intOf(QStringLiteral("包含尾数"), edits[j]);
-        HaveEnds(c, digits);
-    }
-    if (tab.checked(ck_HaveBall)) {
+            digits[size_t(j)] = r.tab.text(edits[j]).isEmpty() ? 10 : r.tab.intOf(L(row.section), edits[j]);
+        HaveEnds(r.settings.Schemes, digits);
+    });
+}
+
+// 包含号码: the slot texts as typed.
+void ConditionReads::haveBalls(ConditionReading& r, Rows rows)
+{
+    eachTicked(r, rows, [&r](const ConditionRow&) {
         const char* const edits[4] = {"", ED_HaveBall1, ED_HaveBall2, ED_HaveBall3};
         std::array<QString, 4> texts;
-        for (int j = 1; j <= 3; ++j) texts[size_t(j)] = tab.text(edits[j]);
-        HaveBalls(c, texts);
-    }
+        for (int j = 1; j <= 3; ++j) texts[size_t(j)] = r.tab.text(edits[j]);
+        HaveBalls(r.settings.Schemes, texts);
+    });
 }
 
 // 间距一 … 五: the allowed spacings; a list without one unticks the box.
-void readSpacings(FilterTabView& tab, SchemeConditions& c)
+void ConditionReads::spacing(ConditionReading& r, Rows rows)
 {
-    const char* const sections[6] = {"", "间距一", "间距二", "间距三", "间距四", "间距五"};
-    const char* const boxes[6] = {"", ck_filter_dis1, ck_filter_dis2, ck_filter_dis3, ck_filter_dis4, ck_filter_dis5};
-    const char* const edits[6] = {"", ed_filter_dis1, ed_filter_dis2, ed_filter_dis3, ed_filter_dis4, ed_filter_dis5};
-    for (int j = 1; j <= 5; ++j) {
-        if (!tab.checked(boxes[j])) continue;
-        const auto gaps = FilterTabView::numbersOf(L(sections[j]), tab.text(edits[j]).trimmed(), 1, 28);
+    static constexpr const char* edits[6] = {"", ed_filter_dis1, ed_filter_dis2, ed_filter_dis3, ed_filter_dis4, ed_filter_dis5};
+    eachTicked(r, rows, [&r](const ConditionRow& row) {
+        const auto gaps = FilterTabView::numbersOf(L(row.section), r.tab.text(edits[row.param]).trimmed(), 1, 28);
         if (gaps.empty()) {
-            tab.untick(boxes[j]);
-            continue;
+            r.tab.untick(row.box);
+            return;
         }
-        Spacing(c, j, gaps);
-    }
+        Spacing(r.settings.Schemes, row.param, gaps);
+    });
 }
 
 // 余数比, 余数模式, 区间模式: the list (none unticks the box), then the divisor or zone count.
-void readPatterns(FilterTabView& tab, SchemeConditions& c)
+void ConditionReads::pattern(ConditionReading& r, Rows rows)
 {
     struct PatternRead {
-        const char *box, *section, *edit, *combo, *radio;
+        const char *edit, *combo, *radio;
         int64_t lo, hi;
         Pattern kind;
     };
-    const PatternRead patterns[3] = {
-        {ck_Filter_Rmode, "余数比", ED_Filter_Rmode, CB_Filter_Rmode, PN_Filter_Rmode, 0, 666666666, Pattern::Ratio},
-        {ck_Filter_Rmode2, "余数模式", ED_Filter_Rmode2, CB_Filter_Rmode2, PN_Filter_Rmode2, 0, 999999, Pattern::Remainder},
-        {ck_filter_Amode, "区间模式", ED_filter_Amode, CB_filter_Amode, PN_FIlter_Amode, 111111, 999999, Pattern::Zone},
+    static constexpr PatternRead patterns[3] = {
+        {ED_Filter_Rmode, CB_Filter_Rmode, PN_Filter_Rmode, 0, 666666666, Pattern::Ratio},
+        {ED_Filter_Rmode2, CB_Filter_Rmode2, PN_Filter_Rmode2, 0, 999999, Pattern::Remainder},
+        {ED_filter_Amode, CB_filter_Amode, PN_FIlter_Amode, 111111, 999999, Pattern::Zone},
     };
-    for (const PatternRead& p : patterns) {
-        if (!tab.checked(p.box)) continue;
-        const QString sec = L(p.section);
+    eachTicked(r, rows, [&r](const ConditionRow& row) {
+        const PatternRead& p = patterns[row.param];
+        FilterTabView& tab = r.tab;
+        const QString sec = L(row.section);
         const std::vector<int32_t> values = FilterTabView::numbersOf(sec, tab.text(p.edit).trimmed(), int(p.lo), int(p.hi));
         if (values.empty()) {
-            tab.untick(p.box);
-            continue;
+            tab.untick(row.box);
+            return;
         }
         const int32_t d = tab.intOf(sec, p.combo);
         if (d < 2 || d > 33) throw FilterSettingsError(UnreadableConditionText(sec));
-        PatternList(c, p.kind, d, std::vector<int64_t>(values.begin(), values.end()), tab.index(p.radio) != 1);
-    }
+        PatternList(r.settings.Schemes, p.kind, d, std::vector<int64_t>(values.begin(), values.end()), tab.index(p.radio) != 1);
+    });
 }
 
 // 号码互斥: the ticked pairs whose edits are both filled.
-void readMutexPairs(FilterTabView& tab, SchemeConditions& c)
+void ConditionReads::mutexPairs(ConditionReading& r, Rows rows)
 {
-    if (!tab.checked(ck_ComMutex)) return;
-    const char* const boxes[4] = {"", ck_ComMutex1, ck_ComMutex2, ck_ComMutex3};
-    const char* const firsts[4] = {"", ED_ComMutex1_1, ED_ComMutex2_1, ED_ComMutex3_1};
-    const char* const seconds[4] = {"", ED_ComMutex1_2, ED_ComMutex2_2, ED_ComMutex3_2};
-    for (int j = 1; j <= 3; ++j) {
-        if (!tab.checked(boxes[j])) continue;
-        if (tab.text(firsts[j]).trimmed().isEmpty() || tab.text(seconds[j]).trimmed().isEmpty()) continue;
-        const QString sec = QStringLiteral("号码互斥");
-        MutexPair(c, j, tab.intOf(sec, firsts[j]), tab.intOf(sec, seconds[j]));
-    }
+    eachTicked(r, rows, [&r](const ConditionRow& row) {
+        const char* const boxes[4] = {"", ck_ComMutex1, ck_ComMutex2, ck_ComMutex3};
+        const char* const firsts[4] = {"", ED_ComMutex1_1, ED_ComMutex2_1, ED_ComMutex3_1};
+        const char* const seconds[4] = {"", ED_ComMutex1_2, ED_ComMutex2_2, ED_ComMutex3_2};
+        FilterTabView& tab = r.tab;
+        for (int j = 1; j <= 3; ++j) {
+            if (!tab.checked(boxes[j])) continue;
+            if (tab.text(firsts[j]).trimmed().isEmpty() || tab.text(seconds[j]).trimmed().isEmpty()) continue;
+            const QString sec = L(row.section);
+            MutexPair(r.settings.Schemes, j, tab.intOf(sec, firsts[j]), tab.intOf(sec, seconds[j]));
+        }
+    });
 }
 
-}   // namespace
-
-SchemeConditions ReadSchemeConditions(FilterTabView& tab, const ComAreaFilterList& zones, const HLTFilterList& matrices)
+// 号码组合一 … 三: the group takes every number of its text, with no bounds; a text without any
+// number unticks the condition with its message.
+void ConditionReads::numberGroup(ConditionReading& r, Rows rows)
 {
-    SchemeConditions c;
-    readBetterGroup(tab, c);
-    readEmptyLines(tab, c, matrices);
-    readSchemeZones(tab, c, zones);
-    readMatrixLines(tab, c, matrices);
-    readContained(tab, c);
-    readSpacings(tab, c);
-    readPatterns(tab, c);
-    readMutexPairs(tab, c);
-    return c;
-}
-
-void ReadGroupListConditions(FilterTabView& tab, SchemeConditions& c)
-{
-    // The lists hold every number of their text, with no bounds; a text without any number
-    // unticks its condition with the tab's message.
-    auto listOf = [&tab](const QString& section, const QString& edit) {
-        return FilterTabView::numbersOf(section, tab.text(edit).trimmed(), 0, std::numeric_limits<int>::max());
-    };
-    auto tell = [](const QString& text) { return Notice{text, kTessmarTip, MsgIcon::Information}; };
     struct Group {
-        const char *section, *box, *numbers, *counts, *message;
+        const char *numbers, *counts, *message;
     };
-    const Group groups[4] = {
+    static constexpr Group groups[4] = {
         {},
-        {"号码组合一", ck_Cfilter2, ED_Cfilter2, ED_Filter_ComNos1, "选择了号码组合一过滤，但组合框中无法读取有效号码组合！"},
-        {"号码组合二", ck_Cfilter3, ED_Cfilter3, ED_Filter_ComNos2, "选择了号码组合二过滤，但组合框中无法读取有效号码组合！"},
-        {"号码组合三", ck_Cfilter4, ED_Cfilter4, ED_Filter_ComNos3, "选择了号码组合三过滤，但组合框中无法读取有效号码组合！"},
+        {ED_Cfilter2, ED_Filter_ComNos1, "选择了号码组合一过滤，但组合框中无法读取有效号码组合！"},
+        {ED_Cfilter3, ED_Filter_ComNos2, "选择了号码组合二过滤，但组合框中无法读取有效号码组合！"},
+        {ED_Cfilter4, ED_Filter_ComNos3, "选择了号码组合三过滤，但组合框中无法读取有效号码组合！"},
     };
-    auto group = [&](int j) {
-        const Group& g = groups[j];
-        if (!tab.checked(g.box)) return;
-        const QString sec = L(g.section);
-        const auto counts = FilterTabView::numbersOf(sec, tab.text(g.counts).trimmed(), 0, 6);
-        const auto numbersOfGroup = listOf(sec, g.numbers);
+    eachTicked(r, rows, [&r](const ConditionRow& row) {
+        const Group& g = groups[row.param];
+        const QString sec = L(row.section);
+        const auto counts = FilterTabView::numbersOf(sec, r.tab.text(g.counts).trimmed(), 0, 6);
+        const auto numbersOfGroup = listOf(r.tab, sec, g.numbers);
         if (numbersOfGroup.empty()) {
-            tab.untick(g.box, tell(L(g.message)));
+            r.tab.untick(row.box, tell(L(g.message)));
             return;
         }
-        NumberGroup(c, j, numbersOfGroup, counts);
-    };
-    // 号码组合一 and 二, then 组合互斥, then 号码组合三
-    group(1);
-    group(2);
-    if (tab.checked(ck_ListMutex)) {
-        const QString sec = QStringLiteral("组合互斥");
-        const auto a = listOf(sec, ed_List1);
+        NumberGroup(r.settings.Schemes, row.param, numbersOfGroup, counts);
+    });
+}
+
+// 组合互斥: both lists, each without a number unticking the condition with its message.
+void ConditionReads::listMutex(ConditionReading& r, Rows rows)
+{
+    eachTicked(r, rows, [&r](const ConditionRow& row) {
+        const QString sec = L(row.section);
+        const auto a = listOf(r.tab, sec, ed_List1);
         if (a.empty())
-            tab.untick(ck_ListMutex, tell(QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！")));
-        const auto b = listOf(sec, ed_list2);
+            r.tab.untick(row.box, tell(QStringLiteral("选择了号码组合互斥过滤，但组合框一中无法读取有效号码组合！")));
+        const auto b = listOf(r.tab, sec, ed_list2);
         if (b.empty())
-            tab.untick(ck_ListMutex, tell(QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！")));
-        ListMutex(c, a, b);
-    }
-    group(3);
-    FinishSchemeConditions(c);
+            r.tab.untick(row.box, tell(QStringLiteral("选择了号码组合互斥过滤，但组合框二中无法读取有效号码组合！")));
+        ListMutex(r.settings.Schemes, a, b);
+    });
 }
 
 namespace SchemeTests {

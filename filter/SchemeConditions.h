@@ -3,10 +3,10 @@
 // 自定义分析一 … 三, 间距一 … 五, 号码组合一 … 三, 号码组合增强 (two sub-tests), 包含号码, 包含尾数,
 // 余数比, 余数模式, 区间模式, 组合互斥 and the three pairs of 号码互斥.
 //
-// ReadSchemeConditions and ReadGroupListConditions take their inputs from the filter tab (through
-// the reading's view of it, which records the conditions to untick and their messages) and the
-// scheme lists on the GUI thread, and compile them into per-number tables and bit masks, so that
-// testing a bet costs a few table look-ups and never allocates. The result is plain data that any
+// The reading of the tab (their kinds' steps in ConditionKinds.h, through the reading's view of
+// the tab, which records the conditions to untick and their messages) takes their inputs from the
+// tab and the scheme lists on the GUI thread and compiles them into per-number tables and bit
+// masks, so that testing a bet costs a few table look-ups and never allocates. The result is plain data that any
 // number of workers may share.
 #include "filter/UserSchemes.h"
 
@@ -93,16 +93,13 @@ void MutexPair(SchemeConditions& c, int j, int32_t a, int32_t b);   // a pair of
 }   // namespace SchemeCompile
 void FinishSchemeConditions(SchemeConditions& c);
 
-// The reading of a run (ReadFilterSettings), in two steps so that the messages come in the
-// tab's order: first every condition of this kind but the groups of 号码组合一 … 三 and the
-// lists of 组合互斥 (their scheme or list unusable: unticked without a message), then, after
-// the positions, those (号码组合一, 二, 组合互斥, 号码组合三), whose lists take every number of
-// the text, with no bounds; a text without a number unticks the condition with its message
-// ("Tessmar提示"). The second step sets `any`. A number of a ticked condition that cannot be
-// read throws FilterSettingsError (FilterTabView.h).
+// The scheme, group and list conditions of the tab alone, read as the reading for a run reads
+// them (ReadFilterSettings, where each is a row of the catalogue with its place in the reading): a
+// scheme or list that cannot be used unticks its condition, with the tab's message for the groups
+// of 号码组合一 … 三 and the lists of 组合互斥. A number of a ticked condition that cannot be read
+// throws FilterSettingsError (FilterTabView.h).
 SchemeConditions ReadSchemeConditions(FilterTabView& tab, const ComAreaFilterList& ComAreaFilters,
                                       const HLTFilterList& HLTFilters);
-void ReadGroupListConditions(FilterTabView& tab, SchemeConditions& c);
 
 // The failures of one bet (six reds in stored order): strict mode stops at the first and gives
 // 0 or 1; tolerant mode counts every failed row.

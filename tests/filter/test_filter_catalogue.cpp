@@ -1,7 +1,9 @@
 // The table of the filter conditions: one row per condition, whole orders, the condition file
-// built from the rows, and every range condition read from the tab, tested by the pass and shown
-// by the check alike by its row alone.
+// built from the rows' kinds, every row stored, loaded back and checked by its kind, and every
+// range condition read from the tab, tested by the pass and shown by the check alike by its row
+// alone.
 #include "filter/ConditionCheck.h"
+#include "filter/ConditionKinds.h"
 #include "filter/ConditionFile.h"
 #include "filter/FilterCatalogue.h"
 #include "filter/FilterPass.h"
@@ -17,6 +19,9 @@ using namespace filterfix;
 
 namespace {
 
+// A condition tested by its bounds alone.
+bool plainRange(const ConditionRow& r) { return &r.kind.check == &ConditionChecks::range; }
+
 // The places of the rows in one order, sorted.
 std::vector<int> places(int ConditionRow::*order)
 {
@@ -26,6 +31,40 @@ std::vector<int> places(int ConditionRow::*order)
             p.push_back(r.*order);
     std::sort(p.begin(), p.end());
     return p;
+}
+
+// Ticks the row and sets each of its keys to something other than the tab's start: a text, the
+// second item of a combo (its handler run, as a choice of the user's runs it), the second
+// button of a radio group, a sub-box ticked.
+void fillRow(FilterModel& m, const ConditionRow& row)
+{
+    m.setChecked(row.box, true);
+    for (const FileKey& k : row.kind.keys(row)) {
+        switch (k.kind) {
+        case KeyValue::Edit:
+        case KeyValue::EditTrim:
+        case KeyValue::TypedText:
+            m.setText(k.control, "3");
+            break;
+        case KeyValue::ComboText:
+        case KeyValue::ComboTrim:
+        case KeyValue::ComboIndex:
+            if (m.items(k.control).size() > 1) {
+                m.setIndex(k.control, 1);
+                m.change(k.control);
+            }
+            break;
+        case KeyValue::RadioZero:
+        case KeyValue::RadioOne:
+        case KeyValue::Method:
+            m.setIndex(k.control, 1);
+            break;
+        case KeyValue::YesNo:
+        case KeyValue::OneZero:
+            m.setChecked(k.control, true);
+            break;
+        }
+    }
 }
 
 std::vector<int> oneTo(int n)
@@ -64,24 +103,33 @@ TEST(FilterCatalogue, EachConditionHasOneRowAndEveryOrderIsWhole)
         ASSERT_NE(box, nullptr) << r.section;
         EXPECT_EQ(box->section, name);
         EXPECT_EQ(FilterCatalogue::section(name)->box, QString(r.box));
-        if (r.plainRange()) {   // a range row: its bound edits, defaults and the check's label
+        if (plainRange(r)) {   // a range row: its bound edits, defaults and the check's label
             EXPECT_EQ(FilterCatalogue::control(r.lower)->kind, ControlKind::Edit) << r.section;
             EXPECT_EQ(FilterCatalogue::control(r.upper)->section, name) << r.section;
             EXPECT_TRUE(r.lowDefault && r.highDefault && r.checkLabel) << r.section;
-            EXPECT_GT(r.readOrder, 0) << r.section;
+            EXPECT_TRUE(r.value) << r.section;
         }
+        EXPECT_GT(r.read, 0) << r.section;   // every row is read for 过滤
         if (r.lowDefault) {   // the reading writes defaults only into a range's own edits
             EXPECT_TRUE(r.value && r.lower && r.upper) << r.section;
         }
         // every condition but the expression and the tolerance has its place in the check
         const bool checked = name != "表达式过滤" && name != "允许错误";
-        EXPECT_EQ(r.checkOrder > 0, checked) << r.section;
+        EXPECT_EQ(r.check > 0, checked) << r.section;
+        EXPECT_EQ(&r.kind.check == &ConditionChecks::none, !checked) << r.section;
     }
-    EXPECT_EQ(places(&ConditionRow::fileOrder), oneTo(87));
-    EXPECT_EQ(places(&ConditionRow::loadOrder), oneTo(87));
-    for (int ConditionRow::*order : {&ConditionRow::readOrder, &ConditionRow::checkOrder}) {
-        const std::vector<int> p = places(order);
-        EXPECT_EQ(std::adjacent_find(p.begin(), p.end()), p.end());   // no two rows share a place
+    EXPECT_EQ(places(&ConditionRow::file), oneTo(87));
+    EXPECT_EQ(places(&ConditionRow::load), oneTo(87));
+    // the reading and the check: rows that share a place are of one kind (红球一 … 六 are read
+    // together; 余数一 … 三 come as one group of the check)
+    for (int ConditionRow::*order : {&ConditionRow::read, &ConditionRow::check}) {
+        for (const ConditionRow& a : rows) {
+            for (const ConditionRow& b : rows) {
+                if (a.*order > 0 && a.*order == b.*order) {
+                    EXPECT_EQ(&a.kind, &b.kind) << a.section << " " << b.section;
+                }
+            }
+        }
     }
 }
 
@@ -98,7 +146,7 @@ TEST(FilterCatalogue, TheConditionFileFollowsTheRows)
         if (l.startsWith('['))
             sections << l.mid(1, l.size() - 2);
     QStringList expected;
-    for (const ConditionRow* r : FilterCatalogue::rowsByFileOrder())
+    for (const ConditionRow* r : FilterCatalogue::rowsBy(&ConditionRow::file))
         expected << QString::fromUtf8(r->section);
     EXPECT_EQ(sections, expected);
     const qsizetype at = lines.indexOf("[红球和值]");
@@ -117,7 +165,7 @@ TEST(FilterCatalogue, EveryRangeRowIsReadTestedAndCheckedAlike)
     ASSERT_GT(t.drawCount(), 3000);
     int compared = 0;
     for (const ConditionRow& row : FilterCatalogue::rows()) {
-        if (!row.plainRange())
+        if (!plainRange(row))
             continue;
         const QString sec = QString::fromUtf8(row.section);
         for (int h = 5; h < t.drawCount(); h += 331) {
@@ -147,4 +195,70 @@ TEST(FilterCatalogue, EveryRangeRowIsReadTestedAndCheckedAlike)
         }
     }
     EXPECT_GT(compared, 400);
+}
+
+// A section's keys are those its row's kind gives, in that order: 最小 and 最大 for a condition
+// tested by its bounds, the kind's own keys for the others.
+TEST(FilterCatalogue, ARowsKindDecidesItsFileKeys)
+{
+    for (const ConditionRow& row : FilterCatalogue::rows()) {
+        FilterModel m;
+        fillRow(m, row);
+        const QStringList lines = FilterConditionLines(m);
+        const qsizetype at = lines.indexOf("[" + QString::fromUtf8(row.section) + "]");
+        ASSERT_GE(at, 0) << row.section;
+        EXPECT_EQ(lines.value(at + 1), "启用=Yes") << row.section;
+        const std::vector<FileKey> keys = row.kind.keys(row);
+        ASSERT_FALSE(keys.empty()) << row.section;
+        for (size_t i = 0; i < keys.size(); ++i)
+            EXPECT_TRUE(lines.value(at + 2 + qsizetype(i)).startsWith(QString::fromUtf8(keys[i].key) + "=")) << row.section;
+        const QString next = lines.value(at + 2 + qsizetype(keys.size()));
+        EXPECT_TRUE(next.isEmpty() || next.startsWith('[')) << row.section;   // no key beyond the kind's
+        if (plainRange(row)) {
+            ASSERT_EQ(keys.size(), 2u) << row.section;
+            EXPECT_EQ(QString(keys[0].key), "最小");
+            EXPECT_EQ(QString(keys[0].control), QString(row.lower));
+            EXPECT_EQ(QString(keys[1].key), "最大");
+            EXPECT_EQ(QString(keys[1].control), QString(row.upper));
+        }
+    }
+}
+
+// Every condition, ticked with each of its keys set, is saved, loaded into a fresh tab and saved
+// again to the same text.
+TEST(FilterCatalogue, EveryRowGoesThroughAConditionFileAndBack)
+{
+    for (const ConditionRow& row : FilterCatalogue::rows()) {
+        FilterModel m;
+        fillRow(m, row);
+        const QString text = FilterConditionText(m);
+        FilterModel back;
+        ASSERT_NO_THROW(LoadFilterConditionText(back, text)) << row.section;
+        EXPECT_TRUE(back.checked(row.box)) << row.section;
+        EXPECT_EQ(FilterConditionText(back), text) << row.section;
+    }
+}
+
+// The check judges every condition it has a place for: a file with only that section on makes
+// its rows (or stops at a scheme the check cannot find); the expression and the tolerance make
+// none.
+TEST(FilterCatalogue, TheCheckJudgesEveryRow)
+{
+    const DrawTables& t = shippedTables();
+    int judged = 0;
+    for (const ConditionRow& row : FilterCatalogue::rows()) {
+        FilterModel m;
+        fillRow(m, row);
+        const ConditionCheckResult r = CheckConditionFile(IniDocument(FilterConditionLines(m)), t, 100, {});
+        if (row.check == 0) {
+            EXPECT_TRUE(r.rows.empty() && !r.stopped) << row.section;
+            continue;
+        }
+        EXPECT_TRUE(!r.rows.empty() || r.stopped) << row.section;
+        for (const CheckRow& c : r.rows) {
+            EXPECT_FALSE(c.label.isEmpty()) << row.section;
+            judged += c.verdict != CheckVerdict::None;
+        }
+    }
+    EXPECT_GT(judged, 80);
 }
