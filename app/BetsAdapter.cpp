@@ -1,15 +1,11 @@
 #include "app/BetsAdapter.h"
 
-#include "app/FilterAdapter.h"
-#include "app/FilterRunAdapter.h"
-
 #include "bets/BetListCommands.h"
 #include "bets/CastListPanel.h"
 #include "bets/MasterFrms.h"
 #include "bets/PadsPanel.h"
 #include "draws/WebFrm.h"
 #include "filter/FilterModel.h"
-#include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "filter/ConditionFile.h"
 #include "filter/UserSchemes.h"
@@ -25,8 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-BetsAdapter::BetsAdapter(MainShell& shell, QWidget* listPanel, FilterTab& filterTab, QMenu* castListMenu, QObject* parent)
-    : QObject(parent), ShellForward<BetListHost>(shell), m_filterTab(&filterTab)
+BetsAdapter::BetsAdapter(MainShell& shell, QWidget* listPanel, QMenu* castListMenu, QObject* parent)
+    : QObject(parent), ShellForward<BetListHost>(shell)
 {
     auto* lay = new QVBoxLayout(listPanel);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -34,7 +30,6 @@ BetsAdapter::BetsAdapter(MainShell& shell, QWidget* listPanel, FilterTab& filter
     lay->addWidget(m_panel);
     m_commands = new TBetListCommands(*this, *m_panel, this);
     buildCastListMenu(castListMenu);
-    placeButtons();
 }
 
 void BetsAdapter::buildCastListMenu(QMenu* menu)
@@ -68,13 +63,12 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
     connect(pick->addAction(QStringLiteral("载入选号记录")), &QAction::triggered, this,
             [pads] { guarded([pads] { pads->Menu_SelectedBallLoadClick(); }); });
     pick->actions().constLast()->setObjectName(QStringLiteral("Menu_SelectedBallLoad"));
-    FilterTab* tab = m_filterTab;
     QMenu* filterMenu = menu->addMenu(QStringLiteral("过滤"));
     connect(filterMenu->addAction(QStringLiteral("保存过滤条件")), &QAction::triggered, this,
-            [tab] { guarded([tab] { tab->Btn_SaveFilterClick(); }); });
+            &BetsAdapter::saveConditionsRequested);
     filterMenu->actions().constLast()->setObjectName(QStringLiteral("Menu_SaveFilter"));
     connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
-            [tab] { guarded([tab] { tab->Btn_LoadFilterClick(); }); });
+            &BetsAdapter::loadConditionsRequested);
     filterMenu->actions().constLast()->setObjectName(QStringLiteral("Menu_LoadFilter"));
     menu->addSeparator();
     c->addCommand(menu, List::Master);
@@ -82,24 +76,13 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
     connect(pads, &TPadsPanel::masterManagerRequested, c, [c] { c->runCommand(List::Master); });
 }
 
-void BetsAdapter::placeButtons()
-{
-    // 投注 and the selection-file buttons stand in the filter tab's button column.
-    TPadsPanel* pads = &shell_.pads();
-    connect(pads, &TPadsPanel::castEnabledChanged, m_filterTab, &FilterTab::setCastEnabled);
-    connect(m_filterTab, &FilterTab::saveSelectedBallRequested, this,
-            [pads] { guarded([pads] { pads->Menu_SelectedBallSaveClick(); }); });
-    connect(m_filterTab, &FilterTab::loadSelectedBallRequested, this,
-            [pads] { guarded([pads] { pads->Menu_SelectedBallLoadClick(); }); });
-    connect(m_filterTab, &FilterTab::castRequested, this, [this] {
-        if (!shell_.busyState().busy())
-            guarded([this] { m_panel->Btn_CastClick(); });
-    });
-    // 投注列表缩水 stands in the button column; the bet-list panel owns its command.
-    m_panel->placeShrinkButton([tab = m_filterTab](QWidget* shrink) { tab->placeShrinkButton(shrink); });
-}
-
 void BetsAdapter::showCastList() { m_panel->ShowCastList(); }
+
+void BetsAdapter::castClicked()
+{
+    if (!shell_.busyState().busy())
+        guarded([this] { m_panel->Btn_CastClick(); });
+}
 
 // ---- BetListHost -----------------------------------------------------------------------------
 
@@ -109,9 +92,8 @@ QString BetsAdapter::conditionText() const { return FilterConditionText(shell_.f
 MainSettings& BetsAdapter::settings() { return shell_.settings(); }
 BusyState& BetsAdapter::busyState() { return shell_.busyState(); }
 
-void BetsAdapter::setFilterEnabled(bool on) { m_filterTab->setFilterEnabled(on); }
-
-void BetsAdapter::setUndoEnabled(bool on) { m_filterTab->setUndoFilterEnabled(on); }
+void BetsAdapter::setFilterEnabled(bool on) { emit filterEnabledChanged(on); }
+void BetsAdapter::setUndoEnabled(bool on) { emit undoEnabledChanged(on); }
 void BetsAdapter::setCopyEnabled(bool on) { m_copyItem->setEnabled(on); }
 PadSelection BetsAdapter::selection() const { return shell_.pads().Selection; }
 int BetsAdapter::castType() const { return shell_.pads().castType(); }
@@ -143,7 +125,7 @@ void BetsAdapter::openMatrixView()
     int b = ReadMatrixFile(MatrixFilePath(appDir())).idx;
     if (b < 1 || b > count)
         b = 1;
-    shell_.filter().openMatrixView(b, true);
+    emit matrixViewRequested(b);
 }
 
-void BetsAdapter::openBatchFilter() { shell_.filterRun().openBatchFilter(); }
+void BetsAdapter::openBatchFilter() { emit batchFilterRequested(); }

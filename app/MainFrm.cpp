@@ -7,8 +7,10 @@
 #include "app/FilterAdapter.h"
 #include "app/FilterRunAdapter.h"
 #include "app/LinksAdapter.h"
+#include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
 #include "draws/AboutFrm.h"
+#include "draws/BlueBallTab.h"
 #include "draws/WebFrm.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
@@ -122,14 +124,80 @@ void TMainFrm::composeSubsystems()
     m_issueModel = new QStringListModel(this);
     m_schemes = std::make_unique<SchemeStore>(m_appDir, m_appDir + QStringLiteral("DrenloSet.ini"));
     m_filterAdapter = new FilterAdapter(*this, m_filterPanel, m_menuSystem, this);
-    FilterTab* filterTab = m_filterAdapter->tab();
-    m_betsAdapter = new BetsAdapter(*this, m_listPanel, *filterTab, m_menuCastList, this);
-    m_filterRunAdapter = new FilterRunAdapter(*this, *filterTab, this);
+    m_betsAdapter = new BetsAdapter(*this, m_listPanel, m_menuCastList, this);
+    m_filterRunAdapter = new FilterRunAdapter(*this, this);
     m_drawsAdapter = new DrawsAdapter(*this, m_sheets[2], m_sheets[3], m_sheets[6], m_sheets[8], m_ballButtons, m_menuBalls,
                                       m_menuHelp, statusBar(), &m_timer2, this);
-    m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], *filterTab, this);
+    const NumberListSource& numberLists = m_filterAdapter->numberLists();
+    m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], numberLists, this);
     m_chartsAdapter = new ChartsAdapter(*this, m_sheets[4], m_menuAnalysis, this);
-    m_linksAdapter = new LinksAdapter(*this, m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, *filterTab, this);
+    m_linksAdapter = new LinksAdapter(*this, m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, numberLists, this);
+    connectSubsystems();
+}
+
+// Every wire from one subsystem to another is here: what one announces, the others that follow
+// it (each listener in the order it is told). No adapter reaches another.
+void TMainFrm::connectSubsystems()
+{
+    FilterTab* tab = m_filterAdapter->tab();
+    FilterAdapter* filter = m_filterAdapter;
+    BetsAdapter* bets = m_betsAdapter;
+    FilterRunAdapter* run = m_filterRunAdapter;
+    DrawsAdapter* draws = m_drawsAdapter;
+    AnalysisAdapter* analysis = m_analysisAdapter;
+    ChartsAdapter* charts = m_chartsAdapter;
+    LinksAdapter* links = m_linksAdapter;
+    TPadsPanel* pads = m_pads;
+
+    // The user's schemes: the tabs that list them follow; a manager's 使用 builds its group.
+    connect(m_schemes.get(), &SchemeStore::zoneSchemesChanged, draws, &DrawsAdapter::zoneSchemesChanged);
+    connect(m_schemes.get(), &SchemeStore::zoneSchemesChanged, analysis, &AnalysisAdapter::zoneSchemesChanged);
+    connect(m_schemes.get(), &SchemeStore::matrixSchemesChanged, analysis, &AnalysisAdapter::matrixSchemesChanged);
+    connect(m_schemes.get(), &SchemeStore::expressionsChanged, analysis, &AnalysisAdapter::expressionsChanged);
+    connect(m_schemes.get(), &SchemeStore::expressionsChanged, links, &LinksAdapter::expressionsChanged);
+    connect(filter, &FilterAdapter::zoneSchemeUsed, analysis, [analysis] { analysis->useSchemeGroup(GroupId::ComArea); });
+    connect(filter, &FilterAdapter::matrixSchemeUsed, analysis, [analysis] { analysis->useSchemeGroup(GroupId::Hlt); });
+    connect(filter, &FilterAdapter::expressionUsed, analysis, [analysis] { analysis->useSchemeGroup(GroupId::Expression); });
+
+    // The scheme managers and the matrix view, asked for by other subsystems.
+    auto openManager = [filter](QWidget* (FilterAdapter::*open)()) {
+        return [filter, open] { guarded([&] { (filter->*open)(); }); };
+    };
+    connect(analysis, &AnalysisAdapter::zoneManagerRequested, filter, openManager(&FilterAdapter::openZoneSchemeManager));
+    connect(analysis, &AnalysisAdapter::matrixManagerRequested, filter, openManager(&FilterAdapter::openMatrixSchemeManager));
+    connect(analysis, &AnalysisAdapter::expressionManagerRequested, filter, openManager(&FilterAdapter::openExpressionManager));
+    connect(links, &LinksAdapter::expressionManagerRequested, filter, openManager(&FilterAdapter::openExpressionManager));
+    connect(analysis, &AnalysisAdapter::matrixViewRequested, filter, [filter](int scheme) { filter->openMatrixView(scheme, false); });
+    connect(bets, &BetsAdapter::matrixViewRequested, filter, [filter](int scheme) { filter->openMatrixView(scheme, true); });
+    connect(bets, &BetsAdapter::batchFilterRequested, run, &FilterRunAdapter::openBatchFilter);
+
+    // The filter tab's button column: 投注 and 投注列表缩水 of the bet list, the selection files of
+    // the pads, 过滤 and its roll-back and check, 智能选号; the buttons' states follow the pads,
+    // the bet list and the runs.
+    bets->castPanel()->placeShrinkButton([tab](QWidget* shrink) { tab->placeShrinkButton(shrink); });
+    connect(pads, &TPadsPanel::castEnabledChanged, tab, &FilterTab::setCastEnabled);
+    connect(tab, &FilterTab::castRequested, bets, &BetsAdapter::castClicked);
+    connect(tab, &FilterTab::saveSelectedBallRequested, pads, [pads] { guarded([pads] { pads->Menu_SelectedBallSaveClick(); }); });
+    connect(tab, &FilterTab::loadSelectedBallRequested, pads, [pads] { guarded([pads] { pads->Menu_SelectedBallLoadClick(); }); });
+    connect(tab, &FilterTab::filterRequested, run, &FilterRunAdapter::filterClicked);
+    connect(tab, &FilterTab::undoFilterRequested, run, &FilterRunAdapter::undoFilterClicked);
+    connect(tab, &FilterTab::filterCheckRequested, run, &FilterRunAdapter::filterCheckClicked);
+    connect(tab, &FilterTab::autoSelectRequested, links, &LinksAdapter::openAutoSelect);
+    connect(tab, &FilterTab::analysisFrequencyRequested, analysis, &AnalysisAdapter::recomputeFrequency);
+    connect(bets, &BetsAdapter::filterEnabledChanged, tab, &FilterTab::setFilterEnabled);
+    connect(bets, &BetsAdapter::undoEnabledChanged, tab, &FilterTab::setUndoFilterEnabled);
+    connect(bets, &BetsAdapter::saveConditionsRequested, tab, [tab] { guarded([tab] { tab->Btn_SaveFilterClick(); }); });
+    connect(bets, &BetsAdapter::loadConditionsRequested, tab, [tab] { guarded([tab] { tab->Btn_LoadFilterClick(); }); });
+    connect(run, &FilterRunAdapter::castListChanged, bets, &BetsAdapter::showCastList);
+    connect(run, &FilterRunAdapter::filterButtonDisabled, tab, [tab] { tab->setFilterEnabled(false); });
+    connect(run, &FilterRunAdapter::listCommandsDisabled, bets, [bets] { bets->castPanel()->setListCommandsEnabled(false); });
+    connect(run, &FilterRunAdapter::undoButtonEnabled, tab, [tab] { tab->setUndoFilterEnabled(true); });
+
+    // The pads' picks in the distribution grids; the draw tabs' detail and report windows.
+    connect(pads, &TPadsPanel::selectionChanged, draws, &DrawsAdapter::markPickRows);
+    connect(draws, &DrawsAdapter::blueTabMade, charts, [charts](BlueBallTab* blue) { charts->attachBlueTab(*blue); });
+    connect(draws, &DrawsAdapter::omissionDetailRequested, charts, &ChartsAdapter::showOmissionDetail);
+    connect(links, &LinksAdapter::reportRequested, draws, &DrawsAdapter::showReport);
 }
 
 void TMainFrm::buildControls()
@@ -201,7 +269,6 @@ void TMainFrm::buildControls()
     body->addWidget(m_pads);
     left->addLayout(body, 1);
     tab1->addLayout(left);
-    connect(m_pads, &TPadsPanel::selectionChanged, this, [this] { m_drawsAdapter->markPickRows(); });
     connect(m_pads, &TPadsPanel::layoutChosen, this, [this](int type) { m_settings.BallPadLayout = type; });
     m_listPanel = new QWidget(m_sheets[1]);
     m_listPanel->setObjectName(QStringLiteral("Panel16"));

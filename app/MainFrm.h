@@ -89,13 +89,15 @@ public:
     FilterModel& filterModel() override { return m_filterModel; }
     SchemeStore& schemes() override { return *m_schemes; }
     void setInputEnabled(bool on) override;
-    DrawsAdapter& draws() override { return *m_drawsAdapter; }
-    BetsAdapter& bets() override { return *m_betsAdapter; }
-    FilterAdapter& filter() override { return *m_filterAdapter; }
-    FilterRunAdapter& filterRun() override { return *m_filterRunAdapter; }
-    ChartsAdapter& charts() override { return *m_chartsAdapter; }
-    AnalysisAdapter& analysis() override { return *m_analysisAdapter; }
-    LinksAdapter& links() override { return *m_linksAdapter; }
+
+    // ---- the subsystems, as composed ----
+    DrawsAdapter& draws() { return *m_drawsAdapter; }
+    BetsAdapter& bets() { return *m_betsAdapter; }
+    FilterAdapter& filter() { return *m_filterAdapter; }
+    FilterRunAdapter& filterRun() { return *m_filterRunAdapter; }
+    ChartsAdapter& charts() { return *m_chartsAdapter; }
+    AnalysisAdapter& analysis() { return *m_analysisAdapter; }
+    LinksAdapter& links() { return *m_linksAdapter; }
 
 signals:
     // The draw tables were reloaded and every tab has taken them.
@@ -109,6 +111,7 @@ private:
     void buildControls();
     void buildMenus();
     void composeSubsystems();
+    void connectSubsystems();
     void layoutForScreen();
     void maximize(const QSize& screen);
     void terminate();

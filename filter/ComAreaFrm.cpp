@@ -264,7 +264,7 @@ void TComAreaFrm::Btn_SaveClick()
     }
     CB_AreaSchemeChange();
     StatB_1->setText(QStringLiteral("方案保存成功"));
-    ReloadZoneSchemes(store_, host_);
+    store_.LoadComAreaSchemes();
 }
 
 void TComAreaFrm::Btn_DeleteClick()
@@ -286,7 +286,7 @@ void TComAreaFrm::Btn_DeleteClick()
     store_.ComAreaFilters = list;
     StatB_1->setText(QStringLiteral("成功从数据库中删除一个方案"));
     ListAreaSchemes();
-    ReloadZoneSchemes(store_, host_);
+    store_.LoadComAreaSchemes();
 }
 
 void TComAreaFrm::Btn_OKClick()
@@ -304,8 +304,7 @@ void TComAreaFrm::Btn_OKClick()
     if (s <= 0) return;
     store_.SaveAreasFile();
     WriteAreasUsed(AreasFilePath(store_.appDir()), s);
-    store_.AnalysisComArea = s - 1;
-    host_.zoneSchemesChanged();
+    store_.setAnalysisComArea(s - 1);
     hide();
     host_.useZoneSchemeForAnalysis();
     close();

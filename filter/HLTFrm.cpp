@@ -373,7 +373,7 @@ void THLTFrm::Btn_SaveClick()
     showMessage(ok, QStringLiteral("恭喜"), MsgIcon::Information);
     stat_1->setText(ok);
     ListMatrixSchemes();
-    ReloadMatrixSchemes(store_, host_);
+    store_.LoadHLTSchemes();
 }
 
 void THLTFrm::Btn_UsedClick()
@@ -391,8 +391,7 @@ void THLTFrm::Btn_UsedClick()
     if (s <= 0) return;
     store_.SaveMatrixFile();
     WriteMatrixUsed(MatrixFilePath(store_.appDir()), s);
-    store_.AnalysisSelfHLT = s - 1;
-    host_.matrixSchemesChanged();
+    store_.setAnalysisSelfHLT(s - 1);
     setEnabled(false);
     host_.useMatrixSchemeForAnalysis();
     close();
@@ -419,7 +418,7 @@ void THLTFrm::Btn_DeleteClick()
     storeMatrixSchemes(list, refused);
     stat_1->setText(QStringLiteral("成功从数据库中删除一个方案"));
     ListMatrixSchemes();
-    ReloadMatrixSchemes(store_, host_);
+    store_.LoadHLTSchemes();
 }
 
 void THLTFrm::Btn_AnalysisClick()

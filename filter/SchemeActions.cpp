@@ -70,34 +70,15 @@ void ConnectSchemeActions(FilterTab& tab, FilterHost& host)
     });
 }
 
-void ReloadZoneSchemes(SchemeStore& store, FilterHost& host)
+void LoadUserSchemes(SchemeStore& store)
 {
-    store.LoadComAreaSchemes();
-    host.zoneSchemesChanged();
-}
-
-void ReloadMatrixSchemes(SchemeStore& store, FilterHost& host)
-{
-    store.LoadHLTSchemes();
-    host.matrixSchemesChanged();
-}
-
-void ReloadExpressions(SchemeStore& store, FilterHost& host)
-{
-    store.LoadExpressions();
-    host.expressionsChanged();
-}
-
-void LoadUserSchemes(SchemeStore& store, FilterHost& host)
-{
-    guarded([&] { ReloadExpressions(store, host); });
+    guarded([&] { store.LoadExpressions(); });
     guarded([&] {
         // A scheme the reader refused (sizes outside 2…17) is named in a warning box once, at
         // start; the editor lists it and says the same when it is chosen.
         const QStringList warnings = store.LoadHLTSchemes();
-        host.matrixSchemesChanged();
         for (const QString& warning : warnings)
             showMessage(warning, QStringLiteral("提示"), MsgIcon::Warning);
     });
-    guarded([&] { ReloadZoneSchemes(store, host); });
+    guarded([&] { store.LoadComAreaSchemes(); });
 }

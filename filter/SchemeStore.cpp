@@ -26,6 +26,18 @@ void SchemeStore::tellSchemeNotes() const
         schemeNotes_(ComAreaFilters.size() <= 1, HLTFilters.size() <= 1);
 }
 
+void SchemeStore::setAnalysisComArea(int index)
+{
+    AnalysisComArea = index;
+    emit zoneSchemesChanged();
+}
+
+void SchemeStore::setAnalysisSelfHLT(int index)
+{
+    AnalysisSelfHLT = index;
+    emit matrixSchemesChanged();
+}
+
 QString SchemeStore::analysisComAreaText() const
 {
     const int i = AnalysisComArea + 1;
@@ -47,6 +59,7 @@ void SchemeStore::LoadComAreaSchemes()
     AnalysisComArea = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->zoneSchemesLoaded();
     tellSchemeNotes();
+    emit zoneSchemesChanged();
 }
 
 QStringList SchemeStore::LoadHLTSchemes()
@@ -58,6 +71,7 @@ QStringList SchemeStore::LoadHLTSchemes()
     AnalysisSelfHLT = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->matrixSchemesLoaded();
     tellSchemeNotes();
+    emit matrixSchemesChanged();
     return f.warnings;
 }
 
@@ -68,6 +82,7 @@ void SchemeStore::LoadExpressions()
     Expressions = e.Expressions;
     ExpressionUsed = e.Used;
     if (model_) FillExpressionCombo(*model_, ExpressionNames, ExpressionUsed);
+    emit expressionsChanged();
 }
 
 void SchemeStore::SaveAreasFile() const

@@ -17,7 +17,6 @@ struct FakeFilterHost : FilterHost {
     QStringList statuses;
 
     // What the windows told the main window.
-    int zoneChanges = 0, matrixChanges = 0, expressionChanges = 0;
     int zoneUse = 0, matrixUse = 0, exprUse = 0;
     std::vector<std::pair<int, bool>> matrixViews;   // scheme, bet-list mode
     int padWrites = 0;
@@ -29,9 +28,6 @@ struct FakeFilterHost : FilterHost {
     QString appDir() const override { return dir; }
     const DrawTables& drawTables() const override { return tables; }
     bool startingUp() const override { return false; }
-    void zoneSchemesChanged() override { ++zoneChanges; }
-    void matrixSchemesChanged() override { ++matrixChanges; }
-    void expressionsChanged() override { ++expressionChanges; }
     void useZoneSchemeForAnalysis() override { ++zoneUse; }
     void useMatrixSchemeForAnalysis() override { ++matrixUse; }
     void useExpressionForAnalysis() override { ++exprUse; }
