@@ -78,8 +78,7 @@ public:
 
     // The main window's busy state: long work runs (here or elsewhere).
     bool busy() const;
-    // The bets of the shown page, in row order, and those of its selected rows.
-    const std::vector<Bet>& shownBets() const { return shown_; }
+    // The bets of the shown page's selected rows, in row order.
     std::vector<Bet> selectedBets() const;
 
 signals:

@@ -47,7 +47,6 @@ public:
     void setStallTimeoutMs(int ms);
 
     // For tests: the window's state.
-    const QString& LocalVersion() const { return localVersion_; }
     const QString& RemoteVersion() const { return remoteVersion_; }
     QString statusText() const;
     QStringList fileLines() const;
