@@ -476,15 +476,8 @@ void TMainFrm::terminate()
         QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
 }
 
-QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
-{
-    m_sqlText = text;
-    return m_db.exec(text, values);
-}
-
 void TMainFrm::LoadBallsFromDB()
 {
-    m_sqlText = QString::fromUtf8("select * from balls order by 期号");
     std::optional<DrawLoad> ahead = std::exchange(m_firstLoad, std::nullopt);
     DrawLoad load = ahead ? std::move(*ahead) : LoadDraws(m_db);
     m_tables = std::move(load.tables);

@@ -59,10 +59,6 @@ public:
     // The main caption: product name, " - " and the site name.
     static QString MainCaption();
 
-    // ExecMainSQL: runs one statement on the draw database (the text is kept in sqlText()).
-    QSqlQuery ExecMainSQL(const QString& text, const QVariantList& values = {});
-    QString sqlText() const { return m_sqlText; }
-
     // ---- the frame ----
     QString statusText() const;                                   // first panel of StatusBar1
     QTimer& dailyCheckTimer() { return m_timer2; }                // Timer2
@@ -145,7 +141,6 @@ private:
     DrawTables m_tables;                       // Balls, BallYL, EndYL
     QStringList m_issues;                      // the issue texts of TermList and the range combos
     QStringListModel* m_issueModel = nullptr;  // the items of every issue-range combo (one list for all)
-    QString m_sqlText;                         // SqlText
     MainSettings m_settings;                   // the one copy of the settings: read at start, written at close
     BusyState m_busy;                          // closing, the list commands and the imports wait while busy
     std::array<int, 8> m_shownDraw{};          // ShownDraw [1..7]
