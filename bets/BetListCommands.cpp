@@ -10,6 +10,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/EventPump.h"
 #include "platform/MenuTwin.h"
 #include "platform/TextFile.h"
 
@@ -21,11 +22,6 @@
 #include <QMenu>
 
 namespace {
-
-void pump()
-{
-    QApplication::processEvents();
-}
 
 const QString LoadCaption = QStringLiteral("Corvane－提示");
 
@@ -220,10 +216,10 @@ void TBetListCommands::Btn_listLoadClick()
     saveJob_.wait();   // a file being saved is read as saved
     BusyGuard hg;
     host_.setStatus(QStringLiteral("打开投注列表..."));
-    pump();
+    PumpEvents();
     BetFileParse parsed = ReadBetFile(chosen.path);
     host_.setStatus(QStringLiteral("检查投注列表格式中...请等待"));
-    pump();
+    PumpEvents();
     CastItems& items = host_.castItems();
     items.clear();
     if (parsed.fault != BetLineFault::None) {
@@ -257,7 +253,7 @@ void TBetListCommands::PopM_ListAddClick()
                     QStringLiteral("请选择"), MsgIcon::Question, BtnYes | BtnNo) == BtnYes;
     BusyGuard hg;
     host_.setStatus(QStringLiteral("正在检查加入的投注列表的格式...请等待"));
-    pump();
+    PumpEvents();
     CastItems& items = host_.castItems();
     const MergeOutcome merged = MergeBets(items, parsed.bets(), dedupe);
     if (parsed.fault != BetLineFault::None) {
@@ -352,7 +348,7 @@ void TBetListCommands::Btn_MasterClick()
     }
     BusyGuard hg;
     host_.setStatus(QStringLiteral("正在打开矩阵公式管理界面，请稍候..."));
-    pump();
+    PumpEvents();
     if (master_)
         master_->close();
     master_ = new TMasterManFrm(masterPath(), host_.mainWindow());

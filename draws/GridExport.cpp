@@ -9,6 +9,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/EventPump.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -30,7 +31,7 @@ void pump(const ExportSettings& s)
     if (s.pump)
         s.pump();
     else
-        QCoreApplication::processEvents();
+        PumpEvents();
 }
 
 } // namespace
