@@ -35,25 +35,23 @@ BetsAdapter::BetsAdapter(MainShell& shell, QWidget* listPanel, QMenu* castListMe
 void BetsAdapter::buildCastListMenu(QMenu* menu)
 {
     // 投注管理: 删除, 清空, 保存, 载入..., 加入..., 导出..., 替换蓝球, 复制, -, 对奖, -, 选号, 过滤, -, 矩阵公式.
-    using Panel = TCastListPanel::Command;
-    using List = TBetListCommands::Command;
-    TBetListCommands* c = m_commands;
-    // The items shared with the list's popup are its items' twins, under their own names.
-    m_panel->addTwin(menu, Panel::Delete, QStringLiteral("Menu_CastListDelete"));
-    m_panel->addTwin(menu, Panel::Clear, QStringLiteral("Menu_CastListClear"));
-    c->addTwin(menu, List::Save, QStringLiteral("Menu_CastListSave"));
-    c->addTwin(menu, List::Load, QStringLiteral("Menu_CastListOpen"));
-    c->addTwin(menu, List::Add, QStringLiteral("Menu_CastListAdd"));
-    c->addTwin(menu, List::Export, QStringLiteral("Menu_ListExport"));
+    using C = ListCommand;
+    TCastListPanel* p = m_panel;
+    // The items shared with the list's popup are its items' twins, under their own names: each
+    // runs its command, and is switched on its own (复制 starts disabled, as 过滤 and 投注列表缩水 do).
+    p->addTwin(menu, C::Delete, QStringLiteral("Menu_CastListDelete"));
+    p->addTwin(menu, C::Clear, QStringLiteral("Menu_CastListClear"));
+    p->addTwin(menu, C::Save, QStringLiteral("Menu_CastListSave"));
+    p->addTwin(menu, C::Load, QStringLiteral("Menu_CastListOpen"));
+    p->addTwin(menu, C::Add, QStringLiteral("Menu_CastListAdd"));
+    p->addTwin(menu, C::Export, QStringLiteral("Menu_ListExport"));
     QAction* blue = menu->addAction(QStringLiteral("替换蓝球"));
     blue->setObjectName(QStringLiteral("Menu_BlueReplace"));
-    connect(blue, &QAction::triggered, c, [c] { c->runCommand(List::BlueReplace); });
-    m_copyItem = menu->addAction(QStringLiteral("复制"));
-    m_copyItem->setObjectName(QStringLiteral("Menu_CastListCopy"));
+    connect(blue, &QAction::triggered, p, [p] { p->runCommand(C::BlueReplace); });
+    m_copyItem = p->addTwin(menu, C::Copy, QStringLiteral("Menu_CastListCopy"));
     m_copyItem->setEnabled(false);
-    connect(m_copyItem, &QAction::triggered, m_panel, [this] { m_panel->runCommand(Panel::Copy); });
     menu->addSeparator();
-    c->addCommand(menu, List::Check);
+    p->addCommand(menu, C::Check);
     menu->addSeparator();
     TPadsPanel* pads = &shell_.pads();
     QMenu* pick = menu->addMenu(QStringLiteral("选号"));
@@ -71,9 +69,9 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
             &BetsAdapter::loadConditionsRequested);
     filterMenu->actions().constLast()->setObjectName(QStringLiteral("Menu_LoadFilter"));
     menu->addSeparator();
-    c->addCommand(menu, List::Master);
+    p->addCommand(menu, C::Master);
     // The button 矩阵公式 under the cast types runs the same command.
-    connect(pads, &TPadsPanel::masterManagerRequested, c, [c] { c->runCommand(List::Master); });
+    connect(pads, &TPadsPanel::masterManagerRequested, p, [p] { p->runCommand(C::Master); });
 }
 
 void BetsAdapter::showCastList() { m_panel->ShowCastList(); }
