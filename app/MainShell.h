@@ -2,7 +2,7 @@
 // What the adapters of app/ ask of the main window (TMainFrm implements it; nothing outside app/
 // sees it): the shared base every subsystem's host forwards to, the state the main window owns
 // and lends by reference, and the pads. An adapter never reaches another: what crosses from one
-// subsystem to another, the main window's composition connects (TMainFrm::composeSubsystems).
+// subsystem to another, the main window's composition connects (TMainFrm::connectSubsystems).
 // ShellForward<Host> implements a host's shared base once for every adapter.
 #include "draws/ShellHost.h"
 
