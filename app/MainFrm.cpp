@@ -136,7 +136,8 @@ void TMainFrm::composeSubsystems()
 }
 
 // Every wire from one subsystem to another is here: what one announces, the others that follow
-// it (each listener in the order it is told). No adapter reaches another.
+// it (each listener in the order it is told). No adapter reaches another. A listener that does
+// work runs inside the error catcher (caught), so nothing it throws crosses the signal back.
 void TMainFrm::connectSubsystems()
 {
     FilterTab* tab = m_filterAdapter->tab();
@@ -148,37 +149,39 @@ void TMainFrm::connectSubsystems()
     ChartsAdapter* charts = m_chartsAdapter;
     LinksAdapter* links = m_linksAdapter;
     TPadsPanel* pads = m_pads;
+    SchemeStore* schemes = m_schemes.get();
+    const auto caught = [](auto work) { return [work](auto... args) { guarded([&] { work(args...); }); }; };
 
     // The user's schemes: the tabs that list them follow; a manager's 使用 builds its group.
-    connect(m_schemes.get(), &SchemeStore::zoneSchemesChanged, draws, &DrawsAdapter::zoneSchemesChanged);
-    connect(m_schemes.get(), &SchemeStore::zoneSchemesChanged, analysis, &AnalysisAdapter::zoneSchemesChanged);
-    connect(m_schemes.get(), &SchemeStore::matrixSchemesChanged, analysis, &AnalysisAdapter::matrixSchemesChanged);
-    connect(m_schemes.get(), &SchemeStore::expressionsChanged, analysis, &AnalysisAdapter::expressionsChanged);
-    connect(m_schemes.get(), &SchemeStore::expressionsChanged, links, &LinksAdapter::expressionsChanged);
-    connect(filter, &FilterAdapter::zoneSchemeUsed, analysis, [analysis] { analysis->useSchemeGroup(GroupId::ComArea); });
-    connect(filter, &FilterAdapter::matrixSchemeUsed, analysis, [analysis] { analysis->useSchemeGroup(GroupId::Hlt); });
-    connect(filter, &FilterAdapter::expressionUsed, analysis, [analysis] { analysis->useSchemeGroup(GroupId::Expression); });
+    connect(schemes, &SchemeStore::zoneSchemesChanged, draws, caught([draws] { draws->zoneSchemesChanged(); }));
+    connect(schemes, &SchemeStore::zoneSchemesChanged, analysis, caught([analysis] { analysis->zoneSchemesChanged(); }));
+    connect(schemes, &SchemeStore::matrixSchemesChanged, analysis, caught([analysis] { analysis->matrixSchemesChanged(); }));
+    connect(schemes, &SchemeStore::expressionsChanged, analysis, caught([analysis] { analysis->expressionsChanged(); }));
+    connect(schemes, &SchemeStore::expressionsChanged, links, caught([links] { links->expressionsChanged(); }));
+    connect(filter, &FilterAdapter::zoneSchemeUsed, analysis, caught([analysis] { analysis->useSchemeGroup(GroupId::ComArea); }));
+    connect(filter, &FilterAdapter::matrixSchemeUsed, analysis, caught([analysis] { analysis->useSchemeGroup(GroupId::Hlt); }));
+    connect(filter, &FilterAdapter::expressionUsed, analysis,
+            caught([analysis] { analysis->useSchemeGroup(GroupId::Expression); }));
 
-    // The scheme managers and the matrix view, asked for by other subsystems.
-    auto openManager = [filter](QWidget* (FilterAdapter::*open)()) {
-        return [filter, open] { guarded([&] { (filter->*open)(); }); };
-    };
-    connect(analysis, &AnalysisAdapter::zoneManagerRequested, filter, openManager(&FilterAdapter::openZoneSchemeManager));
-    connect(analysis, &AnalysisAdapter::matrixManagerRequested, filter, openManager(&FilterAdapter::openMatrixSchemeManager));
-    connect(analysis, &AnalysisAdapter::expressionManagerRequested, filter, openManager(&FilterAdapter::openExpressionManager));
-    connect(links, &LinksAdapter::expressionManagerRequested, filter, openManager(&FilterAdapter::openExpressionManager));
-    connect(analysis, &AnalysisAdapter::matrixViewRequested, filter, [filter](int scheme) { filter->openMatrixView(scheme, false); });
-    connect(bets, &BetsAdapter::matrixViewRequested, filter, [filter](int scheme) { filter->openMatrixView(scheme, true); });
-    connect(bets, &BetsAdapter::batchFilterRequested, run, &FilterRunAdapter::openBatchFilter);
+    // The scheme managers, the matrix view and the batch filter, asked for by other subsystems.
+    connect(analysis, &AnalysisAdapter::zoneManagerRequested, filter, caught([filter] { filter->openZoneSchemeManager(); }));
+    connect(analysis, &AnalysisAdapter::matrixManagerRequested, filter, caught([filter] { filter->openMatrixSchemeManager(); }));
+    connect(analysis, &AnalysisAdapter::expressionManagerRequested, filter, caught([filter] { filter->openExpressionManager(); }));
+    connect(links, &LinksAdapter::expressionManagerRequested, filter, caught([filter] { filter->openExpressionManager(); }));
+    connect(analysis, &AnalysisAdapter::matrixViewRequested, filter,
+            caught([filter](int scheme) { filter->openMatrixView(scheme, false); }));
+    connect(bets, &BetsAdapter::matrixViewRequested, filter,
+            caught([filter](int scheme) { filter->openMatrixView(scheme, true); }));
+    connect(bets, &BetsAdapter::batchFilterRequested, run, caught([run] { run->openBatchFilter(); }));
 
     // The filter tab's button column: 投注 and 投注列表缩水 of the bet list, the selection files of
-    // the pads, 过滤 and its roll-back and check, 智能选号; the buttons' states follow the pads,
-    // the bet list and the runs.
+    // the pads, 过滤 and its roll-back and check, 智能选号 (each handler waits or catches as its
+    // own); the buttons' states follow the pads, the bet list and the runs.
     bets->castPanel()->placeShrinkButton([tab](QWidget* shrink) { tab->placeShrinkButton(shrink); });
     connect(pads, &TPadsPanel::castEnabledChanged, tab, &FilterTab::setCastEnabled);
     connect(tab, &FilterTab::castRequested, bets, &BetsAdapter::castClicked);
-    connect(tab, &FilterTab::saveSelectedBallRequested, pads, [pads] { guarded([pads] { pads->Menu_SelectedBallSaveClick(); }); });
-    connect(tab, &FilterTab::loadSelectedBallRequested, pads, [pads] { guarded([pads] { pads->Menu_SelectedBallLoadClick(); }); });
+    connect(tab, &FilterTab::saveSelectedBallRequested, pads, caught([pads] { pads->Menu_SelectedBallSaveClick(); }));
+    connect(tab, &FilterTab::loadSelectedBallRequested, pads, caught([pads] { pads->Menu_SelectedBallLoadClick(); }));
     connect(tab, &FilterTab::filterRequested, run, &FilterRunAdapter::filterClicked);
     connect(tab, &FilterTab::undoFilterRequested, run, &FilterRunAdapter::undoFilterClicked);
     connect(tab, &FilterTab::filterCheckRequested, run, &FilterRunAdapter::filterCheckClicked);
@@ -186,18 +189,21 @@ void TMainFrm::connectSubsystems()
     connect(tab, &FilterTab::analysisFrequencyRequested, analysis, &AnalysisAdapter::recomputeFrequency);
     connect(bets, &BetsAdapter::filterEnabledChanged, tab, &FilterTab::setFilterEnabled);
     connect(bets, &BetsAdapter::undoEnabledChanged, tab, &FilterTab::setUndoFilterEnabled);
-    connect(bets, &BetsAdapter::saveConditionsRequested, tab, [tab] { guarded([tab] { tab->Btn_SaveFilterClick(); }); });
-    connect(bets, &BetsAdapter::loadConditionsRequested, tab, [tab] { guarded([tab] { tab->Btn_LoadFilterClick(); }); });
-    connect(run, &FilterRunAdapter::castListChanged, bets, &BetsAdapter::showCastList);
+    connect(bets, &BetsAdapter::saveConditionsRequested, tab, caught([tab] { tab->Btn_SaveFilterClick(); }));
+    connect(bets, &BetsAdapter::loadConditionsRequested, tab, caught([tab] { tab->Btn_LoadFilterClick(); }));
+    connect(run, &FilterRunAdapter::castListChanged, bets, caught([bets] { bets->showCastList(); }));
     connect(run, &FilterRunAdapter::filterButtonDisabled, tab, [tab] { tab->setFilterEnabled(false); });
     connect(run, &FilterRunAdapter::listCommandsDisabled, bets, [bets] { bets->castPanel()->setListCommandsEnabled(false); });
     connect(run, &FilterRunAdapter::undoButtonEnabled, tab, [tab] { tab->setUndoFilterEnabled(true); });
 
-    // The pads' picks in the distribution grids; the draw tabs' detail and report windows.
+    // The pads' picks in the distribution grids; the draw tabs' chart pages, detail and report
+    // windows.
     connect(pads, &TPadsPanel::selectionChanged, draws, &DrawsAdapter::markPickRows);
-    connect(draws, &DrawsAdapter::blueTabMade, charts, [charts](BlueBallTab* blue) { charts->attachBlueTab(*blue); });
-    connect(draws, &DrawsAdapter::omissionDetailRequested, charts, &ChartsAdapter::showOmissionDetail);
-    connect(links, &LinksAdapter::reportRequested, draws, &DrawsAdapter::showReport);
+    connect(draws, &DrawsAdapter::blueTabMade, charts, caught([charts](BlueBallTab* blue) { charts->attachBlueTab(*blue); }));
+    connect(draws, &DrawsAdapter::omissionDetailRequested, charts,
+            caught([charts](bool red, int number) { charts->showOmissionDetail(red, number); }));
+    connect(links, &LinksAdapter::reportRequested, draws,
+            caught([draws](const QString& caption, const QString& html) { draws->showReport(caption, html); }));
 }
 
 void TMainFrm::buildControls()
