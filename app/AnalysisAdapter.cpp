@@ -2,11 +2,9 @@
 
 #include "analysis/DetailDrillDown.h"
 #include "analysis/NumberAnalysisTab.h"
-#include "app/FilterAdapter.h"
 #include "app/LazySheet.h"
 #include "draws/Settings.h"
 #include "draws/TabWidgets.h"
-#include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 
@@ -15,14 +13,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-AnalysisAdapter::AnalysisAdapter(MainShell& shell, QWidget* sheet, FilterTab& filterTab, QObject* parent)
-    : QObject(parent), ShellForward<AnalysisHost>(shell)
+AnalysisAdapter::AnalysisAdapter(MainShell& shell, QWidget* sheet, const NumberListSource& numberLists, QObject* parent)
+    : QObject(parent), ShellForward<AnalysisHost>(shell), m_numberLists(numberLists)
 {
     new LazySheet(sheet, [this, sheet] { buildSheet(sheet); });
-    connect(&filterTab, &FilterTab::analysisFrequencyRequested, this, [this] {
-        if (m_tab && !m_fill->stale())   // a grid still to be built computes its ticked groups then
-            guarded([this] { m_tab->ck_Analysis_frqClick(); });
-    });
+}
+
+void AnalysisAdapter::recomputeFrequency()
+{
+    if (m_tab && !m_fill->stale())   // a grid still to be built computes its ticked groups then
+        guarded([this] { m_tab->ck_Analysis_frqClick(); });
 }
 
 void AnalysisAdapter::buildSheet(QWidget* sheet)
@@ -205,18 +205,16 @@ void AnalysisAdapter::useSchemeGroup(GroupId id)
 
 // ---- AnalysisHost ----------------------------------------------------------------------------
 
-void AnalysisAdapter::openExpressionManager() { shell_.filter().openExpressionManager(); }
-void AnalysisAdapter::openZoneSchemeManager() { shell_.filter().openZoneSchemeManager(); }
-void AnalysisAdapter::openMatrixSchemeManager() { shell_.filter().openMatrixSchemeManager(); }
+void AnalysisAdapter::openExpressionManager() { emit expressionManagerRequested(); }
+void AnalysisAdapter::openZoneSchemeManager() { emit zoneManagerRequested(); }
+void AnalysisAdapter::openMatrixSchemeManager() { emit matrixManagerRequested(); }
 void AnalysisAdapter::zoneSchemeChosen(int item) { shell_.schemes().setAnalysisComArea(item); }
 void AnalysisAdapter::matrixSchemeChosen(int item) { shell_.schemes().setAnalysisSelfHLT(item); }
-void AnalysisAdapter::openMatrixView(int scheme) { shell_.filter().openMatrixView(scheme, false); }
-const NumberListSource& AnalysisAdapter::numberLists() const { return shell_.filter().numberLists(); }
+void AnalysisAdapter::openMatrixView(int scheme) { emit matrixViewRequested(scheme); }
+const NumberListSource& AnalysisAdapter::numberLists() const { return m_numberLists; }
 
 void AnalysisAdapter::ESG_DetailDblClick(const GridModel& grid, int col, int row)
 {
-    TDetailIntegerFrm* w = OpenDetailColumn(grid, col, row, drawTables(), appDir() + QStringLiteral("DrenloSet.ini"),
-                                            mainWindow(), [this](const QString& t) { setStatus(t); });
-    if (w)
-        m_detail = w;
+    OpenDetailColumn(grid, col, row, drawTables(), appDir() + QStringLiteral("DrenloSet.ini"), mainWindow(),
+                     [this](const QString& t) { setStatus(t); });
 }

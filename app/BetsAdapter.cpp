@@ -1,15 +1,11 @@
 #include "app/BetsAdapter.h"
 
-#include "app/FilterAdapter.h"
-#include "app/FilterRunAdapter.h"
-
 #include "bets/BetListCommands.h"
 #include "bets/CastListPanel.h"
 #include "bets/MasterFrms.h"
 #include "bets/PadsPanel.h"
 #include "draws/WebFrm.h"
 #include "filter/FilterModel.h"
-#include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "filter/ConditionFile.h"
 #include "filter/UserSchemes.h"
@@ -25,8 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-BetsAdapter::BetsAdapter(MainShell& shell, QWidget* listPanel, FilterTab& filterTab, QMenu* castListMenu, QObject* parent)
-    : QObject(parent), ShellForward<BetListHost>(shell), m_filterTab(&filterTab)
+BetsAdapter::BetsAdapter(MainShell& shell, QWidget* listPanel, QMenu* castListMenu, QObject* parent)
+    : QObject(parent), ShellForward<BetListHost>(shell)
 {
     auto* lay = new QVBoxLayout(listPanel);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -34,31 +30,28 @@ BetsAdapter::BetsAdapter(MainShell& shell, QWidget* listPanel, FilterTab& filter
     lay->addWidget(m_panel);
     m_commands = new TBetListCommands(*this, *m_panel, this);
     buildCastListMenu(castListMenu);
-    placeButtons();
 }
 
 void BetsAdapter::buildCastListMenu(QMenu* menu)
 {
     // 投注管理: 删除, 清空, 保存, 载入..., 加入..., 导出..., 替换蓝球, 复制, -, 对奖, -, 选号, 过滤, -, 矩阵公式.
-    using Panel = TCastListPanel::Command;
-    using List = TBetListCommands::Command;
-    TBetListCommands* c = m_commands;
-    // The items shared with the list's popup are its items' twins, under their own names.
-    m_panel->addTwin(menu, Panel::Delete, QStringLiteral("Menu_CastListDelete"));
-    m_panel->addTwin(menu, Panel::Clear, QStringLiteral("Menu_CastListClear"));
-    c->addTwin(menu, List::Save, QStringLiteral("Menu_CastListSave"));
-    c->addTwin(menu, List::Load, QStringLiteral("Menu_CastListOpen"));
-    c->addTwin(menu, List::Add, QStringLiteral("Menu_CastListAdd"));
-    c->addTwin(menu, List::Export, QStringLiteral("Menu_ListExport"));
+    using C = ListCommand;
+    TCastListPanel* p = m_panel;
+    // The items shared with the list's popup are its items' twins, under their own names: each
+    // runs its command, and is switched on its own (复制 starts disabled, as 过滤 and 投注列表缩水 do).
+    p->addTwin(menu, C::Delete, QStringLiteral("Menu_CastListDelete"));
+    p->addTwin(menu, C::Clear, QStringLiteral("Menu_CastListClear"));
+    p->addTwin(menu, C::Save, QStringLiteral("Menu_CastListSave"));
+    p->addTwin(menu, C::Load, QStringLiteral("Menu_CastListOpen"));
+    p->addTwin(menu, C::Add, QStringLiteral("Menu_CastListAdd"));
+    p->addTwin(menu, C::Export, QStringLiteral("Menu_ListExport"));
     QAction* blue = menu->addAction(QStringLiteral("替换蓝球"));
     blue->setObjectName(QStringLiteral("Menu_BlueReplace"));
-    connect(blue, &QAction::triggered, c, [c] { c->runCommand(List::BlueReplace); });
-    m_copyItem = menu->addAction(QStringLiteral("复制"));
-    m_copyItem->setObjectName(QStringLiteral("Menu_CastListCopy"));
+    connect(blue, &QAction::triggered, p, [p] { p->runCommand(C::BlueReplace); });
+    m_copyItem = p->addTwin(menu, C::Copy, QStringLiteral("Menu_CastListCopy"));
     m_copyItem->setEnabled(false);
-    connect(m_copyItem, &QAction::triggered, m_panel, [this] { m_panel->runCommand(Panel::Copy); });
     menu->addSeparator();
-    c->addCommand(menu, List::Check);
+    p->addCommand(menu, C::Check);
     menu->addSeparator();
     TPadsPanel* pads = &shell_.pads();
     QMenu* pick = menu->addMenu(QStringLiteral("选号"));
@@ -68,38 +61,26 @@ void BetsAdapter::buildCastListMenu(QMenu* menu)
     connect(pick->addAction(QStringLiteral("载入选号记录")), &QAction::triggered, this,
             [this, pads] { guarded([&] { pads->Menu_SelectedBallLoadClick(fileDialogState()); }); });
     pick->actions().constLast()->setObjectName(QStringLiteral("Menu_SelectedBallLoad"));
-    FilterTab* tab = m_filterTab;
     QMenu* filterMenu = menu->addMenu(QStringLiteral("过滤"));
     connect(filterMenu->addAction(QStringLiteral("保存过滤条件")), &QAction::triggered, this,
-            [tab] { guarded([tab] { tab->Btn_SaveFilterClick(); }); });
+            &BetsAdapter::saveConditionsRequested);
     filterMenu->actions().constLast()->setObjectName(QStringLiteral("Menu_SaveFilter"));
     connect(filterMenu->addAction(QStringLiteral("载入过滤条件")), &QAction::triggered, this,
-            [tab] { guarded([tab] { tab->Btn_LoadFilterClick(); }); });
+            &BetsAdapter::loadConditionsRequested);
     filterMenu->actions().constLast()->setObjectName(QStringLiteral("Menu_LoadFilter"));
     menu->addSeparator();
-    c->addCommand(menu, List::Master);
+    p->addCommand(menu, C::Master);
     // The button 矩阵公式 under the cast types runs the same command.
-    connect(pads, &TPadsPanel::masterManagerRequested, c, [c] { c->runCommand(List::Master); });
-}
-
-void BetsAdapter::placeButtons()
-{
-    // 投注 and the selection-file buttons stand in the filter tab's button column.
-    TPadsPanel* pads = &shell_.pads();
-    connect(pads, &TPadsPanel::castEnabledChanged, m_filterTab, &FilterTab::setCastEnabled);
-    connect(m_filterTab, &FilterTab::saveSelectedBallRequested, this,
-            [this, pads] { guarded([&] { pads->Menu_SelectedBallSaveClick(fileDialogState()); }); });
-    connect(m_filterTab, &FilterTab::loadSelectedBallRequested, this,
-            [this, pads] { guarded([&] { pads->Menu_SelectedBallLoadClick(fileDialogState()); }); });
-    connect(m_filterTab, &FilterTab::castRequested, this, [this] {
-        if (!shell_.busyState().busy())
-            guarded([this] { m_panel->Btn_CastClick(); });
-    });
-    // 投注列表缩水 stands in the button column; the bet-list panel owns its command.
-    m_panel->placeShrinkButton([tab = m_filterTab](QWidget* shrink) { tab->placeShrinkButton(shrink); });
+    connect(pads, &TPadsPanel::masterManagerRequested, p, [p] { p->runCommand(C::Master); });
 }
 
 void BetsAdapter::showCastList() { m_panel->ShowCastList(); }
+
+void BetsAdapter::castClicked()
+{
+    if (!shell_.busyState().busy())
+        guarded([this] { m_panel->Btn_CastClick(); });
+}
 
 // ---- BetListHost -----------------------------------------------------------------------------
 
@@ -109,9 +90,8 @@ QString BetsAdapter::conditionText() const { return FilterConditionText(shell_.f
 MainSettings& BetsAdapter::settings() { return shell_.settings(); }
 BusyState& BetsAdapter::busyState() { return shell_.busyState(); }
 
-void BetsAdapter::setFilterEnabled(bool on) { m_filterTab->setFilterEnabled(on); }
-
-void BetsAdapter::setUndoEnabled(bool on) { m_filterTab->setUndoFilterEnabled(on); }
+void BetsAdapter::setFilterEnabled(bool on) { emit filterEnabledChanged(on); }
+void BetsAdapter::setUndoEnabled(bool on) { emit undoEnabledChanged(on); }
 void BetsAdapter::setCopyEnabled(bool on) { m_copyItem->setEnabled(on); }
 PadSelection BetsAdapter::selection() const { return shell_.pads().Selection; }
 int BetsAdapter::castType() const { return shell_.pads().castType(); }
@@ -143,7 +123,7 @@ void BetsAdapter::openMatrixView()
     int b = ReadMatrixFile(MatrixFilePath(appDir())).idx;
     if (b < 1 || b > count)
         b = 1;
-    shell_.filter().openMatrixView(b, true);
+    emit matrixViewRequested(b);
 }
 
-void BetsAdapter::openBatchFilter() { shell_.filterRun().openBatchFilter(); }
+void BetsAdapter::openBatchFilter() { emit batchFilterRequested(); }

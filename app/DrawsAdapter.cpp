@@ -1,6 +1,5 @@
 #include "app/DrawsAdapter.h"
 
-#include "app/ChartsAdapter.h"
 #include "app/LazySheet.h"
 #include "bets/PadsPanel.h"
 #include "draws/BlueBallTab.h"
@@ -94,8 +93,7 @@ void DrawsAdapter::buildBlue(QWidget* sheet)
     m_blue->Reload();
     m_blue->setIssueModel(shell_.issueModel());
     resetBlueRange();
-    // Its pages 蓝球图表 and 分析数据 belong to the charts.
-    shell_.charts().attachBlueTab(*m_blue);
+    emit blueTabMade(m_blue);
 }
 
 void DrawsAdapter::buildHistoryCommands(QWidget* ballButtons, QMenu* ballsMenu, QMenu* helpMenu, QStatusBar* statusBar,
@@ -297,8 +295,8 @@ std::optional<QStringList> DrawsAdapter::zoneSchemeZones(int index) const
     return zones;
 }
 
-bool DrawsAdapter::redPicked(int n) const { return n >= 1 && n <= 33 && shell_.pads().Selection.red[size_t(n)]; }
-bool DrawsAdapter::bluePicked(int b) const { return b >= 1 && b <= 16 && shell_.pads().Selection.blue[size_t(b)]; }
+bool DrawsAdapter::redPicked(int n) const { return shell_.pads().Selection.redPicked(n); }
+bool DrawsAdapter::bluePicked(int b) const { return shell_.pads().Selection.bluePicked(b); }
 
 void DrawsAdapter::pickRed(int n, bool selected)
 {
@@ -312,10 +310,7 @@ void DrawsAdapter::pickBlue(int b, bool selected)
     shell_.pads().UpdateSelectionInfo();
 }
 
-void DrawsAdapter::showOmissionDetail(bool red, int number)
-{
-    shell_.charts().showOmissionDetail(red, number);
-}
+void DrawsAdapter::showOmissionDetail(bool red, int number) { emit omissionDetailRequested(red, number); }
 
 void DrawsAdapter::LoadBallsFromDB() { shell_.LoadBallsFromDB(); }
 

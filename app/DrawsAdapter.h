@@ -30,6 +30,7 @@ class RedDistributionTab;
 class TDailyImport;
 
 class DrawsAdapter : public QObject, public ShellForward<DrawsHost> {
+    Q_OBJECT
 public:
     // The main window's parts the subsystem fills: redSheet, rateSheet, followSheet, blueSheet:
     // TabS_Main2, TabS_Main3, TabS_Main6, TabS_Main8; ballButtons: PN_BallButtons, under TermList;
@@ -83,6 +84,12 @@ public:
     void terminateProgram() override;
     void endProgram() override;
     void showPageStrip(bool shown) override;
+
+signals:
+    // 捕蓝特区 was made (its pages 蓝球图表 and 分析数据 belong to the charts).
+    void blueTabMade(BlueBallTab* tab);
+    // A double click on a distribution grid: the omission history of the ball.
+    void omissionDetailRequested(bool red, int number);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -1,8 +1,5 @@
 #include "app/FilterAdapter.h"
 
-#include "app/AnalysisAdapter.h"
-#include "app/DrawsAdapter.h"
-#include "app/LinksAdapter.h"
 #include "bets/PadsPanel.h"
 #include "draws/Settings.h"
 #include "filter/ConditionFile.h"
@@ -87,7 +84,7 @@ void FilterAdapter::buildManagerItems(QMenu* menu)
 void FilterAdapter::loadSchemes()
 {
     SchemeStore& store = shell_.schemes();
-    LoadUserSchemes(store, *this);
+    LoadUserSchemes(store);
     m_numberLists.groups = BuildGroupMenus(store.ComAreaFilters, store.HLTFilters);
 }
 
@@ -111,34 +108,19 @@ QWidget* FilterAdapter::openExpressionManager()
 
 // ---- FilterHost ------------------------------------------------------------------------------
 
-void FilterAdapter::zoneSchemesChanged()
-{
-    shell_.draws().zoneSchemesChanged();
-    shell_.analysis().zoneSchemesChanged();
-}
-
-void FilterAdapter::matrixSchemesChanged() { shell_.analysis().matrixSchemesChanged(); }
-
-void FilterAdapter::expressionsChanged()
-{
-    shell_.analysis().expressionsChanged();
-    shell_.links().expressionsChanged();
-}
-
-void FilterAdapter::useZoneSchemeForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::ComArea); }
-void FilterAdapter::useMatrixSchemeForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::Hlt); }
-void FilterAdapter::useExpressionForAnalysis() { shell_.analysis().useSchemeGroup(GroupId::Expression); }
+void FilterAdapter::useZoneSchemeForAnalysis() { emit zoneSchemeUsed(); }
+void FilterAdapter::useMatrixSchemeForAnalysis() { emit matrixSchemeUsed(); }
+void FilterAdapter::useExpressionForAnalysis() { emit expressionUsed(); }
 
 void FilterAdapter::openMatrixView(int scheme, bool betListMode)
 {
     auto* w = new TShowHLTFrm(*this, shell_.schemes().HLTFilters, scheme, betListMode, mainWindow());
     w->showMaximized();
-    m_matrixView = w;
 }
 
 QStringList FilterAdapter::issues() const { return shell_.issues(); }
 const CastItems& FilterAdapter::castItems() const { return shell_.castItems(); }
-bool FilterAdapter::redPicked(int n) const { return shell_.draws().redPicked(n); }
+bool FilterAdapter::redPicked(int n) const { return shell_.pads().Selection.redPicked(n); }
 
 void FilterAdapter::setRedPicks(const std::array<bool, 34>& picked)
 {

@@ -2,9 +2,9 @@
 // The filter conditions and the user's schemes in the main window (subsystem 3); implements
 // FilterHost. Owns the filter tab (FilterTab in PN_Filter) bound to the main window's FilterModel,
 // the lists of the number-list menu PM_1 (the filter tab's number-group edits and the pads' red
-// memo), the items of 增强功能(&M) that open the three managers, and the manager windows and the
-// matrix distribution view (each the newest one, as a QPointer; all window-modal). Tells the tabs
-// of other subsystems when the schemes change.
+// memo), the items of 增强功能(&M) that open the three managers, the manager windows (the newest
+// one as a QPointer) and the matrix distribution views (all window-modal). What the
+// managers change the scheme store announces; a manager's 使用 is told by the signals below.
 #include "app/MainShell.h"
 #include "filter/FilterHost.h"
 #include "filter/NumberListMenu.h"
@@ -16,6 +16,7 @@ class FilterTab;
 class QMenu;
 
 class FilterAdapter : public QObject, public ShellForward<FilterHost> {
+    Q_OBJECT
 public:
     // filterPanel: PN_Filter, which the filter tab fills; systemMenu: 增强功能(&M), the managers go
     // above its first item.
@@ -31,13 +32,9 @@ public:
     QWidget* openZoneSchemeManager();
     QWidget* openMatrixSchemeManager();
     QWidget* openExpressionManager();
-    QWidget* manager() const { return m_manager; }        // the newest manager window
-    QWidget* matrixView() const { return m_matrixView; }  // the newest matrix distribution view
+    QWidget* manager() const { return m_manager; }   // the newest manager window
 
     // ---- FilterHost ----
-    void zoneSchemesChanged() override;
-    void matrixSchemesChanged() override;
-    void expressionsChanged() override;
     void useZoneSchemeForAnalysis() override;
     void useMatrixSchemeForAnalysis() override;
     void useExpressionForAnalysis() override;
@@ -48,6 +45,12 @@ public:
     void setRedPicks(const std::array<bool, 34>& picked) override;
     const NumberListSource& numberLists() const override { return m_numberLists; }
 
+signals:
+    // A manager's 使用 / 用它分析: the scheme or expression in use is to be analysed.
+    void zoneSchemeUsed();
+    void matrixSchemeUsed();
+    void expressionUsed();
+
 private:
     void buildNumberLists();
     void buildManagerItems(QMenu* systemMenu);
@@ -55,5 +58,4 @@ private:
     FilterTab* m_tab = nullptr;
     NumberListSource m_numberLists;
     QPointer<QWidget> m_manager;
-    QPointer<QWidget> m_matrixView;
 };

@@ -1,13 +1,10 @@
 #include "app/FilterRunAdapter.h"
 
-#include "app/AnalysisAdapter.h"
-#include "app/BetsAdapter.h"
-#include "bets/CastListPanel.h"
+#include "draws/Settings.h"
 #include "filter/BatchFilterFrm.h"
 #include "filter/ConditionCheckFrm.h"
 #include "filter/ConditionFile.h"
 #include "filter/FilterRun.h"
-#include "filter/FilterTab.h"
 #include "filter/RollBackFrm.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
@@ -17,18 +14,23 @@
 #include <QAction>
 #include <QPushButton>
 
-FilterRunAdapter::FilterRunAdapter(MainShell& shell, FilterTab& tab, QObject* parent)
-    : QObject(parent), ShellForward<FilterRunHost>(shell)
+FilterRunAdapter::FilterRunAdapter(MainShell& shell, QObject* parent) : QObject(parent), ShellForward<FilterRunHost>(shell) {}
+
+void FilterRunAdapter::filterClicked()
 {
-    connect(&tab, &FilterTab::filterRequested, this, [this] {
-        if (!busyState().busy())
-            guarded([this] { Btn_FilterClick(); });
-    });
-    connect(&tab, &FilterTab::undoFilterRequested, this, [this] {
-        if (!busyState().busy())
-            guarded([this] { m_rollBack = Btn_UndoFilterClick(*this); });
-    });
-    connect(&tab, &FilterTab::filterCheckRequested, this, [this] { guarded([this] { m_check = Btn_filterChkClick(*this); }); });
+    if (!busyState().busy())
+        guarded([this] { Btn_FilterClick(); });
+}
+
+void FilterRunAdapter::undoFilterClicked()
+{
+    if (!busyState().busy())
+        guarded([this] { Btn_UndoFilterClick(*this); });
+}
+
+void FilterRunAdapter::filterCheckClicked()
+{
+    guarded([this] { Btn_filterChkClick(*this); });
 }
 
 void FilterRunAdapter::Btn_FilterClick()
@@ -52,16 +54,17 @@ QStringList FilterRunAdapter::issues() const { return shell_.issues(); }
 const ComAreaFilterList& FilterRunAdapter::zoneSchemes() const { return shell_.schemes().ComAreaFilters; }
 const HLTFilterList& FilterRunAdapter::matrixSchemes() const { return shell_.schemes().HLTFilters; }
 QStringList FilterRunAdapter::expressions() const { return shell_.schemes().Expressions; }
-std::array<QString, 3> FilterRunAdapter::hotColdTexts() const { return shell_.analysis().hotColdTexts(); }
-QString FilterRunAdapter::frequencyPeriodText() const { return shell_.analysis().frequencyPeriodText(); }
-BusyState& FilterRunAdapter::busyState() { return shell_.busyState(); }
-void FilterRunAdapter::showCastList() { shell_.bets().showCastList(); }
-void FilterRunAdapter::setMainInputEnabled(bool on) { shell_.setInputEnabled(on); }
-void FilterRunAdapter::disableFilterButton() { shell_.bets().setFilterEnabled(false); }
-
-void FilterRunAdapter::disableListCommands()
+// The number-analysis tab's edits, which the settings follow as they are typed.
+std::array<QString, 3> FilterRunAdapter::hotColdTexts() const
 {
-    shell_.bets().castPanel()->setListCommandsEnabled(false);
+    const MainSettings& s = shell_.settings();
+    return {s.hot1, s.hot2, s.hot3};
 }
 
-void FilterRunAdapter::enableUndoButton() { shell_.bets().setUndoEnabled(true); }
+QString FilterRunAdapter::frequencyPeriodText() const { return shell_.settings().frqIssues; }
+BusyState& FilterRunAdapter::busyState() { return shell_.busyState(); }
+void FilterRunAdapter::showCastList() { emit castListChanged(); }
+void FilterRunAdapter::setMainInputEnabled(bool on) { shell_.setInputEnabled(on); }
+void FilterRunAdapter::disableFilterButton() { emit filterButtonDisabled(); }
+void FilterRunAdapter::disableListCommands() { emit listCommandsDisabled(); }
+void FilterRunAdapter::enableUndoButton() { emit undoButtonEnabled(); }

@@ -1,12 +1,10 @@
 #include "app/LinksAdapter.h"
 
-#include "app/DrawsAdapter.h"
-#include "app/FilterAdapter.h"
 #include "app/LazySheet.h"
 #include "bets/PadsPanel.h"
 #include "draws/TabWidgets.h"
-#include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
+#include "links/AutoSelectFrm.h"
 #include "links/LinkTab.h"
 #include "platform/AppError.h"
 #include "platform/WindowPlace.h"
@@ -20,8 +18,8 @@
 
 LinksAdapter::LinksAdapter(MainShell& shell, QWidget* linkSheet, const std::array<QLabel*, 8>& balls,
                            const std::array<QAction*, 8>& ballItems, QMenu* nextTermMenu, QMenu* systemMenu,
-                           FilterTab& filterTab, QObject* parent)
-    : QObject(parent), ShellForward<LinksHost>(shell), m_balls(balls)
+                           const NumberListSource& numberLists, QObject* parent)
+    : QObject(parent), ShellForward<LinksHost>(shell), m_numberLists(numberLists), m_balls(balls)
 {
     new LazySheet(linkSheet, [this, linkSheet] { buildLinkTab(linkSheet); });
     buildNextTermItems(ballItems, nextTermMenu);
@@ -32,11 +30,9 @@ LinksAdapter::LinksAdapter(MainShell& shell, QWidget* linkSheet, const std::arra
     systemMenu->insertAction(systemMenu->actions().value(0), n59);
     connect(n59, &QAction::triggered, this, [this] { guarded([this] { openAutoAnalysis(); }); });
 
-    auto openAuto = [this] { guarded([this] { openAutoSelect(); }); };
     QAction* autoSelect = nextTermMenu->addAction(QStringLiteral("智能选号"));
     autoSelect->setObjectName(QStringLiteral("Menu_NextTermAutoSelect"));
-    connect(autoSelect, &QAction::triggered, this, openAuto);
-    connect(&filterTab, &FilterTab::autoSelectRequested, this, openAuto);
+    connect(autoSelect, &QAction::triggered, this, &LinksAdapter::openAutoSelect);
 }
 
 void LinksAdapter::buildLinkTab(QWidget* sheet)
@@ -73,13 +69,13 @@ void LinksAdapter::buildNextTermItems(const std::array<QAction*, 8>& ballItems, 
     for (int n : {5, 10, 20, 30, 40, 50, 100}) {
         QAction* a = integrate->addAction(QStringLiteral("近%1期").arg(n));
         a->setObjectName(n == 40 ? QStringLiteral("Menu_NexTerm40") : QStringLiteral("Menu_NextTerm%1").arg(n));
-        connect(a, &QAction::triggered, this, [this, n] { guarded([this, n] { m_integrated = ShowNextTermLastN(*this, n); }); });
+        connect(a, &QAction::triggered, this, [this, n] { guarded([this, n] { ShowNextTermLastN(*this, n); }); });
     }
     connect(integrate->addAction(QStringLiteral("全年")), &QAction::triggered, this,
-            [this] { guarded([this] { m_integrated = Menu_NextTermYearClick(*this); }); });
+            [this] { guarded([this] { Menu_NextTermYearClick(*this); }); });
     integrate->actions().constLast()->setObjectName(QStringLiteral("Menu_NextTermYear"));
     connect(integrate->addAction(QStringLiteral("全部")), &QAction::triggered, this,
-            [this] { guarded([this] { m_integrated = Menu_NextTermAllClick(*this); }); });
+            [this] { guarded([this] { Menu_NextTermAllClick(*this); }); });
     integrate->actions().constLast()->setObjectName(QStringLiteral("Menu_NextTermAll"));
 }
 
@@ -103,8 +99,7 @@ void LinksAdapter::openNextTermStat(int k)
 
 void LinksAdapter::openAutoSelect()
 {
-    if (TautoFrm* w = Btn_autoSelectNoClick(*this))
-        m_autoSelect = w;
+    guarded([this] { Btn_autoSelectNoClick(*this); });
 }
 
 void LinksAdapter::openAutoAnalysis()
@@ -140,9 +135,9 @@ int LinksAdapter::selectedTermIndex() const { return shell_.selectedTermIndex();
 QStringList LinksAdapter::expressionNames() const { return shell_.schemes().ExpressionNames; }
 QStringList LinksAdapter::expressions() const { return shell_.schemes().Expressions; }
 QString LinksAdapter::settingsPath() const { return appDir() + QStringLiteral("DrenloSet.ini"); }
-void LinksAdapter::showHtml(const QString& caption, const QString& html) { shell_.draws().showReport(caption, html); }
-bool LinksAdapter::redPicked(int n) const { return shell_.draws().redPicked(n); }
-bool LinksAdapter::bluePicked(int b) const { return shell_.draws().bluePicked(b); }
+void LinksAdapter::showHtml(const QString& caption, const QString& html) { emit reportRequested(caption, html); }
+bool LinksAdapter::redPicked(int n) const { return shell_.pads().Selection.redPicked(n); }
+bool LinksAdapter::bluePicked(int b) const { return shell_.pads().Selection.bluePicked(b); }
 
 void LinksAdapter::setRedPicks(const std::array<bool, 34>& picked)
 {
@@ -152,8 +147,8 @@ void LinksAdapter::setRedPicks(const std::array<bool, 34>& picked)
     pads.UpdateSelectionInfo();
 }
 
-void LinksAdapter::openExpressionManager() { shell_.filter().openExpressionManager(); }
-const NumberListSource& LinksAdapter::numberLists() const { return shell_.filter().numberLists(); }
+void LinksAdapter::openExpressionManager() { emit expressionManagerRequested(); }
+const NumberListSource& LinksAdapter::numberLists() const { return m_numberLists; }
 
 void LinksAdapter::setBluePicks(const std::array<bool, 17>& picked)
 {

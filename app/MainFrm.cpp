@@ -7,8 +7,10 @@
 #include "app/FilterAdapter.h"
 #include "app/FilterRunAdapter.h"
 #include "app/LinksAdapter.h"
+#include "bets/CastListPanel.h"
 #include "bets/PadsPanel.h"
 #include "draws/AboutFrm.h"
+#include "draws/BlueBallTab.h"
 #include "draws/WebFrm.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
@@ -123,14 +125,89 @@ void TMainFrm::composeSubsystems()
     m_issueModel = new QStringListModel(this);
     m_schemes = std::make_unique<SchemeStore>(m_appDir, m_appDir + QStringLiteral("DrenloSet.ini"));
     m_filterAdapter = new FilterAdapter(*this, m_filterPanel, m_menuSystem, this);
-    FilterTab* filterTab = m_filterAdapter->tab();
-    m_betsAdapter = new BetsAdapter(*this, m_listPanel, *filterTab, m_menuCastList, this);
-    m_filterRunAdapter = new FilterRunAdapter(*this, *filterTab, this);
+    m_betsAdapter = new BetsAdapter(*this, m_listPanel, m_menuCastList, this);
+    m_filterRunAdapter = new FilterRunAdapter(*this, this);
     m_drawsAdapter = new DrawsAdapter(*this, m_sheets[2], m_sheets[3], m_sheets[6], m_sheets[8], m_ballButtons, m_menuBalls,
                                       m_menuHelp, statusBar(), &m_timer2, this);
-    m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], *filterTab, this);
+    const NumberListSource& numberLists = m_filterAdapter->numberLists();
+    m_analysisAdapter = new AnalysisAdapter(*this, m_sheets[5], numberLists, this);
     m_chartsAdapter = new ChartsAdapter(*this, m_sheets[4], m_menuAnalysis, this);
-    m_linksAdapter = new LinksAdapter(*this, m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, *filterTab, this);
+    m_linksAdapter = new LinksAdapter(*this, m_sheets[7], m_balls, m_nextTermItems, m_menuNextTerm, m_menuSystem, numberLists, this);
+    connectSubsystems();
+}
+
+// Every wire from one subsystem to another is here: what one announces, the others that follow
+// it (each listener in the order it is told). No adapter reaches another. A listener that does
+// work runs inside the error catcher (caught), so nothing it throws crosses the signal back.
+void TMainFrm::connectSubsystems()
+{
+    FilterTab* tab = m_filterAdapter->tab();
+    FilterAdapter* filter = m_filterAdapter;
+    BetsAdapter* bets = m_betsAdapter;
+    FilterRunAdapter* run = m_filterRunAdapter;
+    DrawsAdapter* draws = m_drawsAdapter;
+    AnalysisAdapter* analysis = m_analysisAdapter;
+    ChartsAdapter* charts = m_chartsAdapter;
+    LinksAdapter* links = m_linksAdapter;
+    TPadsPanel* pads = m_pads;
+    SchemeStore* schemes = m_schemes.get();
+    const auto caught = [](auto work) { return [work](auto... args) { guarded([&] { work(args...); }); }; };
+
+    // The user's schemes: the tabs that list them follow; a manager's 使用 builds its group.
+    connect(schemes, &SchemeStore::zoneSchemesChanged, draws, caught([draws] { draws->zoneSchemesChanged(); }));
+    connect(schemes, &SchemeStore::zoneSchemesChanged, analysis, caught([analysis] { analysis->zoneSchemesChanged(); }));
+    connect(schemes, &SchemeStore::matrixSchemesChanged, analysis, caught([analysis] { analysis->matrixSchemesChanged(); }));
+    connect(schemes, &SchemeStore::expressionsChanged, analysis, caught([analysis] { analysis->expressionsChanged(); }));
+    connect(schemes, &SchemeStore::expressionsChanged, links, caught([links] { links->expressionsChanged(); }));
+    connect(filter, &FilterAdapter::zoneSchemeUsed, analysis, caught([analysis] { analysis->useSchemeGroup(GroupId::ComArea); }));
+    connect(filter, &FilterAdapter::matrixSchemeUsed, analysis, caught([analysis] { analysis->useSchemeGroup(GroupId::Hlt); }));
+    connect(filter, &FilterAdapter::expressionUsed, analysis,
+            caught([analysis] { analysis->useSchemeGroup(GroupId::Expression); }));
+
+    // The scheme managers, the matrix view and the batch filter, asked for by other subsystems.
+    connect(analysis, &AnalysisAdapter::zoneManagerRequested, filter, caught([filter] { filter->openZoneSchemeManager(); }));
+    connect(analysis, &AnalysisAdapter::matrixManagerRequested, filter, caught([filter] { filter->openMatrixSchemeManager(); }));
+    connect(analysis, &AnalysisAdapter::expressionManagerRequested, filter, caught([filter] { filter->openExpressionManager(); }));
+    connect(links, &LinksAdapter::expressionManagerRequested, filter, caught([filter] { filter->openExpressionManager(); }));
+    connect(analysis, &AnalysisAdapter::matrixViewRequested, filter,
+            caught([filter](int scheme) { filter->openMatrixView(scheme, false); }));
+    connect(bets, &BetsAdapter::matrixViewRequested, filter,
+            caught([filter](int scheme) { filter->openMatrixView(scheme, true); }));
+    connect(bets, &BetsAdapter::batchFilterRequested, run, caught([run] { run->openBatchFilter(); }));
+
+    // The filter tab's button column: 投注 and 投注列表缩水 of the bet list, the selection files of
+    // the pads, 过滤 and its roll-back and check, 智能选号 (each handler waits or catches as its
+    // own); the buttons' states follow the pads, the bet list and the runs.
+    bets->castPanel()->placeShrinkButton([tab](QWidget* shrink) { tab->placeShrinkButton(shrink); });
+    connect(pads, &TPadsPanel::castEnabledChanged, tab, &FilterTab::setCastEnabled);
+    connect(tab, &FilterTab::castRequested, bets, &BetsAdapter::castClicked);
+    FileDialogState* dialogs = &m_fileDialogs;
+    connect(tab, &FilterTab::saveSelectedBallRequested, pads,
+            caught([pads, dialogs] { pads->Menu_SelectedBallSaveClick(*dialogs); }));
+    connect(tab, &FilterTab::loadSelectedBallRequested, pads,
+            caught([pads, dialogs] { pads->Menu_SelectedBallLoadClick(*dialogs); }));
+    connect(tab, &FilterTab::filterRequested, run, &FilterRunAdapter::filterClicked);
+    connect(tab, &FilterTab::undoFilterRequested, run, &FilterRunAdapter::undoFilterClicked);
+    connect(tab, &FilterTab::filterCheckRequested, run, &FilterRunAdapter::filterCheckClicked);
+    connect(tab, &FilterTab::autoSelectRequested, links, &LinksAdapter::openAutoSelect);
+    connect(tab, &FilterTab::analysisFrequencyRequested, analysis, &AnalysisAdapter::recomputeFrequency);
+    connect(bets, &BetsAdapter::filterEnabledChanged, tab, &FilterTab::setFilterEnabled);
+    connect(bets, &BetsAdapter::undoEnabledChanged, tab, &FilterTab::setUndoFilterEnabled);
+    connect(bets, &BetsAdapter::saveConditionsRequested, tab, caught([tab] { tab->Btn_SaveFilterClick(); }));
+    connect(bets, &BetsAdapter::loadConditionsRequested, tab, caught([tab] { tab->Btn_LoadFilterClick(); }));
+    connect(run, &FilterRunAdapter::castListChanged, bets, caught([bets] { bets->showCastList(); }));
+    connect(run, &FilterRunAdapter::filterButtonDisabled, tab, [tab] { tab->setFilterEnabled(false); });
+    connect(run, &FilterRunAdapter::listCommandsDisabled, bets, [bets] { bets->castPanel()->setListCommandsEnabled(false); });
+    connect(run, &FilterRunAdapter::undoButtonEnabled, tab, [tab] { tab->setUndoFilterEnabled(true); });
+
+    // The pads' picks in the distribution grids; the draw tabs' chart pages, detail and report
+    // windows.
+    connect(pads, &TPadsPanel::selectionChanged, draws, &DrawsAdapter::markPickRows);
+    connect(draws, &DrawsAdapter::blueTabMade, charts, caught([charts](BlueBallTab* blue) { charts->attachBlueTab(*blue); }));
+    connect(draws, &DrawsAdapter::omissionDetailRequested, charts,
+            caught([charts](bool red, int number) { charts->showOmissionDetail(red, number); }));
+    connect(links, &LinksAdapter::reportRequested, draws,
+            caught([draws](const QString& caption, const QString& html) { draws->showReport(caption, html); }));
 }
 
 void TMainFrm::buildControls()
@@ -207,7 +284,6 @@ void TMainFrm::buildControls()
     body->addWidget(m_pads);
     left->addLayout(body, 1);
     tab1->addLayout(left);
-    connect(m_pads, &TPadsPanel::selectionChanged, this, [this] { m_drawsAdapter->markPickRows(); });
     connect(m_pads, &TPadsPanel::layoutChosen, this, [this](int type) { m_settings.BallPadLayout = type; });
     m_listPanel = new QWidget(m_sheets[1]);
     m_listPanel->setObjectName(QStringLiteral("Panel16"));
@@ -415,15 +491,8 @@ void TMainFrm::terminate()
         QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
 }
 
-QSqlQuery TMainFrm::ExecMainSQL(const QString& text, const QVariantList& values)
-{
-    m_sqlText = text;
-    return m_db.exec(text, values);
-}
-
 void TMainFrm::LoadBallsFromDB()
 {
-    m_sqlText = QString::fromUtf8("select * from balls order by 期号");
     std::optional<DrawLoad> ahead = std::exchange(m_firstLoad, std::nullopt);
     DrawLoad load = ahead ? std::move(*ahead) : LoadDraws(m_db);
     m_tables = std::move(load.tables);

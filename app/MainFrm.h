@@ -60,10 +60,6 @@ public:
     // The main caption: product name, " - " and the site name.
     static QString MainCaption();
 
-    // ExecMainSQL: runs one statement on the draw database (the text is kept in sqlText()).
-    QSqlQuery ExecMainSQL(const QString& text, const QVariantList& values = {});
-    QString sqlText() const { return m_sqlText; }
-
     // ---- the frame ----
     QString statusText() const;                                   // first panel of StatusBar1
     QTimer& dailyCheckTimer() { return m_timer2; }                // Timer2
@@ -91,13 +87,15 @@ public:
     FilterModel& filterModel() override { return m_filterModel; }
     SchemeStore& schemes() override { return *m_schemes; }
     void setInputEnabled(bool on) override;
-    DrawsAdapter& draws() override { return *m_drawsAdapter; }
-    BetsAdapter& bets() override { return *m_betsAdapter; }
-    FilterAdapter& filter() override { return *m_filterAdapter; }
-    FilterRunAdapter& filterRun() override { return *m_filterRunAdapter; }
-    ChartsAdapter& charts() override { return *m_chartsAdapter; }
-    AnalysisAdapter& analysis() override { return *m_analysisAdapter; }
-    LinksAdapter& links() override { return *m_linksAdapter; }
+
+    // ---- the subsystems, as composed ----
+    DrawsAdapter& draws() { return *m_drawsAdapter; }
+    BetsAdapter& bets() { return *m_betsAdapter; }
+    FilterAdapter& filter() { return *m_filterAdapter; }
+    FilterRunAdapter& filterRun() { return *m_filterRunAdapter; }
+    ChartsAdapter& charts() { return *m_chartsAdapter; }
+    AnalysisAdapter& analysis() { return *m_analysisAdapter; }
+    LinksAdapter& links() { return *m_linksAdapter; }
 
 signals:
     // The draw tables were reloaded and every tab has taken them.
@@ -111,6 +109,7 @@ private:
     void buildControls();
     void buildMenus();
     void composeSubsystems();
+    void connectSubsystems();
     void layoutForScreen();
     void maximize(const QSize& screen);
     void terminate();
@@ -144,7 +143,6 @@ private:
     DrawTables m_tables;                       // Balls, BallYL, EndYL
     QStringList m_issues;                      // the issue texts of TermList and the range combos
     QStringListModel* m_issueModel = nullptr;  // the items of every issue-range combo (one list for all)
-    QString m_sqlText;                         // SqlText
     MainSettings m_settings;                   // the one copy of the settings: read at start, written at close
     BusyState m_busy;                          // closing, the list commands and the imports wait while busy
     FileDialogState m_fileDialogs;             // OpenDialog1 / SaveDialog1: one folder, the open dialog's filters

@@ -1,8 +1,9 @@
 #pragma once
 // What the adapters of app/ ask of the main window (TMainFrm implements it; nothing outside app/
 // sees it): the shared base every subsystem's host forwards to, the state the main window owns
-// and lends by reference, the pads, and the other adapters for the few calls that cross from one
-// subsystem to another. ShellForward<Host> implements a host's shared base once for every adapter.
+// and lends by reference, and the pads. An adapter never reaches another: what crosses from one
+// subsystem to another, the main window's composition connects (TMainFrm::connectSubsystems).
+// ShellForward<Host> implements a host's shared base once for every adapter.
 #include "draws/ShellHost.h"
 
 #include <QStringList>
@@ -16,13 +17,6 @@ class FilterModel;
 struct MainSettings;
 class SchemeStore;
 class TPadsPanel;
-class AnalysisAdapter;
-class BetsAdapter;
-class ChartsAdapter;
-class FilterAdapter;
-class FilterRunAdapter;
-class LinksAdapter;
-class DrawsAdapter;
 class QAbstractItemModel;
 
 class MainShell : public ShellHost {
@@ -52,15 +46,6 @@ public:
     // While the filter run works the tabs and menus take no input (false); the window itself stays
     // enabled, so a box shown meanwhile is usable.
     virtual void setInputEnabled(bool on) = 0;
-
-    // ---- the adapters ----
-    virtual DrawsAdapter& draws() = 0;
-    virtual BetsAdapter& bets() = 0;
-    virtual FilterAdapter& filter() = 0;
-    virtual FilterRunAdapter& filterRun() = 0;
-    virtual ChartsAdapter& charts() = 0;
-    virtual AnalysisAdapter& analysis() = 0;
-    virtual LinksAdapter& links() = 0;
 };
 
 // The shared base of a subsystem's host, answered by the main window.

@@ -10,24 +10,17 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/EventPump.h"
 #include "platform/FileDialogState.h"
-#include "platform/MenuTwin.h"
 #include "platform/ReadAtFile.h"
 #include "platform/TextFile.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
 
 namespace {
-
-void pump()
-{
-    QApplication::processEvents();
-}
 
 const QString LoadCaption = QStringLiteral("Corvane－提示");
 
@@ -36,133 +29,28 @@ const QString LoadCaption = QStringLiteral("Corvane－提示");
 TBetListCommands::TBetListCommands(BetListHost& host, TCastListPanel& panel, QObject* parent)
     : QObject(parent), host_(host), panel_(panel)
 {
-    auto make = [this](const QString& text, QKeySequence key, void (TBetListCommands::*handler)()) {
-        auto* a = new QAction(text, this);
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        }
-        connect(a, &QAction::triggered, this, [this, handler] {
-            if (!refused())
-                guarded([this, handler] { (this->*handler)(); });
-        });
-        return a;
-    };
-    actSave = make(QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S), &TBetListCommands::Btn_listSaveClick);
-    actSave->setObjectName(QStringLiteral("PopM_ListSave"));
-    actLoad = make(QStringLiteral("载入..."), QKeySequence(Qt::CTRL | Qt::Key_O), &TBetListCommands::Btn_listLoadClick);
-    actLoad->setObjectName(QStringLiteral("PopM_ListOpen"));
-    actAdd = make(QStringLiteral("加入..."), QKeySequence(Qt::CTRL | Qt::Key_M), &TBetListCommands::PopM_ListAddClick);
-    actAdd->setObjectName(QStringLiteral("PopM_ListAdd"));
-    actExport = make(QStringLiteral("导出..."), QKeySequence(Qt::CTRL | Qt::Key_E), &TBetListCommands::PopM_ListExportClick);
-    actExport->setObjectName(QStringLiteral("PopM_ListExport"));
-    actCopySpace = make(QStringLiteral("复制(空格)"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
-                        &TBetListCommands::PopM_ListCopySpaceClick);
-    actCopySpace->setObjectName(QStringLiteral("PopM_ListCopySpace"));
-    actCopySpace->setToolTip(QStringLiteral("以空格作为号码间隔，直接用于在线批量投注。"));
-    actCheck = make(QStringLiteral("对奖"), {}, &TBetListCommands::Btn_listChkClick);
-    actCheck->setObjectName(QStringLiteral("Menu_CastListChk"));
-    actRBCount = make(QStringLiteral("红球统计"), {}, &TBetListCommands::PopM_RBCountClick);
-    actRBCount->setObjectName(QStringLiteral("PopM_RBCount"));
-    actBlueReplace = make(QStringLiteral("蓝球替换/新增"), QKeySequence(Qt::CTRL | Qt::Key_B),
-                          &TBetListCommands::PopM_BlueReplaceClick);
-    actBlueReplace->setObjectName(QStringLiteral("PopM_BlueReplace"));
-    actMaster = make(QStringLiteral("矩阵公式"), {}, &TBetListCommands::Btn_MasterClick);
-    actMaster->setObjectName(QStringLiteral("Menu_MasterManager"));
-    actDetail = make(QStringLiteral("详细分析"), {}, &TBetListCommands::detailAnalysisClick);
-    actDetail->setObjectName(QStringLiteral("detailAnalysis"));
-    actHLT = make(QStringLiteral("矩阵分布"), {}, &TBetListCommands::PopM_HLTClick);
-    actHLT->setObjectName(QStringLiteral("PopM_HLT"));
-    actHLT->setToolTip(QStringLiteral("查看当前投注列表各注号码在行列图中的分布情况"));
-    actComArea = make(QStringLiteral("批量过滤"), {}, &TBetListCommands::PopM_ComAreaClick);
-    actComArea->setObjectName(QStringLiteral("PopM_ComArea"));
-    actComArea->setToolTip(QStringLiteral("对当前投注列表进行批量的号码组合过滤"));
-    panel_.addListShortcuts({actSave, actLoad, actAdd, actExport, actCopySpace, actBlueReplace});
-    // The list buttons run the same commands as their menu items.
-    connect(&panel_, &TCastListPanel::saveRequested, actSave, &QAction::trigger);
-    connect(&panel_, &TCastListPanel::loadRequested, actLoad, &QAction::trigger);
-    connect(&panel_, &TCastListPanel::addRequested, actAdd, &QAction::trigger);
-    connect(&panel_, &TCastListPanel::exportRequested, actExport, &QAction::trigger);
-    connect(&panel_, &TCastListPanel::checkRequested, actCheck, &QAction::trigger);
-    connect(&panel_, &TCastListPanel::detailRequested, this, [this] {
-        if (!refused())
-            guarded([this] { detailAnalysisClick(); });
+    connect(&panel_, &TCastListPanel::commandRequested, this, [this](ListCommand command) {
+        guarded([this, command] { run(command); });
     });
-    buildListMenu();
 }
 
-void TBetListCommands::buildListMenu()
-{
-    // PM_ListMenu: 详细分析, 矩阵分布, 批量过滤, 红球统计, 列表缩水, -, 载入..., 加入..., 清空, 保存, -,
-    // 蓝球替换/新增, -, 全选, 反选, 删除, 复制, 复制(空格), -, 导出...
-    using Panel = TCastListPanel::Command;
-    auto* menu = new QMenu(&panel_);
-    menu->setObjectName(QStringLiteral("PM_ListMenu"));
-    menu->addAction(actDetail);
-    menu->setDefaultAction(actDetail);
-    menu->addAction(actHLT);
-    menu->addAction(actComArea);
-    menu->addAction(actRBCount);
-    QMenu* shrinkMenu = menu->addMenu(QStringLiteral("列表缩水"));
-    panel_.addCommand(shrinkMenu, Panel::Shrink4);
-    panel_.addCommand(shrinkMenu, Panel::Shrink5);
-    menu->addSeparator();
-    menu->addAction(actLoad);
-    menu->addAction(actAdd);
-    panel_.addCommand(menu, Panel::Clear);
-    menu->addAction(actSave);
-    menu->addSeparator();
-    menu->addAction(actBlueReplace);
-    menu->addSeparator();
-    panel_.addCommand(menu, Panel::SelectAll);
-    panel_.addCommand(menu, Panel::SelectOther);
-    panel_.addCommand(menu, Panel::Delete);
-    panel_.addCommand(menu, Panel::Copy);
-    menu->addAction(actCopySpace);
-    menu->addSeparator();
-    menu->addAction(actExport);
-    panel_.setListMenu(menu);
-}
-
-QAction* TBetListCommands::action(Command command) const
+void TBetListCommands::run(ListCommand command)
 {
     switch (command) {
-    case Command::Save: return actSave;
-    case Command::Load: return actLoad;
-    case Command::Add: return actAdd;
-    case Command::Export: return actExport;
-    case Command::CopySpace: return actCopySpace;
-    case Command::Check: return actCheck;
-    case Command::RedCount: return actRBCount;
-    case Command::BlueReplace: return actBlueReplace;
-    case Command::Master: return actMaster;
-    case Command::Detail: return actDetail;
-    case Command::Matrix: return actHLT;
-    case Command::BatchFilter: return actComArea;
+    case ListCommand::Save: Btn_listSaveClick(); break;
+    case ListCommand::Load: Btn_listLoadClick(); break;
+    case ListCommand::Add: PopM_ListAddClick(); break;
+    case ListCommand::Export: PopM_ListExportClick(); break;
+    case ListCommand::CopySpace: PopM_ListCopySpaceClick(); break;
+    case ListCommand::Check: Btn_listChkClick(); break;
+    case ListCommand::RedCount: PopM_RBCountClick(); break;
+    case ListCommand::BlueReplace: PopM_BlueReplaceClick(); break;
+    case ListCommand::Master: Btn_MasterClick(); break;
+    case ListCommand::Detail: detailAnalysisClick(); break;
+    case ListCommand::Matrix: PopM_HLTClick(); break;
+    case ListCommand::BatchFilter: PopM_ComAreaClick(); break;
+    default: break;   // the panel's own
     }
-    return nullptr;
-}
-
-void TBetListCommands::addCommand(QMenu* menu, Command command)
-{
-    menu->addAction(action(command));
-}
-
-QAction* TBetListCommands::addTwin(QMenu* menu, Command command, const QString& name)
-{
-    QAction* twin = MenuTwin(action(command), name, this);
-    menu->addAction(twin);
-    return twin;
-}
-
-void TBetListCommands::runCommand(Command command)
-{
-    action(command)->trigger();
-}
-
-bool TBetListCommands::refused() const
-{
-    return panel_.busy();
 }
 
 QString TBetListCommands::deletedPath() const
@@ -208,8 +96,7 @@ void TBetListCommands::Btn_listSaveClick()
 void TBetListCommands::afterLoad(bool empty)
 {
     panel_.ShowCastList();
-    panel_.setListCommandsEnabled(!empty);
-    panel_.setDeleteEnabled(!empty);
+    panel_.setLoadCommandsEnabled(!empty);
 }
 
 void TBetListCommands::Btn_listLoadClick()
@@ -221,11 +108,11 @@ void TBetListCommands::Btn_listLoadClick()
     saveJob_.wait();   // a file being saved is read as saved
     BusyGuard hg;
     host_.setStatus(QStringLiteral("打开投注列表..."));
-    pump();
+    PumpEvents();
     // A file that cannot be read as a whole, as it was when opened, throws: the list stays.
     BetFileParse parsed = ReadBetFile(chosen.path, readOptions_);
     host_.setStatus(QStringLiteral("检查投注列表格式中...请等待"));
-    pump();
+    PumpEvents();
     CastItems& items = host_.castItems();
     items.clear();
     if (parsed.fault != BetLineFault::None) {
@@ -261,7 +148,7 @@ void TBetListCommands::PopM_ListAddClick()
                     QStringLiteral("请选择"), MsgIcon::Question, BtnYes | BtnNo) == BtnYes;
     BusyGuard hg;
     host_.setStatus(QStringLiteral("正在检查加入的投注列表的格式...请等待"));
-    pump();
+    PumpEvents();
     BetFileParse parsed = ReadBetFile(file, readOptions_);
     CastItems& items = host_.castItems();
     const MergeOutcome merged = MergeBets(items, parsed.bets(), dedupe);
@@ -357,7 +244,7 @@ void TBetListCommands::Btn_MasterClick()
     }
     BusyGuard hg;
     host_.setStatus(QStringLiteral("正在打开矩阵公式管理界面，请稍候..."));
-    pump();
+    PumpEvents();
     if (master_)
         master_->close();
     master_ = new TMasterManFrm(masterPath(), host_.mainWindow());
@@ -401,8 +288,6 @@ void TBetListCommands::detailAnalysisClick()
             if (!drop[i])
                 kept.push_back(bets[i]);
         items.assign(std::move(kept));
-        if (items.empty())
-            afterLoad(true);
     }
     panel_.ShowCastList();
 }

@@ -6,6 +6,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/EventPump.h"
 #include "platform/FileDialogState.h"
 #include "platform/GridView.h"
 
@@ -29,11 +30,6 @@ namespace {
 QString two(int v)
 {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
-void pump()
-{
-    QApplication::processEvents();
 }
 
 // A label that reports clicks (the prize counts open their winners).
@@ -137,7 +133,7 @@ void TExportListFrm::Btn_ExportClick()
     {
         BusyGuard hg;
         host_.setStatus(QStringLiteral("正在按设置格式化投注列表，请稍候..."));
-        pump();
+        PumpEvents();
         ExportBetList(path, items, redSep, blueSep, CB_1->currentIndex() + 1, ck_1->isChecked(),
                       [this](const QString& step) { host_.setStatus(step); });
         host_.setStatus(QString());
@@ -223,7 +219,7 @@ void TchkFrm::BitBtn1Click()
     }
     BusyGuard hg;
     host_.setStatus(QStringLiteral("正在检索..."));
-    pump();
+    PumpEvents();
     result_ = CheckPrizes(host_.castItems(), reds_, blue_);
     for (size_t k = 1; k <= 6; ++k)
         LB[k]->setText(QString::number(result_.counts[k]));
@@ -348,7 +344,7 @@ void TRedBallCountFrm::BitBtn2Click()
     }
     BusyGuard hg;
     host_.setStatus(QStringLiteral("正在进行统计...请等待！"));
-    pump();
+    PumpEvents();
     // A file is read by the bet-list reader's rules (only a regular file, as it was when opened;
     // a number too large for an integer ends the count, naming its line).
     RedCounts counts{};
@@ -476,7 +472,7 @@ void TBlueReplaceFrm::BitBtn1Click()
         if (RadioButton1->isChecked()) {
             host_.setStatus(QStringLiteral("正在将投注列表中所有蓝球「") + CB_1->currentText() + QStringLiteral("」替换为「") +
                             CB_2->currentText() + QStringLiteral("」...请等待"));
-            pump();
+            PumpEvents();
             ReplaceBlue(items, CB_1->currentIndex() + 1, CB_2->currentIndex() + 1);
         } else {
             std::vector<int> blues;
@@ -489,7 +485,7 @@ void TBlueReplaceFrm::BitBtn1Click()
                 return;
             }
             host_.setStatus(QStringLiteral("正在注入新的蓝球号码...请等待"));
-            pump();
+            PumpEvents();
             AddBlueCopies(items, CB_3->currentIndex() + 1, blues);
         }
         host_.setStatus(QStringLiteral("蓝球替换完成，正在更新投注列表..."));

@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -138,6 +139,46 @@ private:
     }
 };
 
+// The one table of the bet list's commands, a row each in the order of ListCommand: the item's
+// name, caption, key (none: Qt::Key_unknown) and hint.
+struct CommandRow {
+    ListCommand command;
+    const char* name;
+    const char* caption;
+    QKeyCombination key;
+    const char* hint;
+};
+// clang-format off
+constexpr CommandRow kCommands[] = {
+    // command                  item                    caption          key                             hint
+    {ListCommand::Delete,      "PopM_Delete",          "删除",          Qt::Key_Delete,                 ""},
+    {ListCommand::Clear,       "PopM_ListClear",       "清空",          Qt::CTRL | Qt::Key_D,           ""},
+    {ListCommand::Copy,        "PopM_ListCopy",        "复制",          Qt::CTRL | Qt::Key_C,           ""},
+    {ListCommand::SelectAll,   "PopM_ListSelectAll",   "全选",          Qt::CTRL | Qt::Key_A,           ""},
+    {ListCommand::SelectOther, "PopM_ListSelectOther", "反选",          Qt::CTRL | Qt::ALT | Qt::Key_A, ""},
+    {ListCommand::Shrink4,     "PopM_SS4",             "中6保4缩水",    Qt::Key_unknown,                ""},
+    {ListCommand::Shrink5,     "PopM_SS5",             "中6保5缩水",    Qt::Key_unknown,                ""},
+    {ListCommand::Save,        "PopM_ListSave",        "保存",          Qt::CTRL | Qt::Key_S,           ""},
+    {ListCommand::Load,        "PopM_ListOpen",        "载入...",       Qt::CTRL | Qt::Key_O,           ""},
+    {ListCommand::Add,         "PopM_ListAdd",         "加入...",       Qt::CTRL | Qt::Key_M,           ""},
+    {ListCommand::Export,      "PopM_ListExport",      "导出...",       Qt::CTRL | Qt::Key_E,           ""},
+    {ListCommand::CopySpace,   "PopM_ListCopySpace",   "复制(空格)",    Qt::CTRL | Qt::ALT | Qt::Key_C, "以空格作为号码间隔，直接用于在线批量投注。"},
+    {ListCommand::Check,       "Menu_CastListChk",     "对奖",          Qt::Key_unknown,                ""},
+    {ListCommand::RedCount,    "PopM_RBCount",         "红球统计",      Qt::Key_unknown,                ""},
+    {ListCommand::BlueReplace, "PopM_BlueReplace",     "蓝球替换/新增", Qt::CTRL | Qt::Key_B,           ""},
+    {ListCommand::Master,      "Menu_MasterManager",   "矩阵公式",      Qt::Key_unknown,                ""},
+    {ListCommand::Detail,      "detailAnalysis",       "详细分析",      Qt::Key_unknown,                ""},
+    {ListCommand::Matrix,      "PopM_HLT",             "矩阵分布",      Qt::Key_unknown,                "查看当前投注列表各注号码在行列图中的分布情况"},
+    {ListCommand::BatchFilter, "PopM_ComArea",         "批量过滤",      Qt::Key_unknown,                "对当前投注列表进行批量的号码组合过滤"},
+};
+// clang-format on
+static_assert([] {
+    for (size_t i = 0; i < std::size(kCommands); ++i)
+        if (size_t(kCommands[i].command) != i)
+            return false;
+    return size_t(ListCommand::BatchFilter) + 1 == std::size(kCommands);
+}(), "one row per command, in the order of ListCommand");
+
 } // namespace
 
 TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(parent), host_(host)
@@ -183,7 +224,6 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     CastList->setObjectName(QStringLiteral("CastList"));
     CastList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CastList->setUniformItemSizes(true);
-    CastList->setContextMenuPolicy(Qt::ActionsContextMenu);
     lay->addWidget(CastList, 1);
 
     PN_ListCtrl = new QWidget(this);
@@ -225,34 +265,14 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     StatusBar2->setFrameShape(QFrame::StyledPanel);
     lay->addWidget(StatusBar2);
 
-    auto act = [&](const QString& text, const QKeySequence& key) {
-        auto* a = new QAction(text, this);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        return a;
-    };
-    actDelete = act(QStringLiteral("删除"), QKeySequence(Qt::Key_Delete));
-    actDelete->setObjectName(QStringLiteral("PopM_Delete"));
-    actClear = act(QStringLiteral("清空"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    actClear->setObjectName(QStringLiteral("PopM_ListClear"));
-    actCopy = act(QStringLiteral("复制"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    actCopy->setObjectName(QStringLiteral("PopM_ListCopy"));
-    actCopy->setEnabled(false);
-    actSelectAll = act(QStringLiteral("全选"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    actSelectAll->setObjectName(QStringLiteral("PopM_ListSelectAll"));
-    actSelectOther = act(QStringLiteral("反选"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
-    actSelectOther->setObjectName(QStringLiteral("PopM_ListSelectOther"));
-    actSS4 = act(QStringLiteral("中6保4缩水"), {});
-    actSS4->setObjectName(QStringLiteral("PopM_SS4"));
-    actSS5 = act(QStringLiteral("中6保5缩水"), {});
-    actSS5->setObjectName(QStringLiteral("PopM_SS5"));
+    buildCommands();
     PM_SS = new QMenu(this);
     PM_SS->setObjectName(QStringLiteral("PM_SS"));
-    addTwin(PM_SS, Command::Shrink4, QStringLiteral("PM_SS4"));
-    addTwin(PM_SS, Command::Shrink5, QStringLiteral("PM_SS5"));
+    addTwin(PM_SS, ListCommand::Shrink4, QStringLiteral("PM_SS4"));
+    addTwin(PM_SS, ListCommand::Shrink5, QStringLiteral("PM_SS5"));
     Btn_Shrin->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Btn_Shrin, &QWidget::customContextMenuRequested, this, [this] { PM_SS->popup(QCursor::pos()); });
+    buildListMenu();
 
     // While a long list step runs (it lets pending events through), every list command is refused.
     auto wire = [this](auto* sender, auto signal, void (TCastListPanel::*handler)()) {
@@ -261,13 +281,6 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
                 guarded([&] { (this->*handler)(); });
         });
     };
-    wire(actDelete, &QAction::triggered, &TCastListPanel::Btn_listDelClick);
-    wire(actClear, &QAction::triggered, &TCastListPanel::Btn_listClearClick);
-    wire(actCopy, &QAction::triggered, &TCastListPanel::Btn_ListAddClick);
-    wire(actSelectAll, &QAction::triggered, &TCastListPanel::PopM_ListSelectAllClick);
-    wire(actSelectOther, &QAction::triggered, &TCastListPanel::PopM_ListSelectOtherClick);
-    wire(actSS4, &QAction::triggered, &TCastListPanel::PM_SS4Click);
-    wire(actSS5, &QAction::triggered, &TCastListPanel::PM_SS5Click);
     wire(Btn_listDel, &QPushButton::clicked, &TCastListPanel::Btn_listDelClick);
     wire(Btn_listClear, &QPushButton::clicked, &TCastListPanel::Btn_listClearClick);
     wire(Btn_Shrin, &QPushButton::clicked, &TCastListPanel::Btn_ShrinClick);
@@ -281,65 +294,103 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
             guarded([&] { CB_ListPageCtrlChange(); });
     });
 
-    CastList->addAction(actDelete);
-    CastList->addAction(actClear);
-    CastList->addAction(actCopy);
-    CastList->addAction(actSelectAll);
-    CastList->addAction(actSelectOther);
     StatusBar2->setText(CastPaging::statusText(0, 0, 1));
 
-    // The buttons and the double click whose commands TBetListCommands runs.
-    const std::pair<QPushButton*, void (TCastListPanel::*)()> told[] = {{Btn_listSave, &TCastListPanel::saveRequested},
-                                                                       {Btn_listLoad, &TCastListPanel::loadRequested},
-                                                                       {Btn_ListAdd, &TCastListPanel::addRequested},
-                                                                       {Btn_ListExport, &TCastListPanel::exportRequested},
-                                                                       {Btn_listChk, &TCastListPanel::checkRequested}};
-    for (const auto& [button, request] : told)
-        connect(button, &QPushButton::clicked, this, request);
-    connect(CastList, &QListWidget::itemDoubleClicked, this, &TCastListPanel::detailRequested);
+    // The buttons and the double click of the whole list's commands.
+    const std::pair<QPushButton*, ListCommand> told[] = {{Btn_listSave, ListCommand::Save},
+                                                         {Btn_listLoad, ListCommand::Load},
+                                                         {Btn_ListAdd, ListCommand::Add},
+                                                         {Btn_ListExport, ListCommand::Export},
+                                                         {Btn_listChk, ListCommand::Check}};
+    for (const auto& [button, command] : told)
+        connect(button, &QPushButton::clicked, this, [this, c = command] { run(c); });
+    connect(CastList, &QListWidget::itemDoubleClicked, this, [this] { run(ListCommand::Detail); });
 }
 
-QAction* TCastListPanel::action(Command command) const
+void TCastListPanel::buildCommands()
 {
-    switch (command) {
-    case Command::Delete: return actDelete;
-    case Command::Clear: return actClear;
-    case Command::Copy: return actCopy;
-    case Command::SelectAll: return actSelectAll;
-    case Command::SelectOther: return actSelectOther;
-    case Command::Shrink4: return actSS4;
-    case Command::Shrink5: return actSS5;
+    // Every command's item, from the table; those with a key work while CastList has the focus.
+    for (const CommandRow& row : kCommands) {
+        auto* a = new QAction(QString::fromUtf8(row.caption), this);
+        a->setObjectName(QString::fromLatin1(row.name));
+        if (row.key.key() != Qt::Key_unknown) {
+            a->setShortcut(QKeySequence(row.key));
+            CastList->addAction(a);
+        }
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        if (*row.hint)
+            a->setToolTip(QString::fromUtf8(row.hint));
+        connect(a, &QAction::triggered, this, [this, c = row.command] { run(c); });
+        actions_.push_back(a);
     }
-    return nullptr;
 }
 
-void TCastListPanel::addCommand(QMenu* menu, Command command)
+void TCastListPanel::buildListMenu()
 {
-    menu->addAction(action(command));
-}
-
-QAction* TCastListPanel::addTwin(QMenu* menu, Command command, const QString& name)
-{
-    QAction* twin = MenuTwin(action(command), name, this);
-    menu->addAction(twin);
-    return twin;
-}
-
-void TCastListPanel::runCommand(Command command)
-{
-    action(command)->trigger();
-}
-
-void TCastListPanel::setListMenu(QMenu* menu)
-{
+    // PM_ListMenu: 详细分析, 矩阵分布, 批量过滤, 红球统计, 列表缩水, -, 载入..., 加入..., 清空, 保存, -,
+    // 蓝球替换/新增, -, 全选, 反选, 删除, 复制, 复制(空格), -, 导出....
+    using C = ListCommand;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PM_ListMenu"));
+    addCommand(menu, C::Detail);
+    menu->setDefaultAction(action(C::Detail));
+    for (C c : {C::Matrix, C::BatchFilter, C::RedCount})
+        addCommand(menu, c);
+    QMenu* shrinkMenu = menu->addMenu(QStringLiteral("列表缩水"));
+    addCommand(shrinkMenu, C::Shrink4);
+    addCommand(shrinkMenu, C::Shrink5);
+    menu->addSeparator();
+    for (C c : {C::Load, C::Add, C::Clear, C::Save})
+        addCommand(menu, c);
+    menu->addSeparator();
+    addCommand(menu, C::BlueReplace);
+    menu->addSeparator();
+    for (C c : {C::SelectAll, C::SelectOther, C::Delete, C::Copy, C::CopySpace})
+        addCommand(menu, c);
+    menu->addSeparator();
+    addCommand(menu, C::Export);
     CastList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CastList, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint& pos) { menu->popup(CastList->viewport()->mapToGlobal(pos)); });
 }
 
-void TCastListPanel::addListShortcuts(const QList<QAction*>& actions)
+QAction* TCastListPanel::action(ListCommand command) const
 {
-    CastList->addActions(actions);
+    return actions_.at(size_t(command));
+}
+
+void TCastListPanel::addCommand(QMenu* menu, ListCommand command)
+{
+    menu->addAction(action(command));
+}
+
+QAction* TCastListPanel::addTwin(QMenu* menu, ListCommand command, const QString& name)
+{
+    QAction* twin = MenuTwin(action(command), name, this);
+    connect(twin, &QAction::triggered, this, [this, command] { run(command); });
+    menu->addAction(twin);
+    return twin;
+}
+
+void TCastListPanel::runCommand(ListCommand command)
+{
+    action(command)->trigger();
+}
+
+void TCastListPanel::run(ListCommand command)
+{
+    if (busy())
+        return;
+    switch (command) {
+    case ListCommand::Delete: guarded([this] { Btn_listDelClick(); }); break;
+    case ListCommand::Clear: guarded([this] { Btn_listClearClick(); }); break;
+    case ListCommand::Copy: guarded([this] { Btn_ListAddClick(); }); break;
+    case ListCommand::SelectAll: guarded([this] { PopM_ListSelectAllClick(); }); break;
+    case ListCommand::SelectOther: guarded([this] { PopM_ListSelectOtherClick(); }); break;
+    case ListCommand::Shrink4: guarded([this] { PM_SS4Click(); }); break;
+    case ListCommand::Shrink5: guarded([this] { PM_SS5Click(); }); break;
+    default: emit commandRequested(command); break;
+    }
 }
 
 void TCastListPanel::placeShrinkButton(const std::function<void(QWidget*)>& place)
@@ -352,12 +403,15 @@ void TCastListPanel::setListCommandsEnabled(bool on)
     host_.setFilterEnabled(on);
     Btn_Shrin->setEnabled(on);
     host_.setCopyEnabled(on);
-    actCopy->setEnabled(on);
+    action(ListCommand::Copy)->setEnabled(on);
 }
 
-void TCastListPanel::setDeleteEnabled(bool on)
+void TCastListPanel::setLoadCommandsEnabled(bool on)
 {
-    actDelete->setEnabled(on);
+    host_.setFilterEnabled(on);
+    Btn_Shrin->setEnabled(on);
+    action(ListCommand::Copy)->setEnabled(on);
+    action(ListCommand::Delete)->setEnabled(on);
 }
 
 // The panel's own long work: the main window's busy state held and the page shown kept

@@ -1,14 +1,14 @@
 #pragma once
-// The bet-list panel of the first tab: `CastList` (one page of 100 bets, multi-select), the
-// paging controls `PN_ListCtrl` (CB_ListPageCtrl, SBT_Home, SBT_Pre, SBT_Next, SBT_end), the
-// status line `StatusBar2`, the buttons 删除选定/清空列表/投注列表缩水 (and the places of 保存列表,
-// 载入列表, 加入, 导出列表 and 对奖, whose clicks it tells TBetListCommands) and the list commands
-// with their shortcuts, which the main window's menus hold (addCommand):
-//   删除 (Del), 清空 (Ctrl+D), 复制 (Ctrl+C) = PopM_ListCopy, 全选 (Ctrl+A), 反选 (Ctrl+Alt+A),
-//   中6保4缩水 and 中6保5缩水 (PopM_SS4, PopM_SS5; PM_SS, the popup of Btn_Shrin, holds their
-//   twins PM_SS4 and PM_SS5).
-// The controls are the panel's own; others reach them through the methods and signals below,
-// tests by their object names.
+// The bet-list panel of the first tab: `CastList` (one page of 100 bets, multi-select) with its
+// popup PM_ListMenu, the paging controls `PN_ListCtrl` (CB_ListPageCtrl, SBT_Home, SBT_Pre,
+// SBT_Next, SBT_end), the status line `StatusBar2`, the buttons 删除选定/清空列表/投注列表缩水 and
+// 保存列表, 载入列表, 加入, 导出列表, 对奖, and the one table of the list's commands (ListCommand):
+// each command is one item with its caption, key and hint, whatever menus hold it (addCommand);
+// a menu that lists it under a name of its own holds a twin of it (addTwin), which runs the same
+// command and is enabled on its own. The panel runs its own commands; the whole list's it tells
+// TBetListCommands (commandRequested). The shortcuts of the commands work while CastList has the
+// focus. The controls are the panel's own; others reach them through the methods and signals
+// below, tests by their object names.
 // Everything it needs from the main window comes through BetListHost. Every change of CastItems
 // is followed by ShowCastList(). The reduction commands wait in a local event loop and hold the
 // main window's busy state (host.busyState()) meanwhile; the cast holds it from the pickers to its
@@ -31,33 +31,43 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 
+// The bet list's commands by their items (caption, key):
+//   the panel's own: PopM_Delete 删除 (Del), PopM_ListClear 清空 (Ctrl+D), PopM_ListCopy 复制 (Ctrl+C),
+//   PopM_ListSelectAll 全选 (Ctrl+A), PopM_ListSelectOther 反选 (Ctrl+Alt+A), PopM_SS4 中6保4缩水,
+//   PopM_SS5 中6保5缩水;
+//   the whole list's, run by TBetListCommands: PopM_ListSave 保存 (Ctrl+S), PopM_ListOpen 载入...
+//   (Ctrl+O), PopM_ListAdd 加入... (Ctrl+M), PopM_ListExport 导出... (Ctrl+E), PopM_ListCopySpace
+//   复制(空格) (Ctrl+Alt+C), Menu_CastListChk 对奖, PopM_RBCount 红球统计, PopM_BlueReplace
+//   蓝球替换/新增 (Ctrl+B), Menu_MasterManager 矩阵公式, detailAnalysis 详细分析, PopM_HLT 矩阵分布,
+//   PopM_ComArea 批量过滤.
+enum class ListCommand {
+    Delete, Clear, Copy, SelectAll, SelectOther, Shrink4, Shrink5,
+    Save, Load, Add, Export, CopySpace, Check, RedCount, BlueReplace, Master, Detail, Matrix, BatchFilter
+};
+
 class TCastListPanel : public QWidget {
     Q_OBJECT
 public:
     TCastListPanel(BetListHost& host, QWidget* parent = nullptr);
 
-    // The panel's list commands. Each is one menu item, whatever menus hold it (PM_ListMenu and
-    // 投注管理): PopM_Delete 删除, PopM_ListClear 清空, PopM_ListCopy 复制, PopM_ListSelectAll 全选,
-    // PopM_ListSelectOther 反选, PopM_SS4 中6保4缩水, PopM_SS5 中6保5缩水.
-    enum class Command { Delete, Clear, Copy, SelectAll, SelectOther, Shrink4, Shrink5 };
-    void addCommand(QMenu* menu, Command command);
-    // The command in a second menu under the item's own name `name` (投注管理's 删除,
-    // Menu_CastListDelete, beside PopM_Delete): its twin, enabled with it (platform/MenuTwin.h).
-    QAction* addTwin(QMenu* menu, Command command, const QString& name);
+    // The command's item in `menu`.
+    void addCommand(QMenu* menu, ListCommand command);
+    // The command in a menu that lists it under a name of its own (投注管理's 删除,
+    // Menu_CastListDelete, beside PopM_Delete): a twin of its item (platform/MenuTwin.h), which runs
+    // the same command however the item is switched, and is switched on its own.
+    QAction* addTwin(QMenu* menu, ListCommand command, const QString& name);
     // Runs a command as its item does: nothing while the item is disabled or the program is busy.
-    void runCommand(Command command);
-    // PM_ListMenu: shown at a right click in CastList.
-    void setListMenu(QMenu* menu);
-    // Commands whose shortcuts work while CastList has the focus.
-    void addListShortcuts(const QList<QAction*>& actions);
+    void runCommand(ListCommand command);
     // 投注列表缩水 stands in the filter tab's button column: `place` puts the panel's button there
     // (called once, at start); the panel keeps the button's command, state and popup PM_SS.
     void placeShrinkButton(const std::function<void(QWidget*)>& place);
-    // 过滤 and 投注列表缩水 with both 复制 items (Menu_CastListCopy through the host, PopM_ListCopy):
-    // enabled when a cast, load or merge leaves bets in the list; disabled when it is emptied.
+    // What a cast enables and what emptying the list (删除 of the last bets, 清空, a filter run that
+    // leaves none) disables: 过滤, 投注列表缩水 and both 复制 (Menu_CastListCopy through the host,
+    // PopM_ListCopy).
     void setListCommandsEnabled(bool on);
-    // 删除: a load or merge enables it when the list has bets and disables it when it has none.
-    void setDeleteEnabled(bool on);
+    // What a load or a merge switches by whether the list then has bets: 过滤, 投注列表缩水 and the
+    // popup's 复制 and 删除 (PopM_ListCopy, PopM_Delete); the items of 投注管理 keep their state.
+    void setLoadCommandsEnabled(bool on);
 
     void ShowCastList();
     void ShowCastPage(int page);
@@ -78,23 +88,22 @@ public:
 
     // The main window's busy state: long work runs (here or elsewhere).
     bool busy() const;
-    // The bets of the shown page, in row order, and those of its selected rows.
-    const std::vector<Bet>& shownBets() const { return shown_; }
+    // The bets of the shown page's selected rows, in row order.
     std::vector<Bet> selectedBets() const;
 
 signals:
-    // The buttons 保存列表, 载入列表, 加入, 导出列表 and 对奖, and a double click in CastList (详细分析):
-    // the bet-list commands (TBetListCommands) run them.
-    void saveRequested();
-    void loadRequested();
-    void addRequested();
-    void exportRequested();
-    void checkRequested();
-    void detailRequested();
+    // A command of the whole list chosen (its item, its twin, its button 保存列表, 载入列表, 加入,
+    // 导出列表 or 对奖, or a double click in CastList for 详细分析) while the program is not busy:
+    // the bet-list commands (TBetListCommands) run it.
+    void commandRequested(ListCommand command);
 
 private:
     void shrinkCommand(int K);
-    QAction* action(Command command) const;
+    QAction* action(ListCommand command) const;
+    // Runs the command (the panel's own) or tells it (the whole list's); nothing while busy.
+    void run(ListCommand command);
+    void buildCommands();
+    void buildListMenu();
     class ListWork;
     void showStatusNow(const QString& text);
     void preparePageBox();
@@ -113,6 +122,5 @@ private:
                 *Btn_listChk = nullptr;
     QPushButton* Btn_Shrin = nullptr;
     QMenu* PM_SS = nullptr;
-    QAction *actDelete = nullptr, *actClear = nullptr, *actCopy = nullptr, *actSelectAll = nullptr,
-            *actSelectOther = nullptr, *actSS4 = nullptr, *actSS5 = nullptr;
+    std::vector<QAction*> actions_;   // the commands' items, by ListCommand
 };

@@ -28,6 +28,9 @@ struct PadSelection {
 
     std::vector<int> selectedReds() const;
     std::vector<int> selectedBlues() const;
+    // Red n (1..33) or blue b (1..16) is selected; false for any other number.
+    bool redPicked(int n) const { return n >= 1 && n <= 33 && red[size_t(n)]; }
+    bool bluePicked(int b) const { return b >= 1 && b <= 16 && blue[size_t(b)]; }
     void clear()
     {
         red.fill(false);

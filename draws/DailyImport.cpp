@@ -55,7 +55,7 @@ QString TDailyImport::settingsPath() const
 
 QString TDailyImport::today() const
 {
-    return QLocale::system().toString(nowClock().date(), QLocale::ShortFormat);
+    return QLocale::system().toString(clock_().date(), QLocale::ShortFormat);
 }
 
 void TDailyImport::abandon()

@@ -16,9 +16,11 @@
 // added to the box. Also 软件升级 and 问题反馈.
 #include "draws/DrawsHost.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class PageDownloader;
@@ -43,9 +45,11 @@ public:
 
     bool WaitingForPage() const { return waiting_; }
 
-    // For tests: the time limit of a fetch and the program file whose digest is compared.
+    // For tests: the time limit of a fetch, the program file whose digest is compared, and the
+    // clock that tells the day of the once-a-day check (the system's by default).
     void setTimeLimitMs(int ms) { timeLimitMs_ = ms; }
     void setProgramFile(const QString& path) { programFile_ = path; }
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
 signals:
     // A check ended (page handled, nothing to do, failure shown, or time-out).
@@ -71,4 +75,5 @@ private:
     bool manual_ = false;   // the running check was asked for by 在线更新
     int timeLimitMs_ = 15000;
     QString programFile_;
+    std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
 };

@@ -9,6 +9,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/EventPump.h"
 #include "platform/FileDialogState.h"
 #include "platform/TextFile.h"
 
@@ -40,7 +41,7 @@ void pump(const ExportSettings& s)
     if (s.pump)
         s.pump();
     else
-        QCoreApplication::processEvents();
+        PumpEvents();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/BitCount.h"
 #include "platform/BusyGuard.h"
+#include "platform/EventPump.h"
 #include "platform/IniFile.h"
 #include "platform/NumFormat.h"
 #include "platform/TextFile.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr uint64_t bit(int n) { return uint64_t(1) << n; }
 
-// Lets the status text be painted and the window repainted during the long steps.
-void pump()
-{
-    QCoreApplication::processEvents();
-}
 void say(const BatchTell& tell, const Notice& notice)
 {
     if (tell)
@@ -188,7 +184,7 @@ BatchRunOutcome RunBatchFilter(const BatchSetting& setting, FilterRunHost& host,
     outcome.timedOutWorkers = work.timedOutWorkers;
 
     host.setStatus(QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
-    pump();
+    PumpEvents();
     KilledBets killed;
     killed.list = items.snapshot();
     killed.keptFlags = std::move(work.keptFlags);
@@ -258,7 +254,7 @@ BatchCheckOutcome CheckBatchAgainstDraws(BatchSetting& setting, FilterRunHost& h
     checkWait.onDeadline = [&](int) {
         say(tell, Notice{QStringLiteral("线程超时结束，本次校验结果可能不正确！"), QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
         host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
-        pump();
+        PumpEvents();
     };
     const BatchWorkResult work = RunBatchWorkers(*plan, list, 1, checkWait, options.beforeBet);
     outcome.timedOutWorkers = work.timedOutWorkers;

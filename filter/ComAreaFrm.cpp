@@ -289,7 +289,7 @@ void TComAreaFrm::Btn_SaveClick()
     }
     CB_AreaSchemeChange();
     StatB_1->setText(QStringLiteral("方案保存成功"));
-    ReloadZoneSchemes(store_, host_);
+    store_.LoadComAreaSchemes();
 }
 
 void TComAreaFrm::Btn_DeleteClick()
@@ -313,7 +313,7 @@ void TComAreaFrm::Btn_DeleteClick()
     storeZoneSchemes(list, refused);
     StatB_1->setText(QStringLiteral("成功从数据库中删除一个方案"));
     ListAreaSchemes();
-    ReloadZoneSchemes(store_, host_);
+    store_.LoadComAreaSchemes();
 }
 
 void TComAreaFrm::Btn_OKClick()
@@ -330,8 +330,7 @@ void TComAreaFrm::Btn_OKClick()
     const int s = currentScheme();
     if (s <= 0) return;
     store_.SaveAreasFile();
-    store_.setAnalysisComArea(s - 1);
-    host_.zoneSchemesChanged();
+    store_.useZoneScheme(s - 1);
     hide();
     host_.useZoneSchemeForAnalysis();
     close();

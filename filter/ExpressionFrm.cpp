@@ -324,7 +324,7 @@ void TexpressionFrm::Btn_OKClick()
     save();
     WriteExpressionUsed(store_.appDir(), i + 1);
     hide();
-    ReloadExpressions(store_, host_);
+    store_.LoadExpressions();
     host_.useExpressionForAnalysis();
     close();
 }
@@ -335,7 +335,7 @@ void TexpressionFrm::closeEvent(QCloseEvent* event)
         closed_ = true;
         ManagedNames.clear();
         ManagedFormulas.clear();
-        guarded([&] { ReloadExpressions(store_, host_); });
+        guarded([&] { store_.LoadExpressions(); });
     }
     event->accept();
 }

@@ -14,10 +14,7 @@ struct NumberListSource;
 
 class FilterHost : public ShellHost {
 public:
-    // ---- the user's schemes changed: the tabs that list them follow ----
-    virtual void zoneSchemesChanged() = 0;      // CB_Analysis_ComArea (号码分析), CB_redfb_Selfarea (红球分布)
-    virtual void matrixSchemesChanged() = 0;    // CB_Analysis_SelfHLT (号码分析)
-    virtual void expressionsChanged() = 0;      // CB_Analysis_Expression, CB_link_Expression, cb_link, cb_link2
+    // ---- the user's schemes (what changes in them SchemeStore announces by its signals) ----
     // The managers' 使用 / 用它分析: the number-analysis tab builds (or rebuilds) its columns for the
     // scheme or expression in use (ck_Analysis_ComAreaClick, ck_Analysis_HLTClick,
     // ck_Analysis_ExpressionClick, ticking the box when it is not).

@@ -231,21 +231,6 @@ FilterPlan::FilterPlan(const FilterSettings& settings, const DrawTables& tables)
     }
 }
 
-int FilterPlan::CalcSkew(const std::array<int, 6>& reds) const
-{
-    int skew = 0;
-    for (int r : reds) {
-        int d = 33;
-        if (r >= 1 && r <= 33)
-            d = t_.skew[size_t(r)];
-        else if (haveLatest_)
-            for (int L : latestReds_)
-                d = std::min(d, std::abs(r - L));
-        skew = std::max(skew, d);
-    }
-    return skew;
-}
-
 int FilterPlan::MaxLike(const std::array<int, 6>& reds) const
 {
     uint64_t m = 0;

@@ -112,9 +112,6 @@ public:
     };
     const Lookups& lookups() const { return t_; }
 
-    // 号码偏度 of six reds: for each red, the distance to the nearest red of the latest draw
-    // (from 33); the largest of them (from 0).
-    int CalcSkew(const std::array<int, 6>& reds) const;
     // 最多重号: the largest number of reds the bet shares with one past draw.
     int MaxLike(const std::array<int, 6>& reds) const;
 

@@ -5,6 +5,7 @@
 #include "filter/FilterSnapshot.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
+#include "platform/EventPump.h"
 #include "platform/ExParser.h"
 #include "platform/FileIO.h"
 #include "platform/HugePages.h"
@@ -43,12 +44,6 @@ private:
     BusyGuard busy_;
     bool enabled_ = true;
 };
-
-// Lets the status text be painted and the window repainted during the long steps.
-void pump()
-{
-    QCoreApplication::processEvents();
-}
 
 // The loop of one worker (TexeFilter.Execute) over bets FirstRow … LastRow: the mark of each bet,
 // its flag, and the kept bets appended to the worker's own chunks.
@@ -247,7 +242,7 @@ PoolWait FilterRunWait(FilterRunHost& host, const FilterRunTell& tell, int timeo
             tell(Notice{QString::number(left) + QStringLiteral("个过滤线程超时结束，本次过滤完成后请再过滤一次，确保结果正确！"),
                         QStringLiteral("Corvane - 抱歉"), MsgIcon::Warning});
         host.setStatus(QStringLiteral("正在结束超时的线程...请稍候"));
-        pump();
+        PumpEvents();
     };
     return wait;
 }
@@ -585,7 +580,7 @@ FilterRunOutcome RunFilter(FilterRunHost& host, const FilterRunTell& tell, const
 
     // Rebuild: the workers have split the list already.
     host.setStatus(QStringLiteral("正在重新生成过滤后的投注列表...请稍候"));
-    pump();
+    PumpEvents();
     guard.busy(true);
     KilledBets killed;
     killed.list = items.snapshot();
@@ -596,7 +591,7 @@ FilterRunOutcome RunFilter(FilterRunHost& host, const FilterRunTell& tell, const
     // The expression pass, from the last bet to the first.
     if (settings.Checks.ck_Filter_Expression) {
         host.setStatus(QStringLiteral("正在单独进行表达式过滤..."));
-        pump();
+        PumpEvents();
         M -= RunExpressionPass(kept, M, ExpressionFilter(settings, tables), killed.extra, host);
     }
 

@@ -324,11 +324,6 @@ void FilterTab::refresh(const QString& name)
     refreshing_ = false;
 }
 
-void FilterTab::refreshAll()
-{
-    for (auto it = widgets_.constBegin(); it != widgets_.constEnd(); ++it) refresh(it.key());
-}
-
 namespace {
 
 // Labels that join the controls on both sides of them: "→", "—", "与", "余" and the ≤…≤ of a range.

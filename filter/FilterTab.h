@@ -42,9 +42,6 @@ public:
     // Shows the notes "(请先设置)" of the scheme conditions exactly when no scheme of the kind exists.
     void setSchemeNotes(bool noComArea, bool noHLT);
 
-    // Refreshes every widget from the model.
-    void refreshAll();
-
     // Handlers of the condition-file buttons (and the menu items of the same captions).
     void Btn_SaveFilterClick();
     void Btn_LoadFilterClick();

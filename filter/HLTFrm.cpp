@@ -371,7 +371,7 @@ void THLTFrm::Btn_SaveClick()
     showMessage(ok, QStringLiteral("恭喜"), MsgIcon::Information);
     stat_1->setText(ok);
     ListMatrixSchemes();
-    ReloadMatrixSchemes(store_, host_);
+    store_.LoadHLTSchemes();
 }
 
 void THLTFrm::Btn_UsedClick()
@@ -388,8 +388,7 @@ void THLTFrm::Btn_UsedClick()
     const int s = MatrixSchemeIndex(store_.HLTFilters, name);
     if (s <= 0) return;
     store_.SaveMatrixFile();
-    store_.setAnalysisSelfHLT(s - 1);
-    host_.matrixSchemesChanged();
+    store_.useMatrixScheme(s - 1);
     setEnabled(false);
     host_.useMatrixSchemeForAnalysis();
     close();
@@ -416,7 +415,7 @@ void THLTFrm::Btn_DeleteClick()
     storeMatrixSchemes(list, refused);
     stat_1->setText(QStringLiteral("成功从数据库中删除一个方案"));
     ListMatrixSchemes();
-    ReloadMatrixSchemes(store_, host_);
+    store_.LoadHLTSchemes();
 }
 
 void THLTFrm::Btn_AnalysisClick()

@@ -70,25 +70,7 @@ void ConnectSchemeActions(FilterTab& tab, FilterHost& host)
     });
 }
 
-void ReloadZoneSchemes(SchemeStore& store, FilterHost& host)
-{
-    store.LoadComAreaSchemes();
-    host.zoneSchemesChanged();
-}
-
-void ReloadMatrixSchemes(SchemeStore& store, FilterHost& host)
-{
-    store.LoadHLTSchemes();
-    host.matrixSchemesChanged();
-}
-
-void ReloadExpressions(SchemeStore& store, FilterHost& host)
-{
-    store.LoadExpressions();
-    host.expressionsChanged();
-}
-
-void LoadUserSchemes(SchemeStore& store, FilterHost& host)
+void LoadUserSchemes(SchemeStore& store)
 {
     // A scheme a reader refused (a matrix sized outside 2…17, a zone scheme without zones) is
     // named in a warning box once, at start; its manager lists it.
@@ -96,15 +78,7 @@ void LoadUserSchemes(SchemeStore& store, FilterHost& host)
         for (const QString& warning : warnings)
             showMessage(warning, QStringLiteral("提示"), MsgIcon::Warning);
     };
-    guarded([&] { ReloadExpressions(store, host); });
-    guarded([&] {
-        const QStringList warnings = store.LoadHLTSchemes();
-        host.matrixSchemesChanged();
-        warn(warnings);
-    });
-    guarded([&] {
-        const QStringList warnings = store.LoadComAreaSchemes();
-        host.zoneSchemesChanged();
-        warn(warnings);
-    });
+    guarded([&] { store.LoadExpressions(); });
+    guarded([&] { warn(store.LoadHLTSchemes()); });
+    guarded([&] { warn(store.LoadComAreaSchemes()); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The openers of the scheme windows (LB_Analysis_ComAreaSetClick, LB_Analysis_HLTSetClick,
-// LB_Analysis_ExpressionSetClick, SB_Filter_betterComAreaClick), the start-up loaders and the
-// reloaders that tell the tabs of other subsystems (through the host) what changed.
+// LB_Analysis_ExpressionSetClick, SB_Filter_betterComAreaClick) and the start-up loaders. What
+// a loader changed the scheme store announces itself (SchemeStore's signals).
 class FilterHost;
 class FilterModel;
 class FilterTab;
@@ -22,13 +22,8 @@ QWidget* SB_Filter_betterComAreaClick(FilterHost& host, FilterModel& model);
 // shell, which opens the managers.
 void ConnectSchemeActions(FilterTab& tab, FilterHost& host);
 
-// A loader run, then the host told: the zone schemes, the matrix schemes, the expressions.
-void ReloadZoneSchemes(SchemeStore& store, FilterHost& host);
-void ReloadMatrixSchemes(SchemeStore& store, FilterHost& host);
-void ReloadExpressions(SchemeStore& store, FilterHost& host);
-
 // Start-up: the expressions, the matrix schemes and the zone schemes, in that order. A file that
 // cannot be read is named in a message and left as it is; the others still load. A scheme a reader
 // refused (a matrix sized outside 2…17, a zone scheme without zones) is named in a warning box
 // (here only: the reloads after the managers' changes do not repeat it).
-void LoadUserSchemes(SchemeStore& store, FilterHost& host);
+void LoadUserSchemes(SchemeStore& store);

@@ -50,6 +50,18 @@ void SchemeStore::setAnalysisSelfHLT(int item)
     WriteMatrixUsed(MatrixFilePath(appDir_), item + 1);
 }
 
+void SchemeStore::useZoneScheme(int item)
+{
+    setAnalysisComArea(item);
+    emit zoneSchemesChanged();
+}
+
+void SchemeStore::useMatrixScheme(int item)
+{
+    setAnalysisSelfHLT(item);
+    emit matrixSchemesChanged();
+}
+
 QStringList SchemeStore::LoadComAreaSchemes()
 {
     // A legacy Access database of older installations is not read (see the README).
@@ -60,6 +72,7 @@ QStringList SchemeStore::LoadComAreaSchemes()
     AnalysisComArea = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->zoneSchemesLoaded();
     tellSchemeNotes();
+    emit zoneSchemesChanged();
     return f.warnings;
 }
 
@@ -72,6 +85,7 @@ QStringList SchemeStore::LoadHLTSchemes()
     AnalysisSelfHLT = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->matrixSchemesLoaded();
     tellSchemeNotes();
+    emit matrixSchemesChanged();
     return f.warnings;
 }
 
@@ -82,6 +96,7 @@ void SchemeStore::LoadExpressions()
     Expressions = e.Expressions;
     ExpressionUsed = e.Used;
     if (model_) FillExpressionCombo(*model_, ExpressionNames, ExpressionUsed);
+    emit expressionsChanged();
 }
 
 void SchemeStore::SaveAreasFile() const

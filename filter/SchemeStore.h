@@ -1,9 +1,11 @@
 #pragma once
 // The user's schemes and expressions as the main window holds them (ComAreaFilters, HLTFilters,
 // ExpressionNames/Expressions) and their loaders. The loaders keep the filter tab's selectors in
-// step; the tabs of other subsystems are told by whoever ran a loader (SchemeActions.h).
+// step; every change of a list, or of the scheme in use on the analysis tab, is announced by a
+// signal, which the main window's composition connects to the tabs of the other subsystems.
 #include "filter/UserSchemes.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,7 +13,8 @@
 class FilterModel;
 class SchemeSelectors;
 
-class SchemeStore {
+class SchemeStore : public QObject {
+    Q_OBJECT
 public:
     // appDir ends with '/'; settingsPath is the settings file (DrenloSet.ini).
     SchemeStore(const QString& appDir, const QString& settingsPath);
@@ -48,10 +51,13 @@ public:
     // use, and written into [Used] idx of its file (throws AppError when that fails).
     void setAnalysisComArea(int item);
     void setAnalysisSelfHLT(int item);
+    // A manager's 使用: the same, then zoneSchemesChanged / matrixSchemesChanged follow.
+    void useZoneScheme(int item);
+    void useMatrixScheme(int item);
 
     // ---- loaders (throw AppError when a file exists but cannot be read; nothing is written) ---------
-    // Each returns the warnings of the schemes the file held but the reader refused (for the
-    // caller to show).
+    // Each announces its list changed once it is read (not when it throws), and returns the
+    // warnings of the schemes the file held but the reader refused (for the caller to show).
     QStringList LoadComAreaSchemes();
     QStringList LoadHLTSchemes();
     void LoadExpressions();
@@ -62,6 +68,12 @@ public:
     void SaveAreasFile() const;
     // Writes Matrix.txt from HLTFilters and RefusedHLTFilters; idx as for Areas.txt.
     void SaveMatrixFile() const;
+
+signals:
+    // ComAreaFilters or AnalysisComArea changed; HLTFilters or AnalysisSelfHLT; the expressions.
+    void zoneSchemesChanged();
+    void matrixSchemesChanged();
+    void expressionsChanged();
 
 private:
     void tellSchemeNotes() const;

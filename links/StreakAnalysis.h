@@ -42,7 +42,6 @@ public:
                int poolSize = 10);
     // Waits in a local event loop; onGroupEnded(groupsEnded) after each group's end (GUI thread).
     bool wait(int limitMs, const std::function<void(int)>& onGroupEnded = {});
-    int groupsEnded() const { return groupsEnded_; }
     bool running() const { return workers_.running(); }
     void cancel() { workers_.stop(); }
     bool cancelled() const { return workers_.stopped(); }

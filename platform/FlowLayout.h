@@ -21,7 +21,6 @@ public:
     void addTied(QWidget* w);
     // Lines after the first start this far in.
     void setWrapIndent(int px);
-    int wrapIndent() const { return wrapIndent_; }
     void setVerticalSpacing(int px);
 
     void addItem(QLayoutItem* item) override;

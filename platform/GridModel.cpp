@@ -542,12 +542,6 @@ void GridModel::mergeCells(const QRect& cells)
     touch();
 }
 
-void GridModel::clearMerges()
-{
-    merges_.clear();
-    touch();
-}
-
 QRect GridModel::spanAt(int row, int col) const
 {
     for (const QRect& m : merges_)

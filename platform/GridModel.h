@@ -147,7 +147,6 @@ public:
 
     int columnWidth(int col) const;
     void setColumnWidth(int col, int width);
-    int defaultColumnWidth() const { return defaultWidth_; }
     void setDefaultColumnWidth(int width);      // for columns added later
     QColor columnColor(int col) const;
     void setColumnColor(int col, const QColor& c);
@@ -192,7 +191,6 @@ public:
 
     // --- merged cells -----------------------------------------------------------
     void mergeCells(const QRect& cells);        // x = column, y = row
-    void clearMerges();
     const std::vector<QRect>& merges() const { return merges_; }
     // The merge holding the cell, or a 1x1 rect of the cell itself.
     QRect spanAt(int row, int col) const;
@@ -207,7 +205,6 @@ public:
     // --- change notification ----------------------------------------------------
     void beginUpdate();
     void endUpdate();
-    bool updating() const { return updateDepth_ > 0; }
 
     class UpdateGuard {
     public:

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
@@ -106,41 +104,6 @@ bool startDetached(const QString& program, const QString& workDir, qint64* pid)
     if (pid)
         *pid = child;
     return true;
-}
-
-// ---------------------------------------------------------------------------------------
-// Clock
-
-namespace {
-
-QMutex& clockMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-std::function<QDateTime()>& clockOverride()
-{
-    static std::function<QDateTime()> clock;
-    return clock;
-}
-
-}   // namespace
-
-QDateTime nowClock()
-{
-    std::function<QDateTime()> clock;
-    {
-        QMutexLocker lock(&clockMutex());
-        clock = clockOverride();
-    }
-    return clock ? clock() : QDateTime::currentDateTime();
-}
-
-void setClockForTests(std::function<QDateTime()> clock)
-{
-    QMutexLocker lock(&clockMutex());
-    clockOverride() = std::move(clock);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,9 +1,7 @@
 #pragma once
-// Shell open, process start, the clock, working-set trim and the single-instance guard.
-#include <QDateTime>
+// Shell open, process start, working-set trim and the single-instance guard.
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,11 +19,6 @@ bool shellOpenUrl(const QString& url);
 // outlives us. False when it cannot start. While we run, it is reaped as soon as it ends (it never
 // stays behind as a defunct process). `pid`, when given, receives its process id.
 bool startDetached(const QString& program, const QString& workDir, qint64* pid = nullptr);
-
-// The current local date and time; tests may replace the clock (an empty function restores
-// the real one).
-QDateTime nowClock();
-void setClockForTests(std::function<QDateTime()> clock);
 
 // Hands memory the process no longer uses back to the system.
 void trimWorkingSet();

@@ -13,12 +13,6 @@
 
 namespace {
 
-std::function<bool(int)>& stepHook()
-{
-    static std::function<bool(int)> hook;
-    return hook;
-}
-
 // The canonical form of a path that may not exist yet: the deepest existing ancestor made
 // canonical, then the rest. Empty when an existing part cannot be resolved (a dangling link).
 QString canonicalFuture(const QString& path)
@@ -113,11 +107,6 @@ QString copyInto(const QString& download, SaveFile& file)
 
 }   // namespace
 
-void setInstallStepHookForTests(std::function<bool(int index)> hook)
-{
-    stepHook() = std::move(hook);
-}
-
 QList<InstallItem> PlanInstall(const QList<ReleaseFile>& files, const QString& appDir)
 {
     const QString root = QDir::cleanPath(appDir);
@@ -145,7 +134,8 @@ QList<InstallItem> PlanInstall(const QList<ReleaseFile>& files, const QString& a
     return items;
 }
 
-void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int index)>& onFile)
+void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int index)>& onFile,
+                  const std::function<bool(int index)>& beforeReplace)
 {
     std::vector<Step> steps(size_t(items.size()));
     QStringList createdFolders;   // outermost first
@@ -213,7 +203,7 @@ void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int 
     //    another name until all are in place.
     for (int i = 0; i < items.size(); ++i) {
         Step& step = steps[size_t(i)];
-        if (stepHook() && !stepHook()(i))
+        if (beforeReplace && !beforeReplace(i))
             fail(i, QString::fromUtf8("无法替换原文件"));
         if (QFileInfo::exists(step.target)) {
             step.backup = freeName(step.target, QStringLiteral("old"));

@@ -45,9 +45,8 @@ QList<InstallItem> PlanInstall(const QList<ReleaseFile>& files, const QString& a
 
 // Installs every item or none (see above). onFile, when given, is told which item is being
 // copied; when it returns false the install stops and changes nothing (InstallError, reason
-// "已取消"). Throws InstallError naming the item when it could not.
-void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int index)>& onFile = {});
-
-// Test hook: called before the copy of item i is moved into place; returning false makes that
-// step fail as a file-system error would. An empty function removes the hook.
-void setInstallStepHookForTests(std::function<bool(int index)> hook);
+// "已取消"). beforeReplace, when given, is asked before the copy of item i is moved into place;
+// when it returns false that step fails as a file-system error would (tests use it). Throws
+// InstallError naming the item when it could not.
+void InstallFiles(const QList<InstallItem>& items, const std::function<bool(int index)>& onFile = {},
+                  const std::function<bool(int index)>& beforeReplace = {});

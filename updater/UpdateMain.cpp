@@ -468,7 +468,7 @@ void TUpdateMain::Btn_CheckClick()
             setStatus(u8("正在更新……") + release.files[i].name);
             QCoreApplication::processEvents();
             return !closeRequested_;
-        });
+        }, replaceCheck_);
     } catch (const InstallError& e) {
         if (!closeRequested_)
             reportFileError(e.index(), true, release.files.value(e.index()).name, e.message());

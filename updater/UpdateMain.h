@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 
 class Fetcher;
 class QLabel;
@@ -45,9 +46,11 @@ public:
 
     // The stall time-out of every fetch (tests make it short).
     void setStallTimeoutMs(int ms);
+    // For tests: asked before each new file replaces its target; false fails that step as a
+    // file-system error would (InstallFiles' beforeReplace).
+    void setReplaceCheck(std::function<bool(int index)> check) { replaceCheck_ = std::move(check); }
 
     // For tests: the window's state.
-    const QString& LocalVersion() const { return localVersion_; }
     const QString& RemoteVersion() const { return remoteVersion_; }
     QString statusText() const;
     QStringList fileLines() const;
@@ -77,6 +80,7 @@ private:
     void showNotes(const QString& address);
 
     UpdaterConfig config_;
+    std::function<bool(int)> replaceCheck_;   // none by default
     QString appDir_;   // with a trailing "/"
     QString localVersion_;
     QString remoteVersion_;

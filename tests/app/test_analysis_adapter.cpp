@@ -237,6 +237,18 @@ TEST(AnalysisAdapter, HotColdAndFrequencyEditsLiveInTheSettings)
 }
 
 namespace {
+// The detail window a drill-down opened over the main window (each closes for good).
+TDetailIntegerFrm* shownDetailWindow(TMainFrm& w)
+{
+    TDetailIntegerFrm* shown = nullptr;
+    for (TDetailIntegerFrm* d : w.findChildren<TDetailIntegerFrm*>())
+        if (d->isVisible())
+            shown = d;
+    return shown;
+}
+}   // namespace
+
+namespace {
 // Ten draws, 2005001 … 2005010.
 std::vector<BallRow> tenDrawRows()
 {
@@ -290,7 +302,7 @@ TEST(AnalysisAdapter, ANanCellMakesAnImportedColumnATextSeries)
         ASSERT_EQ(tab->DetailModel.cell(5, col), QString::fromLatin1(word));
         doubleClickCell(view, 3, col);
         EXPECT_TRUE(s.dlg->shown.empty()) << word << ": " << (s.dlg->shown.empty() ? "" : s.dlg->shown[0].text.toStdString());
-        TDetailIntegerFrm* d = w.analysis().detailWindow();
+        TDetailIntegerFrm* d = shownDetailWindow(w);
         ASSERT_NE(d, nullptr) << word;
         EXPECT_EQ(d->series().values, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << word;
         EXPECT_NE(namedControl<QTabWidget>(d, "PageControl1")->indexOf(namedControl<QWidget>(d, "TabSheet7")), -1);
@@ -337,7 +349,7 @@ TEST(AnalysisAdapter, TheDetailWindowReopensOnThePageItWasClosedOn)
     ASSERT_GE(sum, 0);
     auto* view = namedControl<GridView>(tab, "ESG_Detail");
     doubleClickCell(view, 3, sum);
-    TDetailIntegerFrm* d = w.analysis().detailWindow();
+    TDetailIntegerFrm* d = shownDetailWindow(w);
     ASSERT_NE(d, nullptr);
     ASSERT_FALSE(d->distributionShown());   // sums 21 … 183: 分布图 has no tab
     auto* pages = namedControl<QTabWidget>(d, "PageControl1");
@@ -347,7 +359,7 @@ TEST(AnalysisAdapter, TheDetailWindowReopensOnThePageItWasClosedOn)
     EXPECT_TRUE(ini.contains(QStringLiteral("PageIdx1=3"))) << ini.toStdString();
 
     doubleClickCell(view, 3, 1);   // 红1: 1 … 28, 分布图 shown
-    d = w.analysis().detailWindow();
+    d = shownDetailWindow(w);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->distributionShown());
     EXPECT_EQ(namedControl<QTabWidget>(d, "PageControl1")->currentWidget(), namedControl<QWidget>(d, "TabSheet3"));

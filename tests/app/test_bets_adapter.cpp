@@ -12,6 +12,7 @@
 #include "filter/ShowHLTFrm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -390,9 +391,10 @@ static QListWidget* castAndSelectSecondRow(TMainFrm& w)
 
 // The items 投注管理 shares with the bet list's popup, and those 投注列表缩水's popup PM_SS shares
 // with the popup's 列表缩水, are items of their own under their own names: the same caption and
-// key as their twin, enabled and disabled with it, and running the same command. From the same
-// list (28 bets, the second row selected) either item leaves the same list, the same boxes, file
-// dialogs, windows and status, and something the untouched window does not show.
+// key as their twin, switched on their own, and running the same command. From the same list
+// (28 bets, the second row selected) either item leaves the same list, the same boxes, file
+// dialogs, windows and status, and something the untouched window does not show, also while the
+// popup's item is disabled.
 TEST(BetsAdapter, TheItemsTwoMenusShareAreTwinsOfOneCommand)
 {
     struct Twin {
@@ -405,12 +407,15 @@ TEST(BetsAdapter, TheItemsTwoMenusShareAreTwinsOfOneCommand)
         {"Menu_CastListAdd", "PopM_ListAdd"},   {"Menu_ListExport", "PopM_ListExport"},
         {"PM_SS4", "PopM_SS4"},                 {"PM_SS5", "PopM_SS5"},
     };
-    // What the window shows after the item `name` is chosen (none: nothing chosen).
-    auto outcome = [](const char* name) {
+    // What the window shows after the item `name` is chosen (none: nothing chosen), with the item
+    // `disabled` (if any) disabled first.
+    auto outcome = [](const char* name, const char* disabled = nullptr) {
         OpenMainWindow s;
         TMainFrm& w = *s.w;
         QListWidget* list = castAndSelectSecondRow(w);
         const QString statusBefore = w.statusText();
+        if (disabled)
+            w.findChild<QAction*>(QString::fromLatin1(disabled))->setEnabled(false);
         if (name) {
             QAction* item = w.findChild<QAction*>(QString::fromLatin1(name));
             EXPECT_NE(item, nullptr) << name;
@@ -445,15 +450,16 @@ TEST(BetsAdapter, TheItemsTwoMenusShareAreTwinsOfOneCommand)
         EXPECT_NE(item, popupItem) << t.item;
         EXPECT_EQ(item->text(), popupItem->text()) << t.item;
         EXPECT_EQ(item->shortcut(), popupItem->shortcut()) << t.item;
-        EXPECT_EQ(item->isEnabled(), popupItem->isEnabled()) << t.item;
+        EXPECT_EQ(item->isEnabled(), popupItem->isEnabled()) << t.item;   // both enabled at start
         for (bool on : {false, true}) {
             popupItem->setEnabled(on);
-            EXPECT_EQ(item->isEnabled(), on) << t.item;
+            EXPECT_TRUE(item->isEnabled()) << t.item;
         }
         EXPECT_TRUE(w.close());
 
         const QStringList byItem = outcome(t.item);
         EXPECT_EQ(byItem, outcome(t.popupItem)) << t.item;
+        EXPECT_EQ(outcome(t.item, t.popupItem), byItem) << t.item;
         EXPECT_NE(byItem, untouched) << t.item;
     }
 
@@ -517,4 +523,139 @@ TEST(BetsAdapter, ACoveringDesignCastOverAnUnreadableFileKeepsTheListAndSaysWhy)
         EXPECT_TRUE(w.findChild<QPushButton*>("Btn_Filter")->isEnabled()) << c.what;
         EXPECT_TRUE(w.findChild<QPushButton*>("Btn_Shrin")->isEnabled()) << c.what;
     }
+}
+
+namespace {
+
+// Whether the item or control `name` of the main window is enabled.
+bool enabledNamed(TMainFrm& w, const char* name)
+{
+    if (auto* item = w.findChild<QAction*>(QString::fromLatin1(name)))
+        return item->isEnabled();
+    auto* control = namedControl<QWidget>(&w, QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control && control->isEnabled();
+}
+
+// The bet list's commands, buttons and items, in menus or not.
+const char* const kListControls[] = {
+    "Btn_listDel",   "Menu_CastListDelete", "PopM_Delete",         "Btn_listClear",        "Menu_CastListClear",
+    "PopM_ListClear", "Menu_CastListCopy",  "PopM_ListCopy",       "PopM_ListSelectAll",   "PopM_ListSelectOther",
+    "Btn_listChk",   "Menu_CastListChk",    "Btn_listSave",        "Menu_CastListSave",    "PopM_ListSave",
+    "Btn_listLoad",  "Menu_CastListOpen",   "PopM_ListOpen",       "Btn_ListAdd",          "Menu_CastListAdd",
+    "PopM_ListAdd",  "Btn_ListExport",      "Menu_ListExport",     "PopM_ListExport",      "PopM_ListCopySpace",
+    "detailAnalysis", "PopM_HLT",           "PopM_ComArea",        "PopM_RBCount",         "PopM_SS4",
+    "PopM_SS5",      "PM_SS4",              "PM_SS5",              "PopM_BlueReplace",     "Menu_BlueReplace",
+    "Btn_Filter",    "Btn_Shrin",           "Btn_UndoFilter",
+};
+
+// The list's file `name` in the program folder, holding `lines`, read by 载入列表 (merge: 加入, and
+// no removal of duplicates).
+void readListFile(OpenMainWindow& s, const QString& name, const QStringList& lines, bool merge)
+{
+    const QString path = s.folder.path() + name;
+    writeTextLines(path, lines);
+    s.dlg->fileAnswers.push_back({true, path, 1});
+    if (merge)
+        s.dlg->messageAnswers.push_back(BtnNo);
+    click(namedControl<QPushButton>(s.w.get(), merge ? "Btn_ListAdd" : "Btn_listLoad"));
+}
+
+} // namespace
+
+// At start only 投注管理's 复制, 过滤, 投注列表缩水 and 撤销过滤操作 are disabled; every other command
+// of the bet list, the popup's 复制 among them, is enabled.
+TEST(BetsAdapter, AtStartOnlyTheMenusCopyFilterShrinkAndUndoAreDisabled)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    const QStringList disabled = {"Menu_CastListCopy", "Btn_Filter", "Btn_Shrin", "Btn_UndoFilter"};
+    for (const char* name : kListControls)
+        EXPECT_EQ(enabledNamed(w, name), !disabled.contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(w.close());
+}
+
+// An empty load or merge disables the popup's 删除 and 复制, 过滤 and 投注列表缩水, and nothing else:
+// 投注管理's 删除 stays enabled and, after a cast, deletes the selected row (the popup's stays off).
+TEST(BetsAdapter, AnEmptyLoadOrMergeLeavesTheMenusDeleteWorking)
+{
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge ? "加入" : "载入列表");
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        readListFile(s, QStringLiteral("empty.txt"), {}, merge);
+        EXPECT_TRUE(w.castItems().empty());
+        for (const char* name : {"PopM_Delete", "PopM_ListCopy", "Btn_Filter", "Btn_Shrin"})
+            EXPECT_FALSE(enabledNamed(w, name)) << name;
+        QAction* menuDelete = menuItem(w, QStringLiteral("投注管理(&L)"), QStringLiteral("删除"));
+        ASSERT_NE(menuDelete, nullptr);
+        EXPECT_TRUE(menuDelete->isEnabled());
+
+        QListWidget* list = castAndSelectSecondRow(w);
+        const QString second = list->item(1)->text();
+        EXPECT_FALSE(enabledNamed(w, "PopM_Delete"));   // a cast does not switch it
+        menuDelete->trigger();
+        EXPECT_EQ(w.castItems().size(), 27u);
+        ASSERT_EQ(list->count(), 27);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_NE(list->item(i)->text(), second);
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// 投注管理's 复制 is switched only where its rules switch it (the cast, emptying the list), not by
+// a load or a merge: a list read at start leaves it disabled while the popup's 复制 follows the
+// list; after a cast, an empty load leaves it enabled.
+TEST(BetsAdapter, TheMenusCopyIsNotSwitchedByALoadOrAMerge)
+{
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge ? "加入" : "载入列表");
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        readListFile(s, QStringLiteral("two.txt"), {"01-02-03-04-05-06+07", "03-08-15-21-27-33+09"}, merge);
+        ASSERT_EQ(w.castItems().size(), 2u);
+        EXPECT_FALSE(enabledNamed(w, "Menu_CastListCopy"));
+        EXPECT_TRUE(enabledNamed(w, "PopM_ListCopy"));
+        castRedsOneToEightBlueOne(w);
+        EXPECT_TRUE(enabledNamed(w, "Menu_CastListCopy"));
+        EXPECT_TRUE(w.close());
+    }
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    readListFile(s, QStringLiteral("empty.txt"), {}, false);
+    EXPECT_TRUE(w.castItems().empty());
+    EXPECT_TRUE(enabledNamed(w, "Menu_CastListCopy"));
+    EXPECT_FALSE(enabledNamed(w, "PopM_ListCopy"));
+    click(namedControl<QPushButton>(&w, "Btn_listClear"));   // 清空 switches both
+    EXPECT_FALSE(enabledNamed(w, "Menu_CastListCopy"));
+    EXPECT_FALSE(enabledNamed(w, "PopM_ListCopy"));
+    EXPECT_TRUE(w.close());
+}
+
+// Closing 详细分析 after it deleted every bet shows the emptied list and switches nothing: 过滤,
+// 投注列表缩水, both 复制 and both 删除 stay as the cast left them.
+TEST(BetsAdapter, ClosingTheAnalysisWindowOnlyShowsTheList)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    for (int n = 1; n <= 6; ++n)
+        emit redBall(w, n)->clicked();
+    emit blueBall(w, 1)->clicked();
+    click(namedControl<QPushButton>(&w, "Btn_Cast"));
+    ASSERT_EQ(w.castItems().size(), 1u);
+    const char* const kept[] = {"Btn_Filter", "Btn_Shrin", "Menu_CastListCopy", "PopM_ListCopy", "Menu_CastListDelete",
+                                "PopM_Delete"};
+    for (const char* name : kept)
+        ASSERT_TRUE(enabledNamed(w, name)) << name;
+    withAnalysisWindow(w, [](QDialog* win) {
+        auto* del = win->findChild<QPushButton*>("Btn_Delete");
+        ASSERT_NE(del, nullptr);
+        QTest::mouseClick(del, Qt::LeftButton);   // the one bet, the current row
+    });
+    EXPECT_TRUE(w.castItems().empty());
+    EXPECT_EQ(namedControl<QListWidget>(&w, "CastList")->count(), 0);
+    for (const char* name : kept)
+        EXPECT_TRUE(enabledNamed(w, name)) << name;
+    EXPECT_TRUE(w.close());
 }

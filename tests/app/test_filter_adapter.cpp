@@ -7,7 +7,6 @@
 #include "filter/ComAreaFrm.h"
 #include "filter/HLTFrm.h"
 #include "filter/NumberListMenu.h"
-#include "filter/SchemeActions.h"
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "platform/Dialogs.h"
@@ -170,7 +169,7 @@ TEST(FilterAdapter, TheFilterTabsNotesFollowTheSchemes)
     EXPECT_FALSE(noHLT->isHidden());
     w.schemes().HLTFilters.push_back(BuiltInMatrixScheme());
     w.schemes().SaveMatrixFile();
-    ReloadMatrixSchemes(w.schemes(), w.filter());
+    w.schemes().LoadHLTSchemes();
     EXPECT_TRUE(noHLT->isHidden());
     EXPECT_EQ(noZone->isHidden(), w.schemes().ComAreaFilters.size() > 1);
     EXPECT_TRUE(w.close());

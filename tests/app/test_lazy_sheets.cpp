@@ -104,7 +104,7 @@ TEST(LazySheets, ATabMadeAfterAReloadHoldsItsDrawsAndRanges)
     s.show();
     TMainFrm& w = *s.w;
     // The last draw deleted while only 投注过滤 has been seen: 19 draws.
-    w.ExecMainSQL(QString::fromUtf8("delete from balls where 期号 = ?"), {2005020});
+    w.drawDatabase().exec(QString::fromUtf8("delete from balls where 期号 = ?"), {2005020});
     w.LoadBallsFromDB();
     ASSERT_EQ(w.drawTables().drawCount(), 19);
     struct Case {
@@ -143,7 +143,7 @@ TEST(LazySheets, ATabMadeAfterAReloadHoldsItsDrawsAndRanges)
     ASSERT_NE(w.links().linkTab(), nullptr);
     EXPECT_EQ(w.links().linkTab()->grid().rowCount(), 19 + 1);
     // A reload after they were made reaches them as before.
-    w.ExecMainSQL(QString::fromUtf8("delete from balls where 期号 = ?"), {2005019});
+    w.drawDatabase().exec(QString::fromUtf8("delete from balls where 期号 = ?"), {2005019});
     w.LoadBallsFromDB();
     EXPECT_EQ(w.findChild<QComboBox*>("CB_FollowEnd")->count(), 18);
     EXPECT_EQ(w.findChild<QComboBox*>("CB_BlueStart")->currentIndex(), 2);

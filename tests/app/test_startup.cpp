@@ -224,7 +224,6 @@ TEST_F(StartedWindow, LoadsDrawsInIssueOrderAndShowsTheLastDraw)
     EXPECT_EQ(w->findChild<QComboBox*>("CB_BlueStart")->currentIndex(), 0);   // fewer than 16 draws: all of them
     EXPECT_EQ(w->findChild<QComboBox*>("CB_glEndTerm")->currentIndex(), 2);
     EXPECT_EQ(w->findChild<QComboBox*>("CB_Analysis_Start")->count(), 3);
-    EXPECT_EQ(w->sqlText(), QString::fromUtf8("select * from balls order by 期号"));
     // 下期统计 names the shown draw's numbers; each opens the statistics of that number, and
     // 智能选号 (menu and filter-tab button) opens the recommendation window.
     QAction* red1 = w->findChild<QAction*>("Menu_NextTermRed1");
@@ -318,9 +317,9 @@ TEST_F(StartedWindow, ReloadAfterDeletionsShowsTheLastDrawOrNone)
         mainPages(*w)->setCurrentIndex(page);
     for (const Step& s : steps) {
         if (s.deleteIssue)
-            w->ExecMainSQL(QString::fromUtf8("delete from balls where 期号 = ?"), {s.deleteIssue});
+            w->drawDatabase().exec(QString::fromUtf8("delete from balls where 期号 = ?"), {s.deleteIssue});
         else
-            w->ExecMainSQL("delete from balls");
+            w->drawDatabase().exec("delete from balls");
         w->LoadBallsFromDB();
         EXPECT_EQ(w->drawTables().drawCount(), s.draws);
         EXPECT_EQ(static_cast<int>(w->drawTables().BallYL.size()), s.draws + 1);

@@ -61,7 +61,7 @@ struct Rig {
 
     Rig()
     {
-        setClockForTests([] { return QDateTime(kToday, QTime(9, 0)); });
+        daily.setClock([] { return QDateTime(kToday, QTime(9, 0)); });
         timer2.setSingleShot(true);
         program = host.appDir() + "Corvane";
         QFile f(program);
@@ -71,7 +71,6 @@ struct Rig {
         daily.setProgramFile(program);
         host.urls[0] = server.base();
     }
-    ~Rig() { setClockForTests({}); }
 
     QString digest() const { return FileDigestHex(program); }
     QString date() { return IniFile(host.appDir() + "DrenloSet.ini").readString("Update", "Date", "<none>"); }

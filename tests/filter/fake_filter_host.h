@@ -18,7 +18,6 @@ struct FakeFilterHost : FilterHost {
     QStringList statuses;
 
     // What the windows told the main window.
-    int zoneChanges = 0, matrixChanges = 0, expressionChanges = 0;
     int zoneUse = 0, matrixUse = 0, exprUse = 0;
     std::vector<std::pair<int, bool>> matrixViews;   // scheme, bet-list mode
     int padWrites = 0;
@@ -32,9 +31,6 @@ struct FakeFilterHost : FilterHost {
     bool startingUp() const override { return false; }
     FileDialogState& fileDialogState() override { return dialogState; }
     FileDialogState dialogState;   // the main window's dialogs
-    void zoneSchemesChanged() override { ++zoneChanges; }
-    void matrixSchemesChanged() override { ++matrixChanges; }
-    void expressionsChanged() override { ++expressionChanges; }
     void useZoneSchemeForAnalysis() override { ++zoneUse; }
     void useMatrixSchemeForAnalysis() override { ++matrixUse; }
     void useExpressionForAnalysis() override { ++exprUse; }

@@ -12,12 +12,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -65,6 +67,40 @@ TEST(SchemeStore, TheAttachedTabsNotesFollowTheLoaders)
     e.store.SaveMatrixFile();
     e.store.LoadHLTSchemes();
     EXPECT_EQ(e.notes, (Notes{{false, false}, {false, true}}));
+}
+
+// The store announces each change of its lists, and of the scheme in use on the analysis tab,
+// once: the tabs of the other subsystems follow it through these signals alone.
+TEST(SchemeStore, AnnouncesEachChangeOnce)
+{
+    Env e;
+    QSignalSpy zones(&e.store, &SchemeStore::zoneSchemesChanged);
+    QSignalSpy matrices(&e.store, &SchemeStore::matrixSchemesChanged);
+    QSignalSpy expressions(&e.store, &SchemeStore::expressionsChanged);
+    auto counts = [&] { return std::array<qsizetype, 3>{zones.count(), matrices.count(), expressions.count()}; };
+    using Counts = std::array<qsizetype, 3>;
+    e.store.LoadComAreaSchemes();
+    EXPECT_EQ(counts(), (Counts{1, 0, 0}));
+    e.store.LoadHLTSchemes();
+    EXPECT_EQ(counts(), (Counts{1, 1, 0}));
+    e.store.LoadExpressions();
+    EXPECT_EQ(counts(), (Counts{1, 1, 1}));
+    // A manager's 使用 announces its change; a pick on the analysis tab, whose box already shows
+    // it, is kept without one.
+    e.store.useZoneScheme(0);
+    e.store.useMatrixScheme(0);
+    EXPECT_EQ(counts(), (Counts{2, 2, 1}));
+    e.store.setAnalysisComArea(0);
+    e.store.setAnalysisSelfHLT(0);
+    EXPECT_EQ(counts(), (Counts{2, 2, 1}));
+    EXPECT_EQ(e.store.AnalysisComArea, 0);
+    EXPECT_EQ(e.store.AnalysisSelfHLT, 0);
+
+    // A file that cannot be read changes nothing and announces nothing.
+    QFile::remove(AreasFilePath(e.app));
+    ASSERT_TRUE(QDir().mkpath(AreasFilePath(e.app)));   // a folder in the file's place
+    EXPECT_ANY_THROW(e.store.LoadComAreaSchemes());
+    EXPECT_EQ(counts(), (Counts{2, 2, 1}));
 }
 
 TEST(ComAreaManager, FirstStartShowsTheBuiltInSchemeAndSavesIt)
@@ -370,7 +406,7 @@ TEST(MatrixManager, StartUpNamesARefusedSchemeAndLoadsTheOthers)
     tall.RowCount = 40;
     HLTFilterList list{HLTFilter{}, tall, BuiltInMatrixScheme()};
     WriteMatrixFile(MatrixFilePath(e.app), list, 0);
-    LoadUserSchemes(e.store, e.host);
+    LoadUserSchemes(e.store);
     ASSERT_EQ(e.store.HLTFilters.size(), 2u);
     EXPECT_EQ(e.store.HLTFilters[1].Name, "常规矩阵");
     ASSERT_EQ(e.dialogs->shown.size(), 1u);

@@ -96,14 +96,9 @@ TEST(Shell, AStartedProgramThatEndsLeavesNoDefunctProcess)
     prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
-TEST(Shell, ClockCanBeReplacedAndRestored)
+TEST(Shell, TrimWorkingSetIsCallable)
 {
-    const QDateTime fixed(QDate(2024, 3, 5), QTime(21, 30));
-    setClockForTests([fixed] { return fixed; });
-    EXPECT_EQ(nowClock(), fixed);
-    setClockForTests({});
-    EXPECT_LE(qAbs(nowClock().secsTo(QDateTime::currentDateTime())), 5);
-    trimWorkingSet();   // must simply be callable
+    trimWorkingSet();
 }
 
 namespace {

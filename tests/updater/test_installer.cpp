@@ -114,9 +114,7 @@ TEST(Installer, AFailureOnTheSecondOfThreeFilesRestoresEveryOldFile)
     const QStringList before = listing(root);
 
     for (int failing : {0, 1, 2}) {
-        setInstallStepHookForTests([failing](int i) { return i != failing; });
-        EXPECT_EQ(failedItem([&] { InstallFiles(items); }), failing);
-        setInstallStepHookForTests({});
+        EXPECT_EQ(failedItem([&] { InstallFiles(items, {}, [failing](int i) { return i != failing; }); }), failing);
         EXPECT_EQ(get(root + QStringLiteral("/Corvane")), QByteArray("old program")) << failing;
         EXPECT_EQ(get(root + QStringLiteral("/DB/ball.mdb")), QByteArray("old db")) << failing;
         EXPECT_EQ(listing(root), before) << failing;   // no new folder, no temporary name, downloads kept

@@ -86,7 +86,6 @@ protected:
     void TearDown() override
     {
         setDialogBackend(nullptr);
-        setInstallStepHookForTests({});
     }
 
     QStringList release(const char* version, const QStringList& extra = {})
@@ -351,11 +350,10 @@ TEST_F(UpdaterWindow, EveryUnsafeOrFailedDownloadLeavesTheFolderAsItWas)
                 lines << c.extra[i] << c.extra[i + 1];
         }
         publish(lines);
-        setInstallStepHookForTests(c.installFailsAt < 0 ? std::function<bool(int)>() : [&c](int i) { return i != c.installFailsAt; });
-
         TUpdateMain w(config);
+        if (c.installFailsAt >= 0)
+            w.setReplaceCheck([&c](int i) { return i != c.installFailsAt; });
         w.Btn_CheckClick();
-        setInstallStepHookForTests({});
         EXPECT_EQ(messages(), QStringList{u8(kDownloadError)});
         const QString why = u8("（") + c.reason + u8("）");
         const QString verb = c.state == download ? u8("下载文件") : u8("更新文件");
