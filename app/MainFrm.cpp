@@ -89,7 +89,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     m_timer2.setInterval(100);
     m_timer2.setSingleShot(true);
     connect(&m_timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
-    buildMenus();   // measures no text: made while Qt's font database is made (app/main.cpp)
+    buildMenus();
     buildControls();
     composeSubsystems();
     m_pages->endBatch();
