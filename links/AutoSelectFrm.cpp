@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "platform/Pictures.h"
 #include "platform/ScopeGuard.h"
 #include "platform/WindowPlace.h"
 
@@ -324,17 +325,15 @@ void TautoFrm::CB_TermsChange()
 
 void TautoFrm::ShowPicks()
 {
-    const QString dir = host_.appDir() + QStringLiteral("balls/");
+    // Drawn at the window's pixel ratio, as the shipped pictures look at 100 %.
     for (int i = 1; i <= 30; ++i) {
         const int n = RedPicks[i];
-        QPixmap pm(dir + (n >= 1 && n <= 33 ? QStringLiteral("r%1.bmp").arg(n) : QStringLiteral("red.bmp")));
-        RedPickImages[i]->setPixmap(pm);
+        RedPickImages[i]->setPixmap(BallPixmap(BallColour::Red, n >= 1 && n <= 33 ? n : 0, 32, *RedPickImages[i]));
         RedPickImages[i]->setVisible(n != 0);
     }
     for (int j = 1; j <= 10; ++j) {
         const int n = BluePicks[j];
-        QPixmap pm(dir + (n >= 1 && n <= 16 ? QStringLiteral("b%1.bmp").arg(n) : QStringLiteral("blue.bmp")));
-        BluePickImages[j]->setPixmap(pm);
+        BluePickImages[j]->setPixmap(BallPixmap(BallColour::Blue, n >= 1 && n <= 16 ? n : 0, 32, *BluePickImages[j]));
         BluePickImages[j]->setVisible(n != 0);
     }
 }
