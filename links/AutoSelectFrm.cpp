@@ -204,15 +204,19 @@ void TautoFrm::FormCreate()
     for (const BallRow& d : host_.drawTables().Balls)
         CB_Terms->addItem(QString::number(d[0]));
 
+    // The balls stand inside the group boxes' frames, below their titles and top lines.
+    GB_Red->ensurePolished();
+    GB_Blue->ensurePolished();
+    const int redTop = GB_Red->contentsRect().top() + 2, blueTop = GB_Blue->contentsRect().top() + 2;
     for (int i = 1; i <= 30; ++i) {
         QLabel* l = pictureLabel(GB_Red, QStringLiteral("点击可以在[主界面 - 选择红球]中<选中/取消>该号码！"));
-        l->setGeometry(60 * ((i - 1) % 10) + 10, 20 + 62 * ((i - 1) / 10), 32, 32);
+        l->setGeometry(60 * ((i - 1) % 10) + 10, redTop + 62 * ((i - 1) / 10), 32, 32);
         l->installEventFilter(this);
         RedPickImages[i] = l;
     }
     for (int j = 1; j <= 10; ++j) {
         QLabel* l = pictureLabel(GB_Blue, QStringLiteral("点击可以在[主界面 - 选择蓝球]中<选中/取消>该号码！"));
-        l->setGeometry(60 * j - 50, 20, 32, 32);
+        l->setGeometry(60 * j - 50, blueTop, 32, 32);
         l->installEventFilter(this);
         BluePickImages[j] = l;
     }
