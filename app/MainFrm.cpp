@@ -92,7 +92,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     m_timer2.setInterval(100);
     m_timer2.setSingleShot(true);
     connect(&m_timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
-    buildMenus();   // measures no text: made while Qt's font database is made (app/main.cpp)
+    buildMenus();
     buildControls();
     composeSubsystems();
     m_pages->endBatch();
@@ -550,17 +550,17 @@ void TMainFrm::TermListDblClick()
     for (int j = 1; j <= 6; ++j)
         m_shownDraw[j] = draw[j];
     m_shownDraw[7] = draw[7];
-    // The first load brings the last draw's pictures read already.
-    const auto picture = [this](int slot, int number) {
+    // The shipped pictures must be there and readable (the first load brings the last draw's read
+    // already); the balls are drawn anew at the window's pixel ratio.
+    const auto shipped = [this](int slot, int number) {
         const QString file = BallPicture(m_appDir, slot, number);
-        const auto ahead = m_picturesAhead.constFind(file);
-        return ahead != m_picturesAhead.cend() ? QPixmap::fromImage(*ahead) : ReadBmpPicture(file);
+        return m_picturesAhead.contains(file) || !ReadBmpImage(file).isNull();
     };
     bool ok = true;
     for (int j = 1; j <= 7 && ok; ++j) {
-        const QPixmap pm = picture(j, draw[j]);
-        ok = !pm.isNull();
-        m_balls[j]->setPixmap(pm);
+        ok = shipped(j, draw[j]);
+        m_balls[j]->setPixmap(ok ? BallPixmap(j <= 6 ? BallColour::Red : BallColour::Blue, draw[j], 32, *m_balls[j])
+                                 : QPixmap());
         m_nextTermItems[j]->setText(QString::number(draw[j]));
     }
     if (!ok) {

@@ -108,9 +108,7 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
 
-    // The group titles and the memos' bold are set last: setting them measures text, which waits
-    // for the font database being made meanwhile (app/main.cpp); the ball panels measure none.
-    GB_RedBalls = new QGroupBox(this);
+    GB_RedBalls = new QGroupBox(QStringLiteral("选择红球(右键选择红球排列方式)"), this);
     GB_RedBalls->setObjectName(QStringLiteral("GB_RedBalls"));
     GB_RedBalls->setMinimumSize(300, 190);
     GB_RedBalls->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -159,7 +157,7 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     blueToggles->addStretch();
     lay->addLayout(redToggles);
 
-    GB_BlueBalls = new QGroupBox(this);
+    GB_BlueBalls = new QGroupBox(QStringLiteral("选择蓝球"), this);
     GB_BlueBalls->setObjectName(QStringLiteral("GB_BlueBalls"));
     GB_BlueBalls->setMinimumSize(160, 150);
     for (int n = 1; n <= 16; ++n) {
@@ -177,9 +175,11 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     Memo_SelectRed = new QPlainTextEdit(this);
     Memo_SelectRed->setObjectName(QStringLiteral("Memo_SelectRed"));
     Memo_SelectRed->setToolTip(memoHint);
+    memoLook(Memo_SelectRed, QColor(0xff, 0, 0));
     Memo_SelectBlue = new QPlainTextEdit(this);
     Memo_SelectBlue->setObjectName(QStringLiteral("Memo_SelectBlue"));
     Memo_SelectBlue->setToolTip(memoHint);
+    memoLook(Memo_SelectBlue, QColor(0, 0, 0xff));
     Memo_SelectRed->installEventFilter(this);
     Memo_SelectBlue->installEventFilter(this);
     Memo_SelectRed->viewport()->installEventFilter(this);
@@ -196,7 +196,7 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     lay->addLayout(blueRow);
     lay->addLayout(blueToggles);
 
-    auto* castBox = new QGroupBox(this);
+    auto* castBox = new QGroupBox(QStringLiteral("投注类型"), this);
     auto* castGrid = new QGridLayout(castBox);
     RG_CastType = new QButtonGroup(this);
     RG_CastType->setObjectName(QStringLiteral("RG_CastType"));
@@ -224,12 +224,6 @@ TPadsPanel::TPadsPanel(QWidget* parent)
         stylePanel(RedBallPanels[n], GridColorsBtnFace(), QColor(Qt::black), false, 8);
     for (int n = 1; n <= 16; ++n)
         stylePanel(BlueBallPanels[n], GridColorsBtnFace(), QColor(Qt::black), false, 8);
-
-    GB_RedBalls->setTitle(QStringLiteral("选择红球(右键选择红球排列方式)"));
-    GB_BlueBalls->setTitle(QStringLiteral("选择蓝球"));
-    castBox->setTitle(QStringLiteral("投注类型"));
-    memoLook(Memo_SelectRed, QColor(0xff, 0, 0));
-    memoLook(Memo_SelectBlue, QColor(0, 0, 0xff));
 }
 
 QColor GridColorsBtnFace()

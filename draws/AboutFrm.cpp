@@ -20,20 +20,23 @@
 namespace {
 
 // The product logo, 200 x 80.
-QPixmap productLogo()
+// Drawn at the given device pixel ratio, so that it stays sharp at any scale.
+QPixmap productLogo(qreal pixelRatio)
 {
-    QPixmap pm(200, 80);
+    const QRect logo(0, 0, 200, 80);
+    QPixmap pm(logo.size() * pixelRatio);
+    pm.setDevicePixelRatio(pixelRatio);   // the painter draws in the logo's own pixels
     QPainter p(&pm);
     QLinearGradient g(0, 0, 200, 80);
     g.setColorAt(0, QColor(0xC0, 0x10, 0x20));
     g.setColorAt(1, QColor(0x20, 0x40, 0xB0));
-    p.fillRect(pm.rect(), g);
+    p.fillRect(logo, g);
     QFont f = p.font();
     f.setPixelSize(30);
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("Corvane"));
+    p.drawText(logo, Qt::AlignCenter, QStringLiteral("Corvane"));
     return pm;
 }
 
@@ -64,7 +67,7 @@ TaboutFrm::TaboutFrm(QWidget* owner, const MakerContacts& contacts)
     auto* lay = new QVBoxLayout(this);
     img1 = new QLabel(this);
     img1->setObjectName(QStringLiteral("img1"));
-    img1->setPixmap(productLogo());
+    img1->setPixmap(productLogo(img1->devicePixelRatioF()));
     img1->setAlignment(Qt::AlignCenter);
     lay->addWidget(img1);
     LB_Name = new QLabel(QStringLiteral("软件名称：《Corvane》"), this);

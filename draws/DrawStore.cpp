@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 std::atomic<int> g_connectionSerial{0};
@@ -236,47 +237,47 @@ DrawLoad LoadDraws(DrawDatabase& db)
     return BuildDrawLoad(db.storedRows());
 }
 
-DrawLoadAhead::~DrawLoadAhead()
-{
-    if (read_.valid())
-        read_.wait();
-}
-
 void DrawLoadAhead::start(const QString& dbPath, std::function<QStringList(const DrawLoad&)> picturesOf)
 {
-    if (read_.valid())
-        read_.wait();
+    job_.wait();
     path_ = dbPath;
-    read_ = std::async(std::launch::async, [dbPath, picturesOf = std::move(picturesOf)]() -> std::optional<DrawLoad> {
-        DrawLoad load;
-        try {
-            DrawDatabase db;
-            db.open(dbPath);
-            load = LoadDraws(db);
-        } catch (...) {
-            return std::nullopt;
-        }
-        // The pictures only spare the GUI thread a read: any it lacks are read there.
-        if (picturesOf) {
+    started_ = true;
+    read_.reset();
+    job_.start(
+        [this, dbPath, picturesOf = std::move(picturesOf)] {
+            DrawLoad load;
             try {
-                for (const QString& file : picturesOf(load)) {
-                    QImage image = ReadBmpImage(file);
-                    if (!image.isNull())
-                        load.pictures.insert(file, std::move(image));
-                }
+                DrawDatabase db;
+                db.open(dbPath);
+                load = LoadDraws(db);
             } catch (...) {
-                load.pictures.clear();
+                return QString();   // nothing read: the load on the spot meets the failure itself
             }
-        }
-        return load;
-    });
+            // The pictures only spare the GUI thread a read: any it lacks are read there.
+            if (picturesOf) {
+                try {
+                    for (const QString& file : picturesOf(load)) {
+                        QImage image = ReadBmpImage(file);
+                        if (!image.isNull())
+                            load.pictures.insert(file, std::move(image));
+                    }
+                } catch (...) {
+                    load.pictures.clear();
+                }
+            }
+            read_ = std::move(load);
+            return QString();
+        },
+        {});
 }
 
 std::optional<DrawLoad> DrawLoadAhead::take(const QString& dbPath)
 {
-    if (!read_.valid())
+    if (!started_)
         return std::nullopt;
-    std::optional<DrawLoad> load = read_.get();
+    job_.wait();
+    started_ = false;
+    std::optional<DrawLoad> load = std::exchange(read_, std::nullopt);
     if (dbPath != path_)
         return std::nullopt;
     return load;

@@ -2,6 +2,7 @@
 // The draw database (table balls of DB/ball.mdb, an SQLite 3 file) and the loader that
 // turns it into the in-memory draw tables.
 #include "draws/DrawTables.h"
+#include "platform/BackgroundJob.h"
 
 #include <QHash>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
-#include <future>
 #include <optional>
 
 class DrawDatabase {
@@ -73,14 +73,15 @@ DrawLoad LoadDraws(DrawDatabase& db);
 // Builds the draw tables from rows already read in issue order (used by the loader and by tests).
 DrawLoad BuildDrawLoad(const std::vector<BallRow>& rows);
 
-// The draw history read ahead on a worker thread, through a connection of its own, while the
-// main window is still being set up; the first load of the tables takes it instead of reading
-// the file again. One use: start, then take within the same set-up (nothing writes the file in
-// between; a read ahead taken much later would be out of date).
+// The draw history read ahead as a background job (platform/BackgroundJob.h), through a
+// connection of its own, while the main window is still being set up; the first load of the
+// tables takes it instead of reading the file again. One use: start, then take within the same
+// set-up (nothing writes the file in between; a read ahead taken much later would be out of
+// date). GUI thread.
 class DrawLoadAhead {
 public:
     DrawLoadAhead() = default;
-    ~DrawLoadAhead();   // waits for a read still running
+    ~DrawLoadAhead() = default;   // the job waits for a read still running
     DrawLoadAhead(const DrawLoadAhead&) = delete;
     DrawLoadAhead& operator=(const DrawLoadAhead&) = delete;
 
@@ -94,5 +95,7 @@ public:
 
 private:
     QString path_;
-    std::future<std::optional<DrawLoad>> read_;
+    bool started_ = false;
+    std::optional<DrawLoad> read_;   // written by the job's thread, read once it has ended
+    BackgroundJob job_;              // goes first: its thread ends before the result goes
 };

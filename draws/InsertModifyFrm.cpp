@@ -7,14 +7,13 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/Pictures.h"
 #include "platform/WindowPlace.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -59,8 +58,7 @@ TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
         ED_Red[f]->setObjectName(f <= 6 ? QStringLiteral("ED_Red%1").arg(f) : QStringLiteral("ED_Blue"));
         RedBall[f] = new QLabel(this);
         RedBall[f]->setObjectName(f <= 6 ? QStringLiteral("RedBall%1").arg(f) : QStringLiteral("BlueBall"));
-        RedBall[f]->setFixedSize(48, 48);
-        RedBall[f]->setScaledContents(true);
+        RedBall[f]->setFixedSize(kBallSide, kBallSide);
         const int column = f <= 6 ? f - 1 : 7;
         grid->addWidget(ED_Red[f], 1, column, Qt::AlignCenter);
         grid->addWidget(RedBall[f], 2, column, Qt::AlignCenter);
@@ -78,11 +76,11 @@ TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
 
     adjustSize();
     CentreOnOwner(this, owner);
-    // FormCreate: the blank balls.
+    // FormCreate: the blank balls (the shipped pictures must be there; the balls are drawn anew
+    // at the window's pixel ratio).
     for (int f = 1; f <= 7 && ok_; ++f) {
-        QPixmap pm;
-        ok_ = pm.load(ballPath(f, QString()));
-        RedBall[f]->setPixmap(pm);
+        ok_ = !ReadBmpImage(blankBallPath(f)).isNull();
+        showBall(f, 0);
     }
     if (!ok_) {
         showMessage(QStringLiteral("程序结构不完整,请重新安装!"), QStringLiteral("Corvane"), MsgIcon::Warning);
@@ -96,31 +94,29 @@ TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
     connect(Btn_Commit, &QPushButton::clicked, this, [this] { guarded([this] { Btn_CommitClick(); }); });
 }
 
-QString TInsertModifyFrm::ballPath(int field, const QString& text) const
+QString TInsertModifyFrm::blankBallPath(int field) const
 {
-    const QString dir = host_.appDir() + QStringLiteral("balls/");
-    const bool red = field <= 6;
-    if (text.isEmpty())
-        return dir + (red ? QStringLiteral("red.bmp") : QStringLiteral("blue.bmp"));
-    return dir + (red ? QStringLiteral("r") : QStringLiteral("b")) + text + QStringLiteral(".bmp");
+    return host_.appDir() + (field <= 6 ? QStringLiteral("balls/red.bmp") : QStringLiteral("balls/blue.bmp"));
 }
 
 void TInsertModifyFrm::ED_NumberChange(int field)
 {
     const QString text = ED_Red[field]->text();
-    QString path = ballPath(field, QString());
+    int shown = 0;   // the blank ball
     if (!text.isEmpty()) {
         bool isNumber = false;
         const int n = text.toInt(&isNumber);
         if (!isNumber)
             return;
-        const QString numbered = ballPath(field, QString::number(n));
-        if (QFileInfo::exists(numbered))
-            path = numbered;
+        if (n >= 1 && n <= (field <= 6 ? 33 : 16))   // a ball there is a picture of
+            shown = n;
     }
-    QPixmap pm;
-    if (pm.load(path))
-        RedBall[field]->setPixmap(pm);
+    showBall(field, shown);
+}
+
+void TInsertModifyFrm::showBall(int field, int number)
+{
+    RedBall[field]->setPixmap(BallPixmap(field <= 6 ? BallColour::Red : BallColour::Blue, number, kBallSide, *RedBall[field]));
 }
 
 void TInsertModifyFrm::showIssue(const QString& issue)

@@ -29,7 +29,9 @@ public:
     void Btn_CommitClick();
 
 private:
-    QString ballPath(int field, const QString& text) const;
+    QString blankBallPath(int field) const;
+    void showBall(int field, int number);   // number 0: the blank ball
+    static constexpr int kBallSide = 48;
 
     DrawsHost& host_;
     bool ok_ = true;

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
+#include "platform/Pictures.h"
 #include "platform/ScopeGuard.h"
 #include "platform/WindowPlace.h"
 
@@ -212,15 +213,19 @@ void TautoFrm::FormCreate()
     for (const BallRow& d : host_.drawTables().Balls)
         CB_Terms->addItem(QString::number(d[0]));
 
+    // The balls stand inside the group boxes' frames, below their titles and top lines.
+    GB_Red->ensurePolished();
+    GB_Blue->ensurePolished();
+    const int redTop = GB_Red->contentsRect().top() + 2, blueTop = GB_Blue->contentsRect().top() + 2;
     for (int i = 1; i <= 30; ++i) {
         QLabel* l = pictureLabel(GB_Red, QStringLiteral("点击可以在[主界面 - 选择红球]中<选中/取消>该号码！"));
-        l->setGeometry(60 * ((i - 1) % 10) + 10, 20 + 62 * ((i - 1) / 10), 32, 32);
+        l->setGeometry(60 * ((i - 1) % 10) + 10, redTop + 62 * ((i - 1) / 10), 32, 32);
         l->installEventFilter(this);
         RedPickImages[i] = l;
     }
     for (int j = 1; j <= 10; ++j) {
         QLabel* l = pictureLabel(GB_Blue, QStringLiteral("点击可以在[主界面 - 选择蓝球]中<选中/取消>该号码！"));
-        l->setGeometry(60 * j - 50, 20, 32, 32);
+        l->setGeometry(60 * j - 50, blueTop, 32, 32);
         l->installEventFilter(this);
         BluePickImages[j] = l;
     }
@@ -333,17 +338,15 @@ void TautoFrm::CB_TermsChange()
 
 void TautoFrm::ShowPicks()
 {
-    const QString dir = host_.appDir() + QStringLiteral("balls/");
+    // Drawn at the window's pixel ratio, as the shipped pictures look at 100 %.
     for (int i = 1; i <= 30; ++i) {
         const int n = RedPicks[i];
-        QPixmap pm(dir + (n >= 1 && n <= 33 ? QStringLiteral("r%1.bmp").arg(n) : QStringLiteral("red.bmp")));
-        RedPickImages[i]->setPixmap(pm);
+        RedPickImages[i]->setPixmap(BallPixmap(BallColour::Red, n >= 1 && n <= 33 ? n : 0, 32, *RedPickImages[i]));
         RedPickImages[i]->setVisible(n != 0);
     }
     for (int j = 1; j <= 10; ++j) {
         const int n = BluePicks[j];
-        QPixmap pm(dir + (n >= 1 && n <= 16 ? QStringLiteral("b%1.bmp").arg(n) : QStringLiteral("blue.bmp")));
-        BluePickImages[j]->setPixmap(pm);
+        BluePickImages[j]->setPixmap(BallPixmap(BallColour::Blue, n >= 1 && n <= 16 ? n : 0, 32, *BluePickImages[j]));
         BluePickImages[j]->setVisible(n != 0);
     }
 }

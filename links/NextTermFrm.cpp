@@ -225,13 +225,17 @@ TNextTermFrm* ShowNextTermStat(LinksHost& host, int k)
     if (main) {
         // Slides in from the main window's right edge until it lies inside it, and wholly on the
         // screen (the text may have made it wider; a main window lower than the screen's bottom
-        // would take it off the screen).
+        // would take it off the screen). Right after show() the window manager has not framed the
+        // window yet: the slide aims with the owner's frame standing in for its own (read before
+        // show()), and once it ends the window is placed from the frame it actually has.
         const QRect g = main->frameGeometry();
-        const QSize outer = frm->size().grownBy(FrameMargins(frm));
-        const QPoint end = PositionInside(AvailableArea(frm), QPoint(g.right() + 1 - outer.width(), g.bottom() + 1 - outer.height()), outer);
+        const auto slideEnd = [frm, g](const QSize& outer) {
+            return PositionInside(AvailableArea(frm), QPoint(g.right() + 1 - outer.width(), g.bottom() + 1 - outer.height()), outer);
+        };
         auto* slide = new QPropertyAnimation(frm, "pos", frm);
         slide->setDuration(250);
-        slide->setEndValue(end);
+        slide->setEndValue(slideEnd(frm->size().grownBy(m)));
+        QObject::connect(slide, &QAbstractAnimation::finished, frm, [frm, slideEnd] { frm->move(slideEnd(frm->frameGeometry().size())); });
         slide->start(QAbstractAnimation::DeleteWhenStopped);
     }
     return frm;

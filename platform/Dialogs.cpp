@@ -5,9 +5,12 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -120,6 +123,26 @@ void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& capti
 
 namespace {
 
+// Qt's file list writes the modification time and the size of a file in the system's locale
+// (English month names and "bytes" where the system speaks English or none); this view of it
+// writes them in the program's locale (QLocale(), made Chinese with Qt's translations).
+class LocaleFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        enum { SizeColumn = 1, DateColumn = 3 };   // QFileSystemModel's columns
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != SizeColumn && index.column() != DateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == DateColumn)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+    }
+};
+
 // Real Qt dialogs, parented to the active window.
 class QtDialogs : public DialogBackend {
 public:
@@ -163,6 +186,7 @@ private:
         QFileDialog dlg(QApplication::activeWindow(), title, dir);
         // Qt's own dialog, so that it speaks the program's language whatever the desktop's is.
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setProxyModel(new LocaleFileColumns(&dlg));
         dlg.setAcceptMode(mode);
         dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // Callers ask their own overwrite question where the program has one.

@@ -1,8 +1,12 @@
 #include "platform/Pictures.h"
 
+#include <QFont>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QRadialGradient>
+#include <QWidget>
+#include <QtMath>
 #include <memory>
 #include <optional>
 
@@ -75,4 +79,37 @@ QIcon DeferredIcon(std::function<QIcon()> make)
     auto data = std::make_shared<DeferredIconData>();
     data->make = std::move(make);
     return QIcon(new DeferredIconEngine(std::move(data)));
+}
+
+QImage DrawBallImage(BallColour colour, int number, int side, qreal pixelRatio)
+{
+    const QColor base = colour == BallColour::Red ? QColor(0xD0, 0x10, 0x10) : QColor(0x10, 0x40, 0xD0);
+    const int pixels = qCeil(side * pixelRatio);
+    QImage img(pixels, pixels, QImage::Format_RGB32);
+    img.setDevicePixelRatio(pixelRatio);   // the painter draws in the ball's own pixels
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(side * 0.35, side * 0.3), side * 0.7);
+    g.setColorAt(0.0, base.lighter(170));
+    g.setColorAt(0.5, base);
+    g.setColorAt(1.0, base.darker(160));
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(1, 1, side - 2, side - 2));
+    if (number > 0) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(qRound(15.0 * side / 32));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
+    }
+    p.end();
+    return img;
+}
+
+QPixmap BallPixmap(BallColour colour, int number, int side, const QWidget& shownOn)
+{
+    return QPixmap::fromImage(DrawBallImage(colour, number, side, shownOn.devicePixelRatioF()));
 }

@@ -54,16 +54,18 @@ public:
     QUrl base;
 };
 
-// The picture of the left strip, drawn rather than shipped.
-QPixmap updatePicture()
+// The picture of the left strip, drawn rather than shipped, at the given device pixel ratio so
+// that it stays sharp at any scale.
+QPixmap updatePicture(qreal pixelRatio)
 {
-    QPixmap pixmap(100, 105);
+    QPixmap pixmap(QSize(100, 105) * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);   // the painter draws in the picture's own pixels
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient gradient(0, 0, 0, 105);
     gradient.setColorAt(0, QColor(0x2F, 0x6F, 0xC8));
     gradient.setColorAt(1, QColor(0x12, 0x3A, 0x78));
-    p.fillRect(pixmap.rect(), gradient);
+    p.fillRect(QRect(0, 0, 100, 105), gradient);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 230));
     const QPointF arrow[] = {{38, 14}, {62, 14}, {62, 38}, {76, 38}, {50, 62}, {24, 38}, {38, 38}};
@@ -135,7 +137,7 @@ void TUpdateMain::buildControls()
     left->setSpacing(6);
     IMG_Update = new QLabel(PN_1);
     IMG_Update->setObjectName(QStringLiteral("IMG_Update"));
-    IMG_Update->setPixmap(updatePicture());
+    IMG_Update->setPixmap(updatePicture(IMG_Update->devicePixelRatioF()));
     IMG_Update->setFixedSize(100, 105);
     IMG_Update->setCursor(Qt::PointingHandCursor);
     IMG_Update->installEventFilter(this);

@@ -6,8 +6,10 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QValueAxis>
+#include <algorithm>
 
 RateChartView::RateChartView(QWidget* parent) : CachedChartView(new QChart, parent)
 {
@@ -31,6 +33,26 @@ RateChartView::RateChartView(QWidget* parent) : CachedChartView(new QChart, pare
     series_->attachAxis(axisY_);
     c->legend()->setVisible(false);
     setRenderHint(QPainter::Antialiasing);
+    // The bars' room changes with the plot area (the view's size, a title or legend shown).
+    connect(c, &QChart::plotAreaChanged, this, [this] { fitValueLabels(); });
+}
+
+void RateChartView::fitValueLabels()
+{
+    // A value mark stands upright above its bar while the widest fits the room of one bar (with
+    // a gap to its neighbours), and on its side otherwise, so that neighbouring values never run
+    // together ("630630").
+    const int bars = set_->count();
+    const qreal room = bars > 0 ? chart()->plotArea().width() / bars : 0;
+    if (room <= 0)
+        return;
+    const QFontMetricsF metrics(set_->labelFont());
+    qreal widest = 0;
+    for (int i = 0; i < bars; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::number(set_->at(i))));
+    const qreal angle = widest + kValueGap > room ? -90 : 0;
+    if (series_->labelsAngle() != angle)
+        series_->setLabelsAngle(angle);
 }
 
 void RateChartView::setBars(const QStringList& categories, const std::vector<double>& values, double top)
@@ -41,6 +63,7 @@ void RateChartView::setBars(const QStringList& categories, const std::vector<dou
     set_->append(QList<qreal>(values.begin(), values.end()));
     axisY_->setRange(0, top);
     axisY_->applyNiceNumbers();
+    fitValueLabels();
 }
 
 void RateChartView::setLook(const QColor& colour, bool shaded)

@@ -21,6 +21,9 @@ public:
     void setLegendVisible(bool on) override;
 
 private:
+    void fitValueLabels();
+    static constexpr qreal kValueGap = 4;   // pixels between neighbouring upright values
+
     QBarSeries* series_ = nullptr;
     QBarSet* set_ = nullptr;
     QBarCategoryAxis* axisX_ = nullptr;

@@ -15,6 +15,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QLabel>
+#include <QPixmap>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
@@ -665,4 +667,16 @@ TEST_F(UpdaterWindow, AFileNameThatLooksLikeHtmlIsShownAsText)
     ASSERT_EQ(list->count(), 4);
     EXPECT_TRUE(list->item(3)->toolTip().contains(QStringLiteral("&lt;img src=pic.png"))) << list->item(3)->toolTip().toStdString();
     EXPECT_EQ(trap.opened(), 0);
+}
+
+// The picture of the left strip is drawn at the window's device pixel ratio and the label's own
+// size, not stretched from a smaller one (the ctest entry updater_hidpi runs it at 200 %).
+TEST_F(UpdaterWindow, HiDpiThePictureIsDrawnAtTheWindowsPixelRatio)
+{
+    TUpdateMain w(config);
+    auto* picture = w.findChild<QLabel*>(QStringLiteral("IMG_Update"));
+    ASSERT_NE(picture, nullptr);
+    const QPixmap pm = picture->pixmap();
+    EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), picture->devicePixelRatioF());
+    EXPECT_EQ(pm.size(), QSize(100, 105) * picture->devicePixelRatioF());
 }

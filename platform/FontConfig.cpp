@@ -1,0 +1,8 @@
+#include "platform/FontConfig.h"
+
+#include <fontconfig/fontconfig.h>
+
+void LoadFontConfig()
+{
+    FcInit();
+}
