@@ -12,6 +12,8 @@
 #include "filter/HLTFrm.h"
 #include "platform/GridView.h"
 #include "platform/TextFile.h"
+#include "draws/TabWidgets.h"
+#include "tests/support/process_memory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -231,3 +233,79 @@ TEST(AnalysisAdapter, HotColdAndFrequencyEditsLiveInTheSettings)
     EXPECT_EQ(w.filterRun().frequencyPeriodText(), QStringLiteral("30"));
     EXPECT_TRUE(w.close());
 }
+
+namespace {
+
+// n made-up draws: six different reds and a blue from a fixed sequence, issues counting up 153 a
+// year from 2003001.
+std::vector<BallRow> madeUpDraws(int n)
+{
+    std::vector<BallRow> rows;
+    quint64 x = 88172645463325252ull;
+    auto next = [&x](int m) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return int(x % quint64(m));
+    };
+    for (int i = 0; i < n; ++i) {
+        BallRow r{};
+        r[0] = (2003 + i / 153) * 1000 + i % 153 + 1;
+        std::array<bool, 34> used{};
+        for (int k = 1; k <= 6; ++k) {
+            int v;
+            do
+                v = next(33) + 1;
+            while (used[size_t(v)]);
+            used[size_t(v)] = true;
+            r[size_t(k)] = v;
+        }
+        r[7] = next(16) + 1;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+}  // namespace
+
+// 号码分析's grid keeps its memory when a range change builds it again: over a long history with
+// groups of texts and of marked cells ticked, a range change after the first touches next to no
+// fresh page (building it afresh touched one for every 4 KB of its cells and marks).
+TEST(AnalysisAdapter, RangeChangeOverALongHistoryTakesNoFreshMemory)
+{
+    MainWindowOverFolder over(madeUpDraws(20000));
+    ASSERT_TRUE(over.create());
+    over.show();
+    TMainFrm& w = *over.w;
+    w.settings().ExitBoxShow = QStringLiteral("1");
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    NumberAnalysisTab* tab = w.analysis().tab();
+    ASSERT_NE(tab, nullptr);
+    for (const char* box : {"ck_Analysis_sum", "ck_analysis_end", "ck_analysis_like", "ck_analysis_yl", "ck_analysis_hot",
+                            "ck_analysis_div", "ck_analysis_boe"}) {
+        auto* b = namedControl<QCheckBox>(tab, box);
+        ASSERT_NE(b, nullptr) << box;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    RangeLabel* all = nullptr;
+    for (RangeLabel* l : w.findChildren<RangeLabel*>(QStringLiteral("Label40")))
+        if (tab->parentWidget()->isAncestorOf(l))
+            all = l;
+    ASSERT_NE(all, nullptr);
+    QTest::mouseClick(all, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(tab->DetailModel.rowCount(), 20000 + 2);
+    const int columns = tab->DetailModel.colCount();
+    ASSERT_GT(columns, 60);
+
+    const long long before = minorPageFaults();
+    QTest::mouseClick(all, Qt::LeftButton);
+    QApplication::processEvents();
+    const long long faults = minorPageFaults() - before;
+    EXPECT_EQ(tab->DetailModel.colCount(), columns);
+    // The cells alone span 4 bytes a row in every column.
+    const long long cellPages = 4LL * 20002 * columns / 4096;
+    EXPECT_LT(faults, cellPages / 20) << faults << " of " << cellPages;
+    EXPECT_TRUE(w.close());
+}
+
