@@ -47,37 +47,6 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// n made-up draws: six different reds and a blue from a fixed pseudo-random sequence, issues
-// counting up 153 a year from 2003001.
-std::vector<BallRow> madeUpDraws(int n)
-{
-    std::vector<BallRow> rows;
-    rows.reserve(size_t(n));
-    quint64 x = 88172645463325252ull;
-    auto next = [&x](int m) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return int(x % quint64(m));
-    };
-    for (int i = 0; i < n; ++i) {
-        BallRow r{};
-        r[0] = (2003 + i / 153) * 1000 + i % 153 + 1;
-        std::array<bool, 34> used{};
-        for (int k = 1; k <= 6; ++k) {
-            int v;
-            do
-                v = next(33) + 1;
-            while (used[size_t(v)]);
-            used[size_t(v)] = true;
-            r[size_t(k)] = v;
-        }
-        r[7] = next(16) + 1;
-        rows.push_back(r);
-    }
-    return rows;
-}
-
 // The main window over a folder of these draws, 号码分析 in sight, a zone scheme, a matrix scheme,
 // an expression and a number group ready for their boxes.
 class AnalysisWindow {

@@ -234,40 +234,6 @@ TEST(AnalysisAdapter, HotColdAndFrequencyEditsLiveInTheSettings)
     EXPECT_TRUE(w.close());
 }
 
-namespace {
-
-// n made-up draws: six different reds and a blue from a fixed sequence, issues counting up 153 a
-// year from 2003001.
-std::vector<BallRow> madeUpDraws(int n)
-{
-    std::vector<BallRow> rows;
-    quint64 x = 88172645463325252ull;
-    auto next = [&x](int m) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return int(x % quint64(m));
-    };
-    for (int i = 0; i < n; ++i) {
-        BallRow r{};
-        r[0] = (2003 + i / 153) * 1000 + i % 153 + 1;
-        std::array<bool, 34> used{};
-        for (int k = 1; k <= 6; ++k) {
-            int v;
-            do
-                v = next(33) + 1;
-            while (used[size_t(v)]);
-            used[size_t(v)] = true;
-            r[size_t(k)] = v;
-        }
-        r[7] = next(16) + 1;
-        rows.push_back(r);
-    }
-    return rows;
-}
-
-}  // namespace
-
 // 号码分析's grid keeps its memory when a range change builds it again: over a long history with
 // groups of texts and of marked cells ticked, a range change after the first touches next to no
 // fresh page (building it afresh touched one for every 4 KB of its cells and marks).
