@@ -3,13 +3,15 @@
 // the CPU time of the GUI thread (cpu_ms; the load of other programs changes it less than the
 // wall time), each beside a baseline measured in the same run, their ratio a counter:
 //
-// BM_RangeChangeAllGroups/3515: every box but 任意导入数据 ticked, over the shipped history;
-//   baseline: the same click with no box ticked (bare_ms); ratio = cpu_ms / bare_ms.
+// BM_RangeChangeAllGroups/3515: every box but 任意导入数据 ticked, over the shipped history, measured
+//   from the second range change after the ticks on (the first builds the columns in another
+//   order); baseline: the same click with no box ticked (bare_ms); ratio = cpu_ms / bare_ms.
 // BM_RangeChangeAllGroups/35000: the same over 35,000 made-up draws; baseline: the figure over the
-//   shipped history (3,515 draws) measured first in the same run; growth = cpu_ms / that figure
-//   (linear growth would be about 10).
+//   shipped history (3,515 draws) measured first in the same run (the median of three range
+//   changes); growth = cpu_ms / that figure (linear growth would be about 10).
 // BM_TickGroup/<box>: one box ticked on the bare grid of the shipped history (its columns built
 //   and filled); baseline and ratio as for the range change.
+// faults: the page faults the process took per measured click (fresh pages the click touched).
 // peak_MB: the process's peak resident memory so far.
 #include "bench_main.h"
 #include "shipped_folder.h"
@@ -43,37 +45,6 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// n made-up draws: six different reds and a blue from a fixed pseudo-random sequence, issues
-// counting up 153 a year from 2003001.
-std::vector<BallRow> madeUpDraws(int n)
-{
-    std::vector<BallRow> rows;
-    rows.reserve(size_t(n));
-    quint64 x = 88172645463325252ull;
-    auto next = [&x](int m) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return int(x % quint64(m));
-    };
-    for (int i = 0; i < n; ++i) {
-        BallRow r{};
-        r[0] = (2003 + i / 153) * 1000 + i % 153 + 1;
-        std::array<bool, 34> used{};
-        for (int k = 1; k <= 6; ++k) {
-            int v;
-            do
-                v = next(33) + 1;
-            while (used[size_t(v)]);
-            used[size_t(v)] = true;
-            r[size_t(k)] = v;
-        }
-        r[7] = next(16) + 1;
-        rows.push_back(r);
-    }
-    return rows;
 }
 
 // The main window over a folder of these draws, 号码分析 in sight, a zone scheme, a matrix scheme,
@@ -161,6 +132,7 @@ void BM_RangeChangeAllGroups(benchmark::State& state)
         win = std::make_unique<AnalysisWindow>(shippedDraws());
         baseline = win->medianRangeChange(5);   // bare: no box ticked
         win->tickAll();
+        win->rangeChange();
     } else {
         {
             AnalysisWindow shipped(shippedDraws());
@@ -169,12 +141,14 @@ void BM_RangeChangeAllGroups(benchmark::State& state)
         }
         win = std::make_unique<AnalysisWindow>(madeUpDraws(draws));
         win->tickAll();
+        win->rangeChange();
     }
     if (!win->complete()) {
         state.SkipWithError("no 全部 label");
         return;
     }
     double total = 0;
+    const long long faultsBefore = minorPageFaults();
     for (auto _ : state) {
         const double ms = win->rangeChange();
         state.SetIterationTime(ms / 1e3);
@@ -182,6 +156,7 @@ void BM_RangeChangeAllGroups(benchmark::State& state)
     }
     const double cpu = total / double(state.iterations());
     state.counters["cpu_ms"] = cpu;
+    state.counters["faults"] = double(minorPageFaults() - faultsBefore) / double(state.iterations());
     if (draws == shippedTables().drawCount()) {
         state.counters["bare_ms"] = baseline;
         state.counters["ratio"] = baseline > 0 ? cpu / baseline : 0;
@@ -192,7 +167,7 @@ void BM_RangeChangeAllGroups(benchmark::State& state)
     state.counters["peak_MB"] = maxResidentMB();
 }
 BENCHMARK(BM_RangeChangeAllGroups)->Arg(3515)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RangeChangeAllGroups)->Arg(35000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeChangeAllGroups)->Arg(35000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One box ticked on the bare grid: the box is unticked and 全部 clicked again (its columns gone)
 // before each measured click.

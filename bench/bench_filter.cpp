@@ -1,9 +1,15 @@
-// The filter run over the full combination of 33 reds and 16 blues (17,721,088 bets).
+// The filter run over the full combination of 33 reds and 16 blues (17,721,088 bets) as the cast
+// makes it (each blue in turn, every red combination under it).
 //
 // BM_FilterClick*: the button 过滤 of the main window with twenty ticked conditions, from the
 //   click to the filtered list shown and the window usable again (snapshot, workers, rebuild,
 //   list page, undo step, and the start of the Killed.txt writer). The writer then runs on its
 //   own thread; its remaining time is the counter killed_ms (the next run waits for it).
+//   BM_FilterClickStrict20 and BM_FilterClickTolerant20 also time, in every iteration beside the
+//   click, the plain pass: the same list read once on as many threads, and the bets the run keeps
+//   (their flags worked out before) written into fresh chunks of the list's kind (reserved, huge
+//   pages asked for, as the run's own are); plain_ms is its wall time and per_plain the click's
+//   wall time over it.
 // BM_Naive*: the same conditions over the same list with the same number of threads, written
 //   plainly: per bet its CastLine text as a std::string, the reds parsed back from it, and the
 //   conditions tested through the plain metric functions; then the list split serially.
@@ -27,7 +33,9 @@
 #include "filter/UserSchemes.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/HugePages.h"
 #include "platform/ProgramModule.h"
+#include "platform/WorkerPool.h"
 #include "filter_workload.h"
 #include "shipped_folder.h"
 #include "tests/support/process_memory.h"
@@ -182,7 +190,7 @@ int naiveMark(const NaiveContext& ctx, const std::string& line)
 
 void runNaive(benchmark::State& state, bool tolerant)
 {
-    CastItems& items = FullCombination();
+    CastItems& items = CastFullCombination();
     const DrawTables& t = shippedTables();
     NaiveContext ctx;
     ctx.tables = &t;
@@ -228,11 +236,70 @@ void runNaive(benchmark::State& state, bool tolerant)
 void BM_NaiveStrict20(benchmark::State& state) { runNaive(state, false); }
 void BM_NaiveTolerant20(benchmark::State& state) { runNaive(state, true); }
 
+// ---- the plain pass --------------------------------------------------------------------------
+
+// The floor of any pass that reads the list and writes the bets that stay: the list read once,
+// one slice a thread (FilterSlices, on the program's pool), and each bet whose flag is set written
+// into fresh chunks of the list's kind. Returns its wall time in milliseconds and the number of
+// bets written (the chunks are freed after the time is taken).
+std::pair<double, size_t> plainPass(const CastItems& items, const std::vector<uint8_t>& flags)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto slices = FilterSlices(items.size());
+    std::vector<std::vector<std::vector<Bet>>> out(slices.size());
+    std::vector<size_t> written(slices.size(), 0);
+    RunSlices(int(slices.size()), [&](int t, const std::atomic<bool>&) {
+        const auto [first, last] = slices[size_t(t)];
+        std::vector<Bet> chunk;
+        size_t count = 0;
+        size_t base = 0;
+        for (const auto& c : items.chunks()) {
+            const std::vector<Bet>& v = *c;
+            if (base > last)
+                break;
+            if (base + v.size() > first) {
+                const size_t from = std::max(first, base) - base, to = std::min(last + 1, base + v.size()) - base;
+                for (size_t j = from; j < to; ++j) {
+                    if (!flags[base + j])
+                        continue;
+                    if (chunk.size() == chunk.capacity()) {
+                        if (!chunk.empty())
+                            out[size_t(t)].push_back(std::move(chunk));
+                        chunk = std::vector<Bet>();
+                        chunk.reserve(std::min(CastItems::ChunkSize, last + 1 - (base + j)));
+                        AdviseHugePages(chunk.data(), chunk.capacity() * sizeof(Bet));
+                    }
+                    chunk.push_back(v[j]);
+                    ++count;
+                }
+            }
+            base += v.size();
+        }
+        if (!chunk.empty())
+            out[size_t(t)].push_back(std::move(chunk));
+        written[size_t(t)] = count;
+    }, PoolWait{});
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    size_t n = 0;
+    for (size_t w : written)
+        n += w;
+    return {ms, n};
+}
+
+// The flags of the run of the twenty conditions over the list (1: the bet stays).
+std::vector<uint8_t> keptFlags(const CastItems& items, bool tolerant)
+{
+    const FilterPlan plan(twentySettings(tolerant), shippedTables());
+    FilterWorkResult r = RunFilterWorkers(plan, items, kTolLow, kTolHigh);
+    return std::vector<uint8_t>(r.keptFlags.get(), r.keptFlags.get() + items.size());
+}
+
 // ---- the workers alone -----------------------------------------------------------------------
 
 void runWorkers(benchmark::State& state, FilterSettings s)
 {
-    CastItems& items = FullCombination();
+    CastItems& items = CastFullCombination();
     const FilterPlan plan(s, shippedTables());
     resetPeakMemory();
     size_t kept = 0;
@@ -313,6 +380,12 @@ void tickSchemeTwenty(FilterModel& m, bool expression)
 
 void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
 {
+    // The plain pass beside the click (the twenty conditions only).
+    std::vector<uint8_t> flags;
+    if (!schemes)
+        flags = keptFlags(CastFullCombination(), tolerant);
+    double plainMs = 0;
+    size_t plainKept = 0;
     ScriptedDialogsGuard dialogs;
     ShippedFolder folder;
     if (schemes) writeSchemes(folder.path());
@@ -321,13 +394,13 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
     QApplication::processEvents();
     if (schemes) tickSchemeTwenty(w.filterModel(), schemes == 2);
     else TickTwentyConditions(w.filterModel(), tolerant);
-    FullCombination();
+    CastFullCombination();
     resetPeakMemory();
     double killedMs = 0, cpu = 0, wall = 0;
     size_t kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.castItems() = FullCombination();   // shares the chunks: as after a cast
+        w.castItems() = CastFullCombination();   // shares the chunks: as after a cast
         w.castHistories().StartCastHistory(w.castItems());
         w.bets().showCastList();
         QApplication::processEvents();
@@ -347,6 +420,13 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
         w.filterRun().killedFile().wait();
         killedMs = double(writer.nsecsElapsed()) / 1e6;
         kept = w.castItems().size();
+        if (!flags.empty()) {
+            const auto [ms, n] = plainPass(CastFullCombination(), flags);
+            plainMs += ms;
+            plainKept = n;
+            if (plainKept != kept)
+                state.SkipWithError("the plain pass kept other bets than the run");
+        }
         if (!dialogs->shown.empty() || !w.isEnabled() || w.castHistories().stageCount() != 2)
             state.SkipWithError("the run did not end as expected");
         state.ResumeTiming();
@@ -357,6 +437,10 @@ void runClick(benchmark::State& state, bool tolerant, int schemes = 0)
     // The click's wall time over the CPU time of every thread: well below 1 while the workers
     // share the work, above 1 while the run waits for something other than its own work.
     state.counters["wall_per_cpu"] = cpu > 0 ? wall / cpu : 0;
+    if (!flags.empty()) {
+        state.counters["plain_ms"] = plainMs / double(state.iterations());
+        state.counters["per_plain"] = plainMs > 0 ? wall / plainMs : 0;
+    }
     state.counters["load1"] = LoadAverage();
     reportMemory(state);
     w.settings().ExitBoxShow = "1";

@@ -1,7 +1,9 @@
 #pragma once
 // What the filter benchmarks share: the full combination of 33 reds and 16 blues (17,721,088
-// bets, built once), the twenty conditions of 过滤 as ticked on the filter tab, the fifty
-// number-group conditions of 批量过滤, the CPU time of the process and the load of the machine.
+// bets, built once, in red order or as the cast makes it), the twenty conditions of 过滤 as
+// ticked on the filter tab, the fifty number-group conditions of 批量过滤, the CPU time of the
+// process and the load of the machine.
+#include "bets/CastGen.h"
 #include "bets/CastItems.h"
 #include "filter/BatchFilter.h"
 #include "filter/FilterModel.h"
@@ -15,30 +17,55 @@
 #include <random>
 #include <vector>
 
+// The C(33, 6) = 1,107,568 red combinations in order (as bets of blue 0).
+inline std::vector<Bet> AllRedCombinations()
+{
+    std::vector<Bet> reds;
+    reds.reserve(1107568);
+    Bet b;
+    for (int a = 1; a <= 28; ++a)
+        for (int c = a + 1; c <= 29; ++c)
+            for (int d = c + 1; d <= 30; ++d)
+                for (int e = d + 1; e <= 31; ++e)
+                    for (int f = e + 1; f <= 32; ++f)
+                        for (int g = f + 1; g <= 33; ++g) {
+                            b.reds = {uint8_t(a), uint8_t(c), uint8_t(d), uint8_t(e), uint8_t(f), uint8_t(g)};
+                            reds.push_back(b);
+                        }
+    return reds;
+}
+
+// The full combination in red order (built once): every blue under each red combination.
 inline CastItems& FullCombination()
 {
     static CastItems items = [] {
         // Built chunk by chunk, as the cast does: no second copy of the whole list.
         std::vector<std::vector<Bet>> chunks(1);
-        Bet b;
-        for (int a = 1; a <= 28; ++a)
-            for (int c = a + 1; c <= 29; ++c)
-                for (int d = c + 1; d <= 30; ++d)
-                    for (int e = d + 1; e <= 31; ++e)
-                        for (int f = e + 1; f <= 32; ++f)
-                            for (int g = f + 1; g <= 33; ++g)
-                                for (int blue = 1; blue <= 16; ++blue) {
-                                    if (chunks.back().size() == CastItems::ChunkSize)
-                                        chunks.emplace_back();
-                                    if (chunks.back().empty())
-                                        chunks.back().reserve(CastItems::ChunkSize);
-                                    b.reds = {uint8_t(a), uint8_t(c), uint8_t(d), uint8_t(e), uint8_t(f), uint8_t(g)};
-                                    b.blue = uint8_t(blue);
-                                    chunks.back().push_back(b);
-                                }
+        for (Bet b : AllRedCombinations())
+            for (int blue = 1; blue <= 16; ++blue) {
+                if (chunks.back().size() == CastItems::ChunkSize)
+                    chunks.emplace_back();
+                if (chunks.back().empty())
+                    chunks.back().reserve(CastItems::ChunkSize);
+                b.blue = uint8_t(blue);
+                chunks.back().push_back(b);
+            }
         CastItems list;
         list.assignChunks(std::move(chunks));
         return list;
+    }();
+    return items;
+}
+
+// The full combination as the cast makes it (built once): for each blue in turn, every red
+// combination in order, so no two bets one after the other share their reds.
+inline CastItems& CastFullCombination()
+{
+    static CastItems items = [] {
+        std::vector<int> blues;
+        for (int blue = 1; blue <= 16; ++blue)
+            blues.push_back(blue);
+        return AddBlues(AllRedCombinations(), blues);
     }();
     return items;
 }

@@ -8,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/WindowPlace.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +17,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
-#include <QStringListModel>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,6 +59,31 @@ void fitIssueText(QComboBox* cb)
     cb->setFont(f);
 }
 
+// The issues of the window's draws as the items of both issue boxes. Each text is made when a box
+// asks for it, so opening the window formats only the issues it shows.
+class IssueList : public QAbstractListModel {
+public:
+    IssueList(const DrawTables& tables, QObject* parent) : QAbstractListModel(parent)
+    {
+        issues_.reserve(tables.Balls.size());
+        for (const BallRow& b : tables.Balls)
+            issues_.push_back(b[0]);
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(issues_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        return QString::number(issues_[static_cast<size_t>(index.row())]);
+    }
+
+private:
+    std::vector<int32_t> issues_;
+};
+
 } // namespace
 
 TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owner)
@@ -89,12 +114,8 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     Label1->setObjectName(QStringLiteral("Label1"));
     auto* filter = new DigitsOnly(this);
     // Both boxes list the same issues from one list model, and are sized for a seven-digit issue:
-    // opening the window never measures the thousands of issues.
-    QStringList issues;
-    issues.reserve(static_cast<qsizetype>(tables_.Balls.size()));
-    for (const BallRow& b : tables_.Balls)
-        issues << QString::number(b[0]);
-    auto* issueModel = new QStringListModel(issues, this);
+    // opening the window never measures (nor writes out) the thousands of issues.
+    auto* issueModel = new IssueList(tables_, this);
     for (QComboBox** cb : {&CB_StarTerm, &CB_EndTerm}) {
         *cb = NewRangeCombo(panel1);
         (*cb)->setMaxVisibleItems(20);
@@ -242,13 +263,24 @@ void TshowDetailFrm::SelectDefaultRange(int n)
 
 void TshowDetailFrm::CB_StarTermChange()
 {
+    BusyGuard busy;
+    std::vector<SeriesData> series;
+    if (!computeRange(series))
+        return;
+    CT_Detail->setSeries(std::move(series));
+    busy.restore();
+    StatusBar1->showMessage(QStringLiteral("图表及数据更新完毕！"));
+}
+
+bool TshowDetailFrm::computeRange(std::vector<SeriesData>& series)
+{
     const int count = tables_.drawCount();
     if (count == 0 || CB_StarTerm->count() != count) {
         // Nothing to show: an empty history.
         CT_Detail->clear();
         ESG_DetailModel.setSize(0, 0);
         ME_Hint->clear();
-        return;
+        return false;
     }
     if (CB_StarTerm->currentIndex() < 0)
         CB_StarTerm->setCurrentIndex(count < 50 ? 0 : count - 50);
@@ -260,18 +292,16 @@ void TshowDetailFrm::CB_StarTermChange()
         std::swap(first, last);
 
     StatusBar1->showMessage(QStringLiteral("图表及数据更新中……"));
-    BusyGuard busy;
     ChartKindResult r = ComputeChartKind(ChartKind, tables_, first, last, width(), ESG_Detail->width(), ESG_DetailModel);
     CT_Detail->setTitleLines({DetailChartTitle(tables_, first, last, ChartTitle)});
     if (!r.hoverHint.isEmpty())
         CT_Detail->setHoverHint(r.hoverHint);
-    CT_Detail->setSeries(std::move(r.series));
     ME_Hint->setPlainText(r.memo.join(QLatin1Char('\n')));
     LB_Hint->setText(r.hint);
     if (r.hintHidden)
         LB_Hint->hide();
-    busy.restore();
-    StatusBar1->showMessage(QStringLiteral("图表及数据更新完毕！"));
+    series = std::move(r.series);
+    return true;
 }
 
 void TshowDetailFrm::Label54Click(int tag)
@@ -287,15 +317,26 @@ void TshowDetailFrm::Label54Click(int tag)
 void TshowDetailFrm::Open()
 {
     SelectDefaultRange(def_.defaultRange);
-    CentreOnOwner(this, parentWidget());
-    show();
-    CB_StarTermChange();
+    // The data, the texts and the hint go in before the window is shown, so that it is laid out
+    // once, at the size they give it (the computation reads the same sizes before as after). The
+    // chart takes its series once it stands at that size: a chart lays its axes out again on every
+    // change of size, and is cheap to move while it is empty.
+    BusyGuard busy;
+    std::vector<SeriesData> series;
+    const bool computed = computeRange(series);
     if (def_.hideData) {
         PageControl1->removeTab(PageControl1->indexOf(TabSheet2));
         LB_Hint->hide();
     }
     if (def_.hideHint)
         LB_Hint->hide();
+    CentreOnOwner(this, parentWidget());
+    show();
+    if (!computed)
+        return;
+    CT_Detail->setSeries(std::move(series));
+    busy.restore();
+    StatusBar1->showMessage(QStringLiteral("图表及数据更新完毕！"));
 }
 
 TshowDetailFrm* OpenDetailChart(const DrawTables& tables, int kind, QWidget* owner)

@@ -7,10 +7,12 @@
 // while it is open cannot make it read outside its tables. Modeless, owned by the main window
 // (a tool window above it); deleted when closed. GUI thread only.
 #include "draws/DrawTables.h"
+#include "charts/ChartSeries.h"
 #include "platform/GridModel.h"
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class ChartBox;
 class GridView;
@@ -35,9 +37,9 @@ public:
 
     const DrawTables& tables() const { return tables_; }
 
-    // The opener's steps once the window is made: the kind's default range, the window shown
-    // centred on its owner and computed, then the data page and the hint hidden where the kind
-    // has none.
+    // The opener's steps once the window is made: the kind's default range computed, the data
+    // page and the hint hidden where the kind has none, the window shown centred on its owner,
+    // then the chart's series handed to the chart at the size the window gave it.
     void Open();
     // The computation of the chosen range (both issue boxes' change event).
     void CB_StarTermChange();
@@ -53,6 +55,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The chosen range computed: the grid, the memo, the hint and the chart's title filled and the
+    // chart's series handed back. False (the chart, grid and memo emptied) for an empty history.
+    bool computeRange(std::vector<SeriesData>& series);
+
     DrawTables tables_;
     bool gridLaidOut_ = false;   // the data page has been shown with its size
     const ChartKindDef& def_;

@@ -368,14 +368,23 @@ FilterVerdicts::FilterVerdicts(std::function<int32_t(const Bet&)> test)
             rankPart_[size_t(k)][size_t(red)] = kChoose[size_t(33 - red)][size_t(6 - k)];
 }
 
-int32_t FilterVerdicts::pass(const Bet& bet) const
+int32_t FilterVerdicts::pass(uint64_t key) const noexcept
 {
-    return test_(bet);
+    try {
+        return test_(std::bit_cast<Bet>(key));
+    } catch (...) {
+        return FilterMarkFailed;
+    }
 }
 
-int32_t FilterVerdicts::learn(const Bet& bet, uint32_t rank) const
+int32_t FilterVerdicts::learn(uint64_t key, uint32_t rank) const noexcept
 {
-    const int32_t m = pass(bet);
+    int32_t m;
+    try {
+        m = test_(std::bit_cast<Bet>(key));
+    } catch (...) {
+        return FilterMarkFailed;   // not kept: the next bet of these reds tries again
+    }
     // Two workers may meet the same combination at once; both store the same value.
     if (m >= 0 && m < 255)
         table_[rank].store(uint8_t(m + 1), std::memory_order_relaxed);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -152,23 +153,50 @@ class FilterVerdicts {
 public:
     // `test` gives a bet's mark (0 … 253) from its reds alone.
     explicit FilterVerdicts(std::function<int32_t(const Bet&)> test);
-    // The same mark as `test` gives.
-    int32_t mark(const Bet& bet) const
-    {
-        const auto& r = bet.reds;
-        if (!(r[0] >= 1 && r[0] < r[1] && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] <= 33))
-            return pass(bet);
-        const uint32_t rank = Last - (rankPart_[0][r[0]] + rankPart_[1][r[1]] + rankPart_[2][r[2]] +
-                                      rankPart_[3][r[3]] + rankPart_[4][r[4]] + rankPart_[5][r[5]]);
-        const uint8_t known = table_[rank].load(std::memory_order_relaxed);
-        if (known != 0)
-            return int32_t(known) - 1;
-        return learn(bet, rank);
-    }
+    // The same mark as `test` gives (FilterMarkFailed where it throws).
+    int32_t mark(const Bet& bet) const { return Reader(*this).mark(bet); }
+
+    // The marks as a loop over many bets reads them: the reader holds where the tables lie, so a
+    // loop that writes bytes meanwhile (which could be anything, as far as the compiler knows)
+    // need not fetch those places again for every bet. Valid while the verdicts live.
+    class Reader {
+    public:
+        explicit Reader(const FilterVerdicts& v) : verdicts_(&v), rankPart_(v.rankPart_.data()), table_(v.table_.get()) {}
+        int32_t mark(const Bet& bet) const { return markOf(bet.key()); }
+        // The mark of the bet whose key (Bet::key()) this is.
+        int32_t markOf(uint64_t key) const
+        {
+            const uint32_t r0 = red(key, 0), r1 = red(key, 1), r2 = red(key, 2), r3 = red(key, 3), r4 = red(key, 4),
+                           r5 = red(key, 5);
+            if (!(r0 >= 1 && r0 < r1 && r1 < r2 && r2 < r3 && r3 < r4 && r4 < r5 && r5 <= 33))
+                return verdicts_->pass(key);
+            const uint32_t rank = Last - (rankPart_[0][r0] + rankPart_[1][r1] + rankPart_[2][r2] + rankPart_[3][r3] +
+                                          rankPart_[4][r4] + rankPart_[5][r5]);
+            const uint8_t known = table_[rank].load(std::memory_order_relaxed);
+            if (known != 0)
+                return int32_t(known) - 1;
+            return verdicts_->learn(key, rank);
+        }
+
+    private:
+        // Red k of the key (the reds lie in the first six bytes of a bet).
+        static uint32_t red(uint64_t key, int k)
+        {
+            if constexpr (std::endian::native == std::endian::little)
+                return uint32_t(key >> (8 * k)) & 0xFF;
+            else
+                return uint32_t(key >> (56 - 8 * k)) & 0xFF;
+        }
+        const FilterVerdicts* verdicts_;
+        const std::array<uint32_t, 34>* rankPart_;
+        const std::atomic<uint8_t>* table_;
+    };
 
 private:
-    int32_t pass(const Bet& bet) const;
-    int32_t learn(const Bet& bet, uint32_t rank) const;
+    // The test of the bet whose key this is; the same, its mark kept at `rank`. A test that throws
+    // gives the mark of a failed bet (FilterMarkFailed), which is not kept.
+    int32_t pass(uint64_t key) const noexcept;
+    int32_t learn(uint64_t key, uint32_t rank) const noexcept;
 
     // The rank of a combination in lexicographic order (the order of a cast list, so that the
     // workers of a cast list read and write the table in order, each in a part of its own):

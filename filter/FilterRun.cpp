@@ -60,13 +60,45 @@ struct alignas(64) SliceJob {   // a cache line of its own: the workers write th
     size_t keptCount = 0;                 // out
 };
 
+// Bets judged between two looks at the stop flag; the bets of a block that stay are gathered on
+// the stack (a few kilobytes) and appended to the worker's chunk at once.
+constexpr size_t JudgedBlock = 1024;
+
+// Judges `count` bets: each bet's flag (1: it stays) is written, and each bet is written at the
+// next free place of `staying`, which moves on only when the bet stays. Returns how many stay.
+template <bool Tolerant>
+size_t judgeBlock(const FilterVerdicts::Reader marks, const Bet* bets, size_t count, uint8_t* flags, Bet* staying,
+                  int32_t lowest, int32_t highest)
+{
+    // The six reds of a bet in its key (without the blue and the pad byte).
+    Bet allReds;
+    allReds.reds.fill(0xFF);
+    const uint64_t redsMask = allReds.key();
+    uint64_t lastReds = ~redsMask;   // the reds of no bet
+    bool kept = false;
+    size_t m = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const uint64_t key = bets[k].key();
+        // No test reads the blue: a bet with the reds of the bet before it shares its verdict.
+        if ((key & redsMask) != lastReds) {
+            kept = FilterKeeps(marks.markOf(key), Tolerant, lowest, highest);
+            lastReds = key & redsMask;
+        }
+        flags[k] = uint8_t(kept);
+        std::memcpy(static_cast<void*>(staying + m), &key, sizeof key);   // a bet is its key
+        m += kept;
+    }
+    return m;
+}
+
 void executeSlice(SliceJob& job, const std::atomic<bool>& stop)
 {
     const size_t first = std::min(job.FirstRow, job.LastRow), last = std::max(job.FirstRow, job.LastRow);
     // The chunk being filled and the count are the worker's own locals until the end.
     std::vector<Bet> chunk;
     size_t keptCount = 0;
-    // Appends `count` bets; `left` is the number of bets of the slice from the first of them on.
+    // Appends `count` bets; `left` is the number of bets of the slice from the first of them on
+    // (at most: the size of the chunks it starts).
     auto keep = [&](const Bet* p, size_t count, size_t left) {
         keptCount += count;
         while (count > 0) {
@@ -84,22 +116,14 @@ void executeSlice(SliceJob& job, const std::atomic<bool>& stop)
             left -= take;
         }
     };
-    // The six reds of a bet as one number (one load: the blue and the pad byte masked off).
-    auto redsOf = [](const Bet& bet) -> uint64_t {
-        if constexpr (std::endian::native == std::endian::little) {
-            return bet.key() & 0x0000FFFFFFFFFFFFull;
-        } else {
-            uint64_t reds = 0;
-            std::memcpy(&reds, bet.reds.data(), 6);
-            return reds;
-        }
-    };
-    const bool startKept = FilterKeeps(job.tolerant ? FilterMarkTolerantStart : FilterMarkStrictStart, job.tolerant,
-                                       job.lowest, job.highest);
+    // Each bet stays by the verdict of its reds (worked out the first time a worker meets them).
+    const FilterVerdicts::Reader marks(*job.verdicts);
+    const bool tolerant = job.tolerant;
+    const int32_t lowest = job.lowest, highest = job.highest;
+    const bool startKept = FilterKeeps(tolerant ? FilterMarkTolerantStart : FilterMarkStrictStart, tolerant, lowest, highest);
     const std::function<void(int, size_t)>& beforeBet = *job.beforeBet;
+    Bet staying[JudgedBlock];
     bool stopped = false;
-    uint64_t lastReds = ~uint64_t(0);   // no six bytes of reds give this
-    bool lastKept = false;
     size_t base = 0;
     for (const auto& listChunk : job.items->chunks()) {
         const std::vector<Bet>& v = *listChunk;
@@ -111,40 +135,28 @@ void executeSlice(SliceJob& job, const std::atomic<bool>& stop)
         if (base > last)
             break;
         const size_t to = std::min(last + 1, base + n) - base;
+        const Bet* const bets = v.data();
+        uint8_t* const flags = job.flags + base;
         size_t j = std::max(first, base) - base;
         while (j < to) {
             const size_t i = base + j;
             if (!stopped && stop.load(std::memory_order_relaxed))
                 stopped = true;
             if (stopped) {   // not reached: the start mark
-                std::memset(job.flags + i, startKept, to - j);
+                std::memset(flags + j, startKept, to - j);
                 if (startKept)
-                    keep(&v[j], to - j, last + 1 - i);
+                    keep(bets + j, to - j, last + 1 - i);
                 break;
             }
+            // A block of bets (one bet while a test hook watches).
+            const size_t end = beforeBet ? j + 1 : std::min(to, j + JudgedBlock);
             if (beforeBet)
                 beforeBet(job.ThreadIndex, i);
-            // No test reads the blue: bets with the reds of the bet before them share its mark.
-            const uint64_t reds = redsOf(v[j]);
-            if (reds != lastReds) {
-                int32_t mark;
-                try {
-                    mark = job.verdicts->mark(v[j]);
-                } catch (...) {
-                    mark = FilterMarkFailed;
-                }
-                lastKept = FilterKeeps(mark, job.tolerant, job.lowest, job.highest);
-                lastReds = reds;
-            }
-            // The run of bets with these reds, taken whole (bet by bet while a test hook watches).
-            size_t e = j + 1;
-            if (!beforeBet)
-                while (e < to && redsOf(v[e]) == reds)
-                    ++e;
-            std::memset(job.flags + i, lastKept, e - j);
-            if (lastKept)
-                keep(&v[j], e - j, last + 1 - i);
-            j = e;
+            const size_t m = tolerant ? judgeBlock<true>(marks, bets + j, end - j, flags + j, staying, lowest, highest)
+                                      : judgeBlock<false>(marks, bets + j, end - j, flags + j, staying, lowest, highest);
+            if (m > 0)
+                keep(staying, m, last + 1 - i);
+            j = end;
         }
         base += n;
     }

@@ -21,9 +21,43 @@ void GridModel::endUpdate()
     }
 }
 
-GridModel::Column GridModel::makeColumn(const QString& title) const
+bool GridModel::holdsMemory(const Column& c)
+{
+    return c.cells.capacity() > 0 || c.chars.capacity() > 0 || c.texts.capacity() > 0;
+}
+
+GridModel::Column GridModel::makeColumn(const QString& title)
 {
     Column c;
+    // The arrays of a column given up: of one of the same title when there is one (its texts
+    // take as much room again), else of the one given up last.
+    Column* from = nullptr;
+    if (!title.isEmpty()) {
+        for (auto it = spareByTitle_.find(title); !from && it != spareByTitle_.end() && it.key() == title;) {
+            Column& s = spare_[it.value()];
+            it = spareByTitle_.erase(it);
+            if (holdsMemory(s))
+                from = &s;
+        }
+    }
+    while (!from && !spare_.empty()) {
+        if (holdsMemory(spare_.back()))
+            from = &spare_.back();
+        else
+            spare_.pop_back();
+    }
+    if (from) {
+        c.cells = std::move(from->cells);
+        c.chars = std::move(from->chars);
+        c.texts = std::move(from->texts);
+        c.freeTexts = std::move(from->freeTexts);
+        c.cells.clear();
+        c.chars.clear();
+        c.texts.clear();
+        c.freeTexts.clear();
+        if (from == &spare_.back())
+            spare_.pop_back();
+    }
     c.title = title;
     c.cells.resize(static_cast<size_t>(rows_));
     c.width = defaultWidth_;
@@ -31,6 +65,24 @@ GridModel::Column GridModel::makeColumn(const QString& title) const
     c.fontColor = GridColors::windowText();
     c.titleColor = GridColors::windowText();
     return c;
+}
+
+void GridModel::retireColumns(size_t from)
+{
+    std::erase_if(spare_, [](const Column& c) { return !holdsMemory(c); });
+    // The last column goes first, so that columns made without a title take the arrays of the
+    // columns that stood in their places. Per-cell styles go to whichever column takes styles
+    // next (every such array is one entry a row).
+    for (size_t i = cols_.size(); i-- > from;) {
+        if (cols_[i].styles.capacity() > 0)
+            spareStyles_.push_back(std::move(cols_[i].styles));
+        spare_.push_back(std::move(cols_[i]));
+    }
+    cols_.resize(from);
+    spareByTitle_.clear();
+    for (size_t i = 0; i < spare_.size(); ++i)
+        if (!spare_[i].title.isEmpty())
+            spareByTitle_.insert(spare_[i].title, i);
 }
 
 // --- size -------------------------------------------------------------------------
@@ -63,7 +115,7 @@ void GridModel::setColCount(int cols)
     if (cols == colCount())
         return;
     if (cols < colCount()) {
-        cols_.resize(static_cast<size_t>(cols));
+        retireColumns(static_cast<size_t>(cols));
     } else {
         cols_.reserve(static_cast<size_t>(cols));
         while (colCount() < cols)
@@ -116,8 +168,7 @@ void GridModel::clearCells()
         c.freeTexts.clear();
         c.unused = 0;
         c.last = Span{};
-        c.styles.clear();
-        c.styles.shrink_to_fit();
+        c.styles.clear();   // keeps its memory for the styles of the next fill
     }
     merges_.clear();
     touch();
@@ -125,7 +176,7 @@ void GridModel::clearCells()
 
 void GridModel::reset()
 {
-    cols_.clear();
+    retireColumns(0);
     rows_ = 0;
     fixedRows_ = fixedCols_ = 0;
     titleRow_ = false;
@@ -449,8 +500,14 @@ GridModel::CellStyle* GridModel::styleFor(int row, int col)
     if (!valid(row, col))
         return nullptr;
     Column& c = cols_[static_cast<size_t>(col)];
-    if (c.styles.empty())
+    if (c.styles.empty()) {
+        if (c.styles.capacity() < static_cast<size_t>(rows_) && !spareStyles_.empty()) {
+            c.styles = std::move(spareStyles_.back());
+            spareStyles_.pop_back();
+            c.styles.clear();
+        }
         c.styles.resize(static_cast<size_t>(rows_));
+    }
     return &c.styles[static_cast<size_t>(row)];
 }
 

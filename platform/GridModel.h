@@ -29,6 +29,7 @@
 #include "platform/NumFormat.h"
 
 #include <QColor>
+#include <QMultiHash>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -80,6 +81,9 @@ public:
     void clearCells();
     // Everything back to an empty 0 x 0 grid with default settings.
     void reset();
+    // Neither gives memory back: the arrays of the cells, texts and per-cell styles keep their
+    // size (those of the columns removed, for the columns added next), so a grid filled again
+    // at the size it had takes no fresh memory.
 
     // --- cells ------------------------------------------------------------------
     // The cell's text (a copy of the column's characters for a text of its own; a null text
@@ -282,7 +286,12 @@ private:
     static Span storeText(Column& c, QStringView text);
     static void compactTexts(Column& c);
     void setNumber(int row, int col, long long value);
-    Column makeColumn(const QString& title) const;
+    // A new column (the arrays of a column given up, when there is one).
+    Column makeColumn(const QString& title);
+    // Removes the columns from `from` on and keeps their arrays for the columns made next.
+    void retireColumns(size_t from);
+    // Whether a column given up still has arrays to give.
+    static bool holdsMemory(const Column& c);
     CellStyle* styleFor(int row, int col);          // creates the column's style vector
     void clearStyle(int row, int col);
     const CellStyle* styleAt(int row, int col) const;
@@ -296,6 +305,12 @@ private:
 
     const QString* shared_ = sharedTexts();
     std::vector<Column> cols_;
+    // Columns given up (reset, a smaller column count) with their arrays, for the columns made
+    // next (the next to serve without a title last), their places by title, and their per-cell
+    // style arrays.
+    std::vector<Column> spare_;
+    QMultiHash<QString, size_t> spareByTitle_;
+    std::vector<std::vector<CellStyle>> spareStyles_;
     int rows_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;

@@ -431,10 +431,11 @@ void SeriesChartView::refreshVisible()
             if (ylo > 0)
                 ylo = 0;
             const double room = std::max(1.0, (yhi - ylo) * 0.1);
-            // The nice range is worked out on an axis of no chart, from the shown axis's tick
-            // count; the shown axis lays out its labels again only when its range or ticks change.
+            // The nice range is worked out on an axis of no chart, from the tick count a new axis
+            // has (not the shown axis's, which an earlier nice range set: the range would drift
+            // with every change of size); the shown axis lays out its labels again only when its
+            // range or ticks change.
             QValueAxis nice;
-            nice.setTickCount(axisY_->tickCount());
             nice.setRange(ylo, yhi + room);
             nice.applyNiceNumbers();
             if (axisY_->tickType() != QValueAxis::TicksFixed)

@@ -14,6 +14,8 @@
 #include "platform/GridView.h"
 #include "platform/TextFile.h"
 #include "tests/support/file_bytes.h"
+#include "draws/TabWidgets.h"
+#include "tests/support/process_memory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -459,3 +461,44 @@ TEST(AnalysisAdapter, TheViewShowsTheAverageRowAfterEveryBuild)
     expectAverageInSight("全部");
     EXPECT_TRUE(w.close());
 }
+// 号码分析's grid keeps its memory when a range change builds it again: over a long history with
+// groups of texts and of marked cells ticked, a range change after the first touches next to no
+// fresh page (building it afresh touched one for every 4 KB of its cells and marks).
+TEST(AnalysisAdapter, RangeChangeOverALongHistoryTakesNoFreshMemory)
+{
+    MainWindowOverFolder over(madeUpDraws(20000));
+    ASSERT_TRUE(over.create());
+    over.show();
+    TMainFrm& w = *over.w;
+    w.settings().ExitBoxShow = QStringLiteral("1");
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    NumberAnalysisTab* tab = w.analysis().tab();
+    ASSERT_NE(tab, nullptr);
+    for (const char* box : {"ck_Analysis_sum", "ck_analysis_end", "ck_analysis_like", "ck_analysis_yl", "ck_analysis_hot",
+                            "ck_analysis_div", "ck_analysis_boe"}) {
+        auto* b = namedControl<QCheckBox>(tab, box);
+        ASSERT_NE(b, nullptr) << box;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    RangeLabel* all = nullptr;
+    for (RangeLabel* l : w.findChildren<RangeLabel*>(QStringLiteral("Label40")))
+        if (tab->parentWidget()->isAncestorOf(l))
+            all = l;
+    ASSERT_NE(all, nullptr);
+    QTest::mouseClick(all, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(tab->DetailModel.rowCount(), 20000 + 2);
+    const int columns = tab->DetailModel.colCount();
+    ASSERT_GT(columns, 60);
+
+    const long long before = minorPageFaults();
+    QTest::mouseClick(all, Qt::LeftButton);
+    QApplication::processEvents();
+    const long long faults = minorPageFaults() - before;
+    EXPECT_EQ(tab->DetailModel.colCount(), columns);
+    // The cells alone span 4 bytes a row in every column.
+    const long long cellPages = 4LL * 20002 * columns / 4096;
+    EXPECT_LT(faults, cellPages / 20) << faults << " of " << cellPages;
+    EXPECT_TRUE(w.close());
+}
+

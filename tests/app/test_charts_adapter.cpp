@@ -17,6 +17,8 @@
 #include "main_window_fixture.h"
 
 #include <QAction>
+#include <QChartView>
+#include <QResizeEvent>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -96,6 +98,53 @@ TEST_F(ChartsAdapterTest, EveryKindHasItsMenuItem)
     EXPECT_EQ(namedControl<ChartBox>(chart, "CT_Detail")->series()[0].points.size(), 40u);
     EXPECT_TRUE(w->isEnabled());                         // modeless
     chart->close();
+}
+
+// Sees, over a window's opening, every change of size of the window and of the chart view in it
+// (the Qt Charts view the window's chart holds), and whether the view then held series.
+class SizeWatch : public QObject {
+public:
+    int windowResizes = 0;
+    int chartResizesWithSeries = 0;
+    QSize lastWindowSize;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Resize)
+            return false;
+        if (qobject_cast<TshowDetailFrm*>(o)) {
+            ++windowResizes;
+            lastWindowSize = static_cast<QResizeEvent*>(e)->size();
+        } else if (auto* view = qobject_cast<QChartView*>(o); view && !view->chart()->series().isEmpty()) {
+            ++chartResizesWithSeries;
+        }
+        return false;
+    }
+};
+
+// A chart window opens laid out once: it stands at its final size when it is first shown (its
+// data and hint in place) and does not change size afterwards, and its chart takes its series at
+// that size (a chart lays its axes out again on every change of size).
+TEST_F(ChartsAdapterTest, ChartWindowOpensAtItsFinalSize)
+{
+    w->show();
+    QApplication::processEvents();
+    for (const ChartKindDef& def : ChartKindTable()) {
+        SizeWatch watch;
+        qApp->installEventFilter(&watch);
+        w->findChild<QAction*>(QString::fromLatin1(def.menuName))->trigger();
+        TshowDetailFrm* chart = w->charts().detailChart();
+        ASSERT_NE(chart, nullptr);
+        QApplication::processEvents();
+        qApp->removeEventFilter(&watch);
+        EXPECT_EQ(watch.windowResizes, 1) << def.kind;
+        EXPECT_EQ(watch.lastWindowSize, chart->size()) << def.kind;
+        EXPECT_EQ(watch.chartResizesWithSeries, 0) << def.kind;
+        EXPECT_FALSE(namedControl<ChartBox>(chart, "CT_Detail")->series().empty()) << def.kind;
+        chart->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ChartsAdapterTest, TrendTabIsDrawnByTheReload)

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +85,34 @@ TEST(ChartBox, MixedBarsPiesAndMarks)
     box.grab();
     box.clear();
     EXPECT_TRUE(qtChart(box)->series().isEmpty());
+}
+
+// The left axis follows the values in sight alone: however often the chart changes its size, it
+// keeps the range and the ticks it took when the values came.
+TEST(ChartBox, LeftAxisStaysAsTheChartChangesSize)
+{
+    ChartBox box;
+    ASSERT_NE(qtChart(box), nullptr);
+    box.resize(514, 336);
+    box.show();
+    SeriesData bars;
+    bars.kind = SeriesKind::Bar;
+    bars.add(0, 48);
+    bars.add(1, 42);
+    box.setSeries({bars});
+    QApplication::processEvents();
+    auto* axis = qobject_cast<QValueAxis*>(qtChart(box)->axes(Qt::Vertical).value(0));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->min(), 0);
+    EXPECT_EQ(axis->max(), 60);
+    EXPECT_EQ(axis->tickCount(), 4);
+    for (const int width : {549, 600, 480, 700, 549}) {
+        box.resize(width, 336);
+        QApplication::processEvents();
+        EXPECT_EQ(axis->min(), 0) << width;
+        EXPECT_EQ(axis->max(), 60) << width;
+        EXPECT_EQ(axis->tickCount(), 4) << width;
+    }
 }
 
 TEST(ChartBox, TheHoverHintShowsWhereTheChartIsDrawn)

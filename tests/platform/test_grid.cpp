@@ -277,6 +277,44 @@ TEST(GridModel, HoldsTheLargestAnalysisGrid)
     EXPECT_EQ(m.findColumn(QStringLiteral("统计数据|第419")), 419);
 }
 
+// A grid emptied or rebuilt keeps the memory of its arrays for the next fill, and nothing of what
+// stood in them: the columns made again (of the same titles or not) start empty and unstyled.
+TEST(GridModel, RebuiltGridShowsOnlyItsNewFill)
+{
+    GridModel m;
+    auto fill = [&m](const QStringList& titles, int rows, bool marks) {
+        GridModel::UpdateGuard g(m);
+        m.reset();
+        m.setSize(rows, 0);
+        m.appendColumns(titles);
+        for (int c = 0; c < m.colCount(); ++c)
+            for (int r = 0; r < rows; r += 2) {
+                m.setCell(r, c, QStringLiteral("%1:%2").arg(titles[c]).arg(r));
+                if (marks)
+                    m.setCellBackground(r, c, Qt::red);
+            }
+    };
+    fill({"a", "b", "c"}, 50, true);
+    fill({"c", "x", "a", "y"}, 40, false);
+    ASSERT_EQ(m.colCount(), 4);
+    ASSERT_EQ(m.rowCount(), 40);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 40; ++r) {
+            EXPECT_EQ(m.cell(r, c), r % 2 == 0 ? QStringLiteral("%1:%2").arg(m.columnTitle(c)).arg(r) : QString()) << r << "," << c;
+            EXPECT_FALSE(m.hasCellStyle(r, c)) << r << "," << c;
+        }
+    m.setCellBold(1, 2, true);   // a style array given up serves again, empty
+    EXPECT_TRUE(m.cellBold(1, 2));
+    EXPECT_FALSE(m.hasCellStyle(0, 2));
+    m.clearCells();
+    EXPECT_FALSE(m.hasCellStyle(1, 2));
+    EXPECT_EQ(m.cell(0, 0), QString());
+    m.setColCount(1);
+    m.setColCount(3);
+    EXPECT_EQ(m.cell(0, 1), QString());
+    EXPECT_EQ(m.columnTitle(1), QString());
+}
+
 namespace {
 // Records the (row, col) pairs of a view signal.
 struct Spy {

@@ -4,6 +4,8 @@
 #include "platform/TextFile.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <array>
 
 DrawTables makeTables(std::vector<BallRow> draws)
 {
@@ -50,4 +52,33 @@ const DrawTables& shippedTables()
 {
     static const DrawTables tables = makeTables(shippedDraws());
     return tables;
+}
+
+std::vector<BallRow> madeUpDraws(int n)
+{
+    std::vector<BallRow> rows;
+    rows.reserve(size_t(std::max(0, n)));
+    quint64 x = 88172645463325252ull;
+    auto next = [&x](int m) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return int(x % quint64(m));
+    };
+    for (int i = 0; i < n; ++i) {
+        BallRow r{};
+        r[0] = (2003 + i / 153) * 1000 + i % 153 + 1;
+        std::array<bool, 34> used{};
+        for (int k = 1; k <= 6; ++k) {
+            int v;
+            do
+                v = next(33) + 1;
+            while (used[size_t(v)]);
+            used[size_t(v)] = true;
+            r[size_t(k)] = v;
+        }
+        r[7] = next(16) + 1;
+        rows.push_back(r);
+    }
+    return rows;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Draw tables for the tests and benchmarks: small histories written out in a test, and the
-// shipped history of data/draws.txt.
+// Draw tables for the tests and benchmarks: small histories written out in a test, long made-up
+// histories, and the shipped history of data/draws.txt.
 #include "draws/DrawTables.h"
 
 #include <QString>
@@ -21,3 +21,7 @@ QString shippedDrawFile();
 // The shipped history, read once per program, and its draw tables.
 const std::vector<BallRow>& shippedDraws();
 const DrawTables& shippedTables();
+
+// n made-up draws: six different reds and a blue from a fixed pseudo-random sequence, issues
+// counting up 153 a year from 2003001 (a history as long as wanted, the same every time).
+std::vector<BallRow> madeUpDraws(int n);

@@ -1,7 +1,8 @@
 #pragma once
 // The memory of this process, for tests and benchmarks that hold a path to a bound or report what
 // a command costs: what is resident now, the peak since resetPeakMemory() (Linux:
-// /proc/self/status, VmRSS and VmHWM) and the peak since the start (getrusage's ru_maxrss).
+// /proc/self/status, VmRSS and VmHWM), the peak since the start (getrusage's ru_maxrss) and the
+// page faults taken so far (getrusage's ru_minflt: a page the process touched first).
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -54,4 +55,13 @@ inline double peakMB()
 {
     const long long hwm = peakMemoryKb();
     return hwm >= 0 ? double(hwm) / 1024.0 : maxResidentMB();
+}
+
+// The page faults the process has taken so far that needed no disk (each a fresh page first
+// touched, or a page mapped again): the difference over a command is the new memory it touched.
+inline long long minorPageFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
 }
