@@ -1,8 +1,6 @@
 // Corvane: entry. One instance per user; a second start only brings the first to the front.
 #include "app/MainFrm.h"
 #include "platform/AppStyle.h"
-#include "platform/BackgroundJob.h"
-#include "platform/FontConfig.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
 
@@ -10,11 +8,6 @@
 
 int main(int argc, char** argv)
 {
-    BackgroundJob fontConfig;   // fontconfig reads its files beside the application object's start
-    fontConfig.start([] {
-        LoadFontConfig();
-        return QString();
-    }, {});
     QApplication app(argc, argv);
     SingleInstance instance(TMainFrm::MainCaption());
     if (!instance.tryBecomePrimary()) {
@@ -24,7 +17,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     installQtTranslations();
     QApplication::setStyle(NewAppStyle());
-    fontConfig.wait();   // before the window's first text
     TMainFrm w(QCoreApplication::applicationDirPath());
     if (!w.FormCreate())
         return 0;

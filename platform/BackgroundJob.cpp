@@ -101,9 +101,7 @@ BackgroundJob::~BackgroundJob()
 void BackgroundJob::start(Work work, Done done)
 {
     wait();
-    // Without an application object there is nothing to queue the result to: it waits for wait().
-    const bool queued = QCoreApplication::instance() != nullptr;
-    if (queued) {
+    if (QCoreApplication::instance()) {
         Registry& r = registry();
         std::lock_guard<std::mutex> lock(r.mutex);
         if (!r.postRoutineAdded) {
@@ -116,7 +114,7 @@ void BackgroundJob::start(Work work, Done done)
     const std::weak_ptr<State> weak = state_;
     // The thread ends before the state goes (the destructor and joinAll join it), so it holds
     // the state by pointer; the queued call may outlive the job and finds it gone then.
-    s->thread = std::thread([s, weak, queued, work = std::move(work)]() mutable {
+    s->thread = std::thread([s, weak, work = std::move(work)]() mutable {
         QString error = runWork(work);
         work = nullptr;   // what the work holds goes before its result is seen
         {
@@ -124,7 +122,7 @@ void BackgroundJob::start(Work work, Done done)
             s->ended = true;
             s->error = std::move(error);
         }
-        if (QCoreApplication* app = queued ? QCoreApplication::instance() : nullptr)
+        if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
                 app,
                 [weak] {

@@ -1,13 +1,12 @@
 #pragma once
 // One piece of work at a time on a thread of its own, its result handed back on the GUI thread:
 // the bet list's sync and rename after 保存, the file of bets a filter run removed, the draw
-// history read while the main window is built, fontconfig's files read at the entry.
+// history read while the main window is built.
 //
 // start(work, done) runs work() on a new thread; work returns its error text (empty when it did
 // what it should; an exception it throws gives its message). work is destroyed on that thread
 // before the result is handed over. done(error) then runs once on the GUI thread, by a call
-// queued to the application object, or earlier inside wait(); a job started while no application
-// object exists (the entry's, before it makes one) hands its result inside wait() only. A job still running when start()
+// queued to the application object, or earlier inside wait(). A job still running when start()
 // is called again is waited for first (its done runs then). The destructor and the application
 // object's end join the thread, so no worker outlives either; a result not handed over by then is
 // dropped. start(), wait() and the destructor belong to the GUI thread.

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6network6 libgl-dev libxcb1-dev libfontconfig-dev
+          qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6network6 libgl-dev libxcb1-dev
           qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-wqy-microhei xvfb xauth)

@@ -1,8 +1,0 @@
-#include "platform/FontConfig.h"
-
-#include <fontconfig/fontconfig.h>
-
-void LoadFontConfig()
-{
-    FcInit();
-}
