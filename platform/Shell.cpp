@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
@@ -52,6 +54,46 @@ bool shellOpenUrl(const QString& url)
         return false;
     return QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::TolerantMode));
 }
+
+namespace {
+
+// The child is ours: it is reaped when it ends, so it never lingers as a defunct process while we
+// run (a double fork would leave that to whatever adopts it, which may never reap it). The event
+// loop hears its end: a process descriptor becomes readable when the process ends; where the
+// system has none, the loop asks twice a second. Should we end first, it is adopted as any orphan.
+void reapWhenEnded(pid_t child)
+{
+    const auto reaped = [child] {
+        int status = 0;
+        pid_t r;
+        do
+            r = ::waitpid(child, &status, WNOHANG);
+        while (r < 0 && errno == EINTR);
+        return r != 0;   // ended and reaped, or no longer ours
+    };
+    QObject* app = QCoreApplication::instance();
+    if (!app || reaped())
+        return;
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+    if (fd >= 0) {
+        auto* ended = new QSocketNotifier(fd, QSocketNotifier::Read, app);
+        QObject::connect(ended, &QSocketNotifier::activated, ended, [ended, fd, reaped] {
+            reaped();
+            ended->setEnabled(false);
+            ::close(fd);
+            ended->deleteLater();
+        });
+        return;
+    }
+    auto* poll = new QTimer(app);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, reaped] {
+        if (reaped())
+            poll->deleteLater();
+    });
+    poll->start(500);
+}
+
+}   // namespace
 
 bool startDetached(const QString& program, const QString& workDir, qint64* pid)
 {
@@ -91,14 +133,7 @@ bool startDetached(const QString& program, const QString& workDir, qint64* pid)
         n = ::read(report[0], &error, sizeof error);
     while (n < 0 && errno == EINTR);
     ::close(report[0]);
-    // The child is ours: it is reaped when it ends, so it never lingers as a defunct process
-    // while we run (a double fork would leave that to whatever adopts it). Should we end first,
-    // it is adopted as any orphan.
-    std::thread([child] {
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+    reapWhenEnded(child);
     if (n > 0)
         return false;   // it could not start (and has ended)
     if (pid)

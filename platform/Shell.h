@@ -16,8 +16,8 @@ bool isOpenableUrl(const QString& url);
 bool shellOpenUrl(const QString& url);
 
 // Starts the program on its own, without arguments, in workDir, in a session of its own, so it
-// outlives us. False when it cannot start. While we run, it is reaped as soon as it ends (it never
-// stays behind as a defunct process). `pid`, when given, receives its process id.
+// outlives us. False when it cannot start. While we run, the event loop reaps it as soon as it ends
+// (it never stays behind as a defunct process). `pid`, when given, receives its process id.
 bool startDetached(const QString& program, const QString& workDir, qint64* pid = nullptr);
 
 // Hands memory the process no longer uses back to the system.

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "tests/support/listening_socket.h"
@@ -67,7 +68,8 @@ char processState(qint64 pid)
 
 }   // namespace
 
-// A started program that has ended does not stay behind as a defunct process while we run. The
+// A started program that has ended does not stay behind as a defunct process while we run (and
+// our event loop runs). The
 // test makes itself the reaper of its orphaned descendants (as a session manager may be), so a
 // program left to whoever adopts it would stay defunct here until the test ends.
 TEST(Shell, AStartedProgramThatEndsLeavesNoDefunctProcess)
@@ -85,7 +87,7 @@ TEST(Shell, AStartedProgramThatEndsLeavesNoDefunctProcess)
     ASSERT_GT(pid, 0);
     char state = processState(pid);
     for (int i = 0; i < 200 && state != 0; ++i) {
-        QThread::msleep(10);
+        QTest::qWait(10);   // the program's event loop runs meanwhile
         state = processState(pid);
     }
     EXPECT_EQ(state, 0) << "the program's process is still there, state " << state;
