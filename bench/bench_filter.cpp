@@ -7,9 +7,8 @@
 //   own thread; its remaining time is the counter killed_ms (the next run waits for it).
 //   BM_FilterClickStrict20 and BM_FilterClickTolerant20 also time, in every iteration beside the
 //   click, the plain pass: the same list read once on as many threads, and the bets the run keeps
-//   (their flags worked out before) written into fresh chunks of the list's kind (reserved, huge
-//   pages asked for, as the run's own are); plain_ms is its wall time and per_plain the click's
-//   wall time over it.
+//   (their flags worked out before) written into fresh chunks of the list's kind (reserved, as the
+//   run's own are); plain_ms is its wall time and per_plain the click's wall time over it.
 // BM_Naive*: the same conditions over the same list with the same number of threads, written
 //   plainly: per bet its CastLine text as a std::string, the reds parsed back from it, and the
 //   conditions tested through the plain metric functions; then the list split serially.
@@ -33,7 +32,6 @@
 #include "filter/UserSchemes.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
-#include "platform/HugePages.h"
 #include "platform/ProgramModule.h"
 #include "platform/WorkerPool.h"
 #include "filter_workload.h"
@@ -268,7 +266,6 @@ std::pair<double, size_t> plainPass(const CastItems& items, const std::vector<ui
                             out[size_t(t)].push_back(std::move(chunk));
                         chunk = std::vector<Bet>();
                         chunk.reserve(std::min(CastItems::ChunkSize, last + 1 - (base + j)));
-                        AdviseHugePages(chunk.data(), chunk.capacity() * sizeof(Bet));
                     }
                     chunk.push_back(v[j]);
                     ++count;

@@ -1,7 +1,6 @@
 #include "bets/CastGen.h"
 
 #include "bets/Shrink.h"
-#include "platform/HugePages.h"
 #include "platform/WorkerPool.h"
 
 #include <QRegularExpression>
@@ -72,7 +71,6 @@ std::vector<Bet> CombineReds(const std::vector<int>& selectedReds)
     std::vector<Bet> out;
     const int n = int(selectedReds.size());
     out.reserve(size_t(choose6(n)));
-    AdviseHugePages(out.data(), out.capacity() * sizeof(Bet));
     forEachCombination(n, 6, [&](const std::array<int, 6>& idx) {
         Bet b;
         for (int k = 0; k < 6; ++k)
@@ -124,7 +122,6 @@ CastItems AddBlues(const std::vector<Bet>& redCombos, const std::vector<int>& bl
         // Written once, in place (no zeroing pass over fresh memory first).
         std::vector<Bet> v;
         v.reserve(to - from);
-        AdviseHugePages(v.data(), (to - from) * sizeof(Bet));
         size_t blueIndex = from / f;
         size_t red = from % f;
         for (size_t g = from; g < to;) {

@@ -75,7 +75,7 @@ private:
 
 class CastItems {
 public:
-    // 8 MB chunks: few allocations, large enough for huge pages, cheap enough to copy on a change.
+    // 8 MB chunks: few allocations, cheap enough to copy on a change.
     static constexpr size_t ChunkSize = size_t(1) << 20;
     using Chunk = CastSnapshot::Chunk;
 

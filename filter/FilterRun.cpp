@@ -8,7 +8,6 @@
 #include "platform/EventPump.h"
 #include "platform/ExParser.h"
 #include "platform/FileIO.h"
-#include "platform/HugePages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,7 +106,6 @@ void executeSlice(SliceJob& job, const std::atomic<bool>& stop)
                     job.kept.push_back(std::move(chunk));
                 chunk = std::vector<Bet>();
                 chunk.reserve(std::min(CastItems::ChunkSize, left));
-                AdviseHugePages(chunk.data(), chunk.capacity() * sizeof(Bet));
             }
             const size_t take = std::min(count, chunk.capacity() - chunk.size());
             chunk.insert(chunk.end(), p, p + take);
@@ -200,7 +198,6 @@ FilterWorkResult SplitBets(const BetTest& test, const CastItems& items, int32_t 
         return result;
     // Every flag is written by the worker owning its slice (first writes spread over the workers).
     result.keptFlags.reset(new uint8_t[n]);
-    AdviseHugePages(result.keptFlags.get(), n);
 
     const auto slices = FilterSlices(n);
     const FilterVerdicts verdicts(test.mark);
