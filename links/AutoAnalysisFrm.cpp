@@ -303,12 +303,12 @@ void TautoAnalysisFrm::BitBtn1Click()
     // The pool: with more than ten groups ten run at once, and each group that ends makes room for
     // the next one (the status names the next group to start, then the threads still running);
     // with ten or fewer every group has its thread from the start.
-    const int pool = 10;
+    constexpr int pool = 10;
     if (g > pool)
         host_.setStatus(QStringLiteral("有效组合：%1  即将分析：%2...").arg(g).arg(pool));
     else if (g > 0)
         host_.setStatus(QStringLiteral("等待%1个线程未结束！").arg(g));
-    run_.wait(-1, [this, g, pool](int ended) {
+    run_.wait(-1, [this, g](int ended) {
         const int busy = g - ended;
         if (g > pool) {
             const int next = std::min(g, pool + ended);

@@ -190,7 +190,7 @@ QWidget* TLinkTab::buildGroupPage()
     auto* bl = new QVBoxLayout(blue);
     rl->setContentsMargins(4, 4, 4, 4);
     bl->setContentsMargins(4, 4, 4, 4);
-    auto combo = [this](int from, int to, int initial, QWidget* page) {
+    auto combo = [](int from, int to, int initial, QWidget* page) {
         auto* cb = new QComboBox(page);
         for (int v = from; v <= to; ++v)
             cb->addItem(QString::number(v));

@@ -204,7 +204,7 @@ bool isInputControl(QWidget* w)
 
 class Sweep {
 public:
-    Sweep(TMainFrm& main, ScriptedDialogs& dlg) : main_(main), dlg_(dlg)
+    explicit Sweep(TMainFrm& main) : main_(main)
     {
         screen_ = QGuiApplication::primaryScreen()->geometry();
         // A window opened inside a local event loop (a picker that waits until it is closed) is
@@ -275,7 +275,7 @@ private:
             checked_.insert(w);
             check(w, *what);
             if (acting_)   // inside the action's own loop: closing lets it go on
-                QTimer::singleShot(0, w, [this, w] { closeWindow(w); });
+                QTimer::singleShot(0, w, [w] { closeWindow(w); });
         }
     }
 
@@ -352,7 +352,6 @@ private:
     }
 
     TMainFrm& main_;
-    ScriptedDialogs& dlg_;
     QRect screen_;
     QTimer watch_;
     QString* acting_ = nullptr;
@@ -491,7 +490,7 @@ TEST(Sweep1024Child, Run)
     castList(w);
     ASSERT_FALSE(w.castItems().empty());
 
-    Sweep sweep(w, *s.dlg);
+    Sweep sweep(w);
     // Every item of the main menu.
     std::vector<std::pair<QString, QAction*>> items;
     for (QAction* top : w.menuBar()->actions()) {
@@ -502,7 +501,9 @@ TEST(Sweep1024Child, Run)
     }
     // The popup menu of the bet list (PM_ListMenu).
     menuItems(namedControl<QMenu>(&w, "PM_ListMenu"), QStringLiteral("投注列表右键菜单"), items);
-    for (const auto& [path, action] : items) {
+    for (const auto& item : items) {
+        const QString& path = item.first;
+        QAction* action = item.second;
         if (action->text() == QStringLiteral("退出软件") || !mine(path))
             continue;   // (退出软件 ends the program)
         castList(w);

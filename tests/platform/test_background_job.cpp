@@ -115,8 +115,9 @@ TEST(BackgroundJob, WhatTheWorkHoldsIsGoneBeforeDoneRuns)
     // A file the work holds is closed (its temporary removed) before the caller hears of it.
     Events events;
     struct Held {
-        Events* events;
+        explicit Held(Events* e) : events(e) {}
         ~Held() { events->note("held gone"); }
+        Events* events;
     };
     BackgroundJob job;
     auto held = std::make_shared<Held>(&events);
