@@ -28,6 +28,17 @@ QRect inkAt(QTextBrowser* page, const QImage& shown, int at)
     return textInkBox(shown, QRect(from.left(), from.top() - 2, to.left() - from.left(), from.height() + 4));
 }
 
+// 『 and 』 beside the ink of a Han character of their line: at least 80 % of its height, 『 from
+// its top, 』 down to its bottom.
+void expectAsTallAs(const QRect& open, const QRect& close, const QRect& han)
+{
+    ASSERT_FALSE(han.isEmpty());
+    EXPECT_GE(open.height(), 0.8 * han.height()) << open.height() << " beside " << han.height();
+    EXPECT_GE(close.height(), 0.8 * han.height()) << close.height() << " beside " << han.height();
+    EXPECT_NEAR(open.top(), han.top(), 1);
+    EXPECT_NEAR(close.bottom(), han.bottom(), 1);
+}
+
 }   // namespace
 
 // 关联报告 with 红1 set: the report's condition 『红球一』 has brackets as tall as 红球一.
@@ -57,13 +68,7 @@ TEST(TallBrackets, TheAssociationReportDrawsItsBracketsAsTallAsItsText)
     page->setTextCursor(found);
     page->ensureCursorVisible();
     const QImage shown = page->viewport()->grab().toImage();
-    const QRect han = inkAt(page, shown, first + 1);   // 球
-    const QRect open = inkAt(page, shown, first - 1), close = inkAt(page, shown, first + 3);
-    ASSERT_FALSE(han.isEmpty());
-    EXPECT_GE(open.height(), 0.8 * han.height()) << open.height() << " beside " << han.height();
-    EXPECT_GE(close.height(), 0.8 * han.height()) << close.height() << " beside " << han.height();
-    EXPECT_NEAR(open.top(), han.top(), 1);
-    EXPECT_NEAR(close.bottom(), han.bottom(), 1);
+    expectAsTallAs(inkAt(page, shown, first - 1), inkAt(page, shown, first + 3), inkAt(page, shown, first + 1));   // beside 球
     // Copied, the condition is the characters.
     page->selectAll();
     page->copy();
@@ -107,12 +112,7 @@ TEST(TallBrackets, TheMatrixViewsHeadingDrawsItsBracketsAsTallAsItsText)
     const QRect open = inkOf(left, left + t.horizontalAdvance(kOpen));
     const int tail = right - t.horizontalAdvance(shownPage.headingTail);
     const QRect close = inkOf(tail, tail + t.horizontalAdvance(kClose));
-    const QRect han = inkOf(right - t.horizontalAdvance(shownPage.headingTail.right(1)), right);   // 图
-    ASSERT_FALSE(han.isEmpty());
-    EXPECT_GE(open.height(), 0.8 * han.height()) << open.height() << " beside " << han.height();
-    EXPECT_GE(close.height(), 0.8 * han.height()) << close.height() << " beside " << han.height();
-    EXPECT_NEAR(open.top(), han.top(), 1);
-    EXPECT_NEAR(close.bottom(), han.bottom(), 1);
+    expectAsTallAs(open, close, inkOf(right - t.horizontalAdvance(shownPage.headingTail.right(1)), right));   // beside 图
     view->close();
     delete view;
 }
