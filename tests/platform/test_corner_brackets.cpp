@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr QChar kOpen(0x300E), kClose(0x300F);
+constexpr QChar kOpen(0x300E);
 
 // A line of text painted black on white in `font`, by the helper or as QPainter draws it.
 QImage painted(const QFont& font, const QString& text, bool helper)
