@@ -1,6 +1,8 @@
 // The painted page of the matrix distribution view.
 #include "filter/MatrixPageView.h"
 
+#include "platform/CornerBrackets.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -212,13 +214,13 @@ void MatrixPageView::paintEvent(QPaintEvent* event)
         const QRect line(0, kMargin, width, headingHeight_);
         p.setPen(Qt::black);
         p.setFont(text_);
-        p.drawText(QRect(x, line.top(), lead, line.height()), Qt::AlignVCenter | Qt::TextSingleLine, page_.headingLead);
+        DrawTextWithCornerBrackets(p, QRect(x, line.top(), lead, line.height()), page_.headingLead);
         x += lead;
         p.setFont(heading_);
-        p.drawText(QRect(x, line.top(), caption, line.height()), Qt::AlignVCenter | Qt::TextSingleLine, page_.caption);
+        DrawTextWithCornerBrackets(p, QRect(x, line.top(), caption, line.height()), page_.caption);
         x += caption;
         p.setFont(text_);
-        p.drawText(QRect(x, line.top(), width, line.height()), Qt::AlignVCenter | Qt::TextSingleLine, page_.headingTail);
+        DrawTextWithCornerBrackets(p, QRect(x, line.top(), width, line.height()), page_.headingTail);
     }
 
     const size_t tables = page_.titles.size();

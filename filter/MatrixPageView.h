@@ -4,7 +4,7 @@
 // directly, and only those in sight, so a page of a thousand tables is there at once (a rich-text
 // document of the same page takes seconds to read and lay out). A cell is as wide as its number
 // needs, 20 pixels at least, as a browser takes the width the page gives it; a number never
-// breaks inside its cell.
+// breaks inside its cell. The heading's 『 and 』 stand as tall as its text (platform/CornerBrackets).
 //
 // Ctrl+A (全选) selects the page and Ctrl+C (复制) puts it on the clipboard: the page's HTML text as
 // the window holds it, and its visible text (a line per table row, cells separated by tabs).
