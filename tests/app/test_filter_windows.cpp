@@ -253,7 +253,7 @@ TEST(FilterWindows, TheMatrixSchemeInUseStaysTheSameWhereverARefusedSchemeStands
     }
 }
 
-// 3.112: every number of the matrix distribution view stands whole in its cell (today's "1" above
+// Every number of the matrix distribution view stands whole in its cell (today's "1" above
 // "0" came from cells held to 20 pixels), in the editor's 分布 and in the bet list's 矩阵分布; the
 // side panel 空白行列图 shows every column and row of the blank matrix without scrolling.
 TEST(FilterWindows, TheMatrixViewShowsEveryNumberAndEveryColumnWhole)
@@ -306,7 +306,7 @@ TEST(FilterWindows, TheMatrixViewShowsEveryNumberAndEveryColumnWhole)
     m->close();
 }
 
-// 3.110 CB_1Change: another zone count empties the rows and the name box, and the window is
+// CB_1Change: another zone count empties the rows and the name box, and the window is
 // 25 × count + 120 high, growing and shrinking.
 TEST(FilterWindows, AnotherZoneCountEmptiesTheRowsAndTheNameAndSetsTheHeight)
 {
@@ -336,7 +336,7 @@ TEST(FilterWindows, AnotherZoneCountEmptiesTheRowsAndTheNameAndSetsTheHeight)
     m->close();
 }
 
-// 3.105: a double click in a number group of 自定义一 selects the whole group, so what is typed
+// A double click in a number group of 自定义一 selects the whole group, so what is typed
 // next replaces it.
 TEST(FilterWindows, ADoubleClickInANumberGroupSelectsAllOfIt)
 {
@@ -362,7 +362,7 @@ TEST(FilterWindows, ADoubleClickInANumberGroupSelectsAllOfIt)
     }
 }
 
-// 3.111: once the number picker is laid over a cell, any movement of the mouse over the grid (its
+// Once the number picker is laid over a cell, any movement of the mouse over the grid (its
 // cells, its column titles, its row numbers) hides it, also when its list was closed without a
 // choice.
 TEST(FilterWindows, AnyMouseMovementOverTheMatrixGridHidesTheNumberPicker)
@@ -392,7 +392,7 @@ TEST(FilterWindows, AnyMouseMovementOverTheMatrixGridHidesTheNumberPicker)
     m->close();
 }
 
-// 3.111: a scheme of Matrix.txt whose size lies outside 2…17 is listed by the editor but not
+// A scheme of Matrix.txt whose size lies outside 2…17 is listed by the editor but not
 // drawn, and the file keeps it as it was read however often the editor rewrites it; the others
 // load and are used as before.
 TEST(FilterWindows, AMatrixSchemeOfAnUndrawableSizeIsListedNotDrawnAndKept)

@@ -4,6 +4,7 @@
 #include "filter/ConditionCheck.h"
 #include "filter/ConditionFile.h"
 #include "filter/FilterModel.h"
+#include "filter/FilterPass.h"
 #include "filter/FilterSnapshot.h"
 #include "filter/SchemeConditions.h"
 #include "filter/SchemeSelectors.h"
@@ -312,4 +313,47 @@ TEST(ConditionCheck, ValuesAgreeWithTheFilterPassOverTheHistory)
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+// 最大间距, 自然连号个数 and 自然连号组数 judge a draw by the filter's own test of the same six reds in
+// the same order, also for a draw whose reds are stored out of order: for every value, bounds of
+// exactly that value pass the draw when the filter keeps a bet of those reds and fail it when the
+// filter removes the bet.
+TEST(ConditionCheck, GapAndRunRowsJudgeAnUnsortedDrawAsTheFilterJudgesItsReds)
+{
+    const std::array<int, 6> stored[] = {
+        {30, 1, 2, 10, 11, 12},   // largest step 8 in stored order, 18 once sorted
+        {2, 1, 10, 11, 12, 30},   // five reds in runs, three neighbour pairs
+        {5, 3, 4, 20, 22, 21},
+        {1, 2, 3, 4, 5, 6},
+    };
+    const char* sections[] = {"最大间距", "自然连号个数", "自然连号组数"};
+    for (const std::array<int, 6>& r : stored) {
+        const DrawTables t = makeTables({{2024001, 3, 9, 15, 21, 27, 33, 2}, {2024002, r[0], r[1], r[2], r[3], r[4], r[5], 3}});
+        Bet b;
+        for (size_t k = 0; k < 6; ++k)
+            b.reds[k] = uint8_t(r[k]);
+        b.blue = 3;
+        for (const char* section : sections) {
+            const QString name = QString::fromUtf8(section);
+            SCOPED_TRACE(name.toStdString() + " " + CastLine(b).toStdString());
+            int kept = 0;
+            for (int v = -33; v <= 33; ++v) {
+                FilterSettings s;
+                s.Ranges.insert(name, RangeBounds{v, v});
+                const bool filterKeeps = FilterStrict(FilterPlan(s, t), b) != FilterMarkFailed;
+                const ConditionCheckResult c = CheckConditionFile(
+                    ini({"[" + name + "]", "启用=Yes", QStringLiteral("最小=%1").arg(v), QStringLiteral("最大=%1").arg(v)}), t, 1,
+                    testSchemes());
+                ASSERT_FALSE(c.stopped) << c.error.toStdString();
+                ASSERT_EQ(c.rows.size(), 1u);
+                EXPECT_EQ(c.rows[0].verdict, filterKeeps ? P : F) << v;
+                if (filterKeeps) {
+                    EXPECT_EQ(c.rows[0].value, QString::number(v));
+                    ++kept;
+                }
+            }
+            EXPECT_EQ(kept, 1);
+        }
+    }
 }
