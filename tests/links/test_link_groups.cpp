@@ -151,7 +151,7 @@ TEST(LinkGroups, DoubleClickOpensANextDrawColumnInTheDetailWindow)
 
 // The status texts of each group's run over two rows with a next draw and the newest row without
 // one: the appending text (hooks.status) and the per-row texts (hooks.rowStatus), with the issue
-// of the next draw (column 8) or of the matched draw (column 0) as its Part names them.
+// of the next draw (column 8) or of the matched draw (column 0) as each group names them.
 TEST(LinkGroups, PerRowStatusTexts)
 {
     const QString analysing2 = "正在分析第2026002期...请稍候", analysing3 = "正在分析第2026003期...请稍候",
