@@ -8,12 +8,17 @@
 #include <QFileSystemModel>
 #include <QFont>
 #include <QFontMetrics>
+#include <QDateTime>
+#include <QEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTreeView>
 
 namespace {
 
@@ -143,6 +148,45 @@ public:
     }
 };
 
+// The file list's date column holds a whole date of the program's locale: Qt sizes it for an
+// English date, and keeps the widths the user last left, so whenever the list changes its size a
+// narrower date column is widened, the name column giving up the room it takes (as far as the
+// name column keeps a date's width itself).
+class WholeDates : public QObject {
+public:
+    explicit WholeDates(QTreeView* view) : QObject(view), view_(view) { view->viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == view_->viewport() && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+            fit();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    enum { NameColumn = 0, DateColumn = 3 };
+
+    void fit()
+    {
+        QHeaderView* header = view_->header();
+        if (header->count() <= DateColumn || header->isSectionHidden(DateColumn))
+            return;
+        const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
+        const QString widest = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
+        const int need = view_->fontMetrics().horizontalAdvance(widest) + 2 * margin + 2;
+        const int missing = need - header->sectionSize(DateColumn);
+        if (missing <= 0)
+            return;
+        header->resizeSection(DateColumn, need);
+        const int over = header->length() - view_->viewport()->width();
+        if (over > 0)
+            header->resizeSection(NameColumn, std::max(need, header->sectionSize(NameColumn) - over));
+    }
+
+    QTreeView* view_;
+};
+
 // Real Qt dialogs, parented to the active window.
 class QtDialogs : public DialogBackend {
 public:
@@ -187,6 +231,8 @@ private:
         // Qt's own dialog, so that it speaks the program's language whatever the desktop's is.
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
         dlg.setProxyModel(new LocaleFileColumns(&dlg));
+        if (auto* list = dlg.findChild<QTreeView*>(QStringLiteral("treeView")))
+            new WholeDates(list);
         dlg.setAcceptMode(mode);
         dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // Callers ask their own overwrite question where the program has one.

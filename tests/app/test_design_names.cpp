@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -523,3 +524,94 @@ TEST(DesignNames, NamedPanelsHoldTheirControlsAndNoOtherWidgetSharesTheirName)
     w.close();
 }
 
+
+namespace {
+
+// The window of class `cls` that an action of the user put on the screen, or null.
+QWidget* shownWindowOf(const char* cls, const QList<QWidget*>& before)
+{
+    for (QWidget* win : shownWindows())
+        if (!before.contains(win) && className(win) == QLatin1String(cls))
+            return win;
+    return nullptr;
+}
+
+}   // namespace
+
+// The panels the design names in the chart, detail, pattern editor, recommendation, statistics and
+// streak windows hold what the design puts on them, and no other widget of the window carries
+// their name. Each window is opened as a user opens it.
+TEST(DesignNames, NamedPanelsOfTheSecondaryWindowsHoldTheirControls)
+{
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    struct Panel {
+        const char* panel;
+        std::vector<const char*> controls;
+    };
+    struct Case {
+        const char* cls;
+        std::function<void(QWidget* main, QWidget* opener)> open;
+        const char* opener;   // the window it opens from, null: the main window
+        std::vector<Panel> panels;
+    };
+    const std::vector<Case> cases = {
+        {"TshowDetailFrm", [](QWidget* m, QWidget*) { triggerNamed(m, "Menu_AnalysisSumLine"); }, nullptr,
+         {{"Panel1", {"Label1", "CB_StarTerm", "Label2", "CB_EndTerm", "LB_Hint", "LB_1", "Label49"}},
+          {"Panel2", {"ME_Hint"}}}},
+        {"TDetailIntegerFrm",
+         [](QWidget* m, QWidget*) {
+             clickTab(mainPages(*qobject_cast<TMainFrm*>(m)), QStringLiteral("红球分布"));   // the sheet is built when shown
+             doubleClickCell(m, "RedGrid", 5);
+         },
+         nullptr,
+         {{"PN_bar1", {"TB_1"}}, {"PN_Bar3", {"TB_3"}}, {"PN_Bar2", {"TB_2"}}, {"PN_Bar4", {"TB_4"}},
+          {"PN_Find", {"CB_Find", "LB_3"}}}},
+        {"TNextTermEditFrm", [](QWidget*, QWidget* d) { clickNamed(d, "Btn_Edit"); }, "TDetailIntegerFrm",
+         {{"PN_1", {"LB_1"}}}},
+        {"TNextTermFrm", [](QWidget* m, QWidget*) { clickNamed(m, "Rball1"); }, nullptr,
+         {{"Panel1", {"LB_Title", "LB_Detail"}},
+          {"Panel2", {"LB_EndTerm", "Label54", "Label49", "Label1", "CB_StartTerm"}}}},
+        {"TautoFrm", [](QWidget* m, QWidget*) { clickNamed(m, "Btn_autoSelectNo"); }, nullptr,
+         {{"PN_Control", {"LB_1", "CB_Terms", "LB_2", "LB_5", "CB_AutoCount", "LB_6", "CB_BlueCount", "CK_Red", "CK_Blue"}},
+          {"PN_3", {"LB_4", "Btn_1", "LB_61", "LB_01", "LB_60", "LB_00"}}}},
+        {"TautoAnalysisFrm", [](QWidget* m, QWidget*) { triggerNamed(m, "N59"); }, nullptr,
+         {{"Panel1", {"Label1", "Edit1", "SpeedButton1", "Label2", "RadioGroup2", "RadioGroup1", "Label3", "ComboBox1", "BitBtn1"}},
+          {"Panel2", {"Label4", "Edit2", "Label5", "Label8", "BitBtn2"}}}},
+    };
+    std::map<QString, QWidget*> opened;
+    for (const Case& c : cases) {
+        QWidget* from = c.opener ? opened[QString::fromLatin1(c.opener)] : &w;
+        ASSERT_NE(from, nullptr) << c.cls;
+        const QList<QWidget*> before = shownWindows();
+        c.open(&w, from);
+        QWidget* win = nullptr;
+        (void)QTest::qWaitFor([&] { return (win = shownWindowOf(c.cls, before)) != nullptr; }, 5000);
+        ASSERT_NE(win, nullptr) << c.cls << " did not open";
+        opened[QString::fromLatin1(c.cls)] = win;
+        for (const Panel& p : c.panels) {
+            const QList<QWidget*> panels = win->findChildren<QWidget*>(QString::fromLatin1(p.panel));
+            ASSERT_EQ(panels.size(), 1) << c.cls << " " << p.panel;
+            for (const char* name : p.controls) {
+                auto* control = win->findChild<QObject*>(QString::fromLatin1(name));
+                ASSERT_NE(control, nullptr) << c.cls << " " << name;
+                auto* widget = qobject_cast<QWidget*>(control);
+                if (!widget)   // a radio group: its buttons stand in the panel
+                    if (auto* group = qobject_cast<QButtonGroup*>(control); group && !group->buttons().isEmpty())
+                        widget = group->buttons().first();
+                ASSERT_NE(widget, nullptr) << c.cls << " " << name;
+                EXPECT_TRUE(panels[0]->isAncestorOf(widget)) << c.cls << ": " << p.panel << " holds " << name;
+            }
+        }
+        // A window that opens no other is closed before the next opens.
+        if (std::none_of(cases.begin(), cases.end(), [&](const Case& o) { return o.opener && QLatin1String(o.opener) == QLatin1String(c.cls); })) {
+            win->close();
+            if (c.opener)
+                opened[QString::fromLatin1(c.opener)]->close();
+        }
+        QTest::qWait(50);
+    }
+    w.close();
+}

@@ -1,5 +1,6 @@
 // The standard dialogs speak Chinese with the rest of the interface: the file dialog that 载入...
-// opens writes a file's date and size in the Chinese locale, as the program's translations set it.
+// opens writes a file's date and size in the Chinese locale, as the program's translations set it,
+// and shows the whole date in its list.
 #include "main_window_fixture.h"
 #include "platform/Translations.h"
 #include "tests/support/file_dialog_answer.h"
@@ -7,6 +8,10 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTranslator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 TEST(DialogLocale, TheFileDialogWritesDatesAndSizesInChinese)
@@ -22,8 +27,14 @@ TEST(DialogLocale, TheFileDialogWritesDatesAndSizesInChinese)
     ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 18), QTime(6, 15)), QFileDevice::FileModificationTime));
     file.close();
 
+    // Qt keeps the list's column widths of the last file dialog in the user's settings: the dialog
+    // here starts from none.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     setDialogBackend(nullptr);   // the real dialogs
     QString size, date;
+    bool dateInSight = false;
+    int dateRoom = 0, dateWidth = 0;
     whenFileDialogShows([&](QFileDialog* dlg) {
         auto* view = dlg->findChild<QTreeView*>(QStringLiteral("treeView"));   // the detail view
         ASSERT_NE(view, nullptr);
@@ -37,15 +48,29 @@ TEST(DialogLocale, TheFileDialogWritesDatesAndSizesInChinese)
         (void)QTest::qWaitFor([&] { return !row(1).isEmpty() && !row(3).isEmpty(); }, 5000);
         size = row(1);
         date = row(3);
+        // The date's cell is in sight, and wide enough for the whole text beside its margins.
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < view->model()->rowCount(root); ++r)
+            if (view->model()->index(r, 0, root).data().toString() == QStringLiteral("a.txt")) {
+                const QRect cell = view->visualRect(view->model()->index(r, 3, root));
+                const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+                dateInSight = view->viewport()->rect().contains(cell);
+                dateRoom = cell.width() - 2 * margin;
+                dateWidth = view->fontMetrics().horizontalAdvance(date);
+            }
         dlg->reject();
     });
     QAction* load = menuItem(*s.w, QStringLiteral("投注管理(&L)"), QStringLiteral("载入..."));
     ASSERT_NE(load, nullptr);
     load->trigger();
     setDialogBackend(nullptr);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 
     EXPECT_EQ(date.toStdString(), "2026/12/18 06:15");
     EXPECT_EQ(size.toStdString(), "897 字节");
+    EXPECT_TRUE(dateInSight);
+    EXPECT_GE(dateRoom, dateWidth);
 
     QLocale::setDefault(before);
     if (translator) {
