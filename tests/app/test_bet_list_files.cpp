@@ -52,16 +52,6 @@ ListView listView(TMainFrm& w)
     return v;
 }
 
-// 20,000 bets as 保存 writes them: more than one window of the reader.
-QByteArray manyLines(int blue)
-{
-    QByteArray text;
-    for (int i = 0; i < 20000; ++i)
-        text += "01-02-03-04-05-" + QByteArray::number(6 + i % 28).rightJustified(2, '0') + "+" +
-                QByteArray::number(blue).rightJustified(2, '0') + "\r\n";
-    return text;
-}
-
 // 载入列表 (its button) or 加入 (投注管理 › 加入...) confirmed with `path`; 加入's question answered 否.
 void readList(OpenMainWindow& s, bool merge, const QString& path)
 {
@@ -119,8 +109,8 @@ TEST(BetListFiles, WhatCannotBeReadAsItStandsLeavesTheListAndSaysWhy)
             } else if (name == "a missing file") {
                 path = s.folder.path() + "missing.txt";
             } else {
-                writeFileBytes(path, manyLines(1));
-                change.emplace(path, 100000, ChangeWhileRead::overwrite(100000, manyLines(2).mid(100000)));
+                writeFileBytes(path, savedBetLines(1));
+                change.emplace(path, 100000, ChangeWhileRead::overwrite(100000, savedBetLines(2).mid(100000)));
             }
             BetReadOptions how;
             if (change)
@@ -273,10 +263,7 @@ TEST(BetListFiles, ThePageButtonsShowTheirCaptionsAndTurnThePages)
 {
     OpenMainWindow s;
     TMainFrm& w = *s.w;
-    for (int n = 1; n <= 10; ++n)
-        emit redBall(w, n)->clicked();
-    emit blueBall(w, 1)->clicked();
-    click(namedControl<QPushButton>(&w, "Btn_Cast"));
+    castRedsOneToBlueOne(w, 10);
     ASSERT_EQ(w.castItems().size(), 210u);
     auto* page = namedControl<QLabel>(&w, "StatusBar2");
     const struct {
