@@ -231,6 +231,15 @@ inline void castRedsOneToEightBlueOne(TMainFrm& w)
     w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Cast"))->click();
 }
 
+// Reds 1 to `last` and blue 1 picked on the pads and cast by a click on 投注: C(last, 6) bets.
+inline void castRedsOneToBlueOne(TMainFrm& w, int last)
+{
+    for (int n = 1; n <= last; ++n)
+        emit redBall(w, n)->clicked();
+    emit blueBall(w, 1)->clicked();
+    click(namedControl<QPushButton>(&w, "Btn_Cast"));
+}
+
 // The item `text` of the main menu `menu`, as a user finds it.
 inline QAction* menuItem(TMainFrm& w, const QString& menu, const QString& text)
 {

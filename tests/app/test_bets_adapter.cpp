@@ -639,10 +639,7 @@ TEST(BetsAdapter, ClosingTheAnalysisWindowOnlyShowsTheList)
 {
     OpenMainWindow s;
     TMainFrm& w = *s.w;
-    for (int n = 1; n <= 6; ++n)
-        emit redBall(w, n)->clicked();
-    emit blueBall(w, 1)->clicked();
-    click(namedControl<QPushButton>(&w, "Btn_Cast"));
+    castRedsOneToBlueOne(w, 6);
     ASSERT_EQ(w.castItems().size(), 1u);
     const char* const kept[] = {"Btn_Filter", "Btn_Shrin", "Menu_CastListCopy", "PopM_ListCopy", "Menu_CastListDelete",
                                 "PopM_Delete"};

@@ -92,21 +92,6 @@ TEST(BetListCommands, ALoadThatCannotReadKeepsTheOldList)
     }
 }
 
-namespace {
-
-// 20,000 bets as 保存 writes them (440,000 bytes: more than one window of the reader), and the
-// same number of other bets, line for line as long.
-QByteArray manyLines(int blue)
-{
-    QByteArray text;
-    for (int i = 0; i < 20000; ++i)
-        text += "01-02-03-04-05-" + QByteArray::number(6 + i % 28).rightJustified(2, '0') + "+" +
-                QByteArray::number(blue).rightJustified(2, '0') + "\r\n";
-    return text;
-}
-
-} // namespace
-
 // 载入 and 加入 read a list only from a regular file, and only as it stood when opened: a pipe, with
 // a writer or without, is refused before it is read (and never makes the program wait); a file
 // whose size tells nothing of its length (/proc), one cut short and one written over while it is
@@ -153,7 +138,7 @@ TEST(BetListCommands, ListFilesThatAreNoPlainFileOrChangeWhileReadLeaveTheList)
             else if (name == "a missing file")
                 path = host.dir + "missing.txt";
             else
-                writeFileBytes(path, manyLines(1));
+                writeFileBytes(path, savedBetLines(1));
             if (pipe) {
                 ASSERT_TRUE(pipe->ok()) << what;
             }
@@ -161,9 +146,9 @@ TEST(BetListCommands, ListFilesThatAreNoPlainFileOrChangeWhileReadLeaveTheList)
             if (name == "a file cut short while read")
                 change.emplace(path, 100000, ChangeWhileRead::cutAt(100000));
             if (name == "a file written over while read")
-                change.emplace(path, 100000, ChangeWhileRead::overwrite(100000, manyLines(2).mid(100000)));
+                change.emplace(path, 100000, ChangeWhileRead::overwrite(100000, savedBetLines(2).mid(100000)));
             if (name == "a file that grows while read")
-                change.emplace(path, 100000, ChangeWhileRead::overwrite(440000, manyLines(3).left(22)));
+                change.emplace(path, 100000, ChangeWhileRead::overwrite(440000, savedBetLines(3).left(22)));
             BetReadOptions how;
             if (change)
                 how.beforeRead = change->beforeRead();
@@ -233,7 +218,7 @@ TEST(BetListCommands, MergeReadsUnderItsOwnWaitText)
     Commands c;
     Host& host = c.host;
     const QString path = host.dir + "list.txt";
-    writeFileBytes(path, manyLines(1));
+    writeFileBytes(path, savedBetLines(1));
     ScriptedDialogsGuard dlg;
     dlg->fileAnswers.push_back({true, path, 1});
     dlg->messageAnswers.push_back(BtnNo);

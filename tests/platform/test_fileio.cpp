@@ -3,6 +3,7 @@
 #include "platform/ReadAtFile.h"
 #include "platform/ScopeGuard.h"
 #include "tests/support/changing_files.h"
+#include "tests/support/folder_syncs.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,46 +32,7 @@ QStringList filesIn(const QTemporaryDir& dir)
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 }
 
-// The folders synced while a test watches, and what the watched file held at that moment.
-struct FolderSync {
-    dev_t dev;
-    ino_t ino;
-    QByteArray fileThen;
-};
-std::mutex syncsLock;
-std::atomic<bool> watchingSyncs{false};
-QByteArray watchedFile;
-std::vector<FolderSync> folderSyncs;
-
-QByteArray bytesOf(const QByteArray& path)
-{
-    QByteArray bytes;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return bytes;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
-        bytes.append(buf, n);
-    ::close(fd);
-    return bytes;
-}
-
 }   // namespace
-
-// Every fsync of the test program passes here on its way to the system, so that a test sees which
-// folders a save syncs, and when.
-extern "C" int fsync(int fd)
-{
-    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-    if (watchingSyncs) {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-            const std::lock_guard<std::mutex> lock(syncsLock);
-            folderSyncs.push_back({st.st_dev, st.st_ino, bytesOf(watchedFile)});
-        }
-    }
-    return real(fd);
-}
 
 TEST(SaveFile, ReplacesTheFileOnlyOnCommit)
 {
@@ -435,21 +397,16 @@ TEST(SaveFile, SyncsTheFolderAfterTheRenameBeforeCommitReturns)
         QTemporaryDir dir;
         const QString path = dir.filePath("list.txt");
         writeFileBytes(path, "old\r\n");
+        std::vector<FolderSync> folderSyncs;
         {
-            const std::lock_guard<std::mutex> lock(syncsLock);
-            folderSyncs.clear();
-            watchedFile = QFile::encodeName(path);
-        }
-        watchingSyncs = true;
-        {
+            const FolderSyncWatch watch(path);
             SaveFile file(path, sync);
             file.write(QByteArray("new\r\n"));
             file.commit();
+            folderSyncs = watch.syncs();
         }
-        watchingSyncs = false;
         struct stat folder {};
         ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &folder), 0);
-        const std::lock_guard<std::mutex> lock(syncsLock);
         if (sync == SaveFile::Sync::No) {
             EXPECT_TRUE(folderSyncs.empty());
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Files that are no plain file at rest, for the tests of the program's readers: a pipe (with a
-// writer, or with none), and a file changed from a second thread while it is read.
+// writer, or with none), a file changed from a second thread while it is read, and the bets such a
+// file holds.
 //
 // Pipe: a FIFO at the path. With a text, a thread of its own keeps trying to open it for writing
 // and, once a reader has opened it, writes the text and closes it. Without one nobody writes;
@@ -78,6 +79,17 @@ private:
     std::atomic<bool> stop_{false}, written_{false}, rescued_{false};
     std::thread thread_;
 };
+
+// 20,000 bets as 保存 writes them (440,000 bytes: more than one window of a list reader), all with
+// the blue `blue`: files of the same length line for line, for one to be written over another.
+inline QByteArray savedBetLines(int blue)
+{
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "01-02-03-04-05-" + QByteArray::number(6 + i % 28).rightJustified(2, '0') + "+" +
+                QByteArray::number(blue).rightJustified(2, '0') + "\r\n";
+    return text;
+}
 
 class ChangeWhileRead {
 public:
