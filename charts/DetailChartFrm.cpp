@@ -54,9 +54,11 @@ void fitIssueText(QComboBox* cb)
     QFont f = cb->font();
     if (f.pixelSize() <= 0)
         return;
+    const int fits = f.pixelSize();
     while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(QStringLiteral("0000000")) > room)
         f.setPixelSize(f.pixelSize() - 1);
-    cb->setFont(f);
+    if (f.pixelSize() != fits)
+        cb->setFont(f);
 }
 
 // The issues of the window's draws as the items of both issue boxes. Each text is made when a box
@@ -121,7 +123,6 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
         (*cb)->setMaxVisibleItems(20);
         (*cb)->setMinimumWidth(0);
         (*cb)->installEventFilter(filter);
-        (*cb)->setModel(issueModel);
     }
     CB_StarTerm->setObjectName(QStringLiteral("CB_StarTerm"));
     CB_EndTerm->setObjectName(QStringLiteral("CB_EndTerm"));
@@ -134,8 +135,12 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     const int boxTop = (36 - boxHeight) / 2;
     CB_StarTerm->setGeometry(54, boxTop, 66, boxHeight);
     CB_EndTerm->setGeometry(135, boxTop, 66, boxHeight);
-    for (QComboBox* cb : {CB_StarTerm, CB_EndTerm})
+    // The font is fitted before the boxes take their issues: a font changed later lays the
+    // drop-down's thousands of items out again.
+    for (QComboBox* cb : {CB_StarTerm, CB_EndTerm}) {
         fitIssueText(cb);
+        cb->setModel(issueModel);
+    }
     Label1->setGeometry(4, boxTop, 50, boxHeight);
     arrow->setGeometry(120, boxTop, 15, boxHeight);
     arrow->setAlignment(Qt::AlignCenter);
