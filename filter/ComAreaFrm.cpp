@@ -329,7 +329,6 @@ void TComAreaFrm::Btn_OKClick()
         return;
     const int s = currentScheme();
     if (s <= 0) return;
-    store_.SaveAreasFile();
     store_.useZoneScheme(s - 1);
     hide();
     host_.useZoneSchemeForAnalysis();

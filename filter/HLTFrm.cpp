@@ -387,7 +387,6 @@ void THLTFrm::Btn_UsedClick()
         return;
     const int s = MatrixSchemeIndex(store_.HLTFilters, name);
     if (s <= 0) return;
-    store_.SaveMatrixFile();
     store_.useMatrixScheme(s - 1);
     setEnabled(false);
     host_.useMatrixSchemeForAnalysis();

@@ -52,13 +52,15 @@ void SchemeStore::setAnalysisSelfHLT(int item)
 
 void SchemeStore::useZoneScheme(int item)
 {
-    setAnalysisComArea(item);
+    AnalysisComArea = item;
+    SaveAreasFile();   // the schemes and, in [Used] idx, the one in use
     emit zoneSchemesChanged();
 }
 
 void SchemeStore::useMatrixScheme(int item)
 {
-    setAnalysisSelfHLT(item);
+    AnalysisSelfHLT = item;
+    SaveMatrixFile();
     emit matrixSchemesChanged();
 }
 

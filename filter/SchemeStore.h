@@ -51,7 +51,8 @@ public:
     // use, and written into [Used] idx of its file (throws AppError when that fails).
     void setAnalysisComArea(int item);
     void setAnalysisSelfHLT(int item);
-    // A manager's 使用: the same, then zoneSchemesChanged / matrixSchemesChanged follow.
+    // A manager's 使用: the scheme kept as the one in use and its file written whole, then
+    // zoneSchemesChanged / matrixSchemesChanged follow.
     void useZoneScheme(int item);
     void useMatrixScheme(int item);
 
