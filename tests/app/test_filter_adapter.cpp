@@ -8,21 +8,29 @@
 #include "filter/HLTFrm.h"
 #include "filter/NumberListMenu.h"
 #include "filter/FilterTab.h"
+#include "filter/RollBackFrm.h"
 #include "filter/SchemeStore.h"
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "tests/support/changing_files.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,5 +208,71 @@ TEST(FilterAdapter, TheRedMemosPopupIsTheNumberListMenu)
     const QString slant = LeftSlantList(w.drawTables());
     ASSERT_FALSE(slant.isEmpty());
     EXPECT_EQ(memo->toPlainText(), slant);
+    EXPECT_TRUE(w.close());
+}
+
+namespace {
+
+// The editor of the 出号和值 list of 号码组合增强, opened by its "..." as a player opens it.
+QWidget* openSumEditor(TMainFrm& w)
+{
+    click(namedControl(w.filter().tab(), QStringLiteral("SB_Filter_betterComArea")));
+    for (QWidget* e : w.findChildren<QWidget*>(QStringLiteral("betterComAreaSumEditFrm")))
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+}   // namespace
+
+// The 出号和值 editor lists only sums a bet of the group can have (0 … 18 for 01 05 12): a bound
+// outside them, however large, is refused with a message and the editor stays open for another;
+// bounds inside them list at once, in either order.
+TEST(FilterAdapter, TheSumEditorRefusesABoundNoBetCanHave)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    FilterTab* tab = w.filter().tab();
+    clickBox(namedControl<QCheckBox>(tab, QStringLiteral("ck_Filter_betterComArea")));
+    clickBox(namedControl<QCheckBox>(tab, QStringLiteral("ck_Filter_betterComArea1")));   // 过滤和值
+    type(namedControl(tab, QStringLiteral("ED_Filter_betterComArea1")), QStringLiteral("01 05 12"));
+    auto* list = namedControl<QLineEdit>(tab, QStringLiteral("ED_Filter_betterComArea2"));
+    struct Case {
+        const char* lo;
+        const char* hi;
+        const char* listed;   // null: refused
+    };
+    const Case cases[] = {
+        {"0", "19", nullptr},
+        {"-1", "18", nullptr},
+        {"16", "2147483647", nullptr},
+        {"2147483647", "0", nullptr},
+        {"18", "16", "16 17 18"},
+        {"0", "3", "0 1 2 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lo) + " → " + c.hi);
+        const QString before = list->text();
+        QWidget* editor = openSumEditor(w);
+        ASSERT_NE(editor, nullptr);
+        type(editor->findChild<QComboBox*>(QStringLiteral("CB_1"))->lineEdit(), QString::fromLatin1(c.lo));
+        type(editor->findChild<QComboBox*>(QStringLiteral("CB_2"))->lineEdit(), QString::fromLatin1(c.hi));
+        s.dlg->shown.clear();
+        click(editor->findChild<QToolButton*>(QStringLiteral("SB_1")));
+        if (!c.listed) {
+            ASSERT_EQ(s.dlg->shown.size(), 1u);
+            EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("出号和值只能介于0和18之间，请重新输入！"));
+            EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("Corvane"));
+            EXPECT_EQ(s.dlg->shown[0].icon, MsgIcon::Warning);
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(list->text(), before);
+            editor->close();
+        } else {
+            EXPECT_TRUE(s.dlg->shown.empty());
+            EXPECT_FALSE(editor->isVisible());
+            EXPECT_EQ(list->text(), QString::fromLatin1(c.listed));
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_TRUE(w.close());
 }
