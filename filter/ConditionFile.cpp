@@ -4,6 +4,7 @@
 #include "filter/ConditionKinds.h"
 #include "filter/FilterCatalogue.h"
 #include "filter/FilterControls.h"
+#include "filter/SingleLineText.h"
 #include "platform/AppError.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
@@ -336,7 +337,7 @@ QStringList FilterConditionLines(const FilterModel& model)
         lines << (on ? QStringLiteral("启用=Yes") : QStringLiteral("启用=No"));
         for (const KeySpec& k : s.keys) {
             if (on)
-                lines << k.key + "=" + valueOf(model, k);
+                lines << k.key + "=" + OneLine(valueOf(model, k));   // no value starts a line of its own
             else if (k.writtenWhenOff)
                 lines << k.key + "=" + k.offValue;
         }

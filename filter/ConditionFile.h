@@ -9,7 +9,8 @@
 
 class FilterModel;
 
-// The lines of the condition file for the current state, in file order.
+// The lines of the condition file for the current state, in file order; every value is one line
+// (a line break in it written as a blank).
 QStringList FilterConditionLines(const FilterModel& model);
 // The same as one text, every line followed by CR LF (the snapshot kept by an undo stage).
 QString FilterConditionText(const FilterModel& model);

@@ -9,6 +9,7 @@
 #include "filter/FilterTabDialogs.h"
 #include "filter/NumberListMenu.h"
 #include "filter/QuickInput.h"
+#include "filter/SingleLineText.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
 #include "platform/FlowLayout.h"
@@ -31,10 +32,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <optional>
 #include <utility>
 
@@ -43,6 +46,30 @@ using namespace FilterControls;
 namespace {
 
 const char* const kControlName = "filterControl";
+
+// What enters an edit of the tab (SingleLineText.h): each line break becomes a blank, and what
+// the user enters stops at the edit's length limit. Text the tab sets from the model while
+// `fromModel` is true (a loaded file, an undo stage, a list from a menu) keeps its length.
+class SingleLineValidator : public QValidator {
+public:
+    SingleLineValidator(int maxLength, const bool& fromModel, QObject* parent)
+        : QValidator(parent), maxLength_(maxLength), fromModel_(fromModel)
+    {
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        input = OneLine(input, &pos);
+        if (!fromModel_)
+            input = KeepLengthLimit(last_, input, pos, maxLength_);
+        last_ = input;
+        return Acceptable;
+    }
+
+private:
+    int maxLength_;
+    const bool& fromModel_;
+    mutable QString last_;   // the text last taken: what a change starts from
+};
 
 // The edits that carry the number-list menu PM_1.
 bool numberListEdit(const QString& name)
@@ -195,6 +222,7 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
+        edit->setValidator(new SingleLineValidator(def->maxLength, refreshing_, edit));
         edit->installEventFilter(this);
         // A filtered edit takes its characters as keys only: no input method composes into it.
         if (def->keys != KeyFilter::None) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -223,9 +251,11 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
         combo->setEditable(def->typeable);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(combo, &QComboBox::activated, this, [this, name](int i) { guarded([&] { model_.choose(name, i); }); });
-        if (def->typeable)
+        if (def->typeable) {
+            combo->lineEdit()->setValidator(new SingleLineValidator(def->maxLength, refreshing_, combo->lineEdit()));
             connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                     [this, name](const QString& t) { guarded([&] { model_.setText(name, t); }); });
+        }
         w = combo;
         break;
     }
@@ -278,7 +308,7 @@ void FilterTab::refresh(const QString& name)
     if (!w) return;
     const ControlDef* def = FilterCatalogue::control(name);
     if (!def) return;
-    refreshing_ = true;
+    const QScopedValueRollback fromModel(refreshing_, true);
     w->setEnabled(model_.enabled(name));
     switch (def->kind) {
     case ControlKind::CheckBox: {
@@ -321,7 +351,6 @@ void FilterTab::refresh(const QString& name)
     default:
         break;
     }
-    refreshing_ = false;
 }
 
 namespace {
@@ -665,8 +694,9 @@ void FilterTab::Btn_LoadFilterClick()
     });
 }
 
-// The key filters act on typed characters only: pasted text and text set by code stand as
-// they are, and so does the length limit.
+// The key filters act on typed characters only: pasted text and text set by code pass them. A
+// typed key that does not fit is dropped here; pasted or dropped text is held to the length
+// limit by the edit's validator, and text set by code keeps its length.
 bool FilterTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {

@@ -223,6 +223,47 @@ QWidget* openSumEditor(TMainFrm& w)
     return nullptr;
 }
 
+// Text put into an edit as a paste does: the clipboard's text, then the paste of the edit's own
+// context menu (粘贴 of the number-list menu, or Qt's menu of a plain edit) or of Ctrl+V.
+enum class Paste { NumberListMenu, EditMenu, CtrlV };
+
+void paste(QLineEdit* edit, const QString& text, Paste how)
+{
+    ASSERT_NE(edit, nullptr);
+    reveal(edit);
+    QApplication::clipboard()->setText(text);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->end(false);
+    if (how == Paste::CtrlV) {
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
+    bool pasted = false;
+    withContextMenu(edit, [&](QMenu* menu) {
+        ASSERT_NE(menu, nullptr);
+        // Qt's menu names its 粘贴 (Paste) with the paste key after a tab, in any language.
+        const QString pasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (how == Paste::NumberListMenu ? a->objectName() == QStringLiteral("Menu_P") : a->text().endsWith(pasteKey))
+                item = a;
+        ASSERT_NE(item, nullptr) << menu->objectName().toStdString();
+        item->trigger();
+        pasted = true;
+    });
+    EXPECT_TRUE(pasted) << edit->objectName().toStdString();
+}
+
+// A section of a condition file's lines, without its header.
+QStringList sectionOf(const QStringList& lines, const QString& section)
+{
+    QStringList out;
+    const qsizetype start = lines.indexOf("[" + section + "]");
+    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].startsWith('['); ++i)
+        out << lines[i];
+    return out;
+}
+
 }   // namespace
 
 // The 出号和值 editor lists only sums a bet of the group can have (0 … 18 for 01 05 12): a bound
@@ -273,6 +314,72 @@ TEST(FilterAdapter, TheSumEditorRefusesABoundNoBetCanHave)
             EXPECT_EQ(list->text(), QString::fromLatin1(c.listed));
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(w.close());
+}
+
+// The filter tab's edits hold one line: a pasted line break becomes a blank as it enters, so the
+// undo stage and the condition file hold each value on one line and give it back whole, and a
+// pasted "[红球和值]" starts no section of its own. A paste stops at the edit's length limit as
+// typing does.
+TEST(FilterAdapter, TheFilterTabsEditsHoldOneLine)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    FilterTab* tab = w.filter().tab();
+    struct Case {
+        const char* box;
+        const char* edit;
+        Paste how;
+        const char* pasted;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"ck_Cfilter2", "ED_Cfilter2", Paste::NumberListMenu, "01 05 12\n17 23", "01 05 12 17 23"},
+        {"ck_Cfilter3", "ED_Cfilter3", Paste::NumberListMenu, "\r\n[红球和值]\r\n启用=Yes", " [红球和值] 启用=Yes"},
+        {"ck_Sum", "ED_minSum", Paste::EditMenu, "12345x", "123"},
+        {"ck_Sum", "ED_MaxSum", Paste::EditMenu, "1\r2", "1 2"},
+        {"ck_filter_dis1", "ed_filter_dis1", Paste::CtrlV, "1-2\n3", "1-2 3"},
+        {"ck_Filter_Rmode", "ED_Filter_Rmode", Paste::CtrlV, "24\n[余数比]\n方法=2", "24 [余数比] 方法=2"},
+    };
+    for (const Case& c : cases) {
+        auto* box = namedControl<QCheckBox>(tab, QString::fromLatin1(c.box));
+        if (!box->isChecked())
+            clickBox(box);
+        auto* edit = namedControl<QLineEdit>(tab, QString::fromLatin1(c.edit));
+        paste(edit, QString::fromUtf8(c.pasted), c.how);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.held)) << c.edit;
+        EXPECT_EQ(w.filterModel().text(QString::fromLatin1(c.edit)), QString::fromUtf8(c.held)) << c.edit;
+    }
+
+    // The undo stage of a cast holds every value on its line.
+    castRedsOneToEightBlueOne(w);
+    ASSERT_EQ(w.castHistories().stageCount(), 1u);
+    const QStringList stage = w.castHistories().ConditionHistory[0].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(stage.count(QStringLiteral("[红球和值]")), 1);
+    EXPECT_EQ(stage.count(QStringLiteral("[余数比]")), 1);
+    EXPECT_EQ(sectionOf(stage, QStringLiteral("号码组合一")).value(1), QStringLiteral("号码=01 05 12 17 23"));
+    EXPECT_EQ(sectionOf(stage, QStringLiteral("红球和值")), QStringList({"启用=Yes", "最小=123", "最大=1 2"}));
+
+    // So does the condition file, which gives the values back whole.
+    const QString file = s.folder.path() + QStringLiteral("conditions.txt");
+    s.dlg->fileAnswers.push_back({true, file, 1});
+    click(namedControl(tab, QStringLiteral("Btn_SaveFilter")));
+    const QStringList lines = readTextLines(file);
+    EXPECT_EQ(lines.count(QStringLiteral("[红球和值]")), 1);
+    EXPECT_EQ(sectionOf(lines, QStringLiteral("号码组合二")).value(1), QStringLiteral("号码= [红球和值] 启用=Yes"));
+    EXPECT_EQ(lines.count(QStringLiteral("[余数比]")), 1);
+    EXPECT_EQ(sectionOf(lines, QStringLiteral("余数比")).value(3), QStringLiteral("余数比=24 [余数比] 方法=2"));
+    for (const Case& c : cases)
+        type(namedControl(tab, QString::fromLatin1(c.edit)), QStringLiteral("9"));
+    s.dlg->fileAnswers.push_back({true, file, 1});
+    click(namedControl(tab, QStringLiteral("Btn_LoadFilter")));
+    EXPECT_EQ(w.statusText(), QStringLiteral("载入条件完成!"));
+    for (const Case& c : cases) {
+        QString held = QString::fromUtf8(c.held);
+        if (held.startsWith(' '))
+            held.remove(0, 1);   // a value is read trimmed, as the profile reader reads it
+        EXPECT_EQ(namedControl<QLineEdit>(tab, QString::fromLatin1(c.edit))->text(), held) << c.edit;
     }
     EXPECT_TRUE(w.close());
 }

@@ -273,6 +273,23 @@ TEST_F(ConditionFileTest, MissingFileTurnsEverythingOffAndKeepsValues)
     EXPECT_EQ(m.text("ED_minSum"), sum);
 }
 
+// A value holding a line break (set by code, as a list from a menu could be) is written as one
+// line: it starts no key and no section in the file or in the undo stage's text.
+TEST_F(ConditionFileTest, EveryValueIsWrittenAsOneLine)
+{
+    FilterModel a;
+    a.setChecked("ck_Cfilter2", true);
+    a.setText("ED_Cfilter2", "01 05 12\r\n[红球和值]\r\n启用=Yes\n最小=1");
+    const QStringList lines = FilterConditionLines(a);
+    EXPECT_EQ(lines.count("[红球和值]"), 1);
+    EXPECT_EQ(sectionLines(lines, "号码组合一").value(1), "号码=01 05 12 [红球和值] 启用=Yes 最小=1");
+    EXPECT_EQ(sectionLines(lines, "红球和值"), QStringList({"启用=No", "最小=", "最大="}));
+    FilterModel b;
+    LoadFilterConditionText(b, FilterConditionText(a));
+    EXPECT_FALSE(b.on("红球和值"));
+    EXPECT_EQ(b.text("ED_Cfilter2"), "01 05 12 [红球和值] 启用=Yes 最小=1");
+}
+
 TEST_F(ConditionFileTest, BadIndexesAreFormatErrors)
 {
     struct Case {
