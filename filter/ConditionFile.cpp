@@ -6,10 +6,14 @@
 #include "filter/FilterControls.h"
 #include "filter/SingleLineText.h"
 #include "platform/AppError.h"
+#include "platform/FileIO.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 using namespace FilterControls;
@@ -326,6 +330,19 @@ void loadDocument(FilterModel& model, const IniDocument& doc)
     for (const SectionSpec& s : loadSpecs()) SectionLoad(model, doc, s).load();
 }
 
+// The condition file as text. Only a file that does not exist reads as one in which every
+// condition is off; one that exists but cannot be read throws the read error
+// ("无法读取文件：<path>（<reason>）"), before the tab is touched.
+IniDocument readConditionFile(const QString& fileName)
+{
+    std::error_code error;
+    const std::filesystem::file_status name =
+        std::filesystem::symlink_status(std::filesystem::path(QFile::encodeName(fileName).toStdString()), error);
+    if (name.type() == std::filesystem::file_type::not_found)
+        return IniDocument();
+    return IniDocument::fromBytes(readFileBytes(fileName));
+}
+
 } // namespace
 
 QStringList FilterConditionLines(const FilterModel& model)
@@ -359,7 +376,7 @@ void SaveFilterConditions(const FilterModel& model, const QString& fileName)
 
 void LoadFilterConditions(FilterModel& model, const QString& fileName)
 {
-    loadDocument(model, IniFile(fileName).load());
+    loadDocument(model, readConditionFile(fileName));
 }
 
 void LoadFilterConditionText(FilterModel& model, const QString& text)
@@ -389,8 +406,15 @@ ConditionFileOutcome SaveConditionFile(const FilterModel& model, const QString& 
 ConditionFileOutcome LoadConditionFile(FilterModel& model, const QString& fileName)
 {
     ConditionFileOutcome out;
+    IniDocument file;
     try {
-        LoadFilterConditions(model, fileName);
+        file = readConditionFile(fileName);
+    } catch (const AppError& e) {
+        out.notice = Notice{e.message(), QStringLiteral("Corvane"), MsgIcon::Error};
+        return out;
+    }
+    try {
+        loadDocument(model, file);
     } catch (const std::exception&) {
         out.notice = Notice{QStringLiteral("所选择的文件格式可能不正确，请检查!"), QStringLiteral("Corvane"), MsgIcon::Warning};
         return out;

@@ -383,3 +383,47 @@ TEST(FilterAdapter, TheFilterTabsEditsHoldOneLine)
     }
     EXPECT_TRUE(w.close());
 }
+
+// A condition file that exists but cannot be read (a pipe, a file that changes while read) is
+// refused with the reason, and the tab stays as it was; only a file that does not exist loads as
+// every condition off.
+TEST(FilterAdapter, AConditionFileThatCannotBeReadLeavesTheTabAsItWas)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    FilterTab* tab = w.filter().tab();
+    clickBox(namedControl<QCheckBox>(tab, QStringLiteral("ck_Sum")));
+    type(namedControl(tab, QStringLiteral("ED_minSum")), QStringLiteral("80"));
+    const QString pipePath = s.folder.path() + QStringLiteral("pipe.txt");
+    Pipe pipe(pipePath, std::nullopt);
+    ASSERT_TRUE(pipe.ok());
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {pipePath, QStringLiteral("是管道，不是普通文件")},
+        {QStringLiteral("/proc/self/status"), QStringLiteral("文件在读取过程中被改动")},
+    };
+    for (const Case& c : cases) {
+        s.dlg->shown.clear();
+        s.dlg->fileAnswers.push_back({true, c.path, 1});
+        click(namedControl(tab, QStringLiteral("Btn_LoadFilter")));
+        ASSERT_EQ(s.dlg->shown.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("无法读取文件：") + c.path + QStringLiteral("（") + c.reason + QStringLiteral("）"));
+        EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("Corvane"));
+        EXPECT_NE(w.statusText(), QStringLiteral("载入条件完成!"));
+        EXPECT_TRUE(namedControl<QCheckBox>(tab, QStringLiteral("ck_Sum"))->isChecked()) << c.path.toStdString();
+        EXPECT_EQ(namedControl<QLineEdit>(tab, QStringLiteral("ED_minSum"))->text(), QStringLiteral("80"));
+    }
+    EXPECT_FALSE(pipe.opened());
+
+    s.dlg->shown.clear();
+    s.dlg->fileAnswers.push_back({true, s.folder.path() + QStringLiteral("missing.txt"), 1});
+    click(namedControl(tab, QStringLiteral("Btn_LoadFilter")));
+    EXPECT_TRUE(s.dlg->shown.empty());
+    EXPECT_EQ(w.statusText(), QStringLiteral("载入条件完成!"));
+    EXPECT_FALSE(namedControl<QCheckBox>(tab, QStringLiteral("ck_Sum"))->isChecked());
+    EXPECT_EQ(namedControl<QLineEdit>(tab, QStringLiteral("ED_minSum"))->text(), QStringLiteral("80"));
+    EXPECT_TRUE(w.close());
+}

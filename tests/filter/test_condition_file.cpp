@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
+#include "tests/support/changing_files.h"
 #include "tests/support/file_bytes.h"
 
 namespace {
@@ -271,6 +272,40 @@ TEST_F(ConditionFileTest, MissingFileTurnsEverythingOffAndKeepsValues)
     LoadFilterConditions(m, path("none.txt"));
     for (const SectionDef& s : FilterCatalogue::sections()) EXPECT_FALSE(m.on(s.name)) << s.name.toStdString();
     EXPECT_EQ(m.text("ED_minSum"), sum);
+}
+
+// A file that exists but cannot be read (a pipe, which the dialog lists among the files) is
+// refused with its read error, before the tab changes; only a file that does not exist reads as
+// every condition off.
+TEST_F(ConditionFileTest, AFileThatCannotBeReadLeavesTheTabAsItWas)
+{
+    Pipe pipe(path("pipe.txt"), std::nullopt);
+    ASSERT_TRUE(pipe.ok());
+    FilterModel m;
+    setEverything(m);
+    const QString before = FilterConditionText(m);
+    try {
+        LoadFilterConditions(m, path("pipe.txt"));
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), "无法读取文件：" + path("pipe.txt") + "（是管道，不是普通文件）");
+    }
+    EXPECT_EQ(FilterConditionText(m), before);
+
+    ScriptedDialogsGuard guard;
+    const ConditionFileOutcome read = LoadConditionFile(m, path("pipe.txt"));
+    EXPECT_FALSE(read.done);
+    ASSERT_TRUE(read.notice);
+    EXPECT_EQ(*read.notice, (Notice{"无法读取文件：" + path("pipe.txt") + "（是管道，不是普通文件）", "Corvane", MsgIcon::Error}));
+    EXPECT_EQ(FilterConditionText(m), before);
+    EXPECT_FALSE(pipe.opened());
+
+    // A link to nowhere exists as a name the dialog lists: it is no missing file either.
+    ASSERT_TRUE(QFile::link(path("gone.txt"), path("link.txt")));
+    EXPECT_THROW(LoadFilterConditions(m, path("link.txt")), AppError);
+    EXPECT_EQ(FilterConditionText(m), before);
+    EXPECT_TRUE(LoadConditionFile(m, path("gone.txt")).done);   // does not exist: every condition off
+    for (const SectionDef& s : FilterCatalogue::sections()) EXPECT_FALSE(m.on(s.name)) << s.name.toStdString();
 }
 
 // A value holding a line break (set by code, as a list from a menu could be) is written as one
