@@ -113,8 +113,8 @@ public:
     const QString& box() const { return s_.box; }
     const std::vector<KeySpec>& keys() const { return s_.keys; }
 
-    // The value of a key as the profile reader gives it (at most 2047 characters).
-    QString read(const KeySpec& k) const { return doc_.readString(s_.name, k.key, k.loadDefault).left(2047); }
+    // The value of a key as the profile reader gives it, whole whatever its length.
+    QString read(const KeySpec& k) const { return doc_.readString(s_.name, k.key, k.loadDefault); }
 
     void apply(const KeySpec& k) const
     {

@@ -21,11 +21,11 @@ void SaveFilterConditions(const FilterModel& model, const QString& fileName);
 
 // Puts a condition file back into the tab. A file that does not exist reads as a file in which
 // every condition is off; one that exists but cannot be read throws its read error
-// ("无法读取文件：<path>（<reason>）") and leaves the tab as it was. Throws AppError on a value
-// that is not a number where an item index is expected, an index outside its list, or a value
-// (or a missing key) that is not one of the items of a combo with fixed items; the sections read
-// before it stay applied. A tab loaded without an error saves a file that loads back to the same
-// tab.
+// ("无法读取文件：<path>（<reason>）") and leaves the tab as it was. Values are read whole, whatever
+// their length. Throws AppError on a value that is not a number where an item index is expected,
+// an index outside its list, or a value (or a missing key) that is not one of the items of a
+// combo with fixed items; the sections read before it stay applied. A tab loaded without an
+// error saves a file that loads back to the same tab.
 void LoadFilterConditions(FilterModel& model, const QString& fileName);
 // The same from a text held in memory (an undo stage's snapshot).
 void LoadFilterConditionText(FilterModel& model, const QString& text);

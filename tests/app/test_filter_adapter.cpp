@@ -427,3 +427,65 @@ TEST(FilterAdapter, AConditionFileThatCannotBeReadLeavesTheTabAsItWas)
     EXPECT_EQ(namedControl<QLineEdit>(tab, QStringLiteral("ED_minSum"))->text(), QStringLiteral("80"));
     EXPECT_TRUE(w.close());
 }
+
+// Long values come back whole from a condition file and from an undo stage: a 区间模式 list of
+// 2,057 characters keeps its last patterns, and the last 余数比 of a long list stays "240".
+TEST(FilterAdapter, LongValuesReadBackWhole)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    FilterTab* tab = w.filter().tab();
+    QStringList patterns;
+    for (int i = 0; i < 294; ++i)
+        patterns << (i % 2 ? QStringLiteral("112223") : QStringLiteral("111233"));
+    const QString zones = patterns.join(QLatin1Char(','));
+    QString ratios;
+    while (ratios.size() < 2100)
+        ratios += QStringLiteral("222,");
+    ratios += QStringLiteral("240");
+    struct Case {
+        const char* box;
+        const char* edit;
+        QString value;
+    };
+    const Case cases[] = {{"ck_filter_Amode", "ED_filter_Amode", zones}, {"ck_Filter_Rmode", "ED_Filter_Rmode", ratios}};
+    for (const Case& c : cases) {
+        clickBox(namedControl<QCheckBox>(tab, QString::fromLatin1(c.box)));
+        paste(namedControl<QLineEdit>(tab, QString::fromLatin1(c.edit)), c.value, Paste::CtrlV);
+        ASSERT_EQ(namedControl<QLineEdit>(tab, QString::fromLatin1(c.edit))->text(), c.value);
+    }
+    ASSERT_EQ(zones.size(), 2057);
+
+    // The condition file.
+    const QString file = s.folder.path() + QStringLiteral("long.txt");
+    s.dlg->fileAnswers.push_back({true, file, 1});
+    click(namedControl(tab, QStringLiteral("Btn_SaveFilter")));
+    for (const Case& c : cases)
+        type(namedControl(tab, QString::fromLatin1(c.edit)), QStringLiteral("1"));
+    s.dlg->fileAnswers.push_back({true, file, 1});
+    click(namedControl(tab, QStringLiteral("Btn_LoadFilter")));
+    for (const Case& c : cases)
+        EXPECT_EQ(namedControl<QLineEdit>(tab, QString::fromLatin1(c.edit))->text(), c.value) << c.edit;
+
+    // The undo stage of the cast, restored by 撤销过滤操作 after a filter step.
+    castRedsOneToEightBlueOne(w);
+    for (const Case& c : cases) {
+        type(namedControl(tab, QString::fromLatin1(c.edit)), QStringLiteral("1"));
+        clickBox(namedControl<QCheckBox>(tab, QString::fromLatin1(c.box)));
+    }
+    clickBox(namedControl<QCheckBox>(tab, QStringLiteral("ck_Sum")));
+    type(namedControl(tab, QStringLiteral("ED_minSum")), QStringLiteral("21"));
+    type(namedControl(tab, QStringLiteral("ED_MaxSum")), QStringLiteral("25"));
+    click(namedControl(tab, QStringLiteral("Btn_Filter")));
+    ASSERT_EQ(w.castHistories().stageCount(), 2u);
+    click(namedControl(tab, QStringLiteral("Btn_UndoFilter")));
+    auto* rollBack = w.findChild<TunFilterFrm*>();
+    ASSERT_NE(rollBack, nullptr);
+    namedControl<QListWidget>(rollBack, QStringLiteral("ListB_Unfilter"))->setCurrentRow(0);
+    click(namedControl(rollBack, QStringLiteral("BitBtn1")));
+    for (const Case& c : cases) {
+        EXPECT_TRUE(namedControl<QCheckBox>(tab, QString::fromLatin1(c.box))->isChecked()) << c.box;
+        EXPECT_EQ(namedControl<QLineEdit>(tab, QString::fromLatin1(c.edit))->text(), c.value) << c.edit;
+    }
+    EXPECT_TRUE(w.close());
+}

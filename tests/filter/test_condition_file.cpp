@@ -308,6 +308,31 @@ TEST_F(ConditionFileTest, AFileThatCannotBeReadLeavesTheTabAsItWas)
     for (const SectionDef& s : FilterCatalogue::sections()) EXPECT_FALSE(m.on(s.name)) << s.name.toStdString();
 }
 
+// Values of any length come back whole, from a file and from an undo stage's text: a 区间模式 list
+// of 2,057 characters and one of 40,000 keep their last patterns.
+TEST_F(ConditionFileTest, LongValuesReadBackWhole)
+{
+    for (const int length : {2047, 2048, 2057, 40000}) {
+        QString list;
+        for (int i = 0; list.size() < length; ++i) list += (list.isEmpty() ? "" : ",") + QString::number(111223 + i % 7);
+        list.truncate(length);
+        FilterModel a;
+        a.setChecked("ck_filter_Amode", true);
+        a.setText("ED_filter_Amode", list);
+        a.setChecked("ck_Filter_Rmode", true);
+        a.setText("ED_Filter_Rmode", QString(length, '2').replace(length - 3, 3, "240"));
+        SaveFilterConditions(a, path("long.txt"));
+        FilterModel fromFile;
+        LoadFilterConditions(fromFile, path("long.txt"));
+        EXPECT_EQ(fromFile.text("ED_filter_Amode"), list) << length;
+        EXPECT_EQ(fromFile.text("ED_Filter_Rmode"), a.text("ED_Filter_Rmode")) << length;
+        FilterModel fromStage;
+        LoadFilterConditionText(fromStage, FilterConditionText(a));
+        EXPECT_EQ(fromStage.text("ED_filter_Amode"), list) << length;
+        EXPECT_EQ(FilterConditionText(fromStage), FilterConditionText(a)) << length;
+    }
+}
+
 // A value holding a line break (set by code, as a list from a menu could be) is written as one
 // line: it starts no key and no section in the file or in the undo stage's text.
 TEST_F(ConditionFileTest, EveryValueIsWrittenAsOneLine)
