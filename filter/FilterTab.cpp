@@ -16,10 +16,12 @@
 #include "platform/PageControl.h"
 #include "platform/PhraseWrap.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,6 +48,8 @@ using namespace FilterControls;
 namespace {
 
 const char* const kControlName = "filterControl";
+// On the buttons of the pages that carry PM_ck1: the page whose conditions the menu ticks.
+const char* const kMenuPage = "filterMenuPage";
 
 // What enters an edit of the tab (SingleLineText.h): each line break becomes a blank, and what
 // the user enters stops at the edit's length limit. Text the tab sets from the model while
@@ -187,6 +191,13 @@ void FilterTab::buildPage(FilterPage p)
         PM_ck1Page = p;
         PM_ck1->popup(panel->mapToGlobal(at));
     });
+    // A disabled button keeps a right click to itself (as Qt's buttons keep every mouse event
+    // while disabled), so the sub-boxes of a per-position panel that is off would hide the menu
+    // their panel carries: the tab opens it over them (eventFilter).
+    for (QAbstractButton* b : panel->findChildren<QAbstractButton*>()) {
+        b->setProperty(kMenuPage, int(p));
+        b->installEventFilter(this);
+    }
 }
 
 QWidget* FilterTab::page(FilterPage p)
@@ -699,6 +710,15 @@ void FilterTab::Btn_LoadFilterClick()
 // limit by the edit's validator, and text set by code keeps its length.
 bool FilterTab::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        const QVariant p = watched->property(kMenuPage);
+        if (!button || button->isEnabled() || !p.isValid())
+            return QWidget::eventFilter(watched, event);   // an enabled button passes it on to its panel
+        PM_ck1Page = FilterPage(p.toInt());
+        PM_ck1->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         // ED_Cfilter2DblClick … ED_Cfilter4DblClick: a double click takes the whole group, so what
         // is typed next replaces it.

@@ -489,3 +489,43 @@ TEST(FilterAdapter, LongValuesReadBackWhole)
     }
     EXPECT_TRUE(w.close());
 }
+
+// 全选 / 全取消 open over the sub-boxes of a per-position panel that is off (disabled, as Qt's
+// buttons keep their mouse events to themselves while disabled) as over the rest of the page.
+TEST(FilterAdapter, TheTickMenuOpensOverTheDisabledSubBoxes)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    FilterTab* tab = w.filter().tab();
+    for (const char* sub : {"ck_R1F_prime", "ck_R5F_YL"}) {
+        auto* box = namedControl<QCheckBox>(tab, QString::fromLatin1(sub));
+        ASSERT_NE(box, nullptr) << sub;
+        reveal(box);
+        ASSERT_FALSE(box->isEnabled()) << sub;
+        QString opened;
+        withContextMenu(box, [&](QMenu* menu) {
+            if (!menu)
+                return;
+            opened = menu->objectName();
+            menu->findChild<QAction*>(QStringLiteral("PM_CK_SelectAll"))->trigger();
+        });
+        EXPECT_EQ(opened, QStringLiteral("PM_ck1")) << sub;
+        EXPECT_TRUE(box->isChecked()) << sub;
+        EXPECT_TRUE(box->isEnabled()) << sub;
+    }
+    EXPECT_TRUE(w.filterModel().on(QStringLiteral("红球一")));
+    EXPECT_TRUE(w.filterModel().on(QStringLiteral("红球五")));
+    EXPECT_FALSE(w.filterModel().on(QStringLiteral("红球和值")));   // another page's conditions stay
+    // A radio button of a panel that is off opens it too; 全取消 unticks the page.
+    withContextMenu(namedControl(tab, QStringLiteral("ck_ball1")), [&](QMenu* menu) {
+        if (menu)
+            menu->findChild<QAction*>(QStringLiteral("PM_CK_SelectNone"))->trigger();
+    });
+    auto* radio = namedControl<QGroupBox>(tab, QStringLiteral("RadioG_R2F_OE"))->findChild<QRadioButton*>();
+    ASSERT_NE(radio, nullptr);
+    ASSERT_FALSE(radio->isEnabled());
+    QString opened;
+    withContextMenu(radio, [&](QMenu* menu) { opened = menu ? menu->objectName() : QString(); });
+    EXPECT_EQ(opened, QStringLiteral("PM_ck1"));
+    EXPECT_TRUE(w.close());
+}
