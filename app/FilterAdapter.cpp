@@ -114,10 +114,11 @@ void FilterAdapter::useExpressionForAnalysis() { emit expressionUsed(); }
 
 void FilterAdapter::openMatrixView(int scheme, bool betListMode)
 {
-    auto* w = new TShowHLTFrm(*this, shell_.schemes().HLTFilters, scheme, betListMode, mainWindow());
+    auto* w = new TShowHLTFrm(*this, scheme, betListMode, mainWindow());
     w->showMaximized();
 }
 
+const HLTFilterList& FilterAdapter::matrixSchemes() const { return shell_.schemes().HLTFilters; }
 QStringList FilterAdapter::issues() const { return shell_.issues(); }
 const CastItems& FilterAdapter::castItems() const { return shell_.castItems(); }
 bool FilterAdapter::redPicked(int n) const { return shell_.pads().Selection.redPicked(n); }

@@ -39,6 +39,7 @@ public:
     void useMatrixSchemeForAnalysis() override;
     void useExpressionForAnalysis() override;
     void openMatrixView(int scheme, bool betListMode) override;
+    const HLTFilterList& matrixSchemes() const override;
     QStringList issues() const override;
     const CastItems& castItems() const override;
     bool redPicked(int n) const override;

@@ -45,7 +45,9 @@ int boundOf(const QComboBox* box)
 
 TbetterComAreaSumEditFrm::TbetterComAreaSumEditFrm(const std::vector<int32_t>& group,
                                                    std::function<void(const QString&)> write, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), write_(std::move(write))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      limit_(BetterSumLimit(group)),
+      write_(std::move(write))
 {
     setObjectName(QStringLiteral("betterComAreaSumEditFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,19 +68,18 @@ TbetterComAreaSumEditFrm::TbetterComAreaSumEditFrm(const std::vector<int32_t>& g
     tl->addWidget(close);
     root->addWidget(title);
 
-    const int limit = BetterSumLimit(group);
     auto* bounds = new QHBoxLayout;
     bounds->addWidget(new QLabel(QStringLiteral("出号和值介于")));
     CB_1 = new QComboBox;
     CB_2 = new QComboBox;
     for (QComboBox* b : {CB_1, CB_2}) {
         b->setEditable(true);
-        for (int v = 0; v <= limit; ++v) b->addItem(QString::number(v));
+        for (int v = 0; v <= limit_; ++v) b->addItem(QString::number(v));
     }
     CB_1->setObjectName(QStringLiteral("CB_1"));
     CB_2->setObjectName(QStringLiteral("CB_2"));
     CB_1->setCurrentIndex(0);
-    CB_2->setCurrentIndex(limit);
+    CB_2->setCurrentIndex(limit_);
     bounds->addWidget(CB_1);
     bounds->addWidget(new QLabel(QStringLiteral("→")));
     bounds->addWidget(CB_2);
@@ -92,6 +93,14 @@ void TbetterComAreaSumEditFrm::SB_1Click()
 {
     const int lo = boundOf(CB_1);
     const int hi = boundOf(CB_2);
-    if (write_) write_(BetterSumList(lo, hi, RG_1->checkedId(), RG_2->checkedId(), RG_3->checkedId()));
+    // The list holds only sums a bet can have: a bound outside 0 … the group's largest sum is
+    // refused, and the window stays open for another.
+    for (const int bound : {lo, hi})
+        if (bound < 0 || bound > limit_) {
+            showMessage(QStringLiteral("出号和值只能介于0和%1之间，请重新输入！").arg(limit_), QStringLiteral("Corvane"),
+                        MsgIcon::Warning);
+            return;
+        }
+    if (write_) write_(BetterSumList(lo, hi, limit_, RG_1->checkedId(), RG_2->checkedId(), RG_3->checkedId()));
     close();
 }

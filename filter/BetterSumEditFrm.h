@@ -16,7 +16,8 @@ public:
     TbetterComAreaSumEditFrm(const std::vector<int32_t>& group, std::function<void(const QString&)> write,
                              QWidget* parent = nullptr);
 
-    // "X": writes the list and closes; a bound that is not a number keeps the window open.
+    // "X": writes the list and closes; a bound that is not a number, or no sum the group can give
+    // (below 0 or above its largest sum), keeps the window open.
     void SB_1Click();
 
 private:
@@ -26,5 +27,6 @@ private:
     QButtonGroup* RG_2 = nullptr;   // 全部, 质数, 合数
     QButtonGroup* RG_3 = nullptr;   // 全部, 余0, 余1, 余2
 
+    int limit_;   // the largest sum the group can give
     std::function<void(const QString&)> write_;
 };

@@ -4,11 +4,16 @@
 #include "filter/ConditionKinds.h"
 #include "filter/FilterCatalogue.h"
 #include "filter/FilterControls.h"
+#include "filter/SingleLineText.h"
 #include "platform/AppError.h"
+#include "platform/FileIO.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 using namespace FilterControls;
@@ -108,8 +113,8 @@ public:
     const QString& box() const { return s_.box; }
     const std::vector<KeySpec>& keys() const { return s_.keys; }
 
-    // The value of a key as the profile reader gives it (at most 2047 characters).
-    QString read(const KeySpec& k) const { return doc_.readString(s_.name, k.key, k.loadDefault).left(2047); }
+    // The value of a key as the profile reader gives it, whole whatever its length.
+    QString read(const KeySpec& k) const { return doc_.readString(s_.name, k.key, k.loadDefault); }
 
     void apply(const KeySpec& k) const
     {
@@ -325,6 +330,19 @@ void loadDocument(FilterModel& model, const IniDocument& doc)
     for (const SectionSpec& s : loadSpecs()) SectionLoad(model, doc, s).load();
 }
 
+// The condition file as text. Only a file that does not exist reads as one in which every
+// condition is off; one that exists but cannot be read throws the read error
+// ("无法读取文件：<path>（<reason>）"), before the tab is touched.
+IniDocument readConditionFile(const QString& fileName)
+{
+    std::error_code error;
+    const std::filesystem::file_status name =
+        std::filesystem::symlink_status(std::filesystem::path(QFile::encodeName(fileName).toStdString()), error);
+    if (name.type() == std::filesystem::file_type::not_found)
+        return IniDocument();
+    return IniDocument::fromBytes(readFileBytes(fileName));
+}
+
 } // namespace
 
 QStringList FilterConditionLines(const FilterModel& model)
@@ -336,7 +354,7 @@ QStringList FilterConditionLines(const FilterModel& model)
         lines << (on ? QStringLiteral("启用=Yes") : QStringLiteral("启用=No"));
         for (const KeySpec& k : s.keys) {
             if (on)
-                lines << k.key + "=" + valueOf(model, k);
+                lines << k.key + "=" + OneLine(valueOf(model, k));   // no value starts a line of its own
             else if (k.writtenWhenOff)
                 lines << k.key + "=" + k.offValue;
         }
@@ -358,7 +376,7 @@ void SaveFilterConditions(const FilterModel& model, const QString& fileName)
 
 void LoadFilterConditions(FilterModel& model, const QString& fileName)
 {
-    loadDocument(model, IniFile(fileName).load());
+    loadDocument(model, readConditionFile(fileName));
 }
 
 void LoadFilterConditionText(FilterModel& model, const QString& text)
@@ -388,8 +406,15 @@ ConditionFileOutcome SaveConditionFile(const FilterModel& model, const QString& 
 ConditionFileOutcome LoadConditionFile(FilterModel& model, const QString& fileName)
 {
     ConditionFileOutcome out;
+    IniDocument file;
     try {
-        LoadFilterConditions(model, fileName);
+        file = readConditionFile(fileName);
+    } catch (const AppError& e) {
+        out.notice = Notice{e.message(), QStringLiteral("Corvane"), MsgIcon::Error};
+        return out;
+    }
+    try {
+        loadDocument(model, file);
     } catch (const std::exception&) {
         out.notice = Notice{QStringLiteral("所选择的文件格式可能不正确，请检查!"), QStringLiteral("Corvane"), MsgIcon::Warning};
         return out;

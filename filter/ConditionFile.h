@@ -9,7 +9,8 @@
 
 class FilterModel;
 
-// The lines of the condition file for the current state, in file order.
+// The lines of the condition file for the current state, in file order; every value is one line
+// (a line break in it written as a blank).
 QStringList FilterConditionLines(const FilterModel& model);
 // The same as one text, every line followed by CR LF (the snapshot kept by an undo stage).
 QString FilterConditionText(const FilterModel& model);
@@ -18,11 +19,13 @@ QString FilterConditionText(const FilterModel& model);
 // Throws AppError when the file cannot be written; nothing is written then.
 void SaveFilterConditions(const FilterModel& model, const QString& fileName);
 
-// Puts a condition file back into the tab. A missing file reads as a file in which every
-// condition is off. Throws AppError on a value that is not a number where an item index is
-// expected, an index outside its list, or a value (or a missing key) that is not one of the
-// items of a combo with fixed items; the sections read before it stay applied. A tab loaded
-// without an error saves a file that loads back to the same tab.
+// Puts a condition file back into the tab. A file that does not exist reads as a file in which
+// every condition is off; one that exists but cannot be read throws its read error
+// ("无法读取文件：<path>（<reason>）") and leaves the tab as it was. Values are read whole, whatever
+// their length. Throws AppError on a value that is not a number where an item index is expected,
+// an index outside its list, or a value (or a missing key) that is not one of the items of a
+// combo with fixed items; the sections read before it stay applied. A tab loaded without an
+// error saves a file that loads back to the same tab.
 void LoadFilterConditions(FilterModel& model, const QString& fileName);
 // The same from a text held in memory (an undo stage's snapshot).
 void LoadFilterConditionText(FilterModel& model, const QString& text);
@@ -42,7 +45,8 @@ struct ConditionFileOutcome {
 // error icon) and no success text, and nothing is written.
 ConditionFileOutcome SaveConditionFile(const FilterModel& model, const QString& fileName);
 
-// The user's load (载入过滤条件) of the file chosen: any error gives the format warning
-// "所选择的文件格式可能不正确，请检查!" (caption "Corvane", warning icon), with the sections read
-// before it applied.
+// The user's load (载入过滤条件) of the file chosen: a file that cannot be read gives its read error
+// (caption "Corvane", error icon) and leaves the tab as it was; any error of its contents gives the
+// format warning "所选择的文件格式可能不正确，请检查!" (caption "Corvane", warning icon), with the
+// sections read before it applied.
 ConditionFileOutcome LoadConditionFile(FilterModel& model, const QString& fileName);

@@ -6,6 +6,7 @@
 // the two share no window, and each window's fake stays small. GUI thread only.
 #include "bets/CastItems.h"
 #include "draws/ShellHost.h"
+#include "filter/UserSchemes.h"
 
 #include <QStringList>
 #include <array>
@@ -26,6 +27,7 @@ public:
     virtual void openMatrixView(int scheme, bool betListMode) = 0;
 
     // ---- what the matrix view reads and picks ----
+    virtual const HLTFilterList& matrixSchemes() const = 0;   // HLTFilters as they stand now ([0] unused)
     virtual QStringList issues() const = 0;              // TermList items: item i is draw i
     virtual const CastItems& castItems() const = 0;      // the bet list
     virtual bool redPicked(int n) const = 0;             // red pad n (1..33) is selected

@@ -9,16 +9,19 @@
 #include "filter/FilterTabDialogs.h"
 #include "filter/NumberListMenu.h"
 #include "filter/QuickInput.h"
+#include "filter/SingleLineText.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
 #include "platform/FlowLayout.h"
 #include "platform/PageControl.h"
 #include "platform/PhraseWrap.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,10 +34,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <optional>
 #include <utility>
 
@@ -43,6 +48,32 @@ using namespace FilterControls;
 namespace {
 
 const char* const kControlName = "filterControl";
+// On the buttons of the pages that carry PM_ck1: the page whose conditions the menu ticks.
+const char* const kMenuPage = "filterMenuPage";
+
+// What enters an edit of the tab (SingleLineText.h): each line break becomes a blank, and what
+// the user enters stops at the edit's length limit. Text the tab sets from the model while
+// `fromModel` is true (a loaded file, an undo stage, a list from a menu) keeps its length.
+class SingleLineValidator : public QValidator {
+public:
+    SingleLineValidator(int maxLength, const bool& fromModel, QObject* parent)
+        : QValidator(parent), maxLength_(maxLength), fromModel_(fromModel)
+    {
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        input = OneLine(input, &pos);
+        if (!fromModel_)
+            input = KeepLengthLimit(last_, input, pos, maxLength_);
+        last_ = input;
+        return Acceptable;
+    }
+
+private:
+    int maxLength_;
+    const bool& fromModel_;
+    mutable QString last_;   // the text last taken: what a change starts from
+};
 
 // The edits that carry the number-list menu PM_1.
 bool numberListEdit(const QString& name)
@@ -160,6 +191,13 @@ void FilterTab::buildPage(FilterPage p)
         PM_ck1Page = p;
         PM_ck1->popup(panel->mapToGlobal(at));
     });
+    // A disabled button keeps a right click to itself (as Qt's buttons keep every mouse event
+    // while disabled), so the sub-boxes of a per-position panel that is off would hide the menu
+    // their panel carries: the tab opens it over them (eventFilter).
+    for (QAbstractButton* b : panel->findChildren<QAbstractButton*>()) {
+        b->setProperty(kMenuPage, int(p));
+        b->installEventFilter(this);
+    }
 }
 
 QWidget* FilterTab::page(FilterPage p)
@@ -195,6 +233,7 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
+        edit->setValidator(new SingleLineValidator(def->maxLength, refreshing_, edit));
         edit->installEventFilter(this);
         // A filtered edit takes its characters as keys only: no input method composes into it.
         if (def->keys != KeyFilter::None) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -223,9 +262,11 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
         combo->setEditable(def->typeable);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(combo, &QComboBox::activated, this, [this, name](int i) { guarded([&] { model_.choose(name, i); }); });
-        if (def->typeable)
+        if (def->typeable) {
+            combo->lineEdit()->setValidator(new SingleLineValidator(def->maxLength, refreshing_, combo->lineEdit()));
             connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                     [this, name](const QString& t) { guarded([&] { model_.setText(name, t); }); });
+        }
         w = combo;
         break;
     }
@@ -278,7 +319,7 @@ void FilterTab::refresh(const QString& name)
     if (!w) return;
     const ControlDef* def = FilterCatalogue::control(name);
     if (!def) return;
-    refreshing_ = true;
+    const QScopedValueRollback fromModel(refreshing_, true);
     w->setEnabled(model_.enabled(name));
     switch (def->kind) {
     case ControlKind::CheckBox: {
@@ -321,7 +362,6 @@ void FilterTab::refresh(const QString& name)
     default:
         break;
     }
-    refreshing_ = false;
 }
 
 namespace {
@@ -665,10 +705,20 @@ void FilterTab::Btn_LoadFilterClick()
     });
 }
 
-// The key filters act on typed characters only: pasted text and text set by code stand as
-// they are, and so does the length limit.
+// The key filters act on typed characters only: pasted text and text set by code pass them. A
+// typed key that does not fit is dropped here; pasted or dropped text is held to the length
+// limit by the edit's validator, and text set by code keeps its length.
 bool FilterTab::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        const QVariant p = watched->property(kMenuPage);
+        if (!button || button->isEnabled() || !p.isValid())
+            return QWidget::eventFilter(watched, event);   // an enabled button passes it on to its panel
+        PM_ck1Page = FilterPage(p.toInt());
+        PM_ck1->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         // ED_Cfilter2DblClick … ED_Cfilter4DblClick: a double click takes the whole group, so what
         // is typed next replaces it.

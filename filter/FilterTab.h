@@ -112,5 +112,5 @@ private:
     class QLabel* noHLT_ = nullptr;
     bool noComAreaShown_ = true, noHLTShown_ = true;
     std::array<bool, 8> built_{};
-    bool refreshing_ = false;
+    bool refreshing_ = false;   // the widgets are being set from the model
 };

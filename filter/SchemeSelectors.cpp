@@ -219,9 +219,11 @@ int BetterSumLimit(const std::vector<int32_t>& group)
     return sum;
 }
 
-QString BetterSumList(int lo, int hi, int oddEven, int primeComposite, int remainder)
+QString BetterSumList(int lo, int hi, int limit, int oddEven, int primeComposite, int remainder)
 {
     if (hi < lo) std::swap(lo, hi);
+    lo = std::max(lo, 0);
+    hi = std::min(hi, limit);
     QStringList out;
     const bool all = oddEven == 0 && primeComposite == 0 && remainder == 0;
     for (int v = lo; v <= hi; ++v) {

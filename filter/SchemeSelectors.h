@@ -51,6 +51,8 @@ void FillExpressionCombo(FilterModel& model, const QStringList& ExpressionNames,
 // The 出号和值 editor's logic: the largest sum a group can give (all its numbers when at most six,
 // else the six largest) and the values lo … hi (swapped when reversed) that meet at least one
 // chosen choice. oddEven: 0 全部, 1 奇数, 2 偶数; primeComposite: 0 全部, 1 质数, 2 合数;
-// remainder: 0 全部, 1 余0, 2 余1, 3 余2. All at 全部 lists every value.
+// remainder: 0 全部, 1 余0, 2 余1, 3 余2. All at 全部 lists every value. Only sums a bet can
+// have are listed, 0 … limit (BetterSumLimit of the group): a bound beyond them lists nothing
+// past them.
 int BetterSumLimit(const std::vector<int32_t>& group);
-QString BetterSumList(int lo, int hi, int oddEven, int primeComposite, int remainder);
+QString BetterSumList(int lo, int hi, int limit, int oddEven, int primeComposite, int remainder);

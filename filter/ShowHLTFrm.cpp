@@ -96,14 +96,15 @@ QString DistributionPage(const QString& heading, const QStringList& tables, int 
 
 QString DistributionFooter() { return QStringLiteral("Corvane 行列图(矩阵)分布"); }
 
-TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(host), schemes_(schemes), betListMode_(betListMode)
+TShowHLTFrm::TShowHLTFrm(FilterHost& host, int scheme, bool betListMode, QWidget* parent)
+    : QWidget(parent, Qt::Window), host_(host), betListMode_(betListMode)
 {
+    const HLTFilterList& schemes = host_.matrixSchemes();
     setObjectName(QStringLiteral("ShowHLTFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(349, 471);
     setWindowModality(Qt::WindowModal);   // the main window takes no input while it is open
-    if (scheme >= 1 && scheme < int(schemes_.size())) scheme_ = schemes_[size_t(scheme)];
+    if (scheme >= 1 && scheme < int(schemes.size())) scheme_ = schemes[size_t(scheme)];
     setWindowTitle(scheme_.Name.trimmed());
 
     auto* root = new QVBoxLayout(this);
@@ -119,7 +120,7 @@ TShowHLTFrm::TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int sch
     CB_2->setCurrentIndex(int(issues.size()) - 1);
     CB_Scheme = new QComboBox;
     CB_Scheme->setObjectName(QStringLiteral("CB_Scheme"));
-    for (size_t i = 1; i < schemes_.size(); ++i) CB_Scheme->addItem(schemes_[i].Name);
+    for (size_t i = 1; i < schemes.size(); ++i) CB_Scheme->addItem(schemes[i].Name);
     CB_Scheme->setCurrentIndex(scheme - 1);
     CB_3 = new QComboBox;
     CB_3->setObjectName(QStringLiteral("CB_3"));
@@ -279,9 +280,11 @@ void TShowHLTFrm::Btn_1Click()
 
 void TShowHLTFrm::CB_SchemeChange()
 {
+    // The chosen scheme as it stands now, not as it stood when the window opened.
+    const HLTFilterList& schemes = host_.matrixSchemes();
     const int s = CB_Scheme->currentIndex() + 1;
-    if (s < 1 || s >= int(schemes_.size())) return;
-    scheme_ = schemes_[size_t(s)];
+    if (s < 1 || s >= int(schemes.size())) return;
+    scheme_ = schemes[size_t(s)];
     setWindowTitle(scheme_.Name);
     seed_ = MatrixSizesValid(scheme_) ? SeedTable(scheme_) : QStringList();
     initESGTable();

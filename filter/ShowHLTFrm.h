@@ -35,7 +35,10 @@ QString DistributionFooter();
 class TShowHLTFrm : public QWidget {
     Q_OBJECT
 public:
-    TShowHLTFrm(FilterHost& host, const HLTFilterList& schemes, int scheme, bool betListMode, QWidget* parent = nullptr);
+    // Opens on matrix scheme `scheme` (1-based) of the host's schemes; its scheme box lists them
+    // as they are now. A scheme chosen in the box later is copied from the host's schemes as they
+    // stand then, so a scheme saved in the editor meanwhile shows as saved.
+    TShowHLTFrm(FilterHost& host, int scheme, bool betListMode, QWidget* parent = nullptr);
     ~TShowHLTFrm() override;
 
     const QString& page() const { return page_; }
@@ -65,8 +68,7 @@ private:
     void showProgress(const QString& text, bool now);
 
     FilterHost& host_;
-    HLTFilterList schemes_;
-    HLTFilter scheme_;
+    HLTFilter scheme_;   // a copy of the scheme shown
     bool betListMode_;
     QStringList seed_;
     QString page_;

@@ -8,6 +8,7 @@
 #include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
+#include "filter/HLTFrm.h"
 #include "filter/SchemeStore.h"
 #include "filter/UserSchemes.h"
 #include "platform/TextFile.h"
@@ -750,4 +751,56 @@ TEST(FilterWindows, TheMatrixViewsRefreshShowsItsHintAndItsSteps)
         delete view;
     }
     m->close();
+}
+
+// A scheme chosen in the matrix view's 方案 box is the scheme as it stands when chosen: one saved
+// in the editor while the view is open (the editor's own buttons driven as the tests drive them;
+// the view, window-modal over the main window, keeps window-system input from the editor) shows
+// as saved.
+TEST(FilterWindows, TheMatrixViewShowsAChosenSchemeAsSaved)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    auto* m = qobject_cast<THLTFrm*>(openMatrixManager(w));
+    ASSERT_NE(m, nullptr);
+    auto* name = m->findChild<QComboBox*>(QStringLiteral("CB_HLTScheme"));
+    // Each cell of the grid takes the first number left, as a player places them.
+    auto* cells = m->findChild<QTableWidget*>(QStringLiteral("ESG_1"));
+    auto fill = [&] {
+        for (int r = 1; r <= cells->rowCount(); ++r)
+            for (int c = 1; c <= cells->columnCount() && !m->pickerNumbers().isEmpty(); ++c) {
+                m->ESG_1Click(r, c);
+                m->CB_NosChange(1);
+            }
+    };
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")));   // 常规矩阵, 6 × 6
+    type(name->lineEdit(), QStringLiteral("乙"));
+    fill();
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")));   // 乙, 6 × 6
+    ASSERT_EQ(w.schemes().HLTFilters.size(), 3u);
+    type(name->lineEdit(), QStringLiteral("常规矩阵"));
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Analysis")));
+    QWidget* view = w.findChild<QWidget*>(QStringLiteral("ShowHLTFrm"));
+    ASSERT_NE(view, nullptr);
+    auto* grid = view->findChild<QTableWidget*>(QStringLiteral("ExtStringGrid1"));
+    ASSERT_EQ(grid->rowCount(), 6);
+
+    // 乙 saved again as 7 rows of 6.
+    type(name->lineEdit(), QStringLiteral("乙"));
+    chooseByKeys(m->findChild<QComboBox*>(QStringLiteral("CB_RowCount")), QStringLiteral("7"));
+    fill();
+    s.dlg->messageAnswers = {BtnYes};   // 已经存在，是否修改该方案参数
+    click(m->findChild<QPushButton*>(QStringLiteral("Btn_Save")));
+    ASSERT_EQ(w.schemes().HLTFilters[2].RowCount, 7);
+
+    chooseByKeys(view->findChild<QComboBox*>(QStringLiteral("CB_Scheme")), QStringLiteral("乙"));
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("乙"));
+    EXPECT_EQ(grid->rowCount(), 7);
+    EXPECT_EQ(grid->columnCount(), 6);
+    ASSERT_NE(grid->item(5, 2), nullptr);
+    EXPECT_EQ(grid->item(5, 2)->text(), QStringLiteral("33"));   // row 6 holds 31 … 33, row 7 none
+    view->close();
+    delete view;
+    m->close();
+    EXPECT_TRUE(w.close());
 }

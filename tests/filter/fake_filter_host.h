@@ -14,6 +14,7 @@ struct FakeFilterHost : FilterHost {
     QStringList issueList;
     CastItems bets;
     std::array<bool, 34> pad{};
+    HLTFilterList matrices{HLTFilter{}};   // the matrix schemes as they stand
     NumberListSource lists;
     QStringList statuses;
 
@@ -35,6 +36,7 @@ struct FakeFilterHost : FilterHost {
     void useMatrixSchemeForAnalysis() override { ++matrixUse; }
     void useExpressionForAnalysis() override { ++exprUse; }
     void openMatrixView(int scheme, bool betListMode) override { matrixViews.emplace_back(scheme, betListMode); }
+    const HLTFilterList& matrixSchemes() const override { return matrices; }
     QStringList issues() const override { return issueList; }
     const CastItems& castItems() const override { return bets; }
     bool redPicked(int n) const override { return n >= 1 && n <= 33 && pad[size_t(n)]; }

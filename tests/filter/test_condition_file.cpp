@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
+#include "tests/support/changing_files.h"
 #include "tests/support/file_bytes.h"
 
 namespace {
@@ -271,6 +272,82 @@ TEST_F(ConditionFileTest, MissingFileTurnsEverythingOffAndKeepsValues)
     LoadFilterConditions(m, path("none.txt"));
     for (const SectionDef& s : FilterCatalogue::sections()) EXPECT_FALSE(m.on(s.name)) << s.name.toStdString();
     EXPECT_EQ(m.text("ED_minSum"), sum);
+}
+
+// A file that exists but cannot be read (a pipe, which the dialog lists among the files) is
+// refused with its read error, before the tab changes; only a file that does not exist reads as
+// every condition off.
+TEST_F(ConditionFileTest, AFileThatCannotBeReadLeavesTheTabAsItWas)
+{
+    Pipe pipe(path("pipe.txt"), std::nullopt);
+    ASSERT_TRUE(pipe.ok());
+    FilterModel m;
+    setEverything(m);
+    const QString before = FilterConditionText(m);
+    try {
+        LoadFilterConditions(m, path("pipe.txt"));
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), "无法读取文件：" + path("pipe.txt") + "（是管道，不是普通文件）");
+    }
+    EXPECT_EQ(FilterConditionText(m), before);
+
+    ScriptedDialogsGuard guard;
+    const ConditionFileOutcome read = LoadConditionFile(m, path("pipe.txt"));
+    EXPECT_FALSE(read.done);
+    ASSERT_TRUE(read.notice);
+    EXPECT_EQ(*read.notice, (Notice{"无法读取文件：" + path("pipe.txt") + "（是管道，不是普通文件）", "Corvane", MsgIcon::Error}));
+    EXPECT_EQ(FilterConditionText(m), before);
+    EXPECT_FALSE(pipe.opened());
+
+    // A link to nowhere exists as a name the dialog lists: it is no missing file either.
+    ASSERT_TRUE(QFile::link(path("gone.txt"), path("link.txt")));
+    EXPECT_THROW(LoadFilterConditions(m, path("link.txt")), AppError);
+    EXPECT_EQ(FilterConditionText(m), before);
+    EXPECT_TRUE(LoadConditionFile(m, path("gone.txt")).done);   // does not exist: every condition off
+    for (const SectionDef& s : FilterCatalogue::sections()) EXPECT_FALSE(m.on(s.name)) << s.name.toStdString();
+}
+
+// Values of any length come back whole, from a file and from an undo stage's text: a 区间模式 list
+// of 2,057 characters and one of 40,000 keep their last patterns.
+TEST_F(ConditionFileTest, LongValuesReadBackWhole)
+{
+    for (const int length : {2047, 2048, 2057, 40000}) {
+        QString list;
+        for (int i = 0; list.size() < length; ++i) list += (list.isEmpty() ? "" : ",") + QString::number(111223 + i % 7);
+        list.truncate(length);
+        FilterModel a;
+        a.setChecked("ck_filter_Amode", true);
+        a.setText("ED_filter_Amode", list);
+        a.setChecked("ck_Filter_Rmode", true);
+        a.setText("ED_Filter_Rmode", QString(length, '2').replace(length - 3, 3, "240"));
+        SaveFilterConditions(a, path("long.txt"));
+        FilterModel fromFile;
+        LoadFilterConditions(fromFile, path("long.txt"));
+        EXPECT_EQ(fromFile.text("ED_filter_Amode"), list) << length;
+        EXPECT_EQ(fromFile.text("ED_Filter_Rmode"), a.text("ED_Filter_Rmode")) << length;
+        FilterModel fromStage;
+        LoadFilterConditionText(fromStage, FilterConditionText(a));
+        EXPECT_EQ(fromStage.text("ED_filter_Amode"), list) << length;
+        EXPECT_EQ(FilterConditionText(fromStage), FilterConditionText(a)) << length;
+    }
+}
+
+// A value holding a line break (set by code, as a list from a menu could be) is written as one
+// line: it starts no key and no section in the file or in the undo stage's text.
+TEST_F(ConditionFileTest, EveryValueIsWrittenAsOneLine)
+{
+    FilterModel a;
+    a.setChecked("ck_Cfilter2", true);
+    a.setText("ED_Cfilter2", "01 05 12\r\n[红球和值]\r\n启用=Yes\n最小=1");
+    const QStringList lines = FilterConditionLines(a);
+    EXPECT_EQ(lines.count("[红球和值]"), 1);
+    EXPECT_EQ(sectionLines(lines, "号码组合一").value(1), "号码=01 05 12 [红球和值] 启用=Yes 最小=1");
+    EXPECT_EQ(sectionLines(lines, "红球和值"), QStringList({"启用=No", "最小=", "最大="}));
+    FilterModel b;
+    LoadFilterConditionText(b, FilterConditionText(a));
+    EXPECT_FALSE(b.on("红球和值"));
+    EXPECT_EQ(b.text("ED_Cfilter2"), "01 05 12 [红球和值] 启用=Yes 最小=1");
 }
 
 TEST_F(ConditionFileTest, BadIndexesAreFormatErrors)

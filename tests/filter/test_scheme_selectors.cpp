@@ -157,10 +157,31 @@ TEST(BetterSumEditor, LimitAndChoices)
 {
     EXPECT_EQ(BetterSumLimit({1, 5, 12}), 18);
     EXPECT_EQ(BetterSumLimit({26, 27, 28, 29, 30, 31, 32, 33}), 183);
-    EXPECT_EQ(BetterSumList(10, 0, 1, 0, 1), "0 1 3 5 6 7 9");   // odd or divisible by 3, bounds swapped
-    EXPECT_EQ(BetterSumList(0, 4, 0, 0, 0), "0 1 2 3 4");
-    EXPECT_EQ(BetterSumList(0, 10, 0, 1, 0), "2 3 5 7");
-    EXPECT_EQ(BetterSumList(0, 4, 0, 2, 0), "0 1 4");
+    EXPECT_EQ(BetterSumList(10, 0, 18, 1, 0, 1), "0 1 3 5 6 7 9");   // odd or divisible by 3, bounds swapped
+    EXPECT_EQ(BetterSumList(0, 4, 18, 0, 0, 0), "0 1 2 3 4");
+    EXPECT_EQ(BetterSumList(0, 10, 18, 0, 1, 0), "2 3 5 7");
+    EXPECT_EQ(BetterSumList(0, 4, 18, 0, 2, 0), "0 1 4");
+}
+
+// Only sums a bet can have are listed, 0 … the group's largest: a bound beyond them, however
+// large, lists nothing past them (and returns at once), and a negative one nothing below 0.
+TEST(BetterSumEditor, ListsOnlySumsABetCanHave)
+{
+    struct Case {
+        int lo, hi;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {15, 2147483647, "15 16 17 18"},
+        {2147483647, 15, "15 16 17 18"},
+        {-2147483647 - 1, 2, "0 1 2"},
+        {-5, -1, ""},
+        {19, 2147483647, ""},
+        {16, 18, "16 17 18"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BetterSumList(c.lo, c.hi, 18, 0, 0, 0), c.listed) << c.lo << " " << c.hi;
+    EXPECT_EQ(BetterSumList(0, 2147483647, 18, 1, 0, 0), "1 3 5 7 9 11 13 15 17");
 }
 
 

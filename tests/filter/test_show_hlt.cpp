@@ -63,8 +63,8 @@ TEST(ShowHLT, WindowRangeReversedAndBlankMatrix)
     h.issueList = {"2024001", "2024002", "2024003"};
     for (int i = 0; i < 3; ++i)
         h.tables.Balls.push_back(BallRow{2024001 + i, i + 1, 10, 11, 12, 13, 14, 1});
-    HLTFilterList list{HLTFilter{}, wide()};
-    auto* w = new TShowHLTFrm(h, list, 1, false, &h.window);
+    h.matrices = {HLTFilter{}, wide()};
+    auto* w = new TShowHLTFrm(h, 1, false, &h.window);
     EXPECT_EQ(w->windowModality(), Qt::WindowModal);   // the main window takes no input meanwhile
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(w->windowTitle(), "宽");
@@ -97,9 +97,9 @@ TEST(ShowHLT, ASchemeSizedOutsideTwoToSeventeenIsNotDrawn)
     HLTFilter huge = wide();
     huge.Name = "二十万列";
     huge.ColCount = 200000;
-    HLTFilterList list{HLTFilter{}, tall, wide(), huge};
+    h.matrices = {HLTFilter{}, tall, wide(), huge};
     for (const bool betList : {false, true}) {
-        auto* w = new TShowHLTFrm(h, list, 1, betList, nullptr);
+        auto* w = new TShowHLTFrm(h, 1, betList, nullptr);
         EXPECT_TRUE(w->page().isEmpty()) << betList;
         EXPECT_EQ(namedControl<QLabel>(w, "StatB_1")->text(), "方案：〖四十行〗的行列数定义可能不正确，请检查。");
         EXPECT_EQ(namedControl<QTableWidget>(w, "ExtStringGrid1")->rowCount(), 0);
@@ -121,8 +121,8 @@ TEST(ShowHLT, ThePaintedPageCopiesTheSamePage)
 {
     FakeFilterHost h;
     h.bets = CastItems(std::vector<Bet>{Bet::make({1, 2, 3, 4, 5, 6}, 1), Bet::make({7, 12, 13, 22, 23, 33}, 2)});
-    HLTFilterList list{HLTFilter{}, wide()};
-    auto* w = new TShowHLTFrm(h, list, 1, true, nullptr);
+    h.matrices = {HLTFilter{}, wide()};
+    auto* w = new TShowHLTFrm(h, 1, true, nullptr);
     auto* view = w->findChild<MatrixPageView*>("WebBrowSer_1");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->page().html, w->page());
@@ -144,5 +144,39 @@ TEST(ShowHLT, ThePaintedPageCopiesTheSamePage)
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), view->visibleText());
     EXPECT_EQ(QApplication::clipboard()->mimeData()->html(), w->page());
+    w->close();
+}
+
+// The scheme chosen in the box is copied from the schemes as they stand when it is chosen: one
+// changed (saved in the editor) while the view is open shows as changed.
+TEST(ShowHLT, AChosenSchemeIsTakenAsItStandsNow)
+{
+    FakeFilterHost h;
+    h.issueList = {"2024001"};
+    h.tables.Balls.push_back(BallRow{2024001, 1, 2, 3, 4, 5, 6, 1});
+    HLTFilter tall = wide();
+    tall.Name = "高";
+    h.matrices = {HLTFilter{}, wide(), tall};
+    auto* w = new TShowHLTFrm(h, 1, false, nullptr);
+    EXPECT_EQ(namedControl<QTableWidget>(w, "ExtStringGrid1")->rowCount(), 3);
+    // 高 saved meanwhile as 11 rows of 3.
+    HLTFilter& saved = h.matrices[2];
+    saved.RowCount = 11;
+    saved.ColCount = 3;
+    for (int n = 1; n <= 33; ++n) {
+        saved.Row[size_t(n)] = (n - 1) / 3 + 1;
+        saved.Col[size_t(n)] = (n - 1) % 3 + 1;
+    }
+    auto* box = namedControl<QComboBox>(w, "CB_Scheme");
+    box->setCurrentIndex(1);
+    w->CB_SchemeChange();
+    EXPECT_EQ(w->windowTitle(), "高");
+    EXPECT_EQ(namedControl<QTableWidget>(w, "ExtStringGrid1")->rowCount(), 11);
+    EXPECT_EQ(namedControl<QTableWidget>(w, "ExtStringGrid1")->columnCount(), 3);
+    EXPECT_TRUE(w->page().contains("<td colspan=\"4\">"));
+    // A scheme deleted meanwhile changes nothing.
+    h.matrices.pop_back();
+    w->CB_SchemeChange();
+    EXPECT_EQ(namedControl<QTableWidget>(w, "ExtStringGrid1")->rowCount(), 11);
     w->close();
 }
