@@ -217,8 +217,8 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     Btn_Shrin->setObjectName(QStringLiteral("Btn_Shrin"));
     Btn_Shrin->setToolTip(QStringLiteral("对投注列表进行保五缩水"));
     Btn_Shrin->setEnabled(false);
-    auto* hints = new HoverHints(this, [this](const QString& t) { host_.setStatus(t); }, HoverHints::ClearOnLeave);
-    hints->add(Btn_Shrin, QStringLiteral("投注列表保五缩水，如果列表中有某注能中六红，缩水后至少保证一注能中五红。"));
+    hints_ = new HoverHints(this, [this](const QString& t) { host_.setStatus(t); }, HoverHints::ClearOnLeave);
+    hints_->add(Btn_Shrin, QStringLiteral("投注列表保五缩水，如果列表中有某注能中六红，缩水后至少保证一注能中五红。"));
 
     CastList = new QListWidget(this);
     CastList->setObjectName(QStringLiteral("CastList"));
@@ -349,6 +349,14 @@ void TCastListPanel::buildListMenu()
         addCommand(menu, c);
     menu->addSeparator();
     addCommand(menu, C::Export);
+    // An item's hint shows in the status line while the item is highlighted, as 投注列表缩水's does
+    // while the pointer rests on it.
+    hints_->addMenu(menu, [this](QAction* item) {
+        for (size_t i = 0; i < actions_.size(); ++i)
+            if (actions_[i] == item && *kCommands[i].hint)
+                return QString::fromUtf8(kCommands[i].hint);
+        return QString();
+    });
     CastList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CastList, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint& pos) { menu->popup(CastList->viewport()->mapToGlobal(pos)); });

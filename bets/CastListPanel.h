@@ -8,7 +8,8 @@
 // command and is enabled on its own. The panel runs its own commands; the whole list's it tells
 // TBetListCommands (commandRequested). The shortcuts of the commands work while CastList has the
 // focus. The controls are the panel's own; others reach them through the methods and signals
-// below, tests by their object names.
+// below, tests by their object names. An item's hint shows in the main status line while it is
+// highlighted.
 // Everything it needs from the main window comes through BetListHost. Every change of CastItems
 // is followed by ShowCastList(). The reduction commands wait in a local event loop and hold the
 // main window's busy state (host.busyState()) meanwhile; the cast holds it from the pickers to its
@@ -23,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+class HoverHints;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -122,5 +124,6 @@ private:
                 *Btn_listChk = nullptr;
     QPushButton* Btn_Shrin = nullptr;
     QMenu* PM_SS = nullptr;
+    HoverHints* hints_ = nullptr;   // the status hints of 投注列表缩水 and of the popup's items
     std::vector<QAction*> actions_;   // the commands' items, by ListCommand
 };
