@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -323,6 +324,7 @@ void TCastListPanel::buildCommands()
         connect(a, &QAction::triggered, this, [this, c = row.command] { run(c); });
         actions_.push_back(a);
     }
+    CastList->installEventFilter(this);
 }
 
 void TCastListPanel::buildListMenu()
@@ -377,7 +379,27 @@ QAction* TCastListPanel::addTwin(QMenu* menu, ListCommand command, const QString
     QAction* twin = MenuTwin(action(command), name, this);
     connect(twin, &QAction::triggered, this, [this, command] { run(command); });
     menu->addAction(twin);
+    twins_.emplace_back(command, twin);
     return twin;
+}
+
+bool TCastListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A command's key belongs to its popup item, whose shortcut serves while the item is enabled.
+    // While it is not, the key reaches the list: it runs the command when a twin that shows the
+    // key is enabled (投注管理's 删除 after an empty load and a cast), as that item would.
+    if (watched == CastList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        for (const auto& [command, twin] : twins_) {
+            QAction* item = action(command);
+            if (!item->isEnabled() && twin->isEnabled() && !twin->shortcut().isEmpty() && twin->shortcut() == pressed) {
+                twin->trigger();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TCastListPanel::runCommand(ListCommand command)

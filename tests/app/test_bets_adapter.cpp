@@ -1,6 +1,7 @@
 // The bet list's commands in the real main window: the size limits before 矩阵分布 opens, the
 // covering-design manager by its button and its menu item, the analysis window 详细分析, the
-// bet list's buttons in the filter tab's column, and 缩水's promise.
+// bet list's buttons in the filter tab's column, the items and keys of its menus, and 缩水's
+// promise.
 #include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
@@ -636,6 +637,33 @@ TEST(BetsAdapter, TheMenusCopyIsNotSwitchedByALoadOrAMerge)
     EXPECT_FALSE(enabledNamed(w, "Menu_CastListCopy"));
     EXPECT_FALSE(enabledNamed(w, "PopM_ListCopy"));
     EXPECT_TRUE(w.close());
+}
+
+// After an empty load or merge and a cast, 投注管理's 删除 is enabled and shows Del while the
+// popup's 删除 stays off: Del in the list deletes the selected row as that item does, once.
+TEST(BetsAdapter, DelDeletesTheSelectedRowWhileTheMenusDeleteIsEnabled)
+{
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge ? "加入" : "载入列表");
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        readListFile(s, QStringLiteral("empty.txt"), {}, merge);
+        QListWidget* list = castAndSelectSecondRow(w);
+        const QString second = list->item(1)->text();
+        ASSERT_FALSE(enabledNamed(w, "PopM_Delete"));
+        QAction* menuDelete = menuItem(w, QStringLiteral("投注管理(&L)"), QStringLiteral("删除"));
+        ASSERT_NE(menuDelete, nullptr);
+        ASSERT_TRUE(menuDelete->isEnabled());
+        EXPECT_EQ(menuDelete->shortcut(), QKeySequence(Qt::Key_Delete));
+        ASSERT_TRUE(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Delete);
+        EXPECT_EQ(w.castItems().size(), 27u);
+        ASSERT_EQ(list->count(), 27);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_NE(list->item(i)->text(), second);
+        EXPECT_EQ(namedControl<QLabel>(&w, "StatusBar2")->text(), QStringLiteral("共27注"));
+        EXPECT_TRUE(w.close());
+    }
 }
 
 namespace {
