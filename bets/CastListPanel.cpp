@@ -516,9 +516,13 @@ void TCastListPanel::ShowCastList()
         CB_ListPageCtrl->setCurrentIndex(0);
         ShowCastPage(1);
     }
+    // A list with bets can be filtered, reduced and copied, however it came back (a roll-back
+    // after a run that left none, for example); nothing here switches them off.
     if (CastList->count() > 0) {
         host_.setFilterEnabled(true);
         Btn_Shrin->setEnabled(true);
+        host_.setCopyEnabled(true);
+        action(ListCommand::Copy)->setEnabled(true);
     }
 }
 

@@ -72,6 +72,7 @@ public:
     // popup's 复制 and 删除 (PopM_ListCopy, PopM_Delete); the items of 投注管理 keep their state.
     void setLoadCommandsEnabled(bool on);
 
+    // Shows the list from its first page; a list with bets enables 过滤, 投注列表缩水 and both 复制.
     void ShowCastList();
     void ShowCastPage(int page);
     void CB_ListPageCtrlChange();

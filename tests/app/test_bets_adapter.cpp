@@ -609,10 +609,10 @@ TEST(BetsAdapter, AnEmptyLoadOrMergeLeavesTheMenusDeleteWorking)
     }
 }
 
-// 投注管理's 复制 is switched only where its rules switch it (the cast, emptying the list), not by
-// a load or a merge: a list read at start leaves it disabled while the popup's 复制 follows the
-// list; after a cast, an empty load leaves it enabled.
-TEST(BetsAdapter, TheMenusCopyIsNotSwitchedByALoadOrAMerge)
+// Both 复制 are enabled whenever the list shown has bets, a list read at start included; a load or a
+// merge of no bets switches off the popup's 复制 alone: after a cast, an empty load leaves
+// 投注管理's enabled. 清空 switches both off.
+TEST(BetsAdapter, BothCopiesFollowTheBetsShownAndAnEmptyLoadSwitchesThePopupsOnly)
 {
     for (const bool merge : {false, true}) {
         SCOPED_TRACE(merge ? "加入" : "载入列表");
@@ -620,7 +620,7 @@ TEST(BetsAdapter, TheMenusCopyIsNotSwitchedByALoadOrAMerge)
         TMainFrm& w = *s.w;
         readListFile(s, QStringLiteral("two.txt"), {"01-02-03-04-05-06+07", "03-08-15-21-27-33+09"}, merge);
         ASSERT_EQ(w.castItems().size(), 2u);
-        EXPECT_FALSE(enabledNamed(w, "Menu_CastListCopy"));
+        EXPECT_TRUE(enabledNamed(w, "Menu_CastListCopy"));
         EXPECT_TRUE(enabledNamed(w, "PopM_ListCopy"));
         castRedsOneToEightBlueOne(w);
         EXPECT_TRUE(enabledNamed(w, "Menu_CastListCopy"));
