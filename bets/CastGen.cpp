@@ -233,32 +233,60 @@ std::vector<Bet> GenerateInjection(const std::vector<int>& selectedReds, const I
     return result;
 }
 
+std::optional<std::array<int, 6>> DesignLinePositions(const QString& line, int r)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    const QStringList parts = line.trimmed().split(blanks, Qt::SkipEmptyParts);
+    if (parts.size() != 6)
+        return std::nullopt;
+    std::array<int, 6> positions{};
+    uint64_t seen = 0;
+    for (int k = 0; k < 6; ++k) {
+        bool num = false;
+        const int pos = parts[k].toInt(&num);
+        if (!num || pos < 1 || pos > r || pos > 63 || (seen >> pos & 1) != 0)
+            return std::nullopt;
+        seen |= uint64_t(1) << pos;
+        positions[size_t(k)] = pos;
+    }
+    return positions;
+}
+
+std::optional<BadDesignLine> FirstBadDesignLine(const QString& designText, int r)
+{
+    const QStringList lines = designText.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (!line.isEmpty() && !DesignLinePositions(line, r))
+            return BadDesignLine{int(i + 1), line};
+    }
+    return std::nullopt;
+}
+
+QString BadDesignLineMessage(const BadDesignLine& bad, int r)
+{
+    constexpr qsizetype shown = 40;
+    const QString line = bad.text.size() > shown ? bad.text.left(shown) + QStringLiteral("…") : bad.text;
+    return QStringLiteral("第%1行不是1～%2之间六个互不相同的位置：“%3”\r\n\r\n矩阵公式未提交。").arg(bad.number).arg(r).arg(line);
+}
+
 std::vector<Bet> ApplyDesignLines(const std::vector<int>& selectedReds, const std::vector<int>& blues,
                                   const QStringList& designLines, int* skipped)
 {
-    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
     std::vector<Bet> out;
     int bad = 0;
     const int r = int(selectedReds.size());
     for (const QString& raw : designLines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty())
+        if (raw.trimmed().isEmpty())
             continue;
-        const QStringList parts = line.split(blanks, Qt::SkipEmptyParts);
-        Bet bet;
-        bool ok = parts.size() == 6;
-        for (int k = 0; ok && k < 6; ++k) {
-            bool num = false;
-            const int pos = parts[k].toInt(&num);
-            if (!num || pos < 1 || pos > r)
-                ok = false;
-            else
-                bet.reds[size_t(k)] = uint8_t(selectedReds[size_t(pos - 1)]);
-        }
-        if (!ok) {
+        const std::optional<std::array<int, 6>> positions = DesignLinePositions(raw, r);
+        if (!positions) {
             ++bad;
             continue;
         }
+        Bet bet;
+        for (size_t k = 0; k < 6; ++k)
+            bet.reds[k] = uint8_t(selectedReds[size_t((*positions)[k] - 1)]);
         for (int blue : blues) {
             bet.blue = uint8_t(blue);
             out.push_back(bet);
@@ -332,6 +360,8 @@ CastResult GenerateCast(const CastInput& in, const StatusFn& status)
         res.items.assign(ApplyDesignLines(in.SelectedReds, in.SelectedBlues, in.designLines, &res.skippedDesignLines));
         res.status = QStringLiteral("使用公式：") + in.MasterKey + QStringLiteral(" 成功生成投注列表，注数：") +
                      QString::number(qulonglong(res.items.size()));
+        if (res.skippedDesignLines > 0)
+            res.status += QStringLiteral("（跳过%1行无效的公式行）").arg(res.skippedDesignLines);
         break;
     }
     case 5: {

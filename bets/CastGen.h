@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Every k-combination (k <= 6) of some numbers, in lexicographic order of positions.
@@ -55,10 +56,23 @@ std::vector<Bet> GenerateInjection(const std::vector<int>& selectedReds, const I
                                    const StatusFn& status = {});
 
 // ---- covering design (cast type 4) ----
-// Design lines applied to the selected reds: each non-empty trimmed line is six 1-based positions
-// into selectedReds separated by blanks, the reds in the order of the line; one bet per blue
-// (design lines outer, blues inner). A line with a non-numeric position, not exactly six positions
-// or a position outside 1..r is skipped (counted in *skipped).
+// A design line: six distinct 1-based positions within 1..r, separated by blanks (runs of blanks
+// and tabs count as one), the line trimmed. Nothing for a line that is not one (a blank line
+// included).
+std::optional<std::array<int, 6>> DesignLinePositions(const QString& line, int r);
+// The first line of a 矩阵 text for r reds that is neither blank nor a design line: its 1-based
+// number among the text's lines and its text; nothing when every line is blank or a design line.
+struct BadDesignLine {
+    int number = 0;
+    QString text;
+};
+std::optional<BadDesignLine> FirstBadDesignLine(const QString& designText, int r);
+// The 提交 of such a text is refused (caption "提示", warning icon): "第<n>行不是1～<r>之间六个互不
+// 相同的位置：“<the line, trimmed; a long one cut>”" and "矩阵公式未提交。" below it.
+QString BadDesignLineMessage(const BadDesignLine& bad, int r);
+// Design lines applied to the selected reds: each line that is not blank is a design line (above),
+// the reds in the order of the line; one bet per blue (design lines outer, blues inner). A line
+// that is no design line is skipped (counted in *skipped).
 std::vector<Bet> ApplyDesignLines(const std::vector<int>& selectedReds, const std::vector<int>& blues,
                                   const QStringList& designLines, int* skipped = nullptr);
 // "(选择=N) (选中=M) (保中=K)"

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -217,8 +218,8 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     Btn_Shrin->setObjectName(QStringLiteral("Btn_Shrin"));
     Btn_Shrin->setToolTip(QStringLiteral("对投注列表进行保五缩水"));
     Btn_Shrin->setEnabled(false);
-    auto* hints = new HoverHints(this, [this](const QString& t) { host_.setStatus(t); }, HoverHints::ClearOnLeave);
-    hints->add(Btn_Shrin, QStringLiteral("投注列表保五缩水，如果列表中有某注能中六红，缩水后至少保证一注能中五红。"));
+    hints_ = new HoverHints(this, [this](const QString& t) { host_.setStatus(t); }, HoverHints::ClearOnLeave);
+    hints_->add(Btn_Shrin, QStringLiteral("投注列表保五缩水，如果列表中有某注能中六红，缩水后至少保证一注能中五红。"));
 
     CastList = new QListWidget(this);
     CastList->setObjectName(QStringLiteral("CastList"));
@@ -323,6 +324,7 @@ void TCastListPanel::buildCommands()
         connect(a, &QAction::triggered, this, [this, c = row.command] { run(c); });
         actions_.push_back(a);
     }
+    CastList->installEventFilter(this);
 }
 
 void TCastListPanel::buildListMenu()
@@ -349,6 +351,14 @@ void TCastListPanel::buildListMenu()
         addCommand(menu, c);
     menu->addSeparator();
     addCommand(menu, C::Export);
+    // An item's hint shows in the status line while the item is highlighted, as 投注列表缩水's does
+    // while the pointer rests on it.
+    hints_->addMenu(menu, [this](QAction* item) {
+        for (size_t i = 0; i < actions_.size(); ++i)
+            if (actions_[i] == item && *kCommands[i].hint)
+                return QString::fromUtf8(kCommands[i].hint);
+        return QString();
+    });
     CastList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CastList, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint& pos) { menu->popup(CastList->viewport()->mapToGlobal(pos)); });
@@ -369,7 +379,27 @@ QAction* TCastListPanel::addTwin(QMenu* menu, ListCommand command, const QString
     QAction* twin = MenuTwin(action(command), name, this);
     connect(twin, &QAction::triggered, this, [this, command] { run(command); });
     menu->addAction(twin);
+    twins_.emplace_back(command, twin);
     return twin;
+}
+
+bool TCastListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A command's key belongs to its popup item, whose shortcut serves while the item is enabled.
+    // While it is not, the key reaches the list: it runs the command when a twin that shows the
+    // key is enabled (投注管理's 删除 after an empty load and a cast), as that item would.
+    if (watched == CastList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        for (const auto& [command, twin] : twins_) {
+            QAction* item = action(command);
+            if (!item->isEnabled() && twin->isEnabled() && !twin->shortcut().isEmpty() && twin->shortcut() == pressed) {
+                twin->trigger();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TCastListPanel::runCommand(ListCommand command)
@@ -486,9 +516,13 @@ void TCastListPanel::ShowCastList()
         CB_ListPageCtrl->setCurrentIndex(0);
         ShowCastPage(1);
     }
+    // A list with bets can be filtered, reduced and copied, however it came back (a roll-back
+    // after a run that left none, for example); nothing here switches them off.
     if (CastList->count() > 0) {
         host_.setFilterEnabled(true);
         Btn_Shrin->setEnabled(true);
+        host_.setCopyEnabled(true);
+        action(ListCommand::Copy)->setEnabled(true);
     }
 }
 

@@ -5,10 +5,11 @@
 // 保存列表, 载入列表, 加入, 导出列表, 对奖, and the one table of the list's commands (ListCommand):
 // each command is one item with its caption, key and hint, whatever menus hold it (addCommand);
 // a menu that lists it under a name of its own holds a twin of it (addTwin), which runs the same
-// command and is enabled on its own. The panel runs its own commands; the whole list's it tells
-// TBetListCommands (commandRequested). The shortcuts of the commands work while CastList has the
-// focus. The controls are the panel's own; others reach them through the methods and signals
-// below, tests by their object names.
+// command and is enabled on its own (a key it shows works in CastList while either item is
+// enabled). The panel runs its own commands; the whole list's it tells TBetListCommands
+// (commandRequested). The shortcuts of the commands work while CastList has the focus. The
+// controls are the panel's own; others reach them through the methods and signals below, tests
+// by their object names. An item's hint shows in the main status line while it is highlighted.
 // Everything it needs from the main window comes through BetListHost. Every change of CastItems
 // is followed by ShowCastList(). The reduction commands wait in a local event loop and hold the
 // main window's busy state (host.busyState()) meanwhile; the cast holds it from the pickers to its
@@ -21,8 +22,10 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
+class HoverHints;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -69,6 +72,7 @@ public:
     // popup's 复制 and 删除 (PopM_ListCopy, PopM_Delete); the items of 投注管理 keep their state.
     void setLoadCommandsEnabled(bool on);
 
+    // Shows the list from its first page; a list with bets enables 过滤, 投注列表缩水 and both 复制.
     void ShowCastList();
     void ShowCastPage(int page);
     void CB_ListPageCtrlChange();
@@ -90,6 +94,9 @@ public:
     bool busy() const;
     // The bets of the shown page's selected rows, in row order.
     std::vector<Bet> selectedBets() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A command of the whole list chosen (its item, its twin, its button 保存列表, 载入列表, 加入,
@@ -122,5 +129,7 @@ private:
                 *Btn_listChk = nullptr;
     QPushButton* Btn_Shrin = nullptr;
     QMenu* PM_SS = nullptr;
+    HoverHints* hints_ = nullptr;   // the status hints of 投注列表缩水 and of the popup's items
     std::vector<QAction*> actions_;   // the commands' items, by ListCommand
+    std::vector<std::pair<ListCommand, QAction*>> twins_;   // the items of other menus (addTwin)
 };

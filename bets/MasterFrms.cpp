@@ -1,5 +1,6 @@
 #include "bets/MasterFrms.h"
 
+#include "bets/CastGen.h"
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -239,6 +240,11 @@ void TMasterManFrm::Btn_CommitClick()
     DesignKey key;
     if (!chosenKey(key))
         return;
+    // Each line a cast can use: six distinct positions among the key's reds.
+    if (const std::optional<BadDesignLine> bad = FirstBadDesignLine(text, key.choose)) {
+        showMessage(BadDesignLineMessage(*bad, key.choose), QStringLiteral("提示"), MsgIcon::Warning);
+        return;
+    }
     QString stored = text;
     stored.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("\r\n"));
     db_->commit(key, stored);

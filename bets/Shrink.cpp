@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/WorkerPool.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <exception>
@@ -130,6 +131,41 @@ private:
     size_t used_ = 0;
 };
 
+// The kept bets of a pass, filed for the question whether a line shares K reds with one of them.
+class KeptSet {
+public:
+    explicit KeptSet(int K) : K_(K), distinct_(K) {}
+
+    void add(const Bet& b)
+    {
+        const uint64_t mask = b.redMask();
+        if (std::popcount(mask) == 6)
+            distinct_.add(mask);
+        else
+            repeated_.push_back(b);
+    }
+    // Whether a kept bet has K of its reds among the line's reds.
+    bool covers(const Bet& line) const
+    {
+        const uint64_t cand = line.redMask();
+        if (distinct_.hit(cand))
+            return true;
+        for (const Bet& k : repeated_) {
+            int count = 0;
+            for (uint8_t r : k.reds)
+                count += int((cand >> (r & 63)) & 1);
+            if (count >= K_)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int K_;
+    SubsetIndex distinct_;
+    std::vector<Bet> repeated_;   // kept bets with a repeated red
+};
+
 } // namespace
 
 std::vector<Bet> ShrinkPass(const std::vector<Bet>& source, int K)
@@ -142,37 +178,46 @@ std::vector<Bet> ShrinkPass(const std::vector<Bet>& source, int K)
     if (K <= 0)   // every line shares at least K reds with the seed
         return {source[m]};
 
-    SubsetIndex distinctKept(K);
-    std::vector<Bet> repeatedKept;   // kept lines with a repeated red
+    KeptSet filed(K);
     auto keep = [&](const Bet& b) {
         kept.push_back(b);
-        const uint64_t mask = b.redMask();
-        if (std::popcount(mask) == 6)
-            distinctKept.add(mask);
-        else
-            repeatedKept.push_back(b);
+        filed.add(b);
     };
-    auto dropped = [&](const Bet& line) {
-        const uint64_t cand = line.redMask();
-        if (distinctKept.hit(cand))
-            return true;
-        for (const Bet& k : repeatedKept) {
-            int count = 0;
-            for (uint8_t r : k.reds)
-                count += int((cand >> (r & 63)) & 1);
-            if (count >= K)
-                return true;
-        }
-        return false;
-    };
-
     keep(source[m]);
     for (size_t e = 1; e < n; ++e) {
         const Bet& line = e == m ? source[0] : source[e];
-        if (!dropped(line))
+        if (!filed.covers(line))
             keep(line);
     }
     return kept;
+}
+
+void KeepUncovered(const std::vector<Bet>& list, std::vector<Bet>& kept, int K)
+{
+    if (K <= 0 || list.empty())
+        return;
+    KeptSet filed(K);
+    for (const Bet& b : kept)
+        filed.add(b);
+    // The kept bets do not change while the list is looked through, slice by slice in parallel;
+    // the lines none of them covers are then taken in the list's order, each one kept unless a
+    // line kept before it here covers it.
+    constexpr size_t slice = 1 << 16;
+    const size_t slices = (list.size() + slice - 1) / slice;
+    std::vector<std::vector<size_t>> uncovered(slices);
+    RunTasks(slices, [&](size_t s) {
+        const size_t to = std::min(list.size(), (s + 1) * slice);
+        for (size_t i = s * slice; i < to; ++i)
+            if (!filed.covers(list[i]))
+                uncovered[s].push_back(i);
+    });
+    KeptSet added(K);
+    for (const auto& part : uncovered)
+        for (size_t i : part)
+            if (!added.covers(list[i])) {
+                kept.push_back(list[i]);
+                added.add(list[i]);
+            }
 }
 
 namespace {
@@ -214,6 +259,9 @@ std::vector<Bet> shrinkAll(const std::vector<Bet>& list, int K, const StatusFn& 
     std::vector<Bet> result;
     say(QStringLiteral("线程缩水结果合并校验中...请稍候"));
     RunTasks(1, [&](size_t) { result = ShrinkPass(finalInput, K); });
+    // A list of one chunk had one pass, in which every line dropped was covered by a line kept.
+    if (!ranges.empty())
+        KeepUncovered(list, result, K);
     say(QStringLiteral("正在重新整理投注列表..."));
     return result;
 }

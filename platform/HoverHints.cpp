@@ -1,7 +1,9 @@
 #include "platform/HoverHints.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -35,6 +37,28 @@ void HoverHints::add(QWidget* control, Hint hint)
 {
     controls_.push_back({control, std::move(hint)});
     watch(control);
+}
+
+void HoverHints::addMenu(QMenu* menu, std::function<QString(QAction*)> hintOf)
+{
+    auto leaveItem = [this, menu] {
+        if (shownMenu_ != menu)
+            return;
+        shownMenu_ = nullptr;
+        if (leave_ == ClearOnLeave && show_)
+            show_(QString());
+    };
+    connect(menu, &QMenu::hovered, this, [this, menu, hintOf = std::move(hintOf), leaveItem](QAction* item) {
+        const QString text = hintOf ? hintOf(item) : QString();
+        if (text.isNull()) {
+            leaveItem();
+            return;
+        }
+        if (show_)
+            show_(text);
+        shownMenu_ = menu;
+    });
+    connect(menu, &QMenu::aboutToHide, this, leaveItem);
 }
 
 // The control and everything inside it (a scroll area's viewport and bars, a combo box's edit):

@@ -23,6 +23,8 @@
 #include <functional>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QWidget;
 
 class HoverHints : public QObject {
@@ -36,6 +38,10 @@ public:
 
     void add(QWidget* control, const QString& hint);
     void add(QWidget* control, Hint hint);   // worked out each time it is shown
+    // The items of a menu: while the pointer or the keys highlight an item that has a hint
+    // (`hintOf` gives it; a null text: none), the status shows it. With ClearOnLeave the status is
+    // emptied when another item is highlighted or the menu closes (before a chosen item runs).
+    void addMenu(QMenu* menu, std::function<QString(QAction*)> hintOf);
 
 signals:
     void movedOnto(QWidget* control);   // before its hint is shown
@@ -63,4 +69,5 @@ private:
     QPointer<QWidget> current_;   // the control the pointer last moved over
     QPointer<QWidget> onto_;      // the control it moved onto, while no window has come over it
     QPointer<QWidget> shown_;     // the control whose hint the status shows, as far as is known
+    QPointer<QMenu> shownMenu_;   // the menu whose item's hint it shows
 };

@@ -9,6 +9,7 @@
 #include "app/MainFrm.h"
 #include "bets/BetFiles.h"
 #include "bets/BetListCommands.h"
+#include "bets/MasterDb.h"
 #include "platform/FileIO.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
@@ -17,6 +18,7 @@
 #include "tests/support/folder_syncs.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <optional>
@@ -323,4 +326,133 @@ TEST(BetListFiles, TheDesignManagerFollowsTheKeyboardAndCountsItsLines)
     EXPECT_EQ(lines->text(), QStringLiteral("行数：0"));
     manager->close();
     EXPECT_TRUE(w.close());
+}
+
+namespace {
+
+// DB/master.mdb in the program folder with one design for 7 reds (选中 4, 保中 4).
+void storeDesignForSevenReds(const QString& appDir, const QString& design)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "store-design");
+        db.setDatabaseName(appDir + "DB/master.mdb");
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE master (选择 INTEGER, 选中 INTEGER, 保中 INTEGER, 矩阵 TEXT)")));
+        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO master VALUES (7, 4, 4, ?)")));
+        q.addBindValue(design);
+        ASSERT_TRUE(q.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("store-design");
+}
+
+} // namespace
+
+// 提交 in the design manager refuses a line that is not six distinct positions among the key's
+// reds, naming it by its number in the memo, and stores nothing; a text of design lines (and
+// blank lines) is stored.
+TEST(BetListFiles, TheDesignManagerRefusesALineThatIsNotSixDistinctPositions)
+{
+    const struct {
+        const char* line;
+        const char* why;
+    } bad[] = {
+        {"1 2 3 4 5 8", "a position past the 7 reds"}, {"1 2 3 4 5 5", "a position twice"},
+        {"1 2 3 4 5", "five positions"},               {"1 2 3 4 5 6 7", "seven positions"},
+        {"1 2 3 4 5 x", "no number"},                  {"0 1 2 3 4 5", "position 0"},
+    };
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    const QString stored = QStringLiteral("1 2 3 4 5 6\r\n");
+    storeDesignForSevenReds(s.folder.path(), stored);
+    click(namedControl<QPushButton>(&w, "Btn_Master"));
+    auto* manager = w.findChild<QDialog*>(QStringLiteral("MasterManFrm"));
+    ASSERT_NE(manager, nullptr);
+    auto* memo = namedControl<QPlainTextEdit>(manager, "MEMO_Master");
+    auto* commit = namedControl<QPushButton>(manager, "Btn_Commit");
+    ASSERT_EQ(namedControl<QComboBox>(manager, "CB_xuanze")->currentText(), QStringLiteral("7"));
+    auto typeDesign = [&](const QStringList& lines) {
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(memo, Qt::Key_Return);
+            QTest::keyClicks(memo, lines[i]);
+        }
+    };
+    auto storedText = [&] {
+        MasterDb db(s.folder.path() + "DB/master.mdb");
+        QString text;
+        EXPECT_TRUE(db.design(DesignKey{7, 4, 4}, text));
+        return text;
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.why);
+        s.dlg->shown.clear();
+        typeDesign({QStringLiteral("1 2 3 4 5 6"), QString(), QString::fromLatin1(b.line), QStringLiteral("2 3 4 5 6 7")});
+        click(commit);
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("第3行不是1～7之间六个互不相同的位置：“") + QString::fromLatin1(b.line) +
+                                            QStringLiteral("”\r\n\r\n矩阵公式未提交。"));
+        EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("提示"));
+        EXPECT_EQ(s.dlg->shown[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(storedText(), stored);
+    }
+    s.dlg->shown.clear();
+    typeDesign({QStringLiteral("1 2 3 4 5 6"), QString(), QStringLiteral("7 6 5 4 3 2")});
+    click(commit);
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("提交完成"));
+    EXPECT_EQ(storedText(), QStringLiteral("1 2 3 4 5 6\r\n\r\n7 6 5 4 3 2"));
+    manager->close();
+    EXPECT_TRUE(w.close());
+}
+
+// 矩阵缩水 over a stored design of 7 lines, 5 of them no design line (stored before they were
+// refused, or by another program): the 2 good lines make the bets and the status says how many
+// lines were skipped; a design without such lines has the status as before.
+TEST(BetListFiles, ACoveringDesignCastSaysHowManyLinesItSkipped)
+{
+    const struct {
+        const char* design;
+        size_t bets;
+        const char* status;
+    } cases[] = {
+        {"1 2 3 4 5 6\r\n1 2 3 4 5 8\r\n1 2 3 4 5 5\r\n\r\n1 2 3 4 5\r\n2 3 4 5 6 7\r\n1 2 3 4 5 6 7\r\nx 2 3 4 5 6\r\n", 2,
+         "使用公式：(选择=7) (选中=4) (保中=4) 成功生成投注列表，注数：2（跳过5行无效的公式行）"},
+        {"1 2 3 4 5 6\r\n\r\n2 3 4 5 6 7\r\n", 2, "使用公式：(选择=7) (选中=4) (保中=4) 成功生成投注列表，注数：2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        storeDesignForSevenReds(s.folder.path(), QString::fromUtf8(c.design));
+        auto* group = w.findChild<QButtonGroup*>("RG_CastType");
+        ASSERT_NE(group, nullptr);
+        QAbstractButton* design = group->button(4);   // 矩阵缩水
+        reveal(design);
+        QTest::mouseClick(design, Qt::LeftButton, {}, QPoint(6, design->height() / 2));
+        ASSERT_TRUE(design->isChecked());
+        // The picker, once it is up: its first key clicked, then closed.
+        bool picked = false;
+        QTimer pick;
+        QObject::connect(&pick, &QTimer::timeout, [&] {
+            auto* picker = w.findChild<QDialog*>(QStringLiteral("masterFrm"));
+            if (!picker || !picker->isVisible())
+                return;
+            pick.stop();
+            auto* keys = namedControl<QListWidget>(picker, "LST_Master");
+            QTest::mouseClick(keys->viewport(), Qt::LeftButton, {}, keys->visualItemRect(keys->item(0)).center());
+            picked = true;
+            picker->close();
+        });
+        pick.start(10);
+        castRedsOneToBlueOne(w, 7);
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(w.castItems().size(), c.bets);
+        EXPECT_EQ(w.statusText(), QString::fromUtf8(c.status));
+        EXPECT_TRUE(w.close());
+    }
 }

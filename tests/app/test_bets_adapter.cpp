@@ -1,12 +1,15 @@
 // The bet list's commands in the real main window: the size limits before 矩阵分布 opens, the
-// covering-design manager by its button and its menu item, the analysis window 详细分析, and the
-// bet list's buttons in the filter tab's column.
+// covering-design manager by its button and its menu item, the analysis window 详细分析, the
+// bet list's buttons in the filter tab's column, the items and keys of its menus, and 缩水's
+// promise.
 #include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
 #include "bets/CastItems.h"
+#include "bets/CastGen.h"
 #include "bets/CastListPanel.h"
+#include "bets/Shrink.h"
 #include "bets/MasterDb.h"
 #include "filter/SchemeStore.h"
 #include "filter/ShowHLTFrm.h"
@@ -27,8 +30,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
+#include <algorithm>
+#include <bit>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -603,10 +609,10 @@ TEST(BetsAdapter, AnEmptyLoadOrMergeLeavesTheMenusDeleteWorking)
     }
 }
 
-// 投注管理's 复制 is switched only where its rules switch it (the cast, emptying the list), not by
-// a load or a merge: a list read at start leaves it disabled while the popup's 复制 follows the
-// list; after a cast, an empty load leaves it enabled.
-TEST(BetsAdapter, TheMenusCopyIsNotSwitchedByALoadOrAMerge)
+// Both 复制 are enabled whenever the list shown has bets, a list read at start included; a load or a
+// merge of no bets switches off the popup's 复制 alone: after a cast, an empty load leaves
+// 投注管理's enabled. 清空 switches both off.
+TEST(BetsAdapter, BothCopiesFollowTheBetsShownAndAnEmptyLoadSwitchesThePopupsOnly)
 {
     for (const bool merge : {false, true}) {
         SCOPED_TRACE(merge ? "加入" : "载入列表");
@@ -614,7 +620,7 @@ TEST(BetsAdapter, TheMenusCopyIsNotSwitchedByALoadOrAMerge)
         TMainFrm& w = *s.w;
         readListFile(s, QStringLiteral("two.txt"), {"01-02-03-04-05-06+07", "03-08-15-21-27-33+09"}, merge);
         ASSERT_EQ(w.castItems().size(), 2u);
-        EXPECT_FALSE(enabledNamed(w, "Menu_CastListCopy"));
+        EXPECT_TRUE(enabledNamed(w, "Menu_CastListCopy"));
         EXPECT_TRUE(enabledNamed(w, "PopM_ListCopy"));
         castRedsOneToEightBlueOne(w);
         EXPECT_TRUE(enabledNamed(w, "Menu_CastListCopy"));
@@ -631,6 +637,115 @@ TEST(BetsAdapter, TheMenusCopyIsNotSwitchedByALoadOrAMerge)
     EXPECT_FALSE(enabledNamed(w, "Menu_CastListCopy"));
     EXPECT_FALSE(enabledNamed(w, "PopM_ListCopy"));
     EXPECT_TRUE(w.close());
+}
+
+// After an empty load or merge and a cast, 投注管理's 删除 is enabled and shows Del while the
+// popup's 删除 stays off: Del in the list deletes the selected row as that item does, once.
+TEST(BetsAdapter, DelDeletesTheSelectedRowWhileTheMenusDeleteIsEnabled)
+{
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge ? "加入" : "载入列表");
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        readListFile(s, QStringLiteral("empty.txt"), {}, merge);
+        QListWidget* list = castAndSelectSecondRow(w);
+        const QString second = list->item(1)->text();
+        ASSERT_FALSE(enabledNamed(w, "PopM_Delete"));
+        QAction* menuDelete = menuItem(w, QStringLiteral("投注管理(&L)"), QStringLiteral("删除"));
+        ASSERT_NE(menuDelete, nullptr);
+        ASSERT_TRUE(menuDelete->isEnabled());
+        EXPECT_EQ(menuDelete->shortcut(), QKeySequence(Qt::Key_Delete));
+        ASSERT_TRUE(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Delete);
+        EXPECT_EQ(w.castItems().size(), 27u);
+        ASSERT_EQ(list->count(), 27);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_NE(list->item(i)->text(), second);
+        EXPECT_EQ(namedControl<QLabel>(&w, "StatusBar2")->text(), QStringLiteral("共27注"));
+        EXPECT_TRUE(w.close());
+    }
+}
+
+namespace {
+
+// Whether every 6 of the reds 1..r (each bet of their full combination) shares at least K reds
+// with a bet of `kept`, and no two bets of `kept` share K reds.
+void expectTheReductionsPromise(const CastItems& kept, int r, int K)
+{
+    std::vector<uint64_t> masks;
+    for (size_t i = 0; i < kept.size(); ++i)
+        masks.push_back(kept.at(i).redMask());
+    std::vector<int> reds(static_cast<size_t>(r));
+    std::iota(reds.begin(), reds.end(), 1);
+    size_t uncovered = 0;
+    for (const Bet& b : CombineReds(reds)) {
+        const uint64_t m = b.redMask();
+        if (std::none_of(masks.begin(), masks.end(), [&](uint64_t k) { return std::popcount(k & m) >= K; }))
+            ++uncovered;
+    }
+    EXPECT_EQ(uncovered, 0u) << "of " << CombineReds(reds).size() << " draws within the reds";
+    size_t close = 0;
+    for (size_t i = 0; i < masks.size(); ++i)
+        for (size_t j = i + 1; j < masks.size(); ++j)
+            close += std::popcount(masks[i] & masks[j]) >= K ? 1 : 0;
+    EXPECT_EQ(close, 0u);
+}
+
+// The cast type `type` chosen on RG_CastType by a click on its button.
+void chooseCastType(TMainFrm& w, int type)
+{
+    auto* group = w.findChild<QButtonGroup*>("RG_CastType");
+    ASSERT_NE(group, nullptr);
+    QAbstractButton* button = group->button(type);
+    ASSERT_NE(button, nullptr);
+    reveal(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    ASSERT_TRUE(button->isChecked());
+}
+
+} // namespace
+
+// 缩水 keeps the promise of 投注列表缩水's hint, by the cast types 缩水(6保4) / 缩水(6保5) and by the
+// list's 中6保4缩水 / 中6保5缩水 over lists longer than one chunk (24 reds: 134,596 bets; 18 reds:
+// 18,564): every draw within the reds shares at least K reds with a kept bet. Within one chunk the
+// reduction is the one pass in the list's order.
+TEST(BetsAdapter, TheReductionKeepsABetOfKRedsOfEveryDrawOfTheList)
+{
+    const struct {
+        const char* what;
+        int castType;
+        int reds;
+        const char* listItem;   // then reduced by this item of the list's popup
+        int K;
+    } cases[] = {
+        {"缩水(6保4)", 2, 24, nullptr, 4},       {"缩水(6保5)", 3, 18, nullptr, 5},
+        {"中6保4缩水", 0, 24, "PopM_SS4", 4},    {"中6保5缩水", 0, 18, "PopM_SS5", 5},
+        {"缩水(6保4), one chunk", 2, 14, nullptr, 4}, {"中6保5缩水, one chunk", 0, 14, "PopM_SS5", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        chooseCastType(w, c.castType);
+        castRedsOneToBlueOne(w, c.reds);
+        if (c.listItem) {
+            QAction* item = w.findChild<QAction*>(QString::fromLatin1(c.listItem));
+            ASSERT_NE(item, nullptr);
+            ASSERT_TRUE(item->isEnabled());
+            item->trigger();
+            EXPECT_EQ(w.statusText(), QStringLiteral("缩水完成"));
+        }
+        expectTheReductionsPromise(w.castItems(), c.reds, c.K);
+        std::vector<int> reds(static_cast<size_t>(c.reds));
+        std::iota(reds.begin(), reds.end(), 1);
+        const std::vector<Bet> all = CombineReds(reds);
+        if (ShrinkChunkRanges(all.size(), c.K).empty()) {
+            const CastItems onePass = AddBlues(ShrinkPass(all, c.K), {1});
+            EXPECT_EQ(w.castItems().toVector(), onePass.toVector());
+        }
+        EXPECT_EQ(namedControl<QListWidget>(&w, "CastList")->count(), int(std::min<size_t>(w.castItems().size(), 100)));
+        EXPECT_TRUE(w.close());
+    }
 }
 
 // Closing 详细分析 after it deleted every bet shows the emptied list and switches nothing: 过滤,

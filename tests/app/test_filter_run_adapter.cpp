@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QRadioButton>
@@ -134,6 +135,71 @@ TEST(FilterRunAdapter, ARunThatEmptiesTheListDisablesTheListCommands)
     for (const auto& [item, on] : enabled())
         EXPECT_FALSE(on) << item;
     EXPECT_TRUE(w.close());
+}
+
+// After a run that left no bet, the bets brought back by 回退 or by 部分恢复 can be filtered, reduced
+// and copied again: 过滤, 投注列表缩水 and both 复制 are enabled, and Ctrl+C in the list and 投注管理's
+// 复制 copy the selected rows.
+TEST(FilterRunAdapter, BetsBroughtBackAfterARunThatLeftNoneCanBeCopied)
+{
+    for (const bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "部分恢复" : "回退");
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        castRedsOneToEightBlueOne(w);
+        auto* filter = namedControl<QPushButton>(&w, "Btn_Filter");
+        // 红球和值 21..25 keeps some bets (a stage of its own); 200..210 then leaves none.
+        w.filterModel().setChecked("ck_Sum", true);
+        w.filterModel().setText("ED_minSum", "21");
+        w.filterModel().setText("ED_MaxSum", "25");
+        click(filter);
+        ASSERT_GT(w.castItems().size(), 2u);
+        ASSERT_EQ(w.castHistories().stageCount(), 2u);
+        w.filterModel().setText("ED_minSum", "200");
+        w.filterModel().setText("ED_MaxSum", "210");
+        click(filter);
+        ASSERT_TRUE(w.castItems().empty());
+
+        click(namedControl<QPushButton>(&w, "Btn_UndoFilter"));
+        auto* rollBack = w.findChild<QDialog*>(QStringLiteral("unFilterFrm"));
+        ASSERT_NE(rollBack, nullptr);
+        auto* stages = namedControl<QListWidget>(rollBack, "ListB_Unfilter");
+        QTest::mouseClick(stages->viewport(), Qt::LeftButton, {}, stages->visualItemRect(stages->item(0)).center());
+        if (!partial) {
+            click(namedControl<QPushButton>(rollBack, "BitBtn1"));   // 回退
+        } else {
+            click(namedControl<QPushButton>(rollBack, "BitBtn2"));   // 部分恢复
+            auto* restore = w.findChild<QDialog*>(QStringLiteral("unFilter2Frm"));
+            ASSERT_NE(restore, nullptr);
+            QAction* all = restore->findChild<QAction*>(QStringLiteral("N1"));   // 全选 of its list's popup
+            ASSERT_NE(all, nullptr);
+            all->trigger();
+            click(namedControl<QPushButton>(restore, "BitBtn1"));   // 恢复
+        }
+        ASSERT_EQ(w.castItems().size(), 28u);
+
+        for (const char* name : {"Btn_Filter", "Btn_Shrin"})
+            EXPECT_TRUE(namedControl<QPushButton>(&w, QString::fromLatin1(name))->isEnabled()) << name;
+        QAction* menuCopy = menuItem(w, QStringLiteral("投注管理(&L)"), QStringLiteral("复制"));
+        ASSERT_NE(menuCopy, nullptr);
+        EXPECT_TRUE(menuCopy->isEnabled());
+        EXPECT_TRUE(namedControl<QAction>(&w, "PopM_ListCopy")->isEnabled());
+
+        auto* list = namedControl<QListWidget>(&w, "CastList");
+        reveal(list);
+        QApplication::setActiveWindow(&w);   // the window closed over it gave the main window back
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(2)).center());
+        ASSERT_TRUE(list->hasFocus());
+        const QString rows = list->item(0)->text() + QStringLiteral("\r\n") + list->item(2)->text();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), rows);
+        QApplication::clipboard()->clear();
+        menuCopy->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), rows);
+        EXPECT_TRUE(w.close());
+    }
 }
 
 TEST(FilterRunAdapter, BatchWindowFiltersTheListOfTheMainWindow)

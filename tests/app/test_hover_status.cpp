@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,4 +80,56 @@ TEST(HoverStatus, ABoxOrFileDialogClosingOverADrawFileButtonLeavesTheResult)
         EXPECT_EQ(status->text(), QStringLiteral("打开历史开奖记录文件!"));
         frm->close();
     }
+}
+
+// The bet list's popup: while the pointer rests on 复制(空格), 矩阵分布 or 批量过滤, the status bar
+// shows the item's hint, as it shows 投注列表缩水's; moving on to an item without one, or closing the
+// popup, empties it again.
+TEST(HoverStatus, TheBetListsPopupItemsShowTheirHintsInTheStatusBar)
+{
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    auto* list = namedControl<QListWidget>(&w, "CastList");
+    ASSERT_NE(list, nullptr);
+    reveal(list);
+    const struct {
+        const char* item;
+        const char* hint;
+    } hinted[] = {
+        {"复制(空格)", "以空格作为号码间隔，直接用于在线批量投注。"},
+        {"矩阵分布", "查看当前投注列表各注号码在行列图中的分布情况"},
+        {"批量过滤", "对当前投注列表进行批量的号码组合过滤"},
+    };
+    for (const auto& h : hinted) {
+        SCOPED_TRACE(h.item);
+        w.setStatus(QStringLiteral("之前的状态"));
+        bool found = false;
+        withContextMenu(list->viewport(), [&](QMenu* menu) {
+            ASSERT_NE(menu, nullptr);
+            QAction* item = nullptr;
+            QAction* plain = nullptr;   // 全选: no hint
+            for (QAction* a : menu->actions()) {
+                if (a->text() == QString::fromUtf8(h.item))
+                    item = a;
+                if (a->text() == QStringLiteral("全选"))
+                    plain = a;
+            }
+            ASSERT_TRUE(item && plain);
+            found = true;
+            QTest::mouseMove(menu, menu->actionGeometry(item).center());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.statusText(), QString::fromUtf8(h.hint));
+            QTest::mouseMove(menu, menu->actionGeometry(plain).center());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.statusText(), QString());
+            QTest::mouseMove(menu, menu->actionGeometry(item).center());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.statusText(), QString::fromUtf8(h.hint));
+        });
+        EXPECT_TRUE(found);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.statusText(), QString());   // the popup closed
+    }
+    EXPECT_TRUE(w.close());
 }

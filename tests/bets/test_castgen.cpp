@@ -171,15 +171,21 @@ TEST(CastGenTest, DesignLines)
     in.SelectedBlues = {2, 9};
     in.MasterKey = DesignKeyText(8, 6, 5);
     in.designLines = {QStringLiteral(" 1 2 3 4 5 6"), QString(), QStringLiteral("8  7 6\t5 4 3 "), QStringLiteral("1 2 3 4 5 9"),
-                      QStringLiteral("1 2 3 4 5"), QStringLiteral("1 2 x 4 5 6")};
+                      QStringLiteral("1 2 3 4 5"), QStringLiteral("1 2 x 4 5 6"), QStringLiteral("1 2 3 4 5 1"),
+                      QStringLiteral("1 2 3 4 5 6 7")};
     CastResult r = GenerateCast(in);
     EXPECT_EQ(in.MasterKey, QStringLiteral("(选择=8) (选中=6) (保中=5)"));
-    EXPECT_EQ(r.skippedDesignLines, 3);
+    EXPECT_EQ(r.skippedDesignLines, 5);
     ASSERT_EQ(r.items.size(), 4u);
     EXPECT_EQ(r.items.lineAt(0), QStringLiteral("11-12-13-14-15-16+02"));
     EXPECT_EQ(r.items.lineAt(1), QStringLiteral("11-12-13-14-15-16+09"));
     EXPECT_EQ(r.items.lineAt(2), QStringLiteral("18-17-16-15-14-13+02"));   // the order of the line
-    EXPECT_EQ(r.status, QStringLiteral("使用公式：(选择=8) (选中=6) (保中=5) 成功生成投注列表，注数：4"));
+    EXPECT_EQ(r.status, QStringLiteral("使用公式：(选择=8) (选中=6) (保中=5) 成功生成投注列表，注数：4（跳过5行无效的公式行）"));
+
+    in.designLines = {QStringLiteral("1 2 3 4 5 6"), QString(), QStringLiteral("  ")};   // blank lines are no lines
+    r = GenerateCast(in);
+    EXPECT_EQ(r.skippedDesignLines, 0);
+    EXPECT_EQ(r.status, QStringLiteral("使用公式：(选择=8) (选中=6) (保中=5) 成功生成投注列表，注数：2"));
 
     in.MasterKey.clear();
     r = GenerateCast(in);
@@ -187,6 +193,38 @@ TEST(CastGenTest, DesignLines)
     EXPECT_EQ(r.status, QStringLiteral("未选择矩阵公式！"));
     EXPECT_EQ(MasterDbMissingQuestion(QStringLiteral("/p/DB/master.mdb")),
               QStringLiteral("本地未检测到矩阵公式文件！\r\n\r\n请确认矩阵公式文件是否存在于：/p/DB/master.mdb\r\n\r\n是否立即下载？"));
+}
+
+// A design line is six distinct positions within 1..r; the first line of a 矩阵 text that is
+// neither blank nor one is named by its number among the text's lines.
+TEST(CastGenTest, DesignLinesAreSixDistinctPositionsWithinTheReds)
+{
+    struct Case {
+        const char* line;
+        int r;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"1 2 3 4 5 6", 6, true},   {" 7\t6  5 4 3 1 ", 7, true}, {"1 2 3 4 5 7", 6, false}, {"0 1 2 3 4 5", 7, false},
+        {"1 2 3 4 5 5", 7, false},  {"1 2 3 4 5", 7, false},       {"1 2 3 4 5 6 7", 7, false}, {"1 2 3 4 5 x", 7, false},
+        {"1,2,3,4,5,6", 7, false},  {"", 7, false},                {"1 2 3 4 5 -6", 7, false}, {"1 2 3 4 5 99999999999", 33, false},
+    };
+    for (const Case& c : cases) {
+        const auto got = DesignLinePositions(QString::fromUtf8(c.line), c.r);
+        EXPECT_EQ(got.has_value(), c.ok) << c.line << " r=" << c.r;
+    }
+    EXPECT_EQ(DesignLinePositions(QStringLiteral("7 6 5 4 3 1"), 7), (std::array<int, 6>{7, 6, 5, 4, 3, 1}));
+
+    EXPECT_FALSE(FirstBadDesignLine(QStringLiteral("1 2 3 4 5 6\r\n\r\n2 3 4 5 6 7\r\n"), 7));
+    const auto bad = FirstBadDesignLine(QStringLiteral("1 2 3 4 5 6\r\n\r\n 2 3 4 5 6 6 \n1 2 3 4 5 8"), 7);
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->number, 3);
+    EXPECT_EQ(bad->text, QStringLiteral("2 3 4 5 6 6"));
+    EXPECT_EQ(BadDesignLineMessage(*bad, 7),
+              QStringLiteral("第3行不是1～7之间六个互不相同的位置：“2 3 4 5 6 6”\r\n\r\n矩阵公式未提交。"));
+    const QString longLine = QStringLiteral("1 ").repeated(30);
+    EXPECT_EQ(BadDesignLineMessage({1, longLine.trimmed()}, 7),
+              QStringLiteral("第1行不是1～7之间六个互不相同的位置：“") + longLine.left(40) + QStringLiteral("…”\r\n\r\n矩阵公式未提交。"));
 }
 
 TEST(CastGenTest, AnyCastLeavesOneUndoStage)

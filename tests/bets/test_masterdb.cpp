@@ -1,4 +1,5 @@
 // The covering-design database, its manager window and the shipped designs.
+#include "bets/CastGen.h"
 #include "bets/MasterDb.h"
 #include "bets/MasterFrms.h"
 #include "platform/AppError.h"
@@ -155,6 +156,7 @@ TEST(MasterDb, EveryShippedDesignCoversItsKey)
     for (const auto& [key, text] : designs) {
         const auto [r, m, t] = key;
         EXPECT_TRUE(DesignCovers(DesignKey{r, m, t}, text)) << r << " " << m << " " << t;
+        EXPECT_FALSE(FirstBadDesignLine(text, r)) << r << " " << m << " " << t;   // 提交 takes it again
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <numeric>
 #include <random>
 
@@ -55,6 +57,22 @@ std::vector<Bet> referencePass(const std::vector<Bet>& source, int K)
             kept.push_back(line);
     }
     return kept;
+}
+
+// The lines of a list of six distinct reds each that no kept line covers, appended in the list's
+// order, each one counting as kept for the lines after it.
+void appendUncovered(const std::vector<Bet>& list, std::vector<Bet>& kept, int K)
+{
+    std::vector<uint64_t> masks;
+    for (const Bet& k : kept)
+        masks.push_back(k.redMask());
+    for (const Bet& line : list) {
+        const uint64_t m = line.redMask();
+        if (std::none_of(masks.begin(), masks.end(), [&](uint64_t k) { return std::popcount(k & m) >= K; })) {
+            kept.push_back(line);
+            masks.push_back(m);
+        }
+    }
 }
 
 } // namespace
@@ -147,7 +165,7 @@ TEST(ShrinkTest, ChunkBoundaries)
         EXPECT_EQ(ShrinkChunkRanges(c.n, c.K), c.ranges) << c.n << " K=" << c.K;
 }
 
-TEST(ShrinkTest, WholeReductionIsChunkPassesThenFinalPass)
+TEST(ShrinkTest, WholeReductionIsChunkPassesThenFinalPassThenTheLinesLeftUncovered)
 {
     struct Case {
         size_t n;
@@ -159,6 +177,7 @@ TEST(ShrinkTest, WholeReductionIsChunkPassesThenFinalPass)
         for (const auto& [from, to] : ShrinkChunkRanges(c.n, c.K))
             expected = concat(expected, ShrinkPass(std::vector<Bet>(list.begin() + long(from), list.begin() + long(to)), c.K));
         expected = ShrinkPass(expected.empty() ? list : expected, c.K);
+        appendUncovered(list, expected, c.K);
 
         std::vector<Bet> got = list;
         QStringList seen;
@@ -196,4 +215,57 @@ TEST(ShrinkTest, ListCommandPushesAStageOnlyWhenShorter)
     EXPECT_EQ(h.ConditionHistory[1], QStringLiteral("cond"));
     EXPECT_TRUE(h.UndoEnabled);
     EXPECT_EQ(before.size(), 3u);   // the earlier snapshot is untouched
+}
+
+// The promise of 缩水: after the reduction every line of the list shares at least K reds with a
+// kept line, and no two kept lines share K reds. The passes alone break it for lists of more than
+// one chunk (24 reds with K = 4 left 4,456 of the 134,596 lines uncovered); within one chunk the
+// passes alone keep it, and the result is theirs.
+TEST(ShrinkTest, EveryLineOfTheListSharesKRedsWithAKeptLine)
+{
+    struct Case {
+        int reds;
+        int K;
+        bool oneChunk;
+    };
+    const Case cases[] = {{24, 4, false}, {22, 4, false}, {14, 4, true}, {18, 5, false}, {16, 5, false}, {14, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reds << " reds, K=" << c.K);
+        const std::vector<Bet> list = combos(c.reds, ~size_t(0));
+        ASSERT_EQ(ShrinkChunkRanges(list.size(), c.K).empty(), c.oneChunk);
+        std::vector<Bet> kept = list;
+        ShrinkCombinations(kept, c.K);
+        std::vector<uint64_t> masks;
+        for (const Bet& k : kept)
+            masks.push_back(k.redMask());
+        size_t uncovered = 0;
+        for (const Bet& line : list) {
+            const uint64_t m = line.redMask();
+            if (std::none_of(masks.begin(), masks.end(), [&](uint64_t k) { return std::popcount(k & m) >= c.K; }))
+                ++uncovered;
+        }
+        EXPECT_EQ(uncovered, 0u);
+        size_t closePairs = 0;
+        for (size_t i = 0; i < masks.size(); ++i)
+            for (size_t j = i + 1; j < masks.size(); ++j)
+                closePairs += std::popcount(masks[i] & masks[j]) >= c.K ? 1 : 0;
+        EXPECT_EQ(closePairs, 0u);
+        if (c.oneChunk) {
+            EXPECT_EQ(kept, ShrinkPass(list, c.K));
+        }
+    }
+}
+
+// The lines the passes leave uncovered are kept in the list's order, after the passes' own, the
+// first of two that share K reds only (the second is covered by the first).
+TEST(ShrinkTest, UncoveredLinesAreKeptInTheListsOrder)
+{
+    const Bet a = bet({1, 2, 3, 4, 5, 6}), b = bet({1, 2, 3, 4, 20, 21}), c = bet({7, 8, 9, 10, 11, 12}),
+              d = bet({13, 14, 15, 16, 17, 18});
+    std::vector<Bet> kept = {c};
+    KeepUncovered({a, b, c, d, a}, kept, 4);
+    EXPECT_EQ(kept, (std::vector<Bet>{c, a, d}));
+    kept = {c};
+    KeepUncovered({a, b, c, d}, kept, 5);
+    EXPECT_EQ(kept, (std::vector<Bet>{c, a, b, d}));
 }

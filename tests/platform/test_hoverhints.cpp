@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -145,5 +146,38 @@ TEST(HoverHints, LeavingAControlClearsItsHintOnlyWhereAskedAndSaysSo)
         w.moveTo(w.plain);
         EXPECT_EQ(w.status->text(), QString::fromUtf8(c.after));
         EXPECT_EQ(w.moments, (QStringList{"onto import", "left import"}));
+    }
+}
+
+// A menu's items: highlighting an item that has a hint shows it; another item, or the menu
+// closing, empties the status with ClearOnLeave and leaves it with KeepOnLeave; an item without a
+// hint shows nothing of its own.
+TEST(HoverHints, AMenusItemsShowTheirHintsWhileHighlighted)
+{
+    const struct {
+        HoverHints::LeaveMode leave;
+        const char* afterOther;
+    } cases[] = {{HoverHints::KeepOnLeave, "复制提示"}, {HoverHints::ClearOnLeave, ""}};
+    for (const auto& c : cases) {
+        QWidget window;
+        QLabel status(&window);
+        QMenu menu(&window);
+        QAction* hinted = menu.addAction(QStringLiteral("复制"));
+        QAction* plain = menu.addAction(QStringLiteral("全选"));
+        HoverHints hints(&window, [&](const QString& t) { status.setText(t); }, c.leave);
+        hints.addMenu(&menu, [&](QAction* a) { return a == hinted ? QStringLiteral("复制提示") : QString(); });
+        window.show();
+        status.setText(QStringLiteral("结果"));
+        menu.popup(window.mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(plain);   // no hint: the result stays
+        EXPECT_EQ(status.text(), QStringLiteral("结果"));
+        menu.setActiveAction(hinted);
+        EXPECT_EQ(status.text(), QStringLiteral("复制提示"));
+        menu.setActiveAction(plain);
+        EXPECT_EQ(status.text(), QString::fromUtf8(c.afterOther));
+        menu.setActiveAction(hinted);
+        menu.close();
+        EXPECT_EQ(status.text(), QString::fromUtf8(c.afterOther));
     }
 }
