@@ -20,6 +20,7 @@
 #include "platform/FileIO.h"
 #include "platform/PageControl.h"
 #include "platform/Pictures.h"
+#include "platform/ScrollingPage.h"
 #include "platform/Shell.h"
 
 #include "corvane_config.h"
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -214,7 +216,8 @@ void TMainFrm::buildControls()
 {
     // The sheets join the page control empty (moving a sheet full of controls costs as much as
     // its text); its tab bar measures their captions once, when the window is first laid out
-    // (the batch ends with the constructor).
+    // (the batch ends with the constructor). Each sheet scrolls where the window is smaller than
+    // it needs (a small screen, a large font): the window's least size follows none of them.
     m_pages = new PageControl(this);
     m_pages->setObjectName(QStringLiteral("PageCtr_Main"));
     m_pages->beginBatch();
@@ -222,7 +225,7 @@ void TMainFrm::buildControls()
     for (int i = 1; i <= 8; ++i) {
         m_sheets[i] = new QWidget;
         m_sheets[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
-        m_pages->addTab(m_sheets[i], QString::fromUtf8(kTabCaptions[i - 1]));
+        m_pages->addTab(ScrollingPage(m_sheets[i]), QString::fromUtf8(kTabCaptions[i - 1]));
     }
 
     // First tab: the shown draw above the issue list and the pads, then the bet list and the
@@ -383,7 +386,7 @@ void TMainFrm::layoutForScreen()
         m_filterPanel->setParent(extra);
         lay->addWidget(m_listPanel, 1);
         lay->addWidget(m_filterPanel, 2);
-        m_pages->addTab(extra, QStringLiteral("投注&过滤"));
+        m_pages->addTab(ScrollingPage(extra), QStringLiteral("投注&过滤"));
         m_pages->setTabText(0, QStringLiteral("选号&开奖号码"));
         setMinimumSize(0, 0);
         SetStatusText(QStringLiteral("推荐调整屏幕分辨率至1024*768再使用本程序，否则某些数据可能无法正常显示!"));
