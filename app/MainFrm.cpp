@@ -16,6 +16,7 @@
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
+#include "platform/DesignSize.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
 #include "platform/PageControl.h"
@@ -97,6 +98,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildMenus();
     buildControls();
     composeSubsystems();
+    SetDesignWidth(m_listPanel, 170);   // filled now: as wide as a bet line needs at a larger font
     m_pages->endBatch();
 }
 
@@ -256,10 +258,10 @@ void TMainFrm::buildControls()
     header->addStretch();
     left->addLayout(header);
     auto* body = new QHBoxLayout;
-    // Panel24: the column of the issue list, 100 wide.
+    // Panel24: the column of the issue list, 100 wide, or as wide as an issue needs at a larger
+    // font.
     auto* panel24 = new QWidget(m_sheets[1]);
     panel24->setObjectName(QStringLiteral("Panel24"));
-    panel24->setFixedWidth(100);
     auto* issues = new QVBoxLayout(panel24);
     issues->setContentsMargins(0, 0, 0, 0);
     // A view over the issue texts: its rows are made as they come into sight, not one item per
@@ -271,19 +273,21 @@ void TMainFrm::buildControls()
     m_termList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_termList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_termList->setUniformItemSizes(true);
-    m_termList->setFixedWidth(100);
+    const int column = std::max(100, ListWidthFor(m_termList, QStringLiteral("0000000")));
+    panel24->setFixedWidth(column);
+    m_termList->setFixedWidth(column);
     issues->addWidget(m_termList, 1);
     m_ballButtons = new QWidget(panel24);
-    m_ballButtons->setFixedWidth(100);
+    m_ballButtons->setFixedWidth(column);
     issues->addWidget(m_ballButtons);
     m_btnUpdate = new QPushButton(QStringLiteral("刷新"), panel24);
     m_btnUpdate->setObjectName(QStringLiteral("Btn_Update"));
     m_btnUpdate->setToolTip(QStringLiteral("刷新列表"));
-    m_btnUpdate->setFixedWidth(100);
+    m_btnUpdate->setFixedWidth(column);
     issues->addWidget(m_btnUpdate);
     body->addWidget(panel24);
     m_pads = new TPadsPanel(m_sheets[1]);
-    m_pads->setFixedWidth(300);
+    SetDesignWidth(m_pads, 300);
     body->addWidget(m_pads);
     left->addLayout(body, 1);
     tab1->addLayout(left);

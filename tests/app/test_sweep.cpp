@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -71,7 +72,9 @@ struct Screen {
 };
 const Screen kScreens[] = {
     {"1024", 1024, 768, 0},
+    {"1024_14pt", 1024, 768, 14},
     {"800", 800, 600, 0},
+    {"800_14pt", 800, 600, 14},
 };
 
 // The shards of the sweep. A menu item's path ("分析菜单(&A) › 和值分析 › 红球和值K线") or a page's
@@ -273,6 +276,34 @@ bool isInputControl(QWidget* w)
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
 }
 
+// The pages of every tab control in `root` that `enter` lets in, each made current in turn:
+// `visit` runs on each.
+void everyPage(QWidget* root, const std::function<bool(const QString&)>& enter, const std::function<void(const QString&)>& visit,
+               const QString& path = QString())
+{
+    QList<QTabWidget*> tabs;
+    for (QTabWidget* t : root->findChildren<QTabWidget*>())
+        if (t->isVisible())
+            tabs << t;
+    // The outermost visible tab control first; the ones inside are reached through its pages.
+    for (QTabWidget* t : tabs) {
+        bool nested = false;
+        for (QWidget* p = t->parentWidget(); p && p != root; p = p->parentWidget())
+            nested = nested || qobject_cast<QTabWidget*>(p);
+        if (nested)
+            continue;
+        for (int i = 0; i < t->count(); ++i) {
+            const QString here = path + QStringLiteral(" › ") + t->tabText(i);
+            if (!enter(here))
+                continue;
+            t->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            visit(here);
+            everyPage(t->widget(i), enter, visit, here);
+        }
+    }
+}
+
 class Sweeper {
 public:
     explicit Sweeper(TMainFrm& main) : main_(main)
@@ -435,6 +466,14 @@ private:
             }
             checkText(c, where);
         }
+        // The window's other pages, each brought into sight.
+        everyPage(
+            w, [](const QString&) { return true; },
+            [&](const QString& page) {
+                for (QWidget* c : w->findChildren<QWidget*>())
+                    if (c->isVisible())
+                        checkText(c, where + page);
+            });
     }
 
     // Whether `c` stands in the viewport of a view that scrolls, below `root`.
@@ -448,6 +487,20 @@ private:
 
     void checkText(QWidget* c, const QString& where)
     {
+        // A control placed in a group box stands below its title, inside its frame.
+        if (auto* box = qobject_cast<QGroupBox*>(c->parentWidget()); box && !box->title().isEmpty() && !c->isWindow() &&
+            !box->contentsRect().contains(c->geometry()))
+            findings << where + QStringLiteral(": over the title or frame of %1 \"%2\" (%3,%4 %5x%6 in %7,%8 %9x%10) ")
+                                    .arg(box->objectName(), box->title())
+                                    .arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
+                                    .arg(box->contentsRect().x()).arg(box->contentsRect().y())
+                                    .arg(box->contentsRect().width()).arg(box->contentsRect().height()) +
+                            describe(c);
+        // A list of short items (issues, numbers) shows them whole.
+        if (auto* list = qobject_cast<QListView*>(c); list && list->model() && list->model()->rowCount() > 0 &&
+                                                      list->sizeHintForColumn(0) > list->viewport()->width())
+            findings << where + QStringLiteral(": items cut (%1 wide, need %2) ").arg(list->viewport()->width()).arg(list->sizeHintForColumn(0)) +
+                            describe(c);
         if (!qobject_cast<QLabel*>(c) && !qobject_cast<QAbstractButton*>(c))
             return;
         if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap())
@@ -486,34 +539,6 @@ void menuItems(QMenu* menu, const QString& path, std::vector<std::pair<QString, 
             menuItems(a->menu(), here, out);
         else
             out.push_back({here, a});
-    }
-}
-
-// The pages of every tab control in `root` that `enter` lets in, each made current in turn:
-// `visit` runs on each.
-void everyPage(QWidget* root, const std::function<bool(const QString&)>& enter, const std::function<void(const QString&)>& visit,
-               const QString& path = QString())
-{
-    QList<QTabWidget*> tabs;
-    for (QTabWidget* t : root->findChildren<QTabWidget*>())
-        if (t->isVisible())
-            tabs << t;
-    // The outermost visible tab control first; the ones inside are reached through its pages.
-    for (QTabWidget* t : tabs) {
-        bool nested = false;
-        for (QWidget* p = t->parentWidget(); p && p != root; p = p->parentWidget())
-            nested = nested || qobject_cast<QTabWidget*>(p);
-        if (nested)
-            continue;
-        for (int i = 0; i < t->count(); ++i) {
-            const QString here = path + QStringLiteral(" › ") + t->tabText(i);
-            if (!enter(here))
-                continue;
-            t->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            visit(here);
-            everyPage(t->widget(i), enter, visit, here);
-        }
     }
 }
 
