@@ -5,6 +5,7 @@
 #include "draws/GridExport.h"
 #include "draws/TabWidgets.h"
 #include "platform/AppError.h"
+#include "platform/DesignSize.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogState.h"
 #include "platform/GridView.h"
@@ -209,6 +210,7 @@ void NumberAnalysisTab::setRangeBar(QWidget* bar)
 {
     bar->setParent(rightPanel_);
     static_cast<QVBoxLayout*>(rightPanel_->layout())->insertWidget(0, bar);
+    SetDesignWidth(rightPanel_, 262);   // and as wide as the range bar needs
 }
 
 void NumberAnalysisTab::buildControls()
@@ -221,7 +223,6 @@ void NumberAnalysisTab::buildControls()
     row->addWidget(ESG_Detail, 1);
 
     rightPanel_ = new QWidget(this);
-    rightPanel_->setFixedWidth(262);
     auto* right = new QVBoxLayout(rightPanel_);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(2);
@@ -485,6 +486,8 @@ void NumberAnalysisTab::buildControls()
         });
     }
 
+    // The column of the options, 262 wide, or as wide as their captions need at a larger font.
+    SetDesignWidth(rightPanel_, 262);
     UseCompactGridFont(*ESG_Detail);
     ESG_Detail->setRowHeight(18);
     connect(ESG_Detail, &GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers m) { ESG_DetailKeyDown(key, m); });

@@ -16,10 +16,12 @@
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
+#include "platform/DesignSize.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
 #include "platform/PageControl.h"
 #include "platform/Pictures.h"
+#include "platform/ScrollingPage.h"
 #include "platform/Shell.h"
 
 #include "corvane_config.h"
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -95,6 +98,7 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
     buildMenus();
     buildControls();
     composeSubsystems();
+    SetDesignWidth(m_listPanel, 170);   // filled now: as wide as a bet line needs at a larger font
     m_pages->endBatch();
 }
 
@@ -214,7 +218,8 @@ void TMainFrm::buildControls()
 {
     // The sheets join the page control empty (moving a sheet full of controls costs as much as
     // its text); its tab bar measures their captions once, when the window is first laid out
-    // (the batch ends with the constructor).
+    // (the batch ends with the constructor). Each sheet scrolls where the window is smaller than
+    // it needs (a small screen, a large font): the window's least size follows none of them.
     m_pages = new PageControl(this);
     m_pages->setObjectName(QStringLiteral("PageCtr_Main"));
     m_pages->beginBatch();
@@ -222,7 +227,7 @@ void TMainFrm::buildControls()
     for (int i = 1; i <= 8; ++i) {
         m_sheets[i] = new QWidget;
         m_sheets[i]->setObjectName(QStringLiteral("TabS_Main%1").arg(i));
-        m_pages->addTab(m_sheets[i], QString::fromUtf8(kTabCaptions[i - 1]));
+        m_pages->addTab(ScrollingPage(m_sheets[i]), QString::fromUtf8(kTabCaptions[i - 1]));
     }
 
     // First tab: the shown draw above the issue list and the pads, then the bet list and the
@@ -253,10 +258,10 @@ void TMainFrm::buildControls()
     header->addStretch();
     left->addLayout(header);
     auto* body = new QHBoxLayout;
-    // Panel24: the column of the issue list, 100 wide.
+    // Panel24: the column of the issue list, 100 wide, or as wide as an issue needs at a larger
+    // font.
     auto* panel24 = new QWidget(m_sheets[1]);
     panel24->setObjectName(QStringLiteral("Panel24"));
-    panel24->setFixedWidth(100);
     auto* issues = new QVBoxLayout(panel24);
     issues->setContentsMargins(0, 0, 0, 0);
     // A view over the issue texts: its rows are made as they come into sight, not one item per
@@ -268,19 +273,21 @@ void TMainFrm::buildControls()
     m_termList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_termList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_termList->setUniformItemSizes(true);
-    m_termList->setFixedWidth(100);
+    const int column = std::max(100, ListWidthFor(m_termList, QStringLiteral("0000000")));
+    panel24->setFixedWidth(column);
+    m_termList->setFixedWidth(column);
     issues->addWidget(m_termList, 1);
     m_ballButtons = new QWidget(panel24);
-    m_ballButtons->setFixedWidth(100);
+    m_ballButtons->setFixedWidth(column);
     issues->addWidget(m_ballButtons);
     m_btnUpdate = new QPushButton(QStringLiteral("刷新"), panel24);
     m_btnUpdate->setObjectName(QStringLiteral("Btn_Update"));
     m_btnUpdate->setToolTip(QStringLiteral("刷新列表"));
-    m_btnUpdate->setFixedWidth(100);
+    m_btnUpdate->setFixedWidth(column);
     issues->addWidget(m_btnUpdate);
     body->addWidget(panel24);
     m_pads = new TPadsPanel(m_sheets[1]);
-    m_pads->setFixedWidth(300);
+    SetDesignWidth(m_pads, 300);
     body->addWidget(m_pads);
     left->addLayout(body, 1);
     tab1->addLayout(left);
@@ -383,7 +390,7 @@ void TMainFrm::layoutForScreen()
         m_filterPanel->setParent(extra);
         lay->addWidget(m_listPanel, 1);
         lay->addWidget(m_filterPanel, 2);
-        m_pages->addTab(extra, QStringLiteral("投注&过滤"));
+        m_pages->addTab(ScrollingPage(extra), QStringLiteral("投注&过滤"));
         m_pages->setTabText(0, QStringLiteral("选号&开奖号码"));
         setMinimumSize(0, 0);
         SetStatusText(QStringLiteral("推荐调整屏幕分辨率至1024*768再使用本程序，否则某些数据可能无法正常显示!"));

@@ -56,7 +56,10 @@ public:
         startMainWindow(w_);
         w_.dailyCheckTimer().stop();
         w_.resize(1366, 740);
-        mainPages(w_)->setCurrentIndex(mainPages(w_)->indexOf(w_.findChild<QWidget*>(QStringLiteral("TabS_Main5"))));
+        QWidget* sheet = w_.findChild<QWidget*>(QStringLiteral("TabS_Main5"));
+        for (int i = 0; i < mainPages(w_)->count(); ++i)
+            if (mainPages(w_)->widget(i)->isAncestorOf(sheet))   // the page that holds (and scrolls) the sheet
+                mainPages(w_)->setCurrentIndex(i);
         tab_ = w_.analysis().tab();   // made when its sheet is first shown
         ZoneSchemeData z;
         z.name = QStringLiteral("四区");

@@ -6,6 +6,7 @@
 #include "platform/MenuTwin.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
+#include "platform/DesignSize.h"
 #include "platform/Dialogs.h"
 #include "platform/HoverHints.h"
 
@@ -225,6 +226,8 @@ TCastListPanel::TCastListPanel(BetListHost& host, QWidget* parent) : QWidget(par
     CastList->setObjectName(QStringLiteral("CastList"));
     CastList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CastList->setUniformItemSizes(true);
+    // A bet line stands whole in the list, whatever the font.
+    CastList->setMinimumWidth(ListWidthFor(CastList, CastLine(Bet{{33, 33, 33, 33, 33, 33}, 16})));
     lay->addWidget(CastList, 1);
 
     PN_ListCtrl = new QWidget(this);

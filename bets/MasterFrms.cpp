@@ -3,6 +3,7 @@
 #include "bets/CastGen.h"
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
+#include "platform/DesignSize.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 
@@ -124,8 +125,12 @@ void TMasterManFrm::ListMasters()
 {
     const std::vector<DesignKey> keys = db_->keys();
     LST_Master->clear();
-    for (const DesignKey& k : keys)
+    int widest = 200;   // the list is as wide as its longest name needs
+    for (const DesignKey& k : keys) {
         LST_Master->addItem(k.text());
+        widest = std::max(widest, ListWidthFor(LST_Master, k.text()));
+    }
+    LST_Master->setMinimumWidth(widest);
     Stat_2->setText(QStringLiteral("公式数量：") + QString::number(keys.size()));
     if (LST_Master->count() > 0) {
         LST_Master->clearSelection();

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QColor GridColorsBtnFace();
 
@@ -39,6 +40,21 @@ const PadLayout kLayouts[5] = {{7, 20, 38, 20, 26}, {6, 20, 45, 16, 22}, {8, 20,
 const char* const kLayoutCaptions[5] = {"排列一( 5 x 7 )", "排列二( 6 x 6 )", "排列三( 5 x 8 )", "排列四( 4 x 10 )",
                                         "排列五( 3 x 11 )"};
 const char* const kLayoutNames[5] = {"N7x51", "N7x52", "N7x53", "N4x101", "N3x111"};
+
+// How far balls placed at the design's positions, the highest at `top`, move down to stand below
+// the title of `box` (a larger font's title is higher than the design's).
+int belowTitle(QGroupBox* box, int top)
+{
+    box->ensurePolished();
+    return std::max(0, box->contentsRect().top() - top);
+}
+
+// The least height of `box` that holds a ball whose bottom edge is at `bottom`, and never less than
+// the design's `height`.
+void holdBalls(QGroupBox* box, int height, int bottom)
+{
+    box->setMinimumHeight(std::max(height, bottom + box->contentsMargins().bottom()));
+}
 
 void stylePanel(BallPanel* p, const QColor& back, const QColor& font, bool bold, int pointSize)
 {
@@ -160,11 +176,13 @@ TPadsPanel::TPadsPanel(QWidget* parent)
     GB_BlueBalls = new QGroupBox(QStringLiteral("选择蓝球"), this);
     GB_BlueBalls->setObjectName(QStringLiteral("GB_BlueBalls"));
     GB_BlueBalls->setMinimumSize(160, 150);
+    const int blueShift = belowTitle(GB_BlueBalls, 20);
+    holdBalls(GB_BlueBalls, 150, 20 + blueShift + 32 * 3 + 22);
     for (int n = 1; n <= 16; ++n) {
         auto* p = new BallPanel(QString::number(n), 2, GB_BlueBalls);
         p->setToolTip(QStringLiteral("蓝色球号码：%1").arg(n));
         p->setFixedSize(23, 22);
-        p->move(20 + 35 * ((n - 1) / 4), 20 + 32 * ((n - 1) % 4));
+        p->move(20 + 35 * ((n - 1) / 4), 20 + blueShift + 32 * ((n - 1) % 4));
         connect(p, &BallPanel::clicked, this, [this, p] { guarded([this, p] { BallPanelClick(p); }); });
         BlueBallPanels[n] = p;
     }
@@ -240,10 +258,12 @@ int TPadsPanel::castType() const
 void TPadsPanel::ArrangeBallPad(int type)
 {
     const PadLayout& l = kLayouts[(type >= 0 && type < 5) ? type : 0];
+    const int shift = belowTitle(GB_RedBalls, l.y0);
+    holdBalls(GB_RedBalls, 190, l.y0 + shift + l.dy * (32 / l.columns) + 22);
     for (int n = 1; n <= 33; ++n) {
         const int c = (n - 1) % l.columns;
         const int r = (n - 1) / l.columns;
-        RedBallPanels[n]->move(l.x0 + l.dx * c, l.y0 + l.dy * r);
+        RedBallPanels[n]->move(l.x0 + l.dx * c, l.y0 + shift + l.dy * r);
         RedBallPanels[n]->show();
     }
 }

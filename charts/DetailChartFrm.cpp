@@ -175,7 +175,11 @@ TshowDetailFrm::TshowDetailFrm(const DrawTables& tables, int kind, QWidget* owne
     QPalette red = LB_Hint->palette();   // a palette, not a style sheet: cheaper to lay out
     red.setColor(QPalette::WindowText, Qt::red);
     LB_Hint->setPalette(red);
-    LB_Hint->setGeometry(208, 20, 518 - 208, 15);
+    // 15 high at 20 down, or as high as a line of its font needs (a font set whose Arial is
+    // taller), the panel growing under it as far as it needs.
+    const int hintHeight = std::max(15, LB_Hint->fontMetrics().boundingRect(QRect(0, 0, 1000, 100), 0, QStringLiteral("国")).height());
+    LB_Hint->setGeometry(208, 20, 518 - 208, hintHeight);
+    panel1->setFixedHeight(std::max(36, 20 + hintHeight));
     lay->addWidget(panel1);
 
     PageControl1 = new QTabWidget(this);

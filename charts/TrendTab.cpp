@@ -3,6 +3,7 @@
 #include "charts/ChartBox.h"
 #include "charts/ChartsHost.h"
 #include "platform/AppError.h"
+#include "platform/DesignSize.h"
 #include "platform/HoverHints.h"
 
 #include <QButtonGroup>
@@ -65,7 +66,6 @@ TrendTab::TrendTab(ChartsHost& host, QWidget* parent) : QWidget(parent), host_(h
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PN_Lines"));
-    panel->setFixedWidth(92);
     auto* pl = new QVBoxLayout(panel);
     pl->setContentsMargins(2, 2, 2, 2);
     QLabel* Label5 = heading(QStringLiteral("曲线内容"), panel);
@@ -126,6 +126,7 @@ TrendTab::TrendTab(ChartsHost& host, QWidget* parent) : QWidget(parent), host_(h
     pl->addWidget(CK_Yvalue);
     pl->addWidget(ck_linesK);
     pl->addStretch(1);
+    SetDesignWidth(panel, 92);
     lay->addWidget(panel);
 
     // CB_LineRMouseEnter / CB_LineAMouseEnter when the pointer moves onto the combo (not when a

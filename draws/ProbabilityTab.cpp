@@ -6,6 +6,7 @@
 #include "draws/TabWidgets.h"
 #include "platform/BusyGuard.h"
 #include "platform/AppError.h"
+#include "platform/DesignSize.h"
 #include "platform/GridView.h"
 
 #include <QButtonGroup>
@@ -115,7 +116,7 @@ ProbabilityTab::ProbabilityTab(DrawsHost& host, QWidget* parent)
     left->addStretch(1);
     auto* leftHost = new QWidget(this);
     leftHost->setLayout(left);
-    leftHost->setFixedWidth(150);
+    SetDesignWidth(leftHost, 150);
     lay->addWidget(leftHost);
 
     // Right: the table panel above the chart.

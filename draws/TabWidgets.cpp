@@ -20,7 +20,7 @@ ColorPanel::ColorPanel(const QString& caption, const QString& hint, QWidget* par
     setAlignment(Qt::AlignCenter);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
-    setMinimumSize(40, 20);
+    setMinimumSize(QSize(40, 20).expandedTo(sizeHint()));   // (its caption whole at a larger font)
     setCursor(Qt::PointingHandCursor);
     if (!hint.isEmpty())
         setToolTip(hint);

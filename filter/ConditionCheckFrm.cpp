@@ -63,12 +63,15 @@ TFilterchkFrm::TFilterchkFrm(FilterRunHost& host)
     LB_Red->setObjectName(QStringLiteral("LB_Red"));
     LB_Red->setFont(big);
     LB_Red->setStyleSheet(QStringLiteral("color: red"));
-    LB_Red->setFixedWidth(136);
+    // As high as a number in its larger font needs (the draw's numbers come with the issue).
+    LB_Red->setText(QStringLiteral("00"));
+    LB_Red->setFixedSize(136, LB_Red->sizeHint().height());
     LB_Blue = label(this, QString(), 320, 38);
     LB_Blue->setObjectName(QStringLiteral("LB_Blue"));
     LB_Blue->setFont(big);
     LB_Blue->setStyleSheet(QStringLiteral("color: blue"));
-    LB_Blue->setFixedWidth(40);
+    LB_Blue->setText(QStringLiteral("00"));
+    LB_Blue->setFixedSize(40, LB_Blue->sizeHint().height());
     Grid = new GridModel(this);
     ExtStringGrid1 = new GridView(Grid, this);
     ExtStringGrid1->setObjectName(QStringLiteral("ExtStringGrid1"));

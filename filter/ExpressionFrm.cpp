@@ -6,6 +6,7 @@
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/ScrollingPage.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,8 +56,11 @@ TexpressionFrm::TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* pa
     ManagedFormulas = e.Expressions;
 
     auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    root->addLayout(top, 1);
+    // What stands above the status bar; it scrolls on a screen too small for it.
+    auto* page = new QWidget;
+    auto* top = new QHBoxLayout(page);
+    top->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(ScrollingPage(page, this), 1);
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("已有表达式")));
@@ -172,7 +177,12 @@ TexpressionFrm::TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* pa
 
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
     refreshList();
-    resize(640, 480);
+    // 640 x 480, or as large as the page needs at a larger font (placed on the screen, it is made
+    // no larger than the screen, and the page scrolls).
+    const QMargins m = root->contentsMargins();
+    const QSize whole = page->minimumSizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom() + root->spacing() +
+                                                                                 StatusBar1->sizeHint().height());
+    resize(QSize(640, 480).expandedTo(whole));
 }
 
 TexpressionFrm::~TexpressionFrm() = default;

@@ -5,6 +5,7 @@
 #include "platform/BusyGuard.h"
 #include "links/LinksHost.h"
 #include "platform/AppError.h"
+#include "platform/DesignSize.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -85,7 +87,7 @@ void TautoFrm::FormCreate()
     StaB_1->setObjectName(QStringLiteral("StaB_1"));
     StaB_1->setAlignment(Qt::AlignCenter);
     StaB_1->setFrameShape(QFrame::StyledPanel);
-    StaB_1->setMinimumHeight(20);
+    StaB_1->setMinimumHeight(std::max(20, StaB_1->sizeHint().height()));
     outer->addWidget(StaB_1);
 
     // Page 选号.
@@ -144,11 +146,9 @@ void TautoFrm::FormCreate()
     p1->addWidget(PN_Control);
     GB_Red = new QGroupBox(QStringLiteral("下期推荐红球"), page1);
     GB_Red->setObjectName(QStringLiteral("GB_Red"));
-    GB_Red->setMinimumHeight(190);
     p1->addWidget(GB_Red, 1);
     GB_Blue = new QGroupBox(QStringLiteral("下期推荐蓝球"), page1);
     GB_Blue->setObjectName(QStringLiteral("GB_Blue"));
-    GB_Blue->setFixedHeight(83);
     p1->addWidget(GB_Blue);
 
     // Page 验证.
@@ -213,10 +213,16 @@ void TautoFrm::FormCreate()
     for (const BallRow& d : host_.drawTables().Balls)
         CB_Terms->addItem(QString::number(d[0]));
 
-    // The balls stand inside the group boxes' frames, below their titles and top lines.
+    // The balls stand inside the group boxes' frames, below their titles and top lines; the boxes
+    // hold their rows of balls (190 and 83 high at the usual font, higher under a larger title).
     GB_Red->ensurePolished();
     GB_Blue->ensurePolished();
     const int redTop = GB_Red->contentsRect().top() + 2, blueTop = GB_Blue->contentsRect().top() + 2;
+    const QMargins redFrame = GB_Red->contentsMargins(), blueFrame = GB_Blue->contentsMargins();
+    GB_Red->setMinimumSize(60 * 9 + 10 + 32 + redFrame.right() + 2,
+                           std::max(190, redTop + 62 * 2 + 32 + redFrame.bottom() + 2));
+    GB_Blue->setMinimumWidth(60 * 10 - 50 + 32 + blueFrame.right() + 2);
+    GB_Blue->setFixedHeight(std::max(83, blueTop + 32 + blueFrame.bottom() + 2));
     for (int i = 1; i <= 30; ++i) {
         QLabel* l = pictureLabel(GB_Red, QStringLiteral("点击可以在[主界面 - 选择红球]中<选中/取消>该号码！"));
         l->setGeometry(60 * ((i - 1) % 10) + 10, redTop + 62 * ((i - 1) / 10), 32, 32);
@@ -241,7 +247,8 @@ void TautoFrm::FormCreate()
     connect(CK_Blue, &QCheckBox::clicked, this, [this] { guarded([this] { CK_BlueClick(); }); });
     connect(Btn_1, &QPushButton::clicked, this, [this] { guarded([this] { Btn_1Click(); }); });
     connect(ESG_1, &GridView::cellDoubleClicked, this, [this] { guarded([this] { ESG_1DblClick(); }); });
-    setFixedSize(627, 396);
+    // The design's size, or what the texts and the rows of balls need at a larger font.
+    SetDesignSize(this, QSize(627, 396));
 }
 
 bool TautoFrm::eventFilter(QObject* watched, QEvent* e)

@@ -11,6 +11,7 @@
 #include "links/LinksHost.h"
 #include "platform/AppError.h"
 #include "platform/IniFile.h"
+#include "platform/DesignSize.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
@@ -179,7 +180,6 @@ QWidget* TLinkTab::buildGroupPage()
 {
     PageCtrl_Link = new QTabWidget(this);
     PageCtrl_Link->setObjectName(QStringLiteral("PageCtrl_Link"));
-    PageCtrl_Link->setFixedWidth(124);
     auto* red = new QWidget;
     red->setObjectName(QStringLiteral("TabS_Link1"));
     auto* blue = new QWidget;
@@ -296,6 +296,7 @@ QWidget* TLinkTab::buildGroupPage()
     }
     rl->addStretch();
     bl->addStretch();
+    SetDesignWidth(PageCtrl_Link, 124);
     return PageCtrl_Link;
 }
 

@@ -36,10 +36,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QAction>
@@ -281,14 +285,65 @@ TEST_F(StartedWindow, ScreenLayout)
         ASSERT_EQ(mainPages(*w)->count(), 9);
         EXPECT_EQ(mainPages(*w)->tabText(0), QString::fromUtf8("选号&开奖号码"));
         EXPECT_EQ(mainPages(*w)->tabText(8), QString::fromUtf8("投注&过滤"));
-        EXPECT_EQ(w->findChild<QWidget*>("Panel16")->parentWidget(), mainPages(*w)->widget(8));
-        EXPECT_EQ(w->findChild<QWidget*>("PN_Filter")->parentWidget(), mainPages(*w)->widget(8));
+        EXPECT_TRUE(mainPages(*w)->widget(8)->isAncestorOf(w->findChild<QWidget*>("Panel16")));
+        EXPECT_TRUE(mainPages(*w)->widget(8)->isAncestorOf(w->findChild<QWidget*>("PN_Filter")));
     } else {
         EXPECT_EQ(mainPages(*w)->count(), 8);
         EXPECT_EQ(mainPages(*w)->tabText(0), QString::fromUtf8("投注过滤"));
     }
     // The resize step at the end of start-up leaves its hint in the status bar.
     EXPECT_EQ(w->statusText(), QString::fromUtf8("建议在1024*768的分辨率下最大化使用!"));
+}
+
+TEST_F(StartedWindow, OnASmallScreenTheWindowFitsTheScreenOnEveryTab)
+{
+    // A screen below 1000 x 700 (the test platform's screen is 800 wide). On every tab, before and
+    // after every other tab has been shown (号码关联 is wider than the screen), the window's least
+    // size fits the screen, the window lies on it and its status bar is in sight.
+    const QRect screen = w->screen()->geometry();
+    if (screen.width() >= 1000 && screen.height() >= 700)
+        GTEST_SKIP() << "not a small screen";
+    show();
+    w->settings().ExitBoxShow = QStringLiteral("1");
+    QTabWidget* pages = mainPages(*w);
+    for (const char* round : {"first", "second"})
+        for (int i = 0; i < pages->count(); ++i) {
+            clickTab(pages, pages->tabText(i));
+            QCoreApplication::processEvents();
+            const std::string at = std::string(round) + " round, " + pages->tabText(i).toStdString();
+            const QSize least = w->minimumSize().expandedTo(w->layout()->totalMinimumSize());
+            EXPECT_LE(least.width(), screen.width()) << at;
+            EXPECT_LE(least.height(), screen.height()) << at;
+            EXPECT_TRUE(screen.contains(w->frameGeometry())) << at;
+            QStatusBar* status = w->statusBar();
+            EXPECT_TRUE(status->isVisible()) << at;
+            EXPECT_TRUE(w->rect().contains(QRect(status->mapTo(w.get(), QPoint(0, 0)), status->size()))) << at;
+        }
+
+    // A window of 800 x 600, lower than the first page needs: the page scrolls, and scrolled to its
+    // end it shows the issue list's last buttons, 刷新 the last.
+    w->showNormal();
+    w->resize(800, 600);
+    clickTab(pages, pages->tabText(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), QSize(800, 600));
+    auto* refresh = w->findChild<QPushButton*>("Btn_Update");
+    ASSERT_NE(refresh, nullptr);
+    QScrollArea* area = nullptr;
+    for (QWidget* p = refresh->parentWidget(); p && !area; p = p->parentWidget())
+        area = qobject_cast<QScrollArea*>(p);
+    ASSERT_NE(area, nullptr);
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const QRect inSight(area->viewport()->mapTo(w.get(), QPoint(0, 0)), area->viewport()->size());
+    for (const char* name : {"BitBtn1", "BitBtn2", "Btn_Update"}) {
+        auto* button = w->findChild<QAbstractButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(inSight.contains(QRect(button->mapTo(w.get(), QPoint(0, 0)), button->size()))) << name;
+    }
+    EXPECT_TRUE(w->rect().contains(QRect(w->statusBar()->mapTo(w.get(), QPoint(0, 0)), w->statusBar()->size())));
 }
 
 TEST_F(StartedWindow, AReloadReadsTheShownDrawsBallPicturesOnce)

@@ -1,17 +1,23 @@
-// The sweep: the real main window on the program's recommended screen, 1024 x 768, and every window
-// a user can open from it. Every item of the main menu is chosen, and every button and link of
-// every tab sheet (and of every page of a tab) is clicked, as a user does; for each window that
-// opens: it is enabled and so are its input controls (but for the controls kept disabled on
-// purpose, named below with the reason), it lies wholly on the screen, it is centred on the main window
-// (but for the windows placed elsewhere on purpose), and no label, button or check box shows a text
-// wider than itself. The tab sheets themselves are held to the last rule too. Every finding is
-// collected, and the test fails once, listing them all.
+// The sweep: the real main window on a screen, and every window a user can open from it. Every
+// item of the main menu is chosen, and every button and link of every tab sheet (and of every page
+// of a tab) is clicked, as a user does; for each window that opens: it is enabled and so are its
+// input controls (but for the controls kept disabled on purpose, named below with the reason), it
+// lies wholly on the screen, it is centred on the main window (but for the windows placed elsewhere
+// on purpose), and no label, button or check box shows a text wider than itself. The tab sheets
+// themselves are held to the last rule too, and the main window to the screen: on every page its
+// least size fits the screen, it lies on the screen with its status bar in sight, and a control of
+// the page stands inside the window or in a page that scrolls. Every finding is collected, and the
+// test fails once, listing them all.
 //
-// The screen size must be set before the application starts, so the sweep runs in a child
-// process of this test program (Sweep1024Child.Run, skipped unless started by a parent test).
-// The sweep is cut into shards (groups of menus, groups of tab sheets) that each run in a child
-// of their own, so that they can run side by side (each is an entry of its own under ctest); every
-// menu item and every page belongs to exactly one shard, the last taking whatever no other names.
+// The screens: the program's recommended one, 1024 x 768; a small one, 800 x 600, where the bet list
+// and the filter move to a tab of their own; each at the usual application font and at 14 points.
+// The screen size must be set before the application starts, so the sweep runs in a child process
+// of this test program (SweepChild.Run, skipped unless started by a parent test). The sweep is cut
+// into shards (groups of menus, groups of tab sheets) that each run in a child of their own, so
+// that they can run side by side (each is an entry of its own under ctest); every menu item and
+// every page belongs to exactly one shard, the last taking whatever no other names. One shard more
+// opens no window: it shows every page of the main window in turn, twice, and holds the main window
+// to the screen at each, before and after the other pages have been made.
 #include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/FilterAdapter.h"
@@ -30,11 +36,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QLayout>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -45,20 +54,38 @@
 #include <QToolButton>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <iostream>
 
 namespace {
 
 const char* const kChildVariable = "CORVANE_SWEEP_CHILD";
 const char* const kShardVariable = "CORVANE_SWEEP_SHARD";
+const char* const kScreenVariable = "CORVANE_SWEEP_SCREEN";
+
+// The screens of the sweep; points: the application font's size (0: the usual one).
+struct Screen {
+    const char* name;
+    int width;
+    int height;
+    int points;
+};
+const Screen kScreens[] = {
+    {"1024", 1024, 768, 0},
+    {"1024_14pt", 1024, 768, 14},
+    {"800", 800, 600, 0},
+    {"800_14pt", 800, 600, 14},
+};
 
 // The shards of the sweep. A menu item's path ("分析菜单(&A) › 和值分析 › 红球和值K线") or a page's
 // path (" › 投注过滤 › 增强过滤") belongs to the first shard with a prefix of it; the last shard,
-// with no prefix, takes the rest. `opened`: the windows the shard opens at least.
+// with no prefix, takes the rest. `opened`: the windows the shard opens at least. `tabs`: the shard
+// that shows the main window's pages and opens nothing.
 struct Shard {
     const char* name;
     std::vector<const char*> prefixes;
     int opened;
+    bool tabs = false;
 };
 const Shard kShards[] = {
     {"system_balls_castlist", {"增强功能(&M)", "开奖号码(&B)", "投注管理(&L)"}, 12},
@@ -74,7 +101,10 @@ const Shard kShards[] = {
     {"analysis_ac_to_constants", {"分析菜单(&A)"}, 17},
     {"next_term", {"下期统计(&N)"}, 17},
     {"help_online_list_menu", {"帮助(&H)", "投注合买(&O)", "下期推荐(&Q)", "投注列表右键菜单"}, 7},
-    {"page_filter", {" › 投注过滤"}, 17},
+    // The first tab; on the small screen its pads (选号&开奖号码) and the bet list and filter, a page
+    // of their own (投注&过滤).
+    {"page_filter", {" › 投注过滤", " › 选号&开奖号码", " › 投注&过滤"}, 17},
+    {"main_window_tabs", {}, 0, true},
     {"other_pages", {}, 6},
 };
 
@@ -189,6 +219,50 @@ int neededTextWidth(QWidget* w)
     return -1;
 }
 
+// The height the text of a label or button needs (-1: nothing to measure).
+int neededTextHeight(QWidget* w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    auto textHeight = [&fm](const QString& text) {
+        return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, text).height();
+    };
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
+            return -1;
+        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        int height = 0;
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(l->text());
+            height = int(std::ceil(doc.size().height()));
+        } else {
+            height = textHeight(l->text());
+        }
+        return height + 2 * l->margin() + (l->height() - l->contentsRect().height());
+    }
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+        return static_cast<QAbstractButton*>(w)->text().isEmpty() ? -1 : fm.height();
+    if (auto* p = qobject_cast<QPushButton*>(w)) {
+        if (p->text().isEmpty())
+            return -1;
+        QStyleOptionButton opt;
+        opt.initFrom(p);
+        opt.text = p->text();
+        if (p->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        const QRect contents = p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p);
+        return textHeight(p->text()) + (p->height() - contents.height());
+    }
+    if (auto* t = qobject_cast<QToolButton*>(w)) {
+        if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly || t->arrowType() != Qt::NoArrow)
+            return -1;
+        return textHeight(t->text()) + 4;
+    }
+    return -1;
+}
+
 bool isInputControl(QWidget* w)
 {
     if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))
@@ -202,9 +276,37 @@ bool isInputControl(QWidget* w)
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
 }
 
-class Sweep {
+// The pages of every tab control in `root` that `enter` lets in, each made current in turn:
+// `visit` runs on each.
+void everyPage(QWidget* root, const std::function<bool(const QString&)>& enter, const std::function<void(const QString&)>& visit,
+               const QString& path = QString())
+{
+    QList<QTabWidget*> tabs;
+    for (QTabWidget* t : root->findChildren<QTabWidget*>())
+        if (t->isVisible())
+            tabs << t;
+    // The outermost visible tab control first; the ones inside are reached through its pages.
+    for (QTabWidget* t : tabs) {
+        bool nested = false;
+        for (QWidget* p = t->parentWidget(); p && p != root; p = p->parentWidget())
+            nested = nested || qobject_cast<QTabWidget*>(p);
+        if (nested)
+            continue;
+        for (int i = 0; i < t->count(); ++i) {
+            const QString here = path + QStringLiteral(" › ") + t->tabText(i);
+            if (!enter(here))
+                continue;
+            t->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            visit(here);
+            everyPage(t->widget(i), enter, visit, here);
+        }
+    }
+}
+
+class Sweeper {
 public:
-    explicit Sweep(TMainFrm& main) : main_(main)
+    explicit Sweeper(TMainFrm& main) : main_(main)
     {
         screen_ = QGuiApplication::primaryScreen()->geometry();
         // A window opened inside a local event loop (a picker that waits until it is closed) is
@@ -249,6 +351,38 @@ public:
             if (!w->isVisible() || w->window() != root->window())
                 continue;
             checkText(w, where);
+        }
+    }
+
+    // The main window on the screen with the page now in sight: its least size fits the screen,
+    // its frame lies on it, its status bar is in sight, and every control of the page stands
+    // inside the window or inside a view that scrolls.
+    void checkMainWindow(const QString& where)
+    {
+        QCoreApplication::processEvents();
+        const QString at = where + QStringLiteral(" › the main window");
+        const QSize least = main_.minimumSize().expandedTo(main_.layout()->totalMinimumSize());
+        if (least.width() > screen_.width() || least.height() > screen_.height())
+            findings << at + QStringLiteral(": its least size %1x%2 exceeds the screen").arg(least.width()).arg(least.height());
+        const QRect frame = main_.frameGeometry();
+        if (!screen_.contains(frame))
+            findings << at + QStringLiteral(": not wholly on the screen (%1,%2 %3x%4)")
+                                 .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        QStatusBar* status = main_.statusBar();
+        const QRect bar(status->mapTo(&main_, QPoint(0, 0)), status->size());
+        if (!status->isVisible() || !main_.rect().contains(bar) || status->height() < status->sizeHint().height())
+            findings << at + QStringLiteral(": the status bar is out of sight (%1,%2 %3x%4 in %5x%6)")
+                                 .arg(bar.x()).arg(bar.y()).arg(bar.width()).arg(bar.height()).arg(main_.width()).arg(main_.height());
+        QWidget* page = mainPages(main_)->currentWidget();
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            if (!c->isVisible() || c->window() != &main_ || insideScrollingView(c, page))
+                continue;
+            const QRect r(c->mapTo(&main_, QPoint(0, 0)), c->size());
+            if (!main_.rect().contains(r)) {
+                findings << at + QStringLiteral(": out of the window (%1,%2 %3x%4) ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()) +
+                                describe(c);
+                break;   // one is enough: its page needs to scroll
+            }
         }
     }
 
@@ -332,10 +466,41 @@ private:
             }
             checkText(c, where);
         }
+        // The window's other pages, each brought into sight.
+        everyPage(
+            w, [](const QString&) { return true; },
+            [&](const QString& page) {
+                for (QWidget* c : w->findChildren<QWidget*>())
+                    if (c->isVisible())
+                        checkText(c, where + page);
+            });
+    }
+
+    // Whether `c` stands in the viewport of a view that scrolls, below `root`.
+    static bool insideScrollingView(QWidget* c, QWidget* root)
+    {
+        for (QWidget* p = c->parentWidget(); p && p != root; p = p->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+                return true;
+        return false;
     }
 
     void checkText(QWidget* c, const QString& where)
     {
+        // A control placed in a group box stands below its title, inside its frame.
+        if (auto* box = qobject_cast<QGroupBox*>(c->parentWidget()); box && !box->title().isEmpty() && !c->isWindow() &&
+            !box->contentsRect().contains(c->geometry()))
+            findings << where + QStringLiteral(": over the title or frame of %1 \"%2\" (%3,%4 %5x%6 in %7,%8 %9x%10) ")
+                                    .arg(box->objectName(), box->title())
+                                    .arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
+                                    .arg(box->contentsRect().x()).arg(box->contentsRect().y())
+                                    .arg(box->contentsRect().width()).arg(box->contentsRect().height()) +
+                            describe(c);
+        // A list of short items (issues, numbers) shows them whole.
+        if (auto* list = qobject_cast<QListView*>(c); list && list->model() && list->model()->rowCount() > 0 &&
+                                                      list->sizeHintForColumn(0) > list->viewport()->width())
+            findings << where + QStringLiteral(": items cut (%1 wide, need %2) ").arg(list->viewport()->width()).arg(list->sizeHintForColumn(0)) +
+                            describe(c);
         if (!qobject_cast<QLabel*>(c) && !qobject_cast<QAbstractButton*>(c))
             return;
         if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap())
@@ -349,6 +514,9 @@ private:
         const int need = neededTextWidth(c);
         if (need > c->width())
             findings << where + QStringLiteral(": text cut (%1 wide, needs %2) ").arg(c->width()).arg(need) + describe(c);
+        const int needHigh = neededTextHeight(c);
+        if (needHigh > c->height())
+            findings << where + QStringLiteral(": text cut (%1 high, needs %2) ").arg(c->height()).arg(needHigh) + describe(c);
     }
 
     TMainFrm& main_;
@@ -374,34 +542,6 @@ void menuItems(QMenu* menu, const QString& path, std::vector<std::pair<QString, 
     }
 }
 
-// The pages of every tab control in `root` that `enter` lets in, each made current in turn:
-// `visit` runs on each.
-void everyPage(QWidget* root, const std::function<bool(const QString&)>& enter, const std::function<void(const QString&)>& visit,
-               const QString& path = QString())
-{
-    QList<QTabWidget*> tabs;
-    for (QTabWidget* t : root->findChildren<QTabWidget*>())
-        if (t->isVisible())
-            tabs << t;
-    // The outermost visible tab control first; the ones inside are reached through its pages.
-    for (QTabWidget* t : tabs) {
-        bool nested = false;
-        for (QWidget* p = t->parentWidget(); p && p != root; p = p->parentWidget())
-            nested = nested || qobject_cast<QTabWidget*>(p);
-        if (nested)
-            continue;
-        for (int i = 0; i < t->count(); ++i) {
-            const QString here = path + QStringLiteral(" › ") + t->tabText(i);
-            if (!enter(here))
-                continue;
-            t->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            visit(here);
-            everyPage(t->widget(i), enter, visit, here);
-        }
-    }
-}
-
 // A bet list of 28 bets (reds 1 … 8, blue 1), cast as a user does.
 void castList(TMainFrm& w)
 {
@@ -420,27 +560,33 @@ void castList(TMainFrm& w)
 
 }   // namespace
 
-class Sweep1024 : public ::testing::TestWithParam<const Shard*> {};
+using SweepParam = std::tuple<const Screen*, const Shard*>;
+class Sweep : public ::testing::TestWithParam<SweepParam> {};
 
-TEST_P(Sweep1024, EveryWindowOpensUsableAndWhollyOnTheScreen)
+TEST_P(Sweep, EveryWindowOpensUsableAndWhollyOnTheScreen)
 {
     if (qEnvironmentVariableIsSet(kChildVariable))
         GTEST_SKIP() << "the child runs the sweep itself";
+    const auto [screen, shard] = GetParam();
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screen.json"));
     QFile f(config);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"screens": [{"name": "s1", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-            R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.write(QStringLiteral(R"({"screens": [{"name": "s1", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(screen->width)
+                .arg(screen->height)
+                .toUtf8());
     f.close();
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-    env.insert(QString::fromLatin1(kShardVariable), QString::fromLatin1(GetParam()->name));
+    env.insert(QString::fromLatin1(kScreenVariable), QString::fromLatin1(screen->name));
+    env.insert(QString::fromLatin1(kShardVariable), QString::fromLatin1(shard->name));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Sweep1024Child.Run")});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SweepChild.Run")});
     ASSERT_TRUE(child.waitForFinished(600000));
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
@@ -448,37 +594,57 @@ TEST_P(Sweep1024, EveryWindowOpensUsableAndWhollyOnTheScreen)
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, Sweep1024, ::testing::ValuesIn([] {
-                             std::vector<const Shard*> all;
-                             for (const Shard& shard : kShards)
-                                 all.push_back(&shard);
-                             return all;
-                         }()),
-                         [](const ::testing::TestParamInfo<const Shard*>& info) { return std::string(info.param->name); });
+INSTANTIATE_TEST_SUITE_P(Shards, Sweep, ::testing::Combine(::testing::ValuesIn([] {
+                                                               std::vector<const Screen*> all;
+                                                               for (const Screen& screen : kScreens)
+                                                                   all.push_back(&screen);
+                                                               return all;
+                                                           }()),
+                                                           ::testing::ValuesIn([] {
+                                                               std::vector<const Shard*> all;
+                                                               for (const Shard& shard : kShards)
+                                                                   all.push_back(&shard);
+                                                               return all;
+                                                           }())),
+                         [](const ::testing::TestParamInfo<SweepParam>& info) {
+                             return std::string(std::get<0>(info.param)->name) + "_" + std::get<1>(info.param)->name;
+                         });
 
 // The shards together open more than 90 windows: no shard may come to open fewer than it does.
-TEST(Sweep1024Shards, TogetherOpenEveryWindowOfTheSweep)
+TEST(SweepShards, TogetherOpenEveryWindowOfTheSweep)
 {
     int opened = 0;
     for (const Shard& shard : kShards)
         opened += shard.opened;
     EXPECT_GT(opened, 90);
     EXPECT_TRUE(kShards[std::size(kShards) - 1].prefixes.empty());   // the last takes the rest
+    EXPECT_FALSE(kShards[std::size(kShards) - 1].tabs);
 }
 
-TEST(Sweep1024Child, Run)
+TEST(SweepChild, Run)
 {
     if (!qEnvironmentVariableIsSet(kChildVariable))
-        GTEST_SKIP() << "run by Sweep1024.EveryWindowOpensUsableAndWhollyOnTheScreen on a 1024 x 768 screen";
-    // One shard, or the whole sweep when none is named.
+        GTEST_SKIP() << "run by Sweep.EveryWindowOpensUsableAndWhollyOnTheScreen on a screen of its own";
+    // One shard, or the whole sweep when none is named; the screen of 1024 x 768 when none is named.
     const QString shardName = qEnvironmentVariable(kShardVariable);
     const Shard* shard = nullptr;
     for (const Shard& s : kShards)
         if (shardName == QLatin1String(s.name))
             shard = &s;
     ASSERT_TRUE(shardName.isEmpty() || shard) << shardName.toStdString();
+    const QString screenName = qEnvironmentVariable(kScreenVariable, QStringLiteral("1024"));
+    const Screen* screen = nullptr;
+    for (const Screen& s : kScreens)
+        if (screenName == QLatin1String(s.name))
+            screen = &s;
+    ASSERT_NE(screen, nullptr) << screenName.toStdString();
     auto mine = [shard](const QString& path) { return !shard || &shardOf(path) == shard; };
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, screen->width, screen->height));
+    if (screen->points) {
+        QFont font = QApplication::font();
+        font.setPointSize(screen->points);
+        QApplication::setFont(font);
+    }
     UrlCatcher urls;
     MainWindowInUse s;
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -486,11 +652,23 @@ TEST(Sweep1024Child, Run)
     TMainFrm& w = *s.w;
     QTest::qWait(200);
     EXPECT_TRUE(w.isMaximized());
-    EXPECT_EQ(w.frameGeometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(w.frameGeometry(), QRect(0, 0, screen->width, screen->height));
+    Sweeper sweep(w);
+    if (shard && shard->tabs) {
+        // Every page, twice: the first round sees each page made with only the pages before it,
+        // the second after every page has been made.
+        sweep.checkMainWindow(QStringLiteral("at start"));
+        for (const char* round : {"first round", "second round"})
+            everyPage(&w, [](const QString&) { return true; },
+                      [&](const QString& page) { sweep.checkMainWindow(QString::fromUtf8(round) + page); });
+        EXPECT_TRUE(sweep.findings.isEmpty()) << sweep.findings.size() << " findings:\n"
+                                              << sweep.findings.join(QLatin1Char('\n')).toStdString();
+        w.close();
+        return;
+    }
     castList(w);
     ASSERT_FALSE(w.castItems().empty());
 
-    Sweep sweep(w);
     // Every item of the main menu.
     std::vector<std::pair<QString, QAction*>> items;
     for (QAction* top : w.menuBar()->actions()) {
@@ -525,6 +703,7 @@ TEST(Sweep1024Child, Run)
     everyPage(&w, enter, [&](const QString& page) {
         if (!mine(page))
             return;
+        sweep.checkMainWindow(page);
         sweep.checkTexts(mainPages(w)->currentWidget(), page);
         bool more = true;
         while (more) {

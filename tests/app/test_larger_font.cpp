@@ -1,0 +1,101 @@
+// At a larger application font (14 points) the texts of the windows stand whole: a window or panel
+// of the design's size grows where its text needs more, as the player meets them from the real main
+// window. (The sweep holds every window to this on two screens; these are the places that cut their
+// texts at 14 points.)
+#include "main_window_fixture.h"
+
+#include "links/AutoSelectFrm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListView>
+#include <QRadioButton>
+
+namespace {
+
+// The application font at `points` while it stands.
+class FontSize {
+public:
+    explicit FontSize(int points) : usual_(QApplication::font())
+    {
+        QFont f = usual_;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+    }
+    ~FontSize() { QApplication::setFont(usual_); }
+
+private:
+    QFont usual_;
+};
+
+// The width a label, check box or radio button needs to show its text whole.
+int needed(QWidget* c)
+{
+    if (qobject_cast<QAbstractButton*>(c))
+        return c->sizeHint().width();
+    return c->minimumSizeHint().width();
+}
+
+void expectWhole(QWidget* c, const QString& what)
+{
+    ASSERT_NE(c, nullptr) << what.toStdString();
+    reveal(c);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c->isVisible()) << what.toStdString();
+    EXPECT_GE(c->width(), needed(c)) << what.toStdString();
+}
+
+}   // namespace
+
+TEST(LargerFont, TheMainWindowsTextsStandWhole)
+{
+    const FontSize big(14);
+    MainWindowInUse s;
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    // 投注类型: each kind of bet by its whole caption (缩水(6保4) apart from 缩水(6保5)).
+    int kinds = 0;
+    for (QRadioButton* r : w.pads().findChildren<QRadioButton*>()) {
+        expectWhole(r, r->text());
+        ++kinds;
+    }
+    EXPECT_EQ(kinds, 6);
+    // The tabs' captions, each on its tab.
+    for (const char* name : {"ck_link_Expression", "Label28", "PN_BlueFB_Color1", "PN_BlueFB_Color2", "LB_HMGL_10", "Label31",
+                             "Label32", "Label33", "Label39", "Label40", "CK_Yvalue", "ck_Analysis_frq", "ck_Analysis_ComArea",
+                             "ck_analysis_div"})
+        expectWhole(namedControl<QWidget>(&w, QString::fromLatin1(name)), QString::fromLatin1(name));
+    // The issue list shows whole issues.
+    auto* issues = w.findChild<QListView*>(QStringLiteral("TermList"));
+    ASSERT_NE(issues, nullptr);
+    clickTab(mainPages(w), mainPages(w)->tabText(0));
+    EXPECT_LE(issues->sizeHintForColumn(0), issues->viewport()->width());
+}
+
+TEST(LargerFont, AutoSelectGrowsForItsCaptionsAndItsRowsOfBalls)
+{
+    const FontSize big(14);
+    OpenMainWindow s;
+    click(namedControl<QPushButton>(s.w.get(), "Btn_autoSelectNo"));
+    const auto autos = s.w->findChildren<TautoFrm*>();
+    ASSERT_EQ(autos.size(), 1);
+    TautoFrm* frm = autos[0];
+    EXPECT_GE(frm->width(), 627);
+    EXPECT_GE(frm->height(), 396);
+    for (const char* name : {"LB_1", "LB_2", "CK_Red", "CK_Blue"})
+        expectWhole(frm->findChild<QWidget*>(QString::fromLatin1(name)), QString::fromLatin1(name));
+    auto* status = frm->findChild<QLabel*>(QStringLiteral("StaB_1"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_GE(status->height(), status->sizeHint().height());
+    // The third row of reds stands above the blue box's title, inside its own box.
+    auto* reds = frm->findChild<QGroupBox*>(QStringLiteral("GB_Red"));
+    auto* blues = frm->findChild<QGroupBox*>(QStringLiteral("GB_Blue"));
+    ASSERT_TRUE(reds && blues);
+    for (QGroupBox* box : {reds, blues})
+        for (QLabel* ball : box->findChildren<QLabel*>()) {
+            if (!ball->isVisibleTo(box))
+                continue;
+            EXPECT_TRUE(box->contentsRect().contains(ball->geometry())) << box->objectName().toStdString() << " ball at " << ball->y();
+        }
+    frm->close();
+}
