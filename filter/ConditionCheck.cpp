@@ -853,6 +853,13 @@ ConditionCheckSchemes CheckSchemesFrom(const HLTFilterList& matrices, const ComA
     return out;
 }
 
+int CheckedDrawIndex(const DrawTables& tables, const QString& issue)
+{
+    bool isNumber = false;
+    const int n = issue.trimmed().toInt(&isNumber);
+    return isNumber ? tables.indexOfIssue(n) : -1;
+}
+
 ConditionCheckResult CheckConditionFile(const IniDocument& file, const DrawTables& tables, int h,
                                         const ConditionCheckSchemes& schemes)
 {
