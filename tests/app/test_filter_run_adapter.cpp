@@ -196,6 +196,38 @@ TEST(FilterRunAdapter, TheCheckWindowJudgesTheDrawOfTheIssueItShows)
     }
 }
 
+// A condition file whose divisor is stored as an index outside the list "2" … "11" stops the
+// check with its box; the row being made shows its number, and the label where the label does not
+// name the divisor (余数和值, 余数遗漏和), not an empty row.
+TEST(FilterRunAdapter, ACheckStoppedOnADivisorIndexShowsTheRowItWasMaking)
+{
+    struct Case {
+        QStringList section;
+        const char* label;
+    } cases[] = {
+        {{"[余数和值]", "启用=Yes", "除数=12", "最小=0", "最大=9"}, "余数和值"},
+        {{"[余数遗漏和]", "启用=Yes", "除数=10", "最小=0", "最大=9"}, "余数遗漏和"},
+        {{"[余数三]", "启用=Yes", "除数=15", "余数=0", "最小=0", "最大=6"}, ""},
+    };
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    click(namedControl<QPushButton>(&w, "Btn_filterChk"));
+    TFilterchkFrm* check = w.findChildren<TFilterchkFrm*>().back();
+    GridModel& grid = *namedControl<GridView>(check, "ExtStringGrid1")->model();
+    const QString path = s.folder.path() + "c.txt";
+    namedControl<QLineEdit>(check, "Edit1")->setText(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section.join(' ').toStdString());
+        writeTextLines(path, c.section);
+        s.dlg->shown.clear();
+        click(namedControl<QPushButton>(check, "BitBtn2"));
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].caption, "出错提示");
+        EXPECT_EQ(grid.rowCount(), 2);
+        EXPECT_EQ(grid.rowTexts(1), QStringList({"1", c.label, "", "", "", "", ""}));
+    }
+}
+
 // 过滤条件验证's "..." shows the main window's open dialog where its file commands last left it:
 // in the program folder at first, then in the folder of the bet list last saved.
 TEST(FilterRunAdapter, TheCheckWindowsOpenDialogStartsWhereTheFileCommandsLeftIt)
