@@ -6,6 +6,8 @@
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisAdapter.h"
 #include "app/BetsAdapter.h"
+#include "app/DrawsAdapter.h"
+#include "draws/RedDistributionTab.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
 #include "filter/SchemeStore.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPaintDevice>
@@ -750,4 +753,52 @@ TEST(FilterWindows, TheMatrixViewsRefreshShowsItsHintAndItsSteps)
         delete view;
     }
     m->close();
+}
+
+// 红球分布's columns in the order of a zone scheme: the scheme box shows the scheme the columns
+// follow even when the list of schemes was refreshed (a manager's 保存) while another tab was in
+// sight.
+TEST(FilterWindows, TheRedDistributionsSchemeBoxKeepsItsSchemeWhenTheListChangesOutOfSight)
+{
+    MainWindowOverFolder s;
+    ComAreaFilter low, high;
+    low.Name = QStringLiteral("低到高");
+    high.Name = QStringLiteral("高到低");
+    low.AreaCount = high.AreaCount = 3;
+    const char* zones[3] = {"1 2 3 4 5 6 7 8 9 10 11", "12 13 14 15 16 17 18 19 20 21 22", "23 24 25 26 27 28 29 30 31 32 33"};
+    for (int k = 1; k <= 3; ++k) {
+        low.AreaName[size_t(k)] = high.AreaName[size_t(4 - k)] = QStringLiteral("区%1").arg(k);
+        low.AreaNos[size_t(k)] = high.AreaNos[size_t(4 - k)] = QString::fromUtf8(zones[k - 1]);
+    }
+    QDir().mkpath(s.folder.path() + "UserSet");
+    WriteAreasFile(AreasFilePath(s.folder.path()), {ComAreaFilter{}, low, high}, 1);
+    ASSERT_TRUE(s.create());
+    s.show();
+    TMainFrm& w = *s.w;
+    w.settings().ExitBoxShow = QStringLiteral("1");
+
+    clickTab(mainPages(w), QStringLiteral("红球分布"));
+    RedDistributionTab* red = w.draws().red();
+    ASSERT_NE(red, nullptr);
+    QRadioButton* byScheme = nullptr;
+    for (QRadioButton* b : red->findChildren<QRadioButton*>())
+        if (b->text() == QStringLiteral("方案"))
+            byScheme = b;
+    click(byScheme);
+    auto* box = namedControl<QComboBox>(red, "CB_redfb_Selfarea");
+    chooseByKeys(box, QStringLiteral("高到低"));
+    ASSERT_EQ(red->RedGridModel.columnTitle(1), "23");
+
+    clickTab(mainPages(w), QStringLiteral("号码概率"));
+    QWidget* m = openZoneManager(w);
+    ASSERT_NE(m, nullptr);
+    s.dlg->messageAnswers.push_back(BtnYes);   // 方案名已经存在，是否覆盖？
+    click(namedControl<QPushButton>(m, "Btn_Save"));
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    m->close();
+
+    clickTab(mainPages(w), QStringLiteral("红球分布"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("高到低"));
+    EXPECT_EQ(w.settings().RedSchemeIndex, 1);
+    EXPECT_EQ(red->RedGridModel.columnTitle(1), "23");
 }
