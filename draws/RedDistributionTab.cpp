@@ -197,7 +197,9 @@ void RedDistributionTab::setZoneSchemeNames(const QStringList& names, int select
 {
     CB_redfb_Selfarea->clear();
     CB_redfb_Selfarea->addItems(names);
-    if (CB_redfb_Selfarea->isVisible() && selected >= 0 && selected < CB_redfb_Selfarea->count())
+    // The box's own flag (shown while the columns follow a zone scheme), not whether the sheet is
+    // in sight: a list refreshed behind another tab still shows the scheme the columns follow.
+    if (!CB_redfb_Selfarea->isHidden() && selected >= 0 && selected < CB_redfb_Selfarea->count())
         CB_redfb_Selfarea->setCurrentIndex(selected);
 }
 

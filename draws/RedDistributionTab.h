@@ -45,8 +45,9 @@ public:
     void Reload();
     bool gridStale() const;
 
-    // CB_redfb_Selfarea lists the zone schemes' names; while the box is in sight, the scheme
-    // `selected` (the saved choice) is chosen again.
+    // CB_redfb_Selfarea lists the zone schemes' names; while the box is shown (the columns follow
+    // a zone scheme, whether the sheet is in sight or not), the scheme `selected` (the saved
+    // choice) is chosen again.
     void setZoneSchemeNames(const QStringList& names, int selected);
 
     // --- handlers ----------------------------------------------------------------

@@ -130,7 +130,8 @@ int TComAreaFrm::refusedIndex(const QString& name) const
 void TComAreaFrm::storeZoneSchemes(const ComAreaFilterList& list, const std::vector<RefusedComAreaFilter>& refused)
 {
     // The file is written first: the stored lists change only when it is on disk.
-    WriteAreasFile(AreasFilePath(store_.appDir()), list, ZoneSchemeIndex(list, store_.analysisComAreaText()), refused);
+    WriteAreasFile(AreasFilePath(store_.appDir()), list, ZoneSchemeIndex(list, store_.analysisComAreaText()), refused,
+                   store_.UnreadAreaSections);
     store_.ComAreaFilters = list;
     store_.RefusedComAreaFilters = refused;
 }
@@ -275,10 +276,14 @@ void TComAreaFrm::Btn_SaveClick()
         }
     }
     if (existing > 0) {
+        KeepOtherKeys(scheme, list[size_t(existing)].otherKeys);
         list[size_t(existing)] = scheme;
     } else {
         // A refused scheme saved again with zones joins the schemes in use.
-        if (wasRefused >= 0) refused.erase(refused.begin() + wasRefused);
+        if (wasRefused >= 0) {
+            KeepOtherKeys(scheme, refused[size_t(wasRefused)].otherKeys);
+            refused.erase(refused.begin() + wasRefused);
+        }
         list.push_back(scheme);
     }
     storeZoneSchemes(list, refused);

@@ -158,6 +158,12 @@ private:
         r.param2 = p2;
         r.param3 = p3;
     }
+    void setParams(const QString& p1, const QString& p2 = {}, const QString& p3 = {})
+    {
+        row().param1 = p1;
+        row().param2 = p2;
+        row().param3 = p3;
+    }
     const QString& param(int i) { return i == 1 ? row().param1 : i == 2 ? row().param2 : row().param3; }
     void judge(bool pass)
     {
@@ -334,8 +340,9 @@ void ConditionChecker::residueSumRow(const ConditionRow& cond)
     const QString sec = L(cond.section);
     if (!on(sec))
         return;
+    begin(sec);   // a stop on the divisor leaves the row with its label
     const int d = divisorOfIndex(rd(sec, "除数"), sec);
-    begin(sec, QString::number(d), rd(sec, "最小"), rd(sec, "最大"));
+    setParams(QString::number(d), rd(sec, "最小"), rd(sec, "最大"));
     rangeRow(cond, 2, 3, [d](FilterSettings& s) { s.DivRSumDivisor = d; });
 }
 
@@ -346,11 +353,13 @@ void ConditionChecker::residueCountRow(const ConditionRow& cond)
     if (!on(sec))
         return;
     const int j = cond.param;
+    begin(QString());   // its label names the divisor and the remainder: a stop on them leaves the number alone
     const int d = divisorOfIndex(rd(sec, "除数"), sec);
     const int r = toInt(rd(sec, "余数"), sec);
     if (r < 0 || r >= d)
         throw CheckStop{QStringLiteral("条件“%1”中的余数序号 %2 超出列表范围，校验中止。").arg(sec).arg(r), kErrorCaption};
-    begin(QStringLiteral("除%1余%2的号码数").arg(d).arg(r), rd(sec, "最小"), rd(sec, "最大"));
+    row().label = QStringLiteral("除%1余%2的号码数").arg(d).arg(r);
+    setParams(rd(sec, "最小"), rd(sec, "最大"));
     rangeRow(cond, 1, 2, [j, d, r](FilterSettings& s) {
         s.ResidueDivisor[size_t(j)] = d;
         s.ResidueValue[size_t(j)] = r;
@@ -631,8 +640,9 @@ void ConditionChecker::residueOmissionRow(const ConditionRow& cond)
     const QString sec = L(cond.section);
     if (!on(sec))
         return;
+    begin(sec);   // a stop on the divisor leaves the row with its label
     const int d = divisorOfIndex(rd(sec, "除数"), sec);
-    begin(sec, QString::number(d), rd(sec, "最小"), rd(sec, "最大"));
+    setParams(QString::number(d), rd(sec, "最小"), rd(sec, "最大"));
     if (h_ == 0)
         return;
     const std::vector<int32_t> om = classOmission(d, [d](int r) { return r % d; });
@@ -851,6 +861,13 @@ ConditionCheckSchemes CheckSchemesFrom(const HLTFilterList& matrices, const ComA
         return r;
     };
     return out;
+}
+
+int CheckedDrawIndex(const DrawTables& tables, const QString& issue)
+{
+    bool isNumber = false;
+    const int n = issue.trimmed().toInt(&isNumber);
+    return isNumber ? tables.indexOfIssue(n) : -1;
 }
 
 ConditionCheckResult CheckConditionFile(const IniDocument& file, const DrawTables& tables, int h,

@@ -58,6 +58,10 @@ struct ConditionCheckResult {
     QString error, errorCaption;
 };
 
+// The index in `tables` of the draw of the issue `issue` (the text the issue box shows); -1 when
+// no stored draw has that issue (deleted since the box was filled, or no issue at all).
+int CheckedDrawIndex(const DrawTables& tables, const QString& issue);
+
 // Checks the condition file `file` against draw h of `tables` (0 <= h < drawCount()).
 ConditionCheckResult CheckConditionFile(const IniDocument& file, const DrawTables& tables, int h,
                                         const ConditionCheckSchemes& schemes);

@@ -95,11 +95,18 @@ TFilterchkFrm::TFilterchkFrm(FilterRunHost& host)
     InitCheckGrid();
 }
 
+int TFilterchkFrm::shownDraw() const
+{
+    // The issue list was copied when the window was made: a draw deleted or added in the main
+    // window since then moves the others in the draw tables, so the draw is found by its issue.
+    return CheckedDrawIndex(host_.drawTables(), ComboBox1->currentText());
+}
+
 void TFilterchkFrm::ComboBox1Change()
 {
     const DrawTables& t = host_.drawTables();
-    const int h = ComboBox1->currentIndex();
-    if (h < 0 || h >= t.drawCount()) {
+    const int h = shownDraw();
+    if (h < 0) {
         LB_Red->clear();
         LB_Blue->clear();
         return;
@@ -169,8 +176,18 @@ void TFilterchkFrm::BitBtn2Click()
         LB_Result->setText(QStringLiteral("提示：未选择正确的过滤条件文件！"));
         return;
     }
+    const QString issue = ComboBox1->currentText();
+    const int h = shownDraw();
+    ComboBox1Change();   // the reds shown are those of the draw judged
+    if (h < 0) {
+        InitCheckGrid();
+        LB_Result->setText(QStringLiteral("校验结果"));   // no totals over the emptied grid
+        showMessage(issue.isEmpty() ? QStringLiteral("没有选择要校验的期号！")
+                                    : QStringLiteral("开奖数据中已没有第%1期，无法校验，请重新选择期号。").arg(issue),
+                    QStringLiteral("提示"), MsgIcon::Warning);
+        return;
+    }
     const IniDocument doc = IniFile(path).load();
-    const int h = ComboBox1->currentIndex();
     ConditionCheckResult res;
     {
         BusyGuard busy;

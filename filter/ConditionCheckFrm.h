@@ -25,6 +25,7 @@ public:
     void InitCheckGrid();
 
 private:
+    int shownDraw() const;   // the draw of the issue the box shows, -1 when none is stored
     void clearRows();
     void putRow(int gridRow, int number, const CheckRow& r);
     FilterRunHost& host_;

@@ -259,7 +259,8 @@ int THLTFrm::refusedIndex(const QString& name) const
 void THLTFrm::storeMatrixSchemes(const HLTFilterList& list, const std::vector<RefusedHLTFilter>& refused)
 {
     // The file is written first: the stored lists change only when it is on disk.
-    WriteMatrixFile(MatrixFilePath(store_.appDir()), list, MatrixSchemeIndex(list, store_.analysisSelfHLTText()), refused);
+    WriteMatrixFile(MatrixFilePath(store_.appDir()), list, MatrixSchemeIndex(list, store_.analysisSelfHLTText()), refused,
+                    store_.UnreadMatrixSections);
     store_.HLTFilters = list;
     store_.RefusedHLTFilters = refused;
 }
@@ -360,10 +361,14 @@ void THLTFrm::Btn_SaveClick()
             return;
     }
     if (existing) {
+        KeepOtherKeys(s, list[size_t(existing)].otherKeys);
         list[size_t(existing)] = s;
     } else {
         // A refused scheme saved again with sizes that fit joins the schemes in use.
-        if (wasRefused >= 0) refused.erase(refused.begin() + wasRefused);
+        if (wasRefused >= 0) {
+            KeepOtherKeys(s, refused[size_t(wasRefused)].otherKeys);
+            refused.erase(refused.begin() + wasRefused);
+        }
         list.push_back(s);
     }
     storeMatrixSchemes(list, refused);

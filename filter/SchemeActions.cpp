@@ -73,12 +73,13 @@ void ConnectSchemeActions(FilterTab& tab, FilterHost& host)
 void LoadUserSchemes(SchemeStore& store)
 {
     // A scheme a reader refused (a matrix sized outside 2…17, a zone scheme without zones) is
-    // named in a warning box once, at start; its manager lists it.
+    // named in a warning box once, at start; its manager lists it. So is what a reader did not
+    // read (the sections from one without a Name on): the managers' rewrites keep it.
     auto warn = [](const QStringList& warnings) {
         for (const QString& warning : warnings)
             showMessage(warning, QStringLiteral("提示"), MsgIcon::Warning);
     };
-    guarded([&] { store.LoadExpressions(); });
+    guarded([&] { warn(store.LoadExpressions()); });
     guarded([&] { warn(store.LoadHLTSchemes()); });
     guarded([&] { warn(store.LoadComAreaSchemes()); });
 }

@@ -24,6 +24,7 @@ void ConnectSchemeActions(FilterTab& tab, FilterHost& host);
 
 // Start-up: the expressions, the matrix schemes and the zone schemes, in that order. A file that
 // cannot be read is named in a message and left as it is; the others still load. A scheme a reader
-// refused (a matrix sized outside 2…17, a zone scheme without zones) is named in a warning box
-// (here only: the reloads after the managers' changes do not repeat it).
+// refused (a matrix sized outside 2…17, a zone scheme without zones), and what a reader did not
+// read, is named in a warning box (here only: the reloads after the managers' changes do not
+// repeat it).
 void LoadUserSchemes(SchemeStore& store);

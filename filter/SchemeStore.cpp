@@ -70,6 +70,7 @@ QStringList SchemeStore::LoadComAreaSchemes()
     ZoneSchemeFile f = ReadAreasFile(AreasFilePath(appDir_));
     ComAreaFilters = std::move(f.ComAreaFilters);
     RefusedComAreaFilters = std::move(f.refused);
+    UnreadAreaSections = std::move(f.unread);
     const int n = int(ComAreaFilters.size()) - 1;
     AnalysisComArea = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->zoneSchemesLoaded();
@@ -83,6 +84,7 @@ QStringList SchemeStore::LoadHLTSchemes()
     MatrixSchemeFile f = ReadMatrixFile(MatrixFilePath(appDir_));
     HLTFilters = std::move(f.HLTFilters);
     RefusedHLTFilters = std::move(f.refused);
+    UnreadMatrixSections = std::move(f.unread);
     const int n = int(HLTFilters.size()) - 1;
     AnalysisSelfHLT = n < 1 ? -1 : (f.idx >= 1 && f.idx <= n ? f.idx - 1 : 0);
     if (selectors_) selectors_->matrixSchemesLoaded();
@@ -91,7 +93,7 @@ QStringList SchemeStore::LoadHLTSchemes()
     return f.warnings;
 }
 
-void SchemeStore::LoadExpressions()
+QStringList SchemeStore::LoadExpressions()
 {
     const ExpressionSet e = LoadExpressionSet(appDir_, settingsPath_);
     ExpressionNames = e.ExpressionNames;
@@ -99,16 +101,17 @@ void SchemeStore::LoadExpressions()
     ExpressionUsed = e.Used;
     if (model_) FillExpressionCombo(*model_, ExpressionNames, ExpressionUsed);
     emit expressionsChanged();
+    return e.warnings;
 }
 
 void SchemeStore::SaveAreasFile() const
 {
     WriteAreasFile(AreasFilePath(appDir_), ComAreaFilters, ZoneSchemeIndex(ComAreaFilters, analysisComAreaText()),
-                   RefusedComAreaFilters);
+                   RefusedComAreaFilters, UnreadAreaSections);
 }
 
 void SchemeStore::SaveMatrixFile() const
 {
     WriteMatrixFile(MatrixFilePath(appDir_), HLTFilters, MatrixSchemeIndex(HLTFilters, analysisSelfHLTText()),
-                    RefusedHLTFilters);
+                    RefusedHLTFilters, UnreadMatrixSections);
 }

@@ -38,6 +38,9 @@ public:
     // them after the others.
     std::vector<RefusedComAreaFilter> RefusedComAreaFilters;
     std::vector<RefusedHLTFilter> RefusedHLTFilters;
+    // What the readers of Areas.txt and Matrix.txt did not read (the sections from the one without
+    // a Name on, and any other): the files written keep it after the others.
+    UnreadSections UnreadAreaSections, UnreadMatrixSections;
     QStringList ExpressionNames, Expressions;
     int ExpressionUsed = 1;
 
@@ -58,16 +61,18 @@ public:
 
     // ---- loaders (throw AppError when a file exists but cannot be read; nothing is written) ---------
     // Each announces its list changed once it is read (not when it throws), and returns the
-    // warnings of the schemes the file held but the reader refused (for the caller to show).
+    // warnings of the schemes the file held but the reader refused, and of what it did not read
+    // (for the caller to show).
     QStringList LoadComAreaSchemes();
     QStringList LoadHLTSchemes();
-    void LoadExpressions();
+    QStringList LoadExpressions();
 
     // ---- writers of the managers ----------------------------------------------------------------
-    // Writes Areas.txt from ComAreaFilters and RefusedComAreaFilters; idx follows the analysis
-    // tab's scheme by name.
+    // Writes Areas.txt from ComAreaFilters, RefusedComAreaFilters and UnreadAreaSections; idx
+    // follows the analysis tab's scheme by name.
     void SaveAreasFile() const;
-    // Writes Matrix.txt from HLTFilters and RefusedHLTFilters; idx as for Areas.txt.
+    // Writes Matrix.txt from HLTFilters, RefusedHLTFilters and UnreadMatrixSections; idx as for
+    // Areas.txt.
     void SaveMatrixFile() const;
 
 signals:

@@ -144,6 +144,8 @@ public:
     bool valueExists(const QString& section, const QString& key) const;
     // The keys of the first section of that name; null when there is none.
     const Keys* keys(const QString& section) const;
+    // Every section in file order, later ones of a name included (what a reader did not take).
+    const std::vector<IniDocument::SectionValues>& sections() const { return sections_; }
 
 private:
     const QString* find(const QString& section, const QString& key) const;

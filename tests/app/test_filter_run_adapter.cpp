@@ -38,9 +38,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -74,6 +77,156 @@ TEST(FilterRunAdapter, TheFilterTabButtonOpensACheckWindowPerPress)
     EXPECT_TRUE(s.dlg->shown.empty());
     EXPECT_EQ(namedControl<GridView>(c, "ExtStringGrid1")->model()->cell(1, 1), "行列图：方阵");
     EXPECT_EQ(namedControl<GridView>(c, "ExtStringGrid1")->model()->cell(1, 6), "√");
+}
+
+namespace {
+
+// Draws 2025001 … 2025006 whose reds run from the issue's last digit on (2025005: 05 … 10, sum
+// 45), without those left out.
+std::vector<BallRow> runOfDraws(std::initializer_list<int> leftOut = {})
+{
+    std::vector<BallRow> rows;
+    for (int n = 1; n <= 6; ++n)
+        if (std::find(leftOut.begin(), leftOut.end(), n) == leftOut.end())
+            rows.push_back({2025000 + n, n, n + 1, n + 2, n + 3, n + 4, n + 5, n});
+    return rows;
+}
+
+// A click on the issue `issue` of the main window's issue list.
+void clickIssue(TMainFrm& w, const QString& issue)
+{
+    auto* list = w.findChild<QListView*>(QStringLiteral("TermList"));
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, issue, 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << issue.toStdString();
+    list->scrollTo(found[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found[0]).center());
+}
+
+// The issue box of the check window turned to `issue` by the arrow keys, as a user picks it.
+void pickIssue(QComboBox* box, const QString& issue)
+{
+    const int to = box->findText(issue);
+    ASSERT_GE(to, 0) << issue.toStdString();
+    while (box->currentIndex() != to)
+        QTest::keyClick(box, box->currentIndex() < to ? Qt::Key_Down : Qt::Key_Up);
+}
+
+}   // namespace
+
+// 过滤条件验证 keeps the issue list it copied when it opened; a draw deleted or added in the main
+// window since then moves the others in the draw tables, and the check still judges the draw of
+// the issue its box shows, with that draw's reds above the grid. An issue no longer stored is
+// refused with a box naming it, and the grid is emptied.
+TEST(FilterRunAdapter, TheCheckWindowJudgesTheDrawOfTheIssueItShows)
+{
+    struct Case {
+        const char* what;
+        std::vector<BallRow> stored;
+        std::function<void(MainWindowOverFolder&)> change;   // done in the main window with the check window open
+        const char* issue;
+        const char* reds;      // above the grid after 校验
+        const char* value;     // 开出值 of the one row (红球和值 45 … 45); empty: refused
+        const char* verdict;
+    } cases[] = {
+        {"a draw before it deleted", runOfDraws(),
+         [](MainWindowOverFolder& s) {
+             clickIssue(*s.w, "2025003");
+             click(namedControl<QToolButton>(s.w.get(), "Btn_Del"));
+         },
+         "2025005", "05 06 07 08 09 10 ", "45", "√"},
+        {"the last issue after a deletion", runOfDraws(),
+         [](MainWindowOverFolder& s) {
+             clickIssue(*s.w, "2025003");
+             click(namedControl<QToolButton>(s.w.get(), "Btn_Del"));
+         },
+         "2025006", "06 07 08 09 10 11 ", "51", "×"},
+        {"a draw before it added", runOfDraws({3}),
+         [](MainWindowOverFolder& s) {
+             const QString added = s.folder.path() + "added.txt";
+             writeTextLines(added, {"2025003:03-04-05-06-07-08-03"});
+             menuItem(*s.w, QStringLiteral("开奖号码(&B)"), QStringLiteral("导入"))->trigger();
+             TInOutFrm* import = s.w->findChildren<TInOutFrm*>().back();
+             s.dlg->fileAnswers.push_back({true, added, 1});
+             click(import->findChild<QPushButton*>("Btn_SelectFile"));
+             click(import->findChild<QPushButton*>("Btn_Inport"));
+             import->close();
+         },
+         "2025005", "05 06 07 08 09 10 ", "45", "√"},
+        {"its own draw deleted", runOfDraws(),
+         [](MainWindowOverFolder& s) {
+             clickIssue(*s.w, "2025005");
+             click(namedControl<QToolButton>(s.w.get(), "Btn_Del"));
+         },
+         "2025005", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindowOverFolder s(c.stored);
+        ASSERT_TRUE(s.create());
+        s.show();
+        TMainFrm& w = *s.w;
+        w.settings().ExitBoxShow = QStringLiteral("1");
+        click(namedControl<QPushButton>(&w, "Btn_filterChk"));
+        TFilterchkFrm* check = w.findChildren<TFilterchkFrm*>().back();
+        const QString path = s.folder.path() + "c.txt";
+        writeTextLines(path, {"[红球和值]", "启用=Yes", "最小=45", "最大=45"});
+        namedControl<QLineEdit>(check, "Edit1")->setText(path);
+        auto* issues = namedControl<QComboBox>(check, "ComboBox1");
+        GridModel& grid = *namedControl<GridView>(check, "ExtStringGrid1")->model();
+        // a first check leaves its row, which a refusal must not leave behind
+        click(namedControl<QPushButton>(check, "BitBtn2"));
+        ASSERT_EQ(grid.rowCount(), 2);
+        ASSERT_FALSE(grid.cell(1, 1).isEmpty());
+
+        c.change(s);
+        ASSERT_TRUE(s.dlg->shown.empty()) << s.dlg->shown.front().text.toStdString();
+        pickIssue(issues, c.issue);
+        click(namedControl<QPushButton>(check, "BitBtn2"));
+        EXPECT_EQ(namedControl<QLabel>(check, "LB_Red")->text(), c.reds);
+        EXPECT_EQ(grid.rowCount(), 2);
+        if (*c.value) {
+            EXPECT_TRUE(s.dlg->shown.empty());
+            EXPECT_EQ(grid.rowTexts(1), QStringList({"1", "红球和值", "45", "45", "", c.value, c.verdict}));
+        } else {
+            ASSERT_EQ(s.dlg->shown.size(), 1u);
+            EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("开奖数据中已没有第%1期，无法校验，请重新选择期号。").arg(c.issue));
+            EXPECT_EQ(grid.rowTexts(1), QStringList({"", "", "", "", "", "", ""}));
+            EXPECT_EQ(namedControl<QLabel>(check, "LB_Result")->text(), "校验结果");
+        }
+    }
+}
+
+// A condition file whose divisor is stored as an index outside the list "2" … "11" stops the
+// check with its box; the row being made shows its number, and the label where the label does not
+// name the divisor (余数和值, 余数遗漏和), not an empty row.
+TEST(FilterRunAdapter, ACheckStoppedOnADivisorIndexShowsTheRowItWasMaking)
+{
+    struct Case {
+        QStringList section;
+        const char* label;
+    } cases[] = {
+        {{"[余数和值]", "启用=Yes", "除数=12", "最小=0", "最大=9"}, "余数和值"},
+        {{"[余数遗漏和]", "启用=Yes", "除数=10", "最小=0", "最大=9"}, "余数遗漏和"},
+        {{"[余数三]", "启用=Yes", "除数=15", "余数=0", "最小=0", "最大=6"}, ""},
+    };
+    OpenMainWindow s;
+    TMainFrm& w = *s.w;
+    click(namedControl<QPushButton>(&w, "Btn_filterChk"));
+    TFilterchkFrm* check = w.findChildren<TFilterchkFrm*>().back();
+    GridModel& grid = *namedControl<GridView>(check, "ExtStringGrid1")->model();
+    const QString path = s.folder.path() + "c.txt";
+    namedControl<QLineEdit>(check, "Edit1")->setText(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section.join(' ').toStdString());
+        writeTextLines(path, c.section);
+        s.dlg->shown.clear();
+        click(namedControl<QPushButton>(check, "BitBtn2"));
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].caption, "出错提示");
+        EXPECT_EQ(grid.rowCount(), 2);
+        EXPECT_EQ(grid.rowTexts(1), QStringList({"1", c.label, "", "", "", "", ""}));
+    }
 }
 
 // 过滤条件验证's "..." shows the main window's open dialog where its file commands last left it:

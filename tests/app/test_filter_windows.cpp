@@ -6,6 +6,8 @@
 #include "analysis/NumberAnalysisTab.h"
 #include "app/AnalysisAdapter.h"
 #include "app/BetsAdapter.h"
+#include "app/DrawsAdapter.h"
+#include "draws/RedDistributionTab.h"
 #include "app/MainFrm.h"
 #include "bets/BetListCommands.h"
 #include "filter/HLTFrm.h"
@@ -18,12 +20,14 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPaintDevice>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <deque>
 #include <functional>
 #include <set>
 
@@ -803,4 +807,142 @@ TEST(FilterWindows, TheMatrixViewShowsAChosenSchemeAsSaved)
     delete view;
     m->close();
     EXPECT_TRUE(w.close());
+}
+
+// 红球分布's columns in the order of a zone scheme: the scheme box shows the scheme the columns
+// follow even when the list of schemes was refreshed (a manager's 保存) while another tab was in
+// sight.
+TEST(FilterWindows, TheRedDistributionsSchemeBoxKeepsItsSchemeWhenTheListChangesOutOfSight)
+{
+    MainWindowOverFolder s;
+    ComAreaFilter low, high;
+    low.Name = QStringLiteral("低到高");
+    high.Name = QStringLiteral("高到低");
+    low.AreaCount = high.AreaCount = 3;
+    const char* zones[3] = {"1 2 3 4 5 6 7 8 9 10 11", "12 13 14 15 16 17 18 19 20 21 22", "23 24 25 26 27 28 29 30 31 32 33"};
+    for (int k = 1; k <= 3; ++k) {
+        low.AreaName[size_t(k)] = high.AreaName[size_t(4 - k)] = QStringLiteral("区%1").arg(k);
+        low.AreaNos[size_t(k)] = high.AreaNos[size_t(4 - k)] = QString::fromUtf8(zones[k - 1]);
+    }
+    QDir().mkpath(s.folder.path() + "UserSet");
+    WriteAreasFile(AreasFilePath(s.folder.path()), {ComAreaFilter{}, low, high}, 1);
+    ASSERT_TRUE(s.create());
+    s.show();
+    TMainFrm& w = *s.w;
+    w.settings().ExitBoxShow = QStringLiteral("1");
+
+    clickTab(mainPages(w), QStringLiteral("红球分布"));
+    RedDistributionTab* red = w.draws().red();
+    ASSERT_NE(red, nullptr);
+    QRadioButton* byScheme = nullptr;
+    for (QRadioButton* b : red->findChildren<QRadioButton*>())
+        if (b->text() == QStringLiteral("方案"))
+            byScheme = b;
+    click(byScheme);
+    auto* box = namedControl<QComboBox>(red, "CB_redfb_Selfarea");
+    chooseByKeys(box, QStringLiteral("高到低"));
+    ASSERT_EQ(red->RedGridModel.columnTitle(1), "23");
+
+    clickTab(mainPages(w), QStringLiteral("号码概率"));
+    QWidget* m = openZoneManager(w);
+    ASSERT_NE(m, nullptr);
+    s.dlg->messageAnswers.push_back(BtnYes);   // 方案名已经存在，是否覆盖？
+    click(namedControl<QPushButton>(m, "Btn_Save"));
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    m->close();
+
+    clickTab(mainPages(w), QStringLiteral("红球分布"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("高到低"));
+    EXPECT_EQ(w.settings().RedSchemeIndex, 1);
+    EXPECT_EQ(red->RedGridModel.columnTitle(1), "23");
+}
+
+namespace {
+
+QWidget* openExpressionManager(TMainFrm& w)
+{
+    QAction* a = menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义表达式管理"));
+    EXPECT_NE(a, nullptr);
+    if (!a)
+        return nullptr;
+    a->trigger();
+    return w.filter().manager();
+}
+
+}   // namespace
+
+// A scheme file edited by hand whose reading stops early (a section without its Name= line, a
+// gap in the numbering, an empty Name2= among the expressions): the start names what was not
+// read, and a manager's rewrite keeps it, so the schemes after the stop are still in the file.
+TEST(FilterWindows, AManagersRewriteKeepsTheSectionsItsReaderDidNotRead)
+{
+    const QString noName = matrixSection(2, QStringLiteral("乙"), 6, 6).remove(QStringLiteral("Name=乙\r\n"));
+    QString zoneNoName = zoneSection(2, QStringLiteral("乙"), QStringLiteral("2"));
+    zoneNoName.remove(QStringLiteral("Name=乙\r\n"));
+    auto matrices = [](TMainFrm& w) { return qsizetype(w.schemes().HLTFilters.size()) - 1; };
+    auto zones = [](TMainFrm& w) { return qsizetype(w.schemes().ComAreaFilters.size()) - 1; };
+    struct Case {
+        const char* what;
+        const char* file;   // under UserSet
+        QString text;
+        QStringList unread;   // named at start
+        std::function<QWidget*(TMainFrm&)> open;
+        std::deque<int> answers;
+        std::function<void(QWidget*)> change;   // what the user does before closing the manager
+        QStringList kept;     // lines the file still holds afterwards
+        std::function<qsizetype(TMainFrm&)> held;   // the schemes (expressions) of the file the program holds
+        qsizetype expected;
+    } cases[] = {
+        {"a matrix section without a Name", "Matrix.txt",
+         matrixSection(1, QStringLiteral("甲"), 6, 6) + noName + matrixSection(3, QStringLiteral("丙"), 6, 6) +
+             matrixSection(4, QStringLiteral("丁"), 6, 6) + QStringLiteral("[Used]\r\nidx=1\r\n"),
+         {"[matrix2]", "[matrix3]", "[matrix4]"}, openMatrixManager, {BtnYes, BtnOk},
+         [](QWidget* m) { click(namedControl<QPushButton>(m, "Btn_Save")); }, {"Name=丙", "Name=丁", "[matrix2]", "[matrix4]"}, matrices, 1},
+        {"a gap in the matrix sections", "Matrix.txt",
+         matrixSection(1, QStringLiteral("甲"), 6, 6) + matrixSection(3, QStringLiteral("丙"), 6, 6) +
+             matrixSection(4, QStringLiteral("丁"), 6, 6) + QStringLiteral("[Used]\r\nidx=1\r\n"),
+         {"[matrix3]", "[matrix4]"}, openMatrixManager, {BtnYes, BtnOk},
+         [](QWidget* m) { click(namedControl<QPushButton>(m, "Btn_Save")); }, {"Name=丙", "Name=丁", "[matrix3]"}, matrices, 1},
+        {"a zone section without a Name", "Areas.txt",
+         zoneSection(1, QStringLiteral("甲"), QStringLiteral("2")) + zoneNoName +
+             zoneSection(3, QStringLiteral("丙"), QStringLiteral("2")) + zoneSection(4, QStringLiteral("丁"), QStringLiteral("2")) +
+             QStringLiteral("[Used]\r\nidx=1\r\n"),
+         {"[Area2]", "[Area3]", "[Area4]"}, openZoneManager, {BtnYes},
+         [](QWidget* m) { click(namedControl<QPushButton>(m, "Btn_Save")); }, {"Name=丙", "Name=丁", "[Area2]", "[Area4]"}, zones, 1},
+        {"an expression without a name", "Expression.txt",
+         QStringLiteral("[Expression]\r\nExp1=①+②\r\nName1=和一\r\nExp2=⑥-①\r\nName2=\r\nExp3=①*2\r\nName3=倍\r\n"),
+         {"Exp2", "Name2", "Exp3", "Name3"}, openExpressionManager, {},
+         [](QWidget* m) {
+             type(namedControl<QLineEdit>(m, "Ed_Name"), QStringLiteral("新"));
+             type(namedControl<QLineEdit>(m, "Ed_Expression"), QStringLiteral("③"));
+             click(namedControl<QPushButton>(m, "Btn_Save"));
+         },
+         {"Exp2=③", "Name2=新", "Exp3=⑥-①", "Name3=", "Exp4=①*2", "Name4=倍"},
+         [](TMainFrm& w) { return w.schemes().ExpressionNames.size(); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindowOverFolder s;
+        const QString file = s.folder.path() + QStringLiteral("UserSet/") + QString::fromUtf8(c.file);
+        QDir().mkpath(s.folder.path() + QStringLiteral("UserSet"));
+        writeTextLines(file, c.text.split(QStringLiteral("\r\n")));
+        ASSERT_TRUE(s.create());
+        s.show();
+        TMainFrm& w = *s.w;
+        w.settings().ExitBoxShow = QStringLiteral("1");
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, UnreadPartsWarning(file, c.unread));
+        EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("提示"));
+
+        QWidget* m = c.open(w);
+        ASSERT_NE(m, nullptr);
+        s.dlg->messageAnswers = c.answers;
+        c.change(m);
+        m->close();
+        const QStringList lines = readTextLines(file);
+        for (const QString& line : c.kept)
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in " << lines.join(" | ").toStdString();
+        EXPECT_EQ(c.held(w), c.expected);   // still none of them read
+        EXPECT_TRUE(w.close());
+    }
 }

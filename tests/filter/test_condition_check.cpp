@@ -257,6 +257,36 @@ TEST(ConditionCheck, StopsKeepTheRowsMadeSoFar)
     }
 }
 
+// A stop on a divisor stored as an index outside the list "2" … "11" (or on a remainder outside
+// 0 … d-1) keeps the row being made with what it had: 余数和值 and 余数遗漏和 their label, 余数一 …
+// 三 (whose label names the divisor and the remainder) nothing but their place.
+TEST(ConditionCheck, AStopOnADivisorIndexKeepsTheRowBeingMade)
+{
+    const DrawTables t = threeDraws();
+    const QStringList first = {"[首尾和值]", "启用=Yes", "最小=0", "最大=200"};   // checked before them
+    struct Case {
+        QStringList section;
+        QString label;
+    } cases[] = {
+        {{"[余数和值]", "启用=Yes", "除数=12", "最小=0", "最大=9"}, "余数和值"},
+        {{"[余数和值]", "启用=Yes", "除数=-1", "最小=0", "最大=9"}, "余数和值"},
+        {{"[余数遗漏和]", "启用=Yes", "除数=10", "最小=0", "最大=9"}, "余数遗漏和"},
+        {{"[余数一]", "启用=Yes", "除数=10", "余数=0", "最小=0", "最大=6"}, ""},
+        {{"[余数二]", "启用=Yes", "除数=1", "余数=3", "最小=0", "最大=6"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section.join(' ').toStdString());
+        const ConditionCheckResult r = CheckConditionFile(ini(first + c.section), t, 2, testSchemes());
+        EXPECT_TRUE(r.stopped);
+        ASSERT_EQ(r.rows.size(), 2u);
+        EXPECT_EQ(r.rows[0].verdict, CheckVerdict::Pass);
+        EXPECT_EQ(r.rows[1].label, c.label);
+        EXPECT_EQ(QStringList({r.rows[1].param1, r.rows[1].param2, r.rows[1].param3, r.rows[1].value}),
+                  QStringList({"", "", "", ""}));
+        EXPECT_EQ(r.rows[1].verdict, CheckVerdict::None);
+    }
+}
+
 // The value shown for each condition the filter pass tests is the value the pass judges: a file
 // whose bounds are exactly the value passes, and one whose bounds miss it by one fails, on every
 // draw of the shipped history.

@@ -212,6 +212,136 @@ TEST(Expressions, SaveKeepsUsedOnTheSameExpressionByName)
     EXPECT_EQ(ReadExpressions(dirOf(d), settings).Used, 1);
 }
 
+// A hand-edited file read up to its first section without a Name (or up to a gap in the
+// numbering) loses nothing to a rewrite: the sections not read are named at start and written
+// back after the others, numbered so that the reading still stops before them, whether the
+// rewrite holds more schemes than were read or fewer; a second section of a name read, the keys
+// of the user's own in a section read and in [Used] stay too.
+TEST(SchemeFiles, WhatTheReaderDidNotReadOutlivesTheRewrite)
+{
+    const QString A = "[Area1]\r\nName=甲\r\naCount=1\r\naName1=一\r\naNo1=1 2\r\nNote=我的\r\naName2=旧\r\n";
+    const QString B = "[Area2]\r\naCount=1\r\naName1=乙区\r\naNo1=3\r\n";   // no Name
+    const QString C = "[Area3]\r\nName=丙\r\naCount=1\r\naName1=一\r\naNo1=4\r\n";
+    const QString D = "[Area4]\r\nName=丁\r\naCount=1\r\naName1=一\r\naNo1=5\r\n";
+    const QString A2 = "[area1]\r\nName=又甲\r\naCount=1\r\naName1=一\r\naNo1=6\r\n";
+    const QString used = "[Used]\r\nidx=1\r\n说明=手写\r\n";
+    struct Case {
+        const char* what;
+        QString text;
+        QStringList unread;     // named at start
+        int added, deleted;     // schemes added to the list, and deleted from its front, before the rewrite
+        QStringList sections;   // the section names of the file written, after [Used]
+    } cases[] = {
+        {"a section without a Name", A + B + C + D + used, {"[Area2]", "[Area3]", "[Area4]"}, 0, 0,
+         {"Area2", "Area3", "Area4"}},
+        {"the same, one scheme more", A + B + C + D + used, {"[Area2]", "[Area3]", "[Area4]"}, 1, 0,
+         {"Area3", "Area4", "Area5"}},
+        {"the same, one scheme fewer", A + B + C + D + used, {"[Area2]", "[Area3]", "[Area4]"}, 0, 1,
+         {"Area1", "Area2", "Area3"}},
+        {"a gap", A + C + D + used, {"[Area3]", "[Area4]"}, 1, 0, {"Area4", "Area5"}},
+        {"a second section of a name", A + A2 + C + used, {"[area1]", "[Area3]"}, 0, 0, {"area1", "Area3"}},
+        {"a second section of a name, its first deleted", A + A2 + C + used, {"[area1]", "[Area3]"}, 0, 1, {"area3", "Area2"}},
+        {"other sections", A + "[我的笔记]\r\n甲=好\r\n" + used + "[Area0]\r\nName=零\r\n", {"[我的笔记]", "[Area0]"}, 0, 0,
+         {"我的笔记", "Area0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir d;
+        const QString path = AreasFilePath(dirOf(d));
+        writeFile(path, c.text);
+        const ZoneSchemeFile f = ReadAreasFile(path);
+        ASSERT_EQ(f.ComAreaFilters.size(), 2u);   // 甲 alone is read
+        EXPECT_EQ(f.warnings, QStringList{UnreadPartsWarning(path, c.unread)});
+        EXPECT_EQ(f.ComAreaFilters[1].otherKeys, (SchemeKeys{{"Note", "我的"}, {"aName2", "旧"}}));
+        EXPECT_EQ(f.unread.usedKeys, (SchemeKeys{{"说明", "手写"}}));
+
+        ComAreaFilterList list = f.ComAreaFilters;
+        for (int i = 0; i < c.added; ++i)
+            list.push_back(zone(QStringLiteral("新%1").arg(i), {{"一", "7"}}));
+        list.erase(list.begin() + 1, list.begin() + 1 + c.deleted);
+        WriteAreasFile(path, list, -1, f.refused, f.unread);
+        const QStringList lines = readTextLines(path);
+        QStringList after;
+        for (qsizetype i = lines.indexOf("[Used]") + 1; i < lines.size(); ++i)
+            if (lines[i].startsWith('['))
+                after << lines[i].mid(1, lines[i].size() - 2);
+        EXPECT_EQ(after, c.sections);
+        for (const FileSection& s : f.unread.sections)   // every key as read
+            for (const auto& [key, value] : s.keys)
+                EXPECT_TRUE(lines.contains(key + "=" + value)) << key.toStdString();
+        if (!c.deleted) {
+            EXPECT_TRUE(lines.contains("Note=我的"));
+            EXPECT_TRUE(lines.contains("说明=手写"));
+        }
+        const ZoneSchemeFile again = ReadAreasFile(path);
+        EXPECT_EQ(again.ComAreaFilters.size(), list.size());   // still none of them read
+        EXPECT_EQ(again.unread.sections.size(), f.unread.sections.size());
+    }
+}
+
+// Matrix.txt keeps the same: a section without a Name, the schemes after it, a key of the
+// user's own in a scheme read; a scheme saved over one of its name keeps the user's keys, but
+// for those it now writes itself.
+TEST(SchemeFiles, AMatrixFileKeepsWhatItsReaderDidNotRead)
+{
+    QTemporaryDir d;
+    const QString path = MatrixFilePath(dirOf(d));
+    HLTFilterList list{HLTFilter{}, BuiltInMatrixScheme(), BuiltInMatrixScheme(), BuiltInMatrixScheme(), BuiltInMatrixScheme()};
+    const char* names[] = {"", "甲", "乙", "丙", "丁"};
+    for (int n = 1; n <= 4; ++n)
+        list[size_t(n)].Name = QString::fromUtf8(names[n]);
+    list[1].otherKeys = {{"备注", "常用"}, {"Name", "第二个名字"}};
+    WriteMatrixFile(path, list, 1);
+    QStringList lines = readTextLines(path);
+    lines.removeAt(lines.indexOf("Name=乙"));
+    writeTextLines(path, lines);
+    const MatrixSchemeFile f = ReadMatrixFile(path);
+    ASSERT_EQ(f.HLTFilters.size(), 2u);
+    EXPECT_EQ(f.warnings, QStringList{UnreadPartsWarning(path, {"[matrix2]", "[matrix3]", "[matrix4]"})});
+    EXPECT_EQ(f.HLTFilters[1].otherKeys, list[1].otherKeys);
+    HLTFilter saved = BuiltInMatrixScheme();
+    saved.Name = "甲";
+    KeepOtherKeys(saved, f.HLTFilters[1].otherKeys);
+    EXPECT_EQ(saved.otherKeys, (SchemeKeys{{"备注", "常用"}}));
+    HLTFilterList rewritten{HLTFilter{}, saved, BuiltInMatrixScheme()};
+    WriteMatrixFile(path, rewritten, 1, f.refused, f.unread);
+    const MatrixSchemeFile again = ReadMatrixFile(path);
+    ASSERT_EQ(again.HLTFilters.size(), 3u);
+    EXPECT_EQ(again.HLTFilters[1].otherKeys, saved.otherKeys);
+    EXPECT_EQ(again.unread.stop, 3);
+    ASSERT_EQ(again.unread.sections.size(), 3u);
+    EXPECT_EQ(again.unread.sections[0].name, "matrix3");   // the section without a Name
+    EXPECT_EQ(again.unread.sections[1].name, "matrix4");
+    EXPECT_EQ(again.unread.sections[1].keys, f.unread.sections[1].keys);   // 丙 as it was
+    EXPECT_EQ(again.unread.sections[2].keys, f.unread.sections[2].keys);   // 丁
+}
+
+// Expression.txt read up to an empty Name keeps the rest through the manager's rewrites: the
+// pairs from that one on follow the expressions written (the reading still stops before them),
+// and the user's own keys and sections stay.
+TEST(Expressions, WhatTheReaderDidNotReadOutlivesTheRewrite)
+{
+    QTemporaryDir d;
+    const QString settings = dirOf(d) + "DrenloSet.ini";
+    const QString file = ExpressionFilePath(dirOf(d));
+    writeFile(file, "[Expression]\r\nExp1=①+②\r\nName1=和一\r\nExp2=⑥-①\r\nName2=\r\nExp3=①*2\r\nName3=倍\r\n"
+                    "备注=我的\r\nUsed=1\r\n[其它]\r\n甲=乙\r\n");
+    const ExpressionSet e = ReadExpressions(dirOf(d), settings);
+    EXPECT_EQ(e.ExpressionNames, QStringList{"和一"});
+    EXPECT_EQ(e.warnings, QStringList{UnreadPartsWarning(file, {"Exp2", "Name2", "Exp3", "Name3", "[其它]"})});
+    EXPECT_EQ(LoadExpressionSet(dirOf(d), settings).warnings, e.warnings);
+
+    SaveExpressionFile(dirOf(d), settings, {"和一", "新"}, {"①+②", "③"});
+    EXPECT_EQ(readTextLines(file), (QStringList{"[Expression]", "Exp1=①+②", "Name1=和一", "Exp2=③", "Name2=新", "Used=1",
+                                                "Exp3=⑥-①", "Name3=", "Exp4=①*2", "Name4=倍", "备注=我的", "", "[其它]",
+                                                "甲=乙"}));
+    EXPECT_EQ(ReadExpressions(dirOf(d), settings).ExpressionNames, (QStringList{"和一", "新"}));
+    SaveExpressionFile(dirOf(d), settings, {}, {});   // 清空
+    EXPECT_EQ(readTextLines(file), (QStringList{"[Expression]", "Exp1=⑥-①", "Name1=", "Exp2=①*2", "Name2=倍", "备注=我的", "",
+                                                "[其它]", "甲=乙"}));
+    EXPECT_TRUE(ReadExpressions(dirOf(d), settings).ExpressionNames.isEmpty());
+}
+
 TEST(Expressions, TokensAreReplacedInOrderBetweenBlanks)
 {
     ExpressionValues v;
@@ -469,7 +599,27 @@ TEST(MatrixFile, ReadsAndWritesExactlyAsTheDocumentWritesAndReadsDid)
         refusedRead.insert(refusedRead.end(), f.refused.begin(), f.refused.end());
         refusedPlain.insert(refusedPlain.end(), plainRefused.begin(), plainRefused.end());
         EXPECT_TRUE(sameSchemes(refusedRead, refusedPlain)) << "seed " << seed;   // the sizes of 0 or -1 the fuzz writes
-        EXPECT_EQ(f.warnings.size(), qsizetype(plainRefused.size())) << "seed " << seed;
+        // one warning per refused scheme, and one naming the sections not read
+        EXPECT_EQ(f.warnings.size(), qsizetype(plainRefused.size()) + (f.unread.sections.empty() ? 0 : 1)) << "seed " << seed;
+
+        // written back as read, the file reads the same: the schemes with their other keys, the
+        // refused ones, and what was not read
+        WriteMatrixFile(path, f.HLTFilters, f.idx, f.refused, f.unread);
+        const MatrixSchemeFile again = ReadMatrixFile(path);
+        EXPECT_TRUE(sameSchemes(again.HLTFilters, f.HLTFilters)) << "seed " << seed;
+        EXPECT_EQ(again.idx, f.idx) << "seed " << seed;
+        ASSERT_EQ(again.HLTFilters.size(), f.HLTFilters.size());
+        for (size_t i = 1; i < f.HLTFilters.size(); ++i)
+            EXPECT_EQ(again.HLTFilters[i].otherKeys, f.HLTFilters[i].otherKeys) << "seed " << seed;
+        ASSERT_EQ(again.refused.size(), f.refused.size());
+        for (size_t i = 0; i < f.refused.size(); ++i)
+            EXPECT_EQ(again.refused[i].keysAsRead, f.refused[i].keysAsRead) << "seed " << seed;
+        ASSERT_EQ(again.unread.sections.size(), f.unread.sections.size()) << "seed " << seed;
+        for (size_t i = 0; i < f.unread.sections.size(); ++i) {
+            EXPECT_EQ(again.unread.sections[i].name, f.unread.sections[i].name) << "seed " << seed;
+            EXPECT_EQ(again.unread.sections[i].keys, f.unread.sections[i].keys) << "seed " << seed;
+        }
+        EXPECT_EQ(again.unread.usedKeys, f.unread.usedKeys) << "seed " << seed;
         loaded += expected.size() - 1;
     }
     EXPECT_GT(loaded, 150u);   // the files gave schemes to compare, not only early ends
