@@ -575,7 +575,16 @@ void NumberAnalysisTab::groupClick(GroupId id)
 {
     if (building_.busy())
         return;
-    runGroup(id);
+    // A group that cannot be built (a number no integer holds in its list or its scheme) ends
+    // alone, with its message: a range change, and the reload of the draws that runs one, go on
+    // with the other groups.
+    try {
+        runGroup(id);
+    } catch (const AppError& e) {
+        releasePages();
+        host_.setStatus(QString());
+        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Error);
+    }
 }
 
 void NumberAnalysisTab::setOptionControlsEnabled(GroupId id, bool on)
@@ -728,17 +737,22 @@ void NumberAnalysisTab::runGroup(GroupId id)
         o.frqIssues = *n;
         break;
     }
-    case GroupId::List:
-        if (!NumberListHasNumbers(o.list)) {
-            const ColumnGroups::GroupSpec spec = MakeGroupSpec(id, tables_, o);
-            const int c = ColumnGroups::findGroup(DetailModel, spec.key);
-            if (c >= 0)
-                ColumnGroups::setGroupVisible(DetailModel, c, static_cast<int>(spec.columns.size()), true);
+    case GroupId::List: {
+        // A group found is shown again first; both lists are read before a column is added or
+        // written (a number no integer holds in either throws here, and ends this group alone).
+        const ColumnGroups::GroupSpec spec = MakeGroupSpec(id, tables_, o);
+        const int c = ColumnGroups::findGroup(DetailModel, spec.key);
+        if (c >= 0)
+            ColumnGroups::setGroupVisible(DetailModel, c, static_cast<int>(spec.columns.size()), true);
+        const bool any = NumberListHasNumbers(o.list);
+        NumberListHasNumbers(o.listIgnore);
+        if (!any) {
             host_.setStatus(QStringLiteral("自定义号码组合中未读取到有效的号码数据。"));
             ESG_Detail->setCurrentCell(DetailModel.rowCount() - 1, ESG_Detail->currentCol());
             return;
         }
         break;
+    }
     case GroupId::Custom:
         o.importSource = [this] { return readImported(); };
         break;

@@ -15,6 +15,7 @@
 #include "platform/TextFile.h"
 #include "tests/support/file_bytes.h"
 #include "draws/TabWidgets.h"
+#include "draws/InsertModifyFrm.h"
 #include "tests/support/process_memory.h"
 
 #include <QApplication>
@@ -502,3 +503,87 @@ TEST(AnalysisAdapter, RangeChangeOverALongHistoryTakesNoFreshMemory)
     EXPECT_TRUE(w.close());
 }
 
+
+// A number too large for an integer typed into 码组分析's list or its ignore list ends that group
+// alone: Enter says so once; a range change says so once and builds the other groups, those after
+// it included, keeping every box ticked; a draw added by hand (开奖号码 › 添加) says so once and
+// its reload reaches every list, 号码概率's range included.
+TEST(AnalysisAdapter, ANumberNoIntegerHoldsInTheNumberGroupEndsThatGroupAlone)
+{
+    const QString tooLarge = QStringLiteral("99999999999");
+    const QString message = QStringLiteral("“99999999999”不是有效的整数");
+    for (const char* edit : {"ed_AnalysisList", "ED_AnalysisList2"}) {
+        SCOPED_TRACE(edit);
+        MainWindowOverFolder s(tenDrawRows());
+        NumberAnalysisTab* tab = openAnalysisTab(s);
+        ASSERT_NE(tab, nullptr);
+        TMainFrm& w = *s.w;
+        w.settings().ExitBoxShow = QStringLiteral("1");
+        clickTab(mainPages(w), QStringLiteral("号码概率"));   // made, so the reload sets its range
+        clickTab(mainPages(w), QStringLiteral("号码分析"));
+        const char* others[] = {"ck_Analysis_sum", "ck_analysis_funny", "ck_Analysis_frq", "ck_analysis_bfrq"};
+        for (const char* name : others)
+            clickBox(namedControl<QCheckBox>(tab, name));
+        clickBox(namedControl<QCheckBox>(tab, "ck_AnalysisList"));
+        type(namedControl<QLineEdit>(tab, "ed_AnalysisList"), QStringLiteral("1 2 3"));
+        QTest::keyClick(namedControl<QLineEdit>(tab, "ed_AnalysisList"), Qt::Key_Return);
+        const QString listTitle = QStringLiteral("统计数据|自定号码组分析|中出号码");
+        ASSERT_GE(columnTitled(tab->DetailModel, listTitle), 0);
+        ASSERT_TRUE(s.dlg->shown.empty());
+
+        QLineEdit* spoilt = namedControl<QLineEdit>(tab, edit);
+        type(spoilt, spoilt->text() + QStringLiteral(" ") + tooLarge);
+        QTest::keyClick(spoilt, Qt::Key_Return);
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, message);
+        EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("Corvane"));
+        EXPECT_EQ(s.dlg->shown[0].icon, MsgIcon::Error);
+
+        auto expectOthersBuilt = [&](const char* when) {
+            for (const char* name : others)
+                EXPECT_TRUE(namedControl<QCheckBox>(tab, name)->isChecked()) << name << " " << when;
+            EXPECT_TRUE(namedControl<QCheckBox>(tab, "ck_AnalysisList")->isChecked()) << when;
+            for (const char* title : {"统计数据|红球分析|和值分析|和", "统计数据|红球分析|奇异号分析|码和反应值|号码(±2范围)",
+                                      "统计数据|红球分析|频次分析|频次分布图|1", "统计数据|蓝球分析|频率分布|分布图|1"})
+                EXPECT_GE(columnTitled(tab->DetailModel, QString::fromUtf8(title)), 8) << title << " " << when;
+            EXPECT_EQ(columnTitled(tab->DetailModel, listTitle), -1) << when;
+            EXPECT_TRUE(namedControl<QTabWidget>(tab, "PageCtrl_Analysis")->isEnabled()) << when;
+        };
+        s.dlg->shown.clear();
+        auto* start = namedControl<QComboBox>(tab, "CB_Analysis_Start");
+        ASSERT_EQ(start->currentText(), QStringLiteral("2005001"));
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Down);   // one range change: 2005002 … 2005010
+        ASSERT_EQ(start->currentText(), QStringLiteral("2005002"));
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, message);
+        EXPECT_EQ(tab->DetailModel.rowCount(), 9 + 2);
+        expectOthersBuilt("range change");
+
+        s.dlg->shown.clear();
+        menuItem(w, QStringLiteral("开奖号码(&B)"), QStringLiteral("添加"))->trigger();
+        const auto entries = w.findChildren<TInsertModifyFrm*>();
+        ASSERT_EQ(entries.size(), 1);
+        TInsertModifyFrm* entry = entries[0];
+        ASSERT_EQ(namedControl<QLineEdit>(entry, "ED_termNo")->text(), QStringLiteral("2005011"));
+        const char* fields[] = {"ED_Red1", "ED_Red2", "ED_Red3", "ED_Red4", "ED_Red5", "ED_Red6", "ED_Blue"};
+        const char* numbers[] = {"3", "8", "15", "21", "27", "33", "9"};
+        for (int f = 0; f < 7; ++f)
+            namedControl<QLineEdit>(entry, fields[f])->setText(QString::fromLatin1(numbers[f]));
+        click(namedControl<QPushButton>(entry, "Btn_Commit"));
+        QStringList said;
+        for (const ShownMessage& m : s.dlg->shown)
+            said << m.text;
+        EXPECT_EQ(said.count(message), 1) << said.join(" | ").toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("提交成功!"))) << said.join(" | ").toStdString();
+        EXPECT_EQ(w.drawTables().Balls.back()[0], 2005011);
+        auto* rateStart = namedControl<QComboBox>(&w, "CB_glStarTerm");
+        auto* rateEnd = namedControl<QComboBox>(&w, "CB_glEndTerm");
+        EXPECT_EQ(rateEnd->itemText(rateEnd->count() - 1), QStringLiteral("2005011"));
+        EXPECT_EQ(rateEnd->currentText(), QStringLiteral("2005011"));
+        EXPECT_EQ(rateStart->currentText(), QStringLiteral("2005001"));
+        expectOthersBuilt("reload");
+        entry->close();
+        EXPECT_TRUE(w.close());
+    }
+}
