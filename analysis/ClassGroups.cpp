@@ -50,7 +50,7 @@ GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
         for (int k = 0; k < 3; ++k)
             g.setCell(n + 1, c + 2 * k + 1, mean(tot[size_t(k)], n));
         // The classes for the draw after the last row.
-        const RedClasses next = ClassifyHotCold(t, rowIssue(g, n) + 1, o.hot1, o.hot2, o.hot3);
+        const RedClasses next = ClassifyHotCold(t, nextIssue(g, t, n), o.hot1, o.hot2, o.hot3);
         std::array<QString, 3> lists;
         std::array<int, 3> counts{};
         for (int x = 1; x <= 33; ++x) {
@@ -392,7 +392,7 @@ GroupSpec BlueFrequencyGroup(const DrawTables& t)
             tAmp += amp;
             prevRank = rank;
         }
-        put(n + 1, RankBlueByFrequency(t, rowIssue(g, n) + 1), 0);
+        put(n + 1, RankBlueByFrequency(t, nextIssue(g, t, n)), 0);
         g.setCell(n + 1, c + 16, mean(tRank, n));
         g.setCell(n + 1, c + 17, mean(tAmp, n));
         return {};

@@ -66,9 +66,7 @@ GroupSpec FrequencyGroup(const DrawTables& t, const AnalysisOptions& o)
                 tot[size_t(k)] += hits[size_t(k)];
             }
         }
-        const int last = DetailRowDraw(g, t, n);
-        const int next = (last < 0 || last + 1 >= t.drawCount()) ? rowIssue(g, n) + 1 : t.Balls[size_t(last + 1)][0];
-        const RedOrder order = RankByFrequency(t, next, N);
+        const RedOrder order = RankByFrequency(t, nextIssue(g, t, n), N);
         for (int i = 1; i <= 33; ++i) {
             g.setCell(n + 1, c + i - 1, order[size_t(i)]);
             g.clearCellStyle(n + 1, c + i - 1);

@@ -16,6 +16,7 @@
 #include "tests/support/file_bytes.h"
 #include "draws/TabWidgets.h"
 #include "draws/InsertModifyFrm.h"
+#include "tests/analysis/analysis_fixture.h"
 #include "tests/support/process_memory.h"
 
 #include <QApplication>
@@ -586,4 +587,47 @@ TEST(AnalysisAdapter, ANumberNoIntegerHoldsInTheNumberGroupEndsThatGroupAlone)
         entry->close();
         EXPECT_TRUE(w.close());
     }
+}
+
+namespace {
+// The issue `issue` chosen in a range box of the tab by typing it, as a player may choose it.
+void typeIssue(QComboBox* box, const QString& issue)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keyClicks(box, issue);
+    QApplication::processEvents();
+    ASSERT_EQ(box->currentText(), issue);
+}
+}   // namespace
+
+// For a range that ends with a year's last draw (2003080 … 2003089) the forecasts are for the
+// next year's first draw, 2004001: the status 冷热分析 ends with and the bottom row of the blue
+// frequency map (not those after the newest draw, which 2003089 + 1 would fall back to).
+TEST(AnalysisAdapter, ForecastsAfterAYearsLastDrawAreForTheNextYearsFirst)
+{
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    NumberAnalysisTab* tab = w.analysis().tab();
+    ASSERT_NE(tab, nullptr);
+    const DrawTables& t = w.drawTables();
+    ASSERT_EQ(t.indexOfIssue(2004001), t.indexOfIssue(2003089) + 1);
+    ASSERT_NE(ClassifyHotCold(t, 2004001, 6, 2, 6), ClassifyHotCold(t, 2003090, 6, 2, 6));
+    ASSERT_NE(RankBlueByFrequency(t, 2004001), RankBlueByFrequency(t, 2003090));
+
+    typeIssue(namedControl<QComboBox>(tab, "CB_Analysis_end"), QStringLiteral("2003089"));
+    typeIssue(namedControl<QComboBox>(tab, "CB_Analysis_Start"), QStringLiteral("2003080"));
+    ASSERT_EQ(tab->DetailModel.rowCount(), 10 + 2);
+    clickBox(namedControl<QCheckBox>(tab, "ck_analysis_hot"));
+    EXPECT_EQ(w.statusText(), nextDrawStatus(ClassifyHotCold(t, 2004001, 6, 2, 6)));
+    clickBox(namedControl<QCheckBox>(tab, "ck_analysis_bfrq"));
+    const int c = columnTitled(tab->DetailModel, QStringLiteral("统计数据|蓝球分析|频率分布|分布图|1"));
+    ASSERT_GE(c, 0);
+    const BlueOrder next = RankBlueByFrequency(t, 2004001);
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(tab->DetailModel.cell(11, c + k - 1), QString::number(next[size_t(k)])) << k;
+    EXPECT_TRUE(w.close());
 }
