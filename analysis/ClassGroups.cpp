@@ -22,6 +22,7 @@ GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
     s.headerText = QString();
     s.workingText = QStringLiteral("冷热分析中...");
     s.doneText = QStringLiteral("号码冷热分析完成！");
+    s.fillTextFollowsDone = true;   // then the classes for the next draw
     s.fill = [&t, o](GridModel& g, int c) -> QString {
         const int n = DetailDataRows(g);
         if (n <= 0)
@@ -278,6 +279,9 @@ GroupSpec BlueClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zon
                                   : col(p + "余数遗漏|" + QString::number(k), 20, ColorRule::Slot));
     s.columns.push_back(col(p + "开出遗漏", 32));
     s.recomputeWhenFound = true;
+    // "初始化表头..." is said for a group found again, not for one just appended.
+    s.headerText = QString();
+    s.renewText = QStringLiteral("初始化表头...");
     s.workingText = zones ? QStringLiteral("蓝球区间分析中...") : QStringLiteral("蓝球余数分析中...");
     s.doneText = zones ? QStringLiteral("蓝球区间分析完成！") : QStringLiteral("蓝球余数分析完成！");
     const int m = std::clamp(zones ? o.blueArea : o.blueDiv, 1, nSlots);

@@ -131,6 +131,9 @@ GroupSpec NumberListGroup(const DrawTables& t, const AnalysisOptions& o)
     s.columns.push_back(col(p + "个数分布|遗漏|值", 30));
     s.columns.push_back(col(p + "个数分布|遗漏|振幅", 30));
     s.recomputeWhenFound = true;
+    // "初始化表头..." is said for a group just appended, not for one found again.
+    s.headerText = QString();
+    s.appendText = QStringLiteral("初始化表头...");
     s.workingText = QStringLiteral("码组分析中...");
     s.doneText = QStringLiteral("自定号码组合分析完成");
     const QString list = o.list, ignoreText = o.listIgnore;

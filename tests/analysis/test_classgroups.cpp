@@ -17,7 +17,9 @@ TEST(HotColdGroup, ClassesOfTheDrawAndTheNextDrawStatus)
     expectCells(g, c, {{1, 0, "14 20"}, {1, 1, "2"}, {1, 2, "3 25 33"}, {1, 3, "3"}, {1, 4, "31"}, {1, 5, "1"},
                        {1, 6, "0"}, {1, 7, "2"}, {1, 8, "2"}, {1, 9, "0"}, {1, 10, "1"}, {1, 11, "0"},
                        {2, 1, "2.0"}, {2, 3, "3.0"}, {2, 5, "1.0"}, {2, 0, ""}});
-    ASSERT_FALSE(said.isEmpty());
+    // The done text, then the classes for the next draw.
+    ASSERT_GE(said.size(), 2);
+    EXPECT_EQ(said[said.size() - 2], QString::fromUtf8("号码冷热分析完成！"));
     EXPECT_EQ(said.back(), QString::fromUtf8("下期热号11个： 1 2 3 10 11 14 20 21 25 30 33 温号12个： 4 5 6 7 8 9 12 15 19 27 31 32 "
                                              "冷号10个： 13 16 17 18 22 23 24 26 28 29"));
 }

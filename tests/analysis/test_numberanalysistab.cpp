@@ -372,7 +372,10 @@ TEST_F(TabFixture, EachGroupPutsTheCursorWhereItsRuleSays)
 TEST_F(TabFixture, GroupsWriteTheStatusTextsOfTheirSteps)
 {
     giveSchemes();
+    tab->findChild<QLineEdit*>("ed_AnalysisList")->setText("1 2 3");
     const QString header = "初始化表头...";
+    const QString nextDraw = "下期热号11个： 1 2 3 10 11 14 20 21 25 30 33 温号12个： 4 5 6 7 8 9 12 15 19 27 31 32 "
+                             "冷号10个： 13 16 17 18 22 23 24 26 28 29";
     struct Case {
         GroupId id;
         QStringList appended;
@@ -396,6 +399,13 @@ TEST_F(TabFixture, GroupsWriteTheStatusTextsOfTheirSteps)
          {"正在创建蓝球频率分布图所需的新列...", "正在创建蓝球频率分布图所需的新列...完成...开始频次分析...", "频次分析完成"},
          {"频次分析完成"}},
         {GroupId::Constant, {header, "正在创建恒值号分析所需要的新列...请稍候", "恒值号分析中...", "恒值号分析完成！"}, {header}},
+        // 冷热分析 says no header, and its done text before the classes for the next draw.
+        {GroupId::Hot, {"冷热分析中...", "号码冷热分析完成！", nextDraw}, {"冷热分析中...", "号码冷热分析完成！", nextDraw}},
+        // 码组分析 says the header while it adds its columns, not when it finds them.
+        {GroupId::List, {header, "码组分析中...", "自定号码组合分析完成"}, {"码组分析中...", "自定号码组合分析完成"}},
+        // The blue zones and remainders say it when they find their columns, not when they add them.
+        {GroupId::BArea, {"蓝球区间分析中...", "蓝球区间分析完成！"}, {header, "蓝球区间分析中...", "蓝球区间分析完成！"}},
+        {GroupId::BDiv, {"蓝球余数分析中...", "蓝球余数分析完成！"}, {header, "蓝球余数分析中...", "蓝球余数分析完成！"}},
     };
     for (const Case& c : cases) {
         host.status.clear();
