@@ -87,9 +87,9 @@ public:
     const QFont& font() const { return font_; }
 
     // The widths the texts of rows 1 … last and the last title levels of columns first …
-    // first + count - 1 need: each column's widest estimate, and the first text of that
-    // estimate (in row order) measured whole.
-    std::vector<int> columnsNeed(const GridModel& g, int first, int count)
+    // first + count - 1 need, up to `limit`: each column's widest estimate, and the first text of
+    // that estimate (in row order) measured whole unless the estimate reaches the limit already.
+    std::vector<int> columnsNeed(const GridModel& g, int first, int count, int limit)
     {
         if (sharedEstimates_.empty()) {
             // The shared texts are weighed once for the font; the empty text (code 0) never
@@ -132,10 +132,14 @@ public:
                         anyWidest = true;
                     }
                 });
+            if (widest >= limit) {
+                need[size_t(k)] = limit;
+                continue;
+            }
             int n = wholeAdvance(GridModel::lastTitleLevel(g.columnTitle(first + k)));
             if (anyWidest)
                 n = std::max(n, wholeAdvance(widestText.toString()));
-            need[size_t(k)] = std::max(n, qRound(widest));
+            need[size_t(k)] = std::min(limit, std::max(n, qRound(widest)));
         }
         return need;
     }
@@ -860,7 +864,11 @@ void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)
 void NumberAnalysisTab::fitColumns(int first, int count)
 {
     // The widths are the design widths for the original's small font; a column whose texts (in
-    // bold, as marked cells are) or last title level need more is widened so nothing is cut.
+    // bold, as marked cells are) or last title level need more is widened so nothing is cut, but
+    // never past the grid's visible width: a text longer than that (an imported line of any
+    // length) is cut at the grid's edge rather than putting the columns after it out of reach.
+    constexpr int kRoom = 6;
+    const int sight = std::max(1, ESG_Detail->viewport()->width());
     QFont bold = ESG_Detail->font();
     bold.setBold(true);
     if (!textWidths_ || textWidths_->font() != bold)
@@ -869,10 +877,10 @@ void NumberAnalysisTab::fitColumns(int first, int count)
     const int to = std::min(first + count, DetailModel.colCount());
     if (from >= to)
         return;
-    const std::vector<int> needs = textWidths_->columnsNeed(DetailModel, from, to - from);
+    const std::vector<int> needs = textWidths_->columnsNeed(DetailModel, from, to - from, sight - kRoom);
     GridModel::UpdateGuard batch(DetailModel);
     for (int c = from; c < to; ++c) {
-        const int need = needs[size_t(c - from)] + 6;
+        const int need = needs[size_t(c - from)] + kRoom;
         if (need > DetailModel.columnWidth(c))
             DetailModel.setColumnWidth(c, need);
     }

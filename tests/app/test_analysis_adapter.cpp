@@ -631,3 +631,26 @@ TEST(AnalysisAdapter, ForecastsAfterAYearsLastDrawAreForTheNextYearsFirst)
         EXPECT_EQ(tab->DetailModel.cell(11, c + k - 1), QString::number(next[size_t(k)])) << k;
     EXPECT_TRUE(w.close());
 }
+
+// An imported line of any length (here 3 MB) stands in its cell as read, but widens 任意导入数据
+// no further than the grid's visible width.
+TEST(AnalysisAdapter, AVeryLongImportedLineDoesNotWidenItsColumnPastSight)
+{
+    MainWindowOverFolder s(tenDrawRows());
+    NumberAnalysisTab* tab = openAnalysisTab(s);
+    ASSERT_NE(tab, nullptr);
+    TMainFrm& w = *s.w;
+    w.settings().ExitBoxShow = QStringLiteral("1");
+    const QString longLine(3 * 1024 * 1024, QLatin1Char('7'));
+    const QString file = s.folder.path() + "imported.txt";
+    writeTextLines(file, {"1", "2", longLine, "4"});
+    s.dlg->fileAnswers.push_back({true, file, 1});
+    clickBox(namedControl<QCheckBox>(tab, "CK_Analysis_Custom"));
+    const int c = columnTitled(tab->DetailModel, QStringLiteral("统计数据|红球分析|导入的数据"));
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(tab->DetailModel.cell(9, c), longLine);
+    auto* view = namedControl<GridView>(tab, "ESG_Detail");
+    EXPECT_GT(tab->DetailModel.columnWidth(c), 100);   // widened, as for any text wider than the design
+    EXPECT_LE(tab->DetailModel.columnWidth(c), view->viewport()->width());
+    EXPECT_TRUE(w.close());
+}
