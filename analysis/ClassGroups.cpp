@@ -22,6 +22,7 @@ GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
     s.headerText = QString();
     s.workingText = QStringLiteral("冷热分析中...");
     s.doneText = QStringLiteral("号码冷热分析完成！");
+    s.fillTextFollowsDone = true;   // then the classes for the next draw
     s.fill = [&t, o](GridModel& g, int c) -> QString {
         const int n = DetailDataRows(g);
         if (n <= 0)
@@ -50,7 +51,7 @@ GroupSpec HotColdGroup(const DrawTables& t, const AnalysisOptions& o)
         for (int k = 0; k < 3; ++k)
             g.setCell(n + 1, c + 2 * k + 1, mean(tot[size_t(k)], n));
         // The classes for the draw after the last row.
-        const RedClasses next = ClassifyHotCold(t, rowIssue(g, n) + 1, o.hot1, o.hot2, o.hot3);
+        const RedClasses next = ClassifyHotCold(t, nextIssue(g, t, n), o.hot1, o.hot2, o.hot3);
         std::array<QString, 3> lists;
         std::array<int, 3> counts{};
         for (int x = 1; x <= 33; ++x) {
@@ -278,6 +279,9 @@ GroupSpec BlueClassGroup(const DrawTables& t, const AnalysisOptions& o, bool zon
                                   : col(p + "余数遗漏|" + QString::number(k), 20, ColorRule::Slot));
     s.columns.push_back(col(p + "开出遗漏", 32));
     s.recomputeWhenFound = true;
+    // "初始化表头..." is said for a group found again, not for one just appended.
+    s.headerText = QString();
+    s.renewText = QStringLiteral("初始化表头...");
     s.workingText = zones ? QStringLiteral("蓝球区间分析中...") : QStringLiteral("蓝球余数分析中...");
     s.doneText = zones ? QStringLiteral("蓝球区间分析完成！") : QStringLiteral("蓝球余数分析完成！");
     const int m = std::clamp(zones ? o.blueArea : o.blueDiv, 1, nSlots);
@@ -392,7 +396,7 @@ GroupSpec BlueFrequencyGroup(const DrawTables& t)
             tAmp += amp;
             prevRank = rank;
         }
-        put(n + 1, RankBlueByFrequency(t, rowIssue(g, n) + 1), 0);
+        put(n + 1, RankBlueByFrequency(t, nextIssue(g, t, n)), 0);
         g.setCell(n + 1, c + 16, mean(tRank, n));
         g.setCell(n + 1, c + 17, mean(tAmp, n));
         return {};

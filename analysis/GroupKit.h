@@ -56,6 +56,14 @@ inline int rowIssue(const GridModel& g, int r)
 {
     return cellInt(g, r, 0);
 }
+// The issue of the draw after data row r: the stored draw that follows the row's (a year's last
+// draw is followed by the next year's first, not by its issue + 1), or the row's issue + 1 when
+// the row holds the newest draw.
+inline int nextIssue(const GridModel& g, const DrawTables& t, int r)
+{
+    const int d = DetailRowDraw(g, t, r);
+    return (d < 0 || d + 1 >= t.drawCount()) ? rowIssue(g, r) + 1 : t.Balls[static_cast<size_t>(d + 1)][0];
+}
 // A text put together part by part on the stack and made into a string once: one allocation
 // for a text of any length, none for an empty one (which stays a null string).
 // A number's decimal text without a string of its own: a view of a shared text, or the digits

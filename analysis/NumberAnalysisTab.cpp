@@ -88,9 +88,9 @@ public:
     const QFont& font() const { return font_; }
 
     // The widths the texts of rows 1 … last and the last title levels of columns first …
-    // first + count - 1 need: each column's widest estimate, and the first text of that
-    // estimate (in row order) measured whole.
-    std::vector<int> columnsNeed(const GridModel& g, int first, int count)
+    // first + count - 1 need, up to `limit`: each column's widest estimate, and the first text of
+    // that estimate (in row order) measured whole unless the estimate reaches the limit already.
+    std::vector<int> columnsNeed(const GridModel& g, int first, int count, int limit)
     {
         if (sharedEstimates_.empty()) {
             // The shared texts are weighed once for the font; the empty text (code 0) never
@@ -133,10 +133,14 @@ public:
                         anyWidest = true;
                     }
                 });
+            if (widest >= limit) {
+                need[size_t(k)] = limit;
+                continue;
+            }
             int n = wholeAdvance(GridModel::lastTitleLevel(g.columnTitle(first + k)));
             if (anyWidest)
                 n = std::max(n, wholeAdvance(widestText.toString()));
-            need[size_t(k)] = std::max(n, qRound(widest));
+            need[size_t(k)] = std::min(limit, std::max(n, qRound(widest)));
         }
         return need;
     }
@@ -578,7 +582,16 @@ void NumberAnalysisTab::groupClick(GroupId id)
 {
     if (building_.busy())
         return;
-    runGroup(id);
+    // A group that cannot be built (a number no integer holds in its list or its scheme) ends
+    // alone, with its message: a range change, and the reload of the draws that runs one, go on
+    // with the other groups.
+    try {
+        runGroup(id);
+    } catch (const AppError& e) {
+        releasePages();
+        host_.setStatus(QString());
+        showMessage(e.message(), QStringLiteral("Corvane"), MsgIcon::Error);
+    }
 }
 
 void NumberAnalysisTab::setOptionControlsEnabled(GroupId id, bool on)
@@ -731,17 +744,22 @@ void NumberAnalysisTab::runGroup(GroupId id)
         o.frqIssues = *n;
         break;
     }
-    case GroupId::List:
-        if (!NumberListHasNumbers(o.list)) {
-            const ColumnGroups::GroupSpec spec = MakeGroupSpec(id, tables_, o);
-            const int c = ColumnGroups::findGroup(DetailModel, spec.key);
-            if (c >= 0)
-                ColumnGroups::setGroupVisible(DetailModel, c, static_cast<int>(spec.columns.size()), true);
+    case GroupId::List: {
+        // A group found is shown again first; both lists are read before a column is added or
+        // written (a number no integer holds in either throws here, and ends this group alone).
+        const ColumnGroups::GroupSpec spec = MakeGroupSpec(id, tables_, o);
+        const int c = ColumnGroups::findGroup(DetailModel, spec.key);
+        if (c >= 0)
+            ColumnGroups::setGroupVisible(DetailModel, c, static_cast<int>(spec.columns.size()), true);
+        const bool any = NumberListHasNumbers(o.list);
+        NumberListHasNumbers(o.listIgnore);
+        if (!any) {
             host_.setStatus(QStringLiteral("自定义号码组合中未读取到有效的号码数据。"));
             ESG_Detail->setCurrentCell(DetailModel.rowCount() - 1, ESG_Detail->currentCol());
             return;
         }
         break;
+    }
     case GroupId::Custom:
         o.importSource = [this] { return readImported(); };
         break;
@@ -849,7 +867,11 @@ void NumberAnalysisTab::showGroup(GroupId id, const AnalysisOptions& o)
 void NumberAnalysisTab::fitColumns(int first, int count)
 {
     // The widths are the design widths for the original's small font; a column whose texts (in
-    // bold, as marked cells are) or last title level need more is widened so nothing is cut.
+    // bold, as marked cells are) or last title level need more is widened so nothing is cut, but
+    // never past the grid's visible width: a text longer than that (an imported line of any
+    // length) is cut at the grid's edge rather than putting the columns after it out of reach.
+    constexpr int kRoom = 6;
+    const int sight = std::max(1, ESG_Detail->viewport()->width());
     QFont bold = ESG_Detail->font();
     bold.setBold(true);
     if (!textWidths_ || textWidths_->font() != bold)
@@ -858,10 +880,10 @@ void NumberAnalysisTab::fitColumns(int first, int count)
     const int to = std::min(first + count, DetailModel.colCount());
     if (from >= to)
         return;
-    const std::vector<int> needs = textWidths_->columnsNeed(DetailModel, from, to - from);
+    const std::vector<int> needs = textWidths_->columnsNeed(DetailModel, from, to - from, sight - kRoom);
     GridModel::UpdateGuard batch(DetailModel);
     for (int c = from; c < to; ++c) {
-        const int need = needs[size_t(c - from)] + 6;
+        const int need = needs[size_t(c - from)] + kRoom;
         if (need > DetailModel.columnWidth(c))
             DetailModel.setColumnWidth(c, need);
     }

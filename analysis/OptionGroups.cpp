@@ -66,9 +66,7 @@ GroupSpec FrequencyGroup(const DrawTables& t, const AnalysisOptions& o)
                 tot[size_t(k)] += hits[size_t(k)];
             }
         }
-        const int last = DetailRowDraw(g, t, n);
-        const int next = (last < 0 || last + 1 >= t.drawCount()) ? rowIssue(g, n) + 1 : t.Balls[size_t(last + 1)][0];
-        const RedOrder order = RankByFrequency(t, next, N);
+        const RedOrder order = RankByFrequency(t, nextIssue(g, t, n), N);
         for (int i = 1; i <= 33; ++i) {
             g.setCell(n + 1, c + i - 1, order[size_t(i)]);
             g.clearCellStyle(n + 1, c + i - 1);
@@ -133,6 +131,9 @@ GroupSpec NumberListGroup(const DrawTables& t, const AnalysisOptions& o)
     s.columns.push_back(col(p + "个数分布|遗漏|值", 30));
     s.columns.push_back(col(p + "个数分布|遗漏|振幅", 30));
     s.recomputeWhenFound = true;
+    // "初始化表头..." is said for a group just appended, not for one found again.
+    s.headerText = QString();
+    s.appendText = QStringLiteral("初始化表头...");
     s.workingText = QStringLiteral("码组分析中...");
     s.doneText = QStringLiteral("自定号码组合分析完成");
     const QString list = o.list, ignoreText = o.listIgnore;

@@ -123,7 +123,10 @@ GroupOutcome showGroup(GridModel& grid, const GroupSpec& spec, const GroupHooks&
             finalText = spec.fill(grid, out.first);
     }
     out.computed = true;
-    say(hooks, finalText.isEmpty() ? spec.doneText : finalText);
+    if (spec.fillTextFollowsDone || finalText.isEmpty())
+        say(hooks, spec.doneText);
+    if (!finalText.isEmpty())
+        say(hooks, finalText);
     return out;
 }
 

@@ -62,8 +62,10 @@ struct GroupSpec {
     bool doneTextWhenShown = false;       // a found group that is only shown writes doneText
     enum class Current { First, Last, Keep } currentAfterBuild = Current::Last;
     // Computes every cell of the group whose first column is `first`; may return a status
-    // text that replaces doneText (empty: doneText stays).
+    // text that replaces doneText (empty: doneText stays), or follows it with
+    // fillTextFollowsDone.
     std::function<QString(GridModel& grid, int first)> fill;
+    bool fillTextFollowsDone = false;
 };
 
 // What the host of the grid lends the protocol.

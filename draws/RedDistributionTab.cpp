@@ -223,8 +223,11 @@ void RedDistributionTab::RadioG_1Click()
     const int index = orderType();
     host_.settings().redOrder = index;
     showOrderControls(index);
-    if (index == RedOrderCustom && ed_redfb_SelfSort->text().trimmed().isEmpty())
+    // 自定 with nothing typed yet waits for the list (its Enter fills the grid).
+    if (index == RedOrderCustom && ed_redfb_SelfSort->text().trimmed().isEmpty()) {
         ed_redfb_SelfSort->setFocus();
+        return;
+    }
     FillRedGrid();
 }
 

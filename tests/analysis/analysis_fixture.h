@@ -2,6 +2,7 @@
 // The ten-draw history of the number-analysis tests, helpers to build a grid over it and a
 // check of expected cells of a group.
 #include "analysis/AnalysisGrid.h"
+#include "draws/Metrics.h"
 #include "platform/GridModel.h"
 #include "tests/support/draw_tables.h"
 
@@ -47,4 +48,19 @@ inline void expectCells(const GridModel& g, int c, std::initializer_list<CellCas
 {
     for (const CellCase& k : cases)
         EXPECT_EQ(g.cell(k.row, c + k.offset), QString::fromUtf8(k.text)) << "row " << k.row << " offset " << k.offset;
+}
+
+// The status 冷热分析 ends with: the classes of the 33 reds for the next draw.
+inline QString nextDrawStatus(const RedClasses& cls)
+{
+    std::array<QString, 3> lists;   // hot, warm, cold
+    std::array<int, 3> counts{};
+    for (int x = 1; x <= 33; ++x) {
+        const int k = cls[size_t(x)];
+        const size_t slot = k == HotColdHot ? 0 : (k == HotColdWarm ? 1 : 2);
+        lists[slot] += QStringLiteral(" ") + QString::number(x);
+        ++counts[slot];
+    }
+    return QStringLiteral("下期热号%1个：%2 温号%3个：%4 冷号%5个：%6")
+        .arg(counts[0]).arg(lists[0]).arg(counts[1]).arg(lists[1]).arg(counts[2]).arg(lists[2]);
 }

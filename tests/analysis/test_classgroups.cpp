@@ -17,7 +17,9 @@ TEST(HotColdGroup, ClassesOfTheDrawAndTheNextDrawStatus)
     expectCells(g, c, {{1, 0, "14 20"}, {1, 1, "2"}, {1, 2, "3 25 33"}, {1, 3, "3"}, {1, 4, "31"}, {1, 5, "1"},
                        {1, 6, "0"}, {1, 7, "2"}, {1, 8, "2"}, {1, 9, "0"}, {1, 10, "1"}, {1, 11, "0"},
                        {2, 1, "2.0"}, {2, 3, "3.0"}, {2, 5, "1.0"}, {2, 0, ""}});
-    ASSERT_FALSE(said.isEmpty());
+    // The done text, then the classes for the next draw.
+    ASSERT_GE(said.size(), 2);
+    EXPECT_EQ(said[said.size() - 2], QString::fromUtf8("号码冷热分析完成！"));
     EXPECT_EQ(said.back(), QString::fromUtf8("下期热号11个： 1 2 3 10 11 14 20 21 25 30 33 温号12个： 4 5 6 7 8 9 12 15 19 27 31 32 "
                                              "冷号10个： 13 16 17 18 22 23 24 26 28 29"));
 }
@@ -129,4 +131,41 @@ TEST(BlueGroups, FrequencyRanks)
     EXPECT_EQ(g.columnFontColor(c), tcolor(0x808080));
     EXPECT_EQ(g.columnColor(c + 4), tcolor(0xF4DCA8));
     EXPECT_EQ(g.columnColor(c + 8), tcolor(0xF9EBCE));
+}
+
+// After a year's last draw the next draw is the next year's first, not the issue + 1 (which is no
+// stored draw, and would be ranked as the draw after the newest): the hot/cold status and the
+// blue frequency group's bottom row forecast that stored draw.
+TEST(NextDrawForecasts, AfterAYearsLastDrawTheyTakeTheFollowingStoredDraw)
+{
+    //  d  issue    reds                  blue
+    //  0…7  2005001 … 2005008, the year's last;  8…11  2006001 … 2006004
+    const DrawTables t = makeTables({{2005001, 1, 2, 3, 4, 5, 6, 1},       {2005002, 3, 8, 15, 22, 27, 31, 5},
+                                     {2005003, 1, 10, 17, 24, 30, 33, 12},  {2005004, 2, 7, 12, 13, 14, 15, 16},
+                                     {2005005, 1, 2, 3, 7, 9, 20, 3},       {2005006, 2, 4, 6, 8, 10, 12, 8},
+                                     {2005007, 1, 5, 11, 15, 21, 30, 5},    {2005008, 2, 10, 20, 25, 30, 33, 10},
+                                     {2006001, 11, 14, 19, 21, 27, 32, 2},  {2006002, 11, 14, 19, 21, 27, 33, 2},
+                                     {2006003, 11, 14, 16, 21, 28, 33, 2},  {2006004, 11, 14, 18, 21, 29, 33, 2}});
+    // The forecasts differ from those after the newest draw, so the test tells them apart.
+    ASSERT_NE(ClassifyHotCold(t, 2006001, 6, 2, 6), ClassifyHotCold(t, 2005009, 6, 2, 6));
+    ASSERT_NE(RankBlueByFrequency(t, 2006001), RankBlueByFrequency(t, 2005009));
+
+    GridModel g;
+    BuildDetailGrid(g, t, 2, 7);   // 2005003 … 2005008
+    QStringList said;
+    ColumnGroups::GroupHooks hooks;
+    hooks.status = [&](const QString& s) { said << s; };
+    ShowAnalysisGroup(g, GroupId::Hot, t, {}, hooks);
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.back(), nextDrawStatus(ClassifyHotCold(t, 2006001, 6, 2, 6)));
+
+    const int c = ShowAnalysisGroup(g, GroupId::BFrq, t, {}).first;
+    const BlueOrder next = RankBlueByFrequency(t, 2006001);
+    // The range taken one draw further shows the same order in 2006001's own row.
+    GridModel further;
+    const int f = gridWithGroup(further, t, 2, 8, GroupId::BFrq);
+    for (int k = 1; k <= 16; ++k) {
+        EXPECT_EQ(g.cell(7, c + k - 1), QString::number(next[size_t(k)])) << k;
+        EXPECT_EQ(g.cell(7, c + k - 1), further.cell(7, f + k - 1)) << k;
+    }
 }

@@ -372,7 +372,10 @@ TEST_F(TabFixture, EachGroupPutsTheCursorWhereItsRuleSays)
 TEST_F(TabFixture, GroupsWriteTheStatusTextsOfTheirSteps)
 {
     giveSchemes();
+    tab->findChild<QLineEdit*>("ed_AnalysisList")->setText("1 2 3");
     const QString header = "初始化表头...";
+    const QString nextDraw = "下期热号11个： 1 2 3 10 11 14 20 21 25 30 33 温号12个： 4 5 6 7 8 9 12 15 19 27 31 32 "
+                             "冷号10个： 13 16 17 18 22 23 24 26 28 29";
     struct Case {
         GroupId id;
         QStringList appended;
@@ -396,6 +399,13 @@ TEST_F(TabFixture, GroupsWriteTheStatusTextsOfTheirSteps)
          {"正在创建蓝球频率分布图所需的新列...", "正在创建蓝球频率分布图所需的新列...完成...开始频次分析...", "频次分析完成"},
          {"频次分析完成"}},
         {GroupId::Constant, {header, "正在创建恒值号分析所需要的新列...请稍候", "恒值号分析中...", "恒值号分析完成！"}, {header}},
+        // 冷热分析 says no header, and its done text before the classes for the next draw.
+        {GroupId::Hot, {"冷热分析中...", "号码冷热分析完成！", nextDraw}, {"冷热分析中...", "号码冷热分析完成！", nextDraw}},
+        // 码组分析 says the header while it adds its columns, not when it finds them.
+        {GroupId::List, {header, "码组分析中...", "自定号码组合分析完成"}, {"码组分析中...", "自定号码组合分析完成"}},
+        // The blue zones and remainders say it when they find their columns, not when they add them.
+        {GroupId::BArea, {"蓝球区间分析中...", "蓝球区间分析完成！"}, {header, "蓝球区间分析中...", "蓝球区间分析完成！"}},
+        {GroupId::BDiv, {"蓝球余数分析中...", "蓝球余数分析完成！"}, {header, "蓝球余数分析中...", "蓝球余数分析完成！"}},
     };
     for (const Case& c : cases) {
         host.status.clear();
@@ -405,5 +415,67 @@ TEST_F(TabFixture, GroupsWriteTheStatusTextsOfTheirSteps)
         host.status.clear();
         tick(c.id);
         EXPECT_EQ(host.status, c.found) << groupInfo(c.id).box;
+    }
+}
+
+// A number too large for an integer in 码组分析's list or its ignore list, or in the chosen zone
+// scheme, ends that group alone: a range change says it once, keeps every box ticked and builds
+// the other groups (those after it among them) in their places; the option pages stay in use.
+TEST_F(TabFixture, ANumberNoIntegerHoldsEndsOnlyItsOwnGroupInARangeChange)
+{
+    const QString tooLarge = "99999999999";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        GroupId failing;
+    } cases[] = {
+        {"list", [&] { tab->findChild<QLineEdit*>("ed_AnalysisList")->setText("1 2 " + tooLarge); }, GroupId::List},
+        {"ignore list", [&] { tab->findChild<QLineEdit*>("ED_AnalysisList2")->setText("33 " + tooLarge); }, GroupId::List},
+        {"zone scheme",
+         [&] {
+             ZoneSchemeData z;
+             z.name = "坏区";
+             z.areaCount = 2;
+             z.areaNos[1] = "1-16";
+             z.areaNos[2] = "17 " + tooLarge;
+             tab->setZoneSchemes({z}, 0);
+         },
+         GroupId::ComArea},
+    };
+    const GroupId others[] = {GroupId::Sum, GroupId::Funny, GroupId::Expression, GroupId::Frq, GroupId::BFrq};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tab = std::make_unique<NumberAnalysisTab>(tables, host);
+        tab->CB_Analysis_StartChange(0, 9);
+        dialogs->shown.clear();
+        giveSchemes();
+        tab->findChild<QLineEdit*>("ed_AnalysisList")->setText("1 2 3");
+        for (GroupId id : others)
+            tick(id);
+        tick(c.failing);
+        ASSERT_TRUE(dialogs->shown.empty());
+        c.spoil();
+        for (int turn = 1; turn <= 2; ++turn) {
+            dialogs->shown.clear();
+            tab->CB_Analysis_StartChange(turn, 9);
+            ASSERT_EQ(dialogs->shown.size(), 1u) << turn;
+            EXPECT_EQ(dialogs->shown[0].text, "“" + tooLarge + "”不是有效的整数");
+            EXPECT_EQ(dialogs->shown[0].caption, "Corvane");
+            EXPECT_EQ(dialogs->shown[0].icon, MsgIcon::Error);
+            EXPECT_EQ(tab->DetailModel.rowCount(), 10 - turn + 2);
+            for (GroupId id : others) {
+                EXPECT_TRUE(box(id)->isChecked()) << groupInfo(id).box << " " << turn;
+                const ColumnGroups::GroupSpec spec = MakeGroupSpec(id, tables, tab->currentOptions());
+                const int at = spec.byPart ? ColumnGroups::findGroupContaining(tab->DetailModel, spec.key, 0) : find(spec.key);
+                EXPECT_GE(at, 8) << groupInfo(id).box << " " << turn;
+            }
+            EXPECT_TRUE(box(c.failing)->isChecked()) << turn;
+            EXPECT_TRUE(tab->findChild<QTabWidget*>("PageCtrl_Analysis")->isEnabled()) << turn;
+            EXPECT_FALSE(tab->busy());
+        }
+        // 码组分析 reads both lists before it adds a column.
+        if (c.failing == GroupId::List) {
+            EXPECT_EQ(find("统计数据|自定号码组分析|中出号码"), -1);
+        }
     }
 }

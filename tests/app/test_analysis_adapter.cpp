@@ -15,6 +15,8 @@
 #include "platform/TextFile.h"
 #include "tests/support/file_bytes.h"
 #include "draws/TabWidgets.h"
+#include "draws/InsertModifyFrm.h"
+#include "tests/analysis/analysis_fixture.h"
 #include "tests/support/process_memory.h"
 
 #include <QApplication>
@@ -502,3 +504,153 @@ TEST(AnalysisAdapter, RangeChangeOverALongHistoryTakesNoFreshMemory)
     EXPECT_TRUE(w.close());
 }
 
+
+// A number too large for an integer typed into 码组分析's list or its ignore list ends that group
+// alone: Enter says so once; a range change says so once and builds the other groups, those after
+// it included, keeping every box ticked; a draw added by hand (开奖号码 › 添加) says so once and
+// its reload reaches every list, 号码概率's range included.
+TEST(AnalysisAdapter, ANumberNoIntegerHoldsInTheNumberGroupEndsThatGroupAlone)
+{
+    const QString tooLarge = QStringLiteral("99999999999");
+    const QString message = QStringLiteral("“99999999999”不是有效的整数");
+    for (const char* edit : {"ed_AnalysisList", "ED_AnalysisList2"}) {
+        SCOPED_TRACE(edit);
+        MainWindowOverFolder s(tenDrawRows());
+        NumberAnalysisTab* tab = openAnalysisTab(s);
+        ASSERT_NE(tab, nullptr);
+        TMainFrm& w = *s.w;
+        w.settings().ExitBoxShow = QStringLiteral("1");
+        clickTab(mainPages(w), QStringLiteral("号码概率"));   // made, so the reload sets its range
+        clickTab(mainPages(w), QStringLiteral("号码分析"));
+        const char* others[] = {"ck_Analysis_sum", "ck_analysis_funny", "ck_Analysis_frq", "ck_analysis_bfrq"};
+        for (const char* name : others)
+            clickBox(namedControl<QCheckBox>(tab, name));
+        clickBox(namedControl<QCheckBox>(tab, "ck_AnalysisList"));
+        type(namedControl<QLineEdit>(tab, "ed_AnalysisList"), QStringLiteral("1 2 3"));
+        QTest::keyClick(namedControl<QLineEdit>(tab, "ed_AnalysisList"), Qt::Key_Return);
+        const QString listTitle = QStringLiteral("统计数据|自定号码组分析|中出号码");
+        ASSERT_GE(columnTitled(tab->DetailModel, listTitle), 0);
+        ASSERT_TRUE(s.dlg->shown.empty());
+
+        QLineEdit* spoilt = namedControl<QLineEdit>(tab, edit);
+        type(spoilt, spoilt->text() + QStringLiteral(" ") + tooLarge);
+        QTest::keyClick(spoilt, Qt::Key_Return);
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, message);
+        EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("Corvane"));
+        EXPECT_EQ(s.dlg->shown[0].icon, MsgIcon::Error);
+
+        auto expectOthersBuilt = [&](const char* when) {
+            for (const char* name : others)
+                EXPECT_TRUE(namedControl<QCheckBox>(tab, name)->isChecked()) << name << " " << when;
+            EXPECT_TRUE(namedControl<QCheckBox>(tab, "ck_AnalysisList")->isChecked()) << when;
+            for (const char* title : {"统计数据|红球分析|和值分析|和", "统计数据|红球分析|奇异号分析|码和反应值|号码(±2范围)",
+                                      "统计数据|红球分析|频次分析|频次分布图|1", "统计数据|蓝球分析|频率分布|分布图|1"})
+                EXPECT_GE(columnTitled(tab->DetailModel, QString::fromUtf8(title)), 8) << title << " " << when;
+            EXPECT_EQ(columnTitled(tab->DetailModel, listTitle), -1) << when;
+            EXPECT_TRUE(namedControl<QTabWidget>(tab, "PageCtrl_Analysis")->isEnabled()) << when;
+        };
+        s.dlg->shown.clear();
+        auto* start = namedControl<QComboBox>(tab, "CB_Analysis_Start");
+        ASSERT_EQ(start->currentText(), QStringLiteral("2005001"));
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Down);   // one range change: 2005002 … 2005010
+        ASSERT_EQ(start->currentText(), QStringLiteral("2005002"));
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, message);
+        EXPECT_EQ(tab->DetailModel.rowCount(), 9 + 2);
+        expectOthersBuilt("range change");
+
+        s.dlg->shown.clear();
+        menuItem(w, QStringLiteral("开奖号码(&B)"), QStringLiteral("添加"))->trigger();
+        const auto entries = w.findChildren<TInsertModifyFrm*>();
+        ASSERT_EQ(entries.size(), 1);
+        TInsertModifyFrm* entry = entries[0];
+        ASSERT_EQ(namedControl<QLineEdit>(entry, "ED_termNo")->text(), QStringLiteral("2005011"));
+        const char* fields[] = {"ED_Red1", "ED_Red2", "ED_Red3", "ED_Red4", "ED_Red5", "ED_Red6", "ED_Blue"};
+        const char* numbers[] = {"3", "8", "15", "21", "27", "33", "9"};
+        for (int f = 0; f < 7; ++f)
+            namedControl<QLineEdit>(entry, fields[f])->setText(QString::fromLatin1(numbers[f]));
+        click(namedControl<QPushButton>(entry, "Btn_Commit"));
+        QStringList said;
+        for (const ShownMessage& m : s.dlg->shown)
+            said << m.text;
+        EXPECT_EQ(said.count(message), 1) << said.join(" | ").toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("提交成功!"))) << said.join(" | ").toStdString();
+        EXPECT_EQ(w.drawTables().Balls.back()[0], 2005011);
+        auto* rateStart = namedControl<QComboBox>(&w, "CB_glStarTerm");
+        auto* rateEnd = namedControl<QComboBox>(&w, "CB_glEndTerm");
+        EXPECT_EQ(rateEnd->itemText(rateEnd->count() - 1), QStringLiteral("2005011"));
+        EXPECT_EQ(rateEnd->currentText(), QStringLiteral("2005011"));
+        EXPECT_EQ(rateStart->currentText(), QStringLiteral("2005001"));
+        expectOthersBuilt("reload");
+        entry->close();
+        EXPECT_TRUE(w.close());
+    }
+}
+
+namespace {
+// The issue `issue` chosen in a range box of the tab by typing it, as a player may choose it.
+void typeIssue(QComboBox* box, const QString& issue)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keyClicks(box, issue);
+    QApplication::processEvents();
+    ASSERT_EQ(box->currentText(), issue);
+}
+}   // namespace
+
+// For a range that ends with a year's last draw (2003080 … 2003089) the forecasts are for the
+// next year's first draw, 2004001: the status 冷热分析 ends with and the bottom row of the blue
+// frequency map (not those after the newest draw, which 2003089 + 1 would fall back to).
+TEST(AnalysisAdapter, ForecastsAfterAYearsLastDrawAreForTheNextYearsFirst)
+{
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    menuItem(w, QStringLiteral("分析菜单(&A)"), QStringLiteral("号码详细分析"))->trigger();
+    NumberAnalysisTab* tab = w.analysis().tab();
+    ASSERT_NE(tab, nullptr);
+    const DrawTables& t = w.drawTables();
+    ASSERT_EQ(t.indexOfIssue(2004001), t.indexOfIssue(2003089) + 1);
+    ASSERT_NE(ClassifyHotCold(t, 2004001, 6, 2, 6), ClassifyHotCold(t, 2003090, 6, 2, 6));
+    ASSERT_NE(RankBlueByFrequency(t, 2004001), RankBlueByFrequency(t, 2003090));
+
+    typeIssue(namedControl<QComboBox>(tab, "CB_Analysis_end"), QStringLiteral("2003089"));
+    typeIssue(namedControl<QComboBox>(tab, "CB_Analysis_Start"), QStringLiteral("2003080"));
+    ASSERT_EQ(tab->DetailModel.rowCount(), 10 + 2);
+    clickBox(namedControl<QCheckBox>(tab, "ck_analysis_hot"));
+    EXPECT_EQ(w.statusText(), nextDrawStatus(ClassifyHotCold(t, 2004001, 6, 2, 6)));
+    clickBox(namedControl<QCheckBox>(tab, "ck_analysis_bfrq"));
+    const int c = columnTitled(tab->DetailModel, QStringLiteral("统计数据|蓝球分析|频率分布|分布图|1"));
+    ASSERT_GE(c, 0);
+    const BlueOrder next = RankBlueByFrequency(t, 2004001);
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(tab->DetailModel.cell(11, c + k - 1), QString::number(next[size_t(k)])) << k;
+    EXPECT_TRUE(w.close());
+}
+
+// An imported line of any length (here 3 MB) stands in its cell as read, but widens 任意导入数据
+// no further than the grid's visible width.
+TEST(AnalysisAdapter, AVeryLongImportedLineDoesNotWidenItsColumnPastSight)
+{
+    MainWindowOverFolder s(tenDrawRows());
+    NumberAnalysisTab* tab = openAnalysisTab(s);
+    ASSERT_NE(tab, nullptr);
+    TMainFrm& w = *s.w;
+    w.settings().ExitBoxShow = QStringLiteral("1");
+    const QString longLine(3 * 1024 * 1024, QLatin1Char('7'));
+    const QString file = s.folder.path() + "imported.txt";
+    writeTextLines(file, {"1", "2", longLine, "4"});
+    s.dlg->fileAnswers.push_back({true, file, 1});
+    clickBox(namedControl<QCheckBox>(tab, "CK_Analysis_Custom"));
+    const int c = columnTitled(tab->DetailModel, QStringLiteral("统计数据|红球分析|导入的数据"));
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(tab->DetailModel.cell(9, c), longLine);
+    auto* view = namedControl<GridView>(tab, "ESG_Detail");
+    EXPECT_GT(tab->DetailModel.columnWidth(c), 100);   // widened, as for any text wider than the design
+    EXPECT_LE(tab->DetailModel.columnWidth(c), view->viewport()->width());
+    EXPECT_TRUE(w.close());
+}

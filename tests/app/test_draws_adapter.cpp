@@ -382,14 +382,23 @@ TEST_F(DrawTabsTest, OptionsRefillTheRedGrid)
     namedControl<QCheckBox>(tabs.red, "CK_DisAppear")->click();
     EXPECT_EQ(red.cell(1, 1), "");
 
-    // 自定 with no list: the edit shows, the fill reports the incomplete order, the grid greys;
+    // 自定 with no list: the edit shows and takes the focus, and nothing else happens (no box,
+    // the grid as it was and in use).
+    orderButton(tabs.red, 4)->click();
+    EXPECT_FALSE(selfSort->isHidden());
+    EXPECT_TRUE(selfSort->isEnabled());
+    EXPECT_EQ(selfSort->window()->focusWidget(), selfSort);
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_EQ(red.columnTitle(1), "2");
+
+    // A list that is not all 33 and Enter: the fill reports the incomplete order, the grid greys;
     // the status text follows the box.
     QString statusWhileShown;
     dlg->onShown = [&](const ShownMessage&) { statusWhileShown = w->statusText(); };
-    orderButton(tabs.red, 4)->click();
+    QTest::keyClicks(selfSort, QStringLiteral("1 2 3"));
+    QTest::keyClick(selfSort, Qt::Key_Return);
     dlg->onShown = nullptr;
-    EXPECT_FALSE(selfSort->isHidden());
-    EXPECT_TRUE(selfSort->isEnabled());
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"));
     EXPECT_EQ(dlg->shown[0].caption, QStringLiteral("提示"));
@@ -486,14 +495,20 @@ TEST_F(DrawTabsTest, ColumnOrderMessagesComeBeforeTheHourglass)
     auto probe = std::make_unique<CursorProbe>();
     CursorProbe* p = probe.get();
     setDialogBackend(std::move(probe));   // replaces the fixture's scripted dialogs
+    QLineEdit* selfSort = namedControl<QLineEdit>(tabs.red, "ed_redfb_SelfSort");
     const struct {
         int order;
         const char* text;
-    } cases[] = {{4, "红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！"},
-                 {5, "当前分区方案中未完整包含33个号码，不能用于红球分布图！"}};
+        const char* typed;   // typed into the custom list and entered after the click, if any
+    } cases[] = {{4, "红球分布图的号码自定义排列功能要求列表中必须完整输入33个红球号码，请检查！", "1 2 3"},
+                 {5, "当前分区方案中未完整包含33个号码，不能用于红球分布图！", nullptr}};
     for (const auto& c : cases) {
         p->shown.clear();
         orderButton(tabs.red, c.order)->click();
+        if (c.typed) {
+            QTest::keyClicks(selfSort, QString::fromLatin1(c.typed));
+            QTest::keyClick(selfSort, Qt::Key_Return);
+        }
         ASSERT_EQ(p->shown.size(), 1u) << c.order;
         EXPECT_EQ(p->shown[0].text, QString::fromUtf8(c.text));
         EXPECT_FALSE(p->waitCursorSeen) << c.order;
