@@ -314,7 +314,7 @@ void DrawsAdapter::showOmissionDetail(bool red, int number) { emit omissionDetai
 
 void DrawsAdapter::LoadBallsFromDB() { shell_.LoadBallsFromDB(); }
 
-void DrawsAdapter::terminateProgram() { QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection); }
+void DrawsAdapter::terminateProgram() { shell_.terminate(); }
 
 void DrawsAdapter::endProgram()
 {
