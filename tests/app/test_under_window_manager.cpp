@@ -1,16 +1,22 @@
 // Windows placed on a real X display with a window manager, which frames a window only after it
 // is shown. The ctest entry app_window_manager runs these (tests/run_under_window_manager.sh, on an
 // Xvfb with openbox or xfwm4 where one is installed); elsewhere they are skipped.
+#include "app/ChartsAdapter.h"
+#include "charts/DetailIntegerFrm.h"
+#include "charts/PatternEditor.h"
 #include "links/NextTermFrm.h"
 #include "main_window_fixture.h"
+#include "platform/GridView.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,7 +63,92 @@ FrameButtons frameButtonsOf(QWidget* w)
     return b;
 }
 
+// A connection of the test's own to the X display, for what it asks of the window manager.
+class XDisplay {
+public:
+    XDisplay() : c_(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)) {}
+    ~XDisplay() { xcb_disconnect(c_); }
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool ok() const { return !xcb_connection_has_error(c_); }
+
+    // Asks the window manager, as a pager or taskbar asks it, to close a window.
+    void close(QWidget* w) { ask("_NET_CLOSE_WINDOW", w, 0); }
+
+private:
+    xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root; }
+
+    xcb_atom_t atom(const char* name)
+    {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(strlen(name)), name), nullptr), &std::free);
+        return r ? r->atom : XCB_NONE;
+    }
+
+    void ask(const char* message, QWidget* w, uint32_t first)
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = xcb_window_t(w->winId());
+        e.type = atom(message);
+        e.data.data32[0] = first;
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        e.data.data32[2] = 0;
+        xcb_send_event(c_, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(c_);
+    }
+
+    xcb_connection_t* c_;
+};
+
+// 详细分析 of blue 7 (捕蓝特区 › 蓝球分布, a double click on a cell of its column), and the pattern
+// editor of its 上下关系分析 (编辑…).
+TNextTermEditFrm* openPatternEditor(TMainFrm& w)
+{
+    clickTab(mainPages(w), QStringLiteral("捕蓝特区"));
+    auto* grid = namedControl<GridView>(&w, "BlueGrid");
+    reveal(grid);
+    const QPoint at = grid->cellRect(grid->cellAt(grid->viewport()->rect().center()).y(), 7).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    TDetailIntegerFrm* d = w.charts().integerDetail();
+    if (!d)
+        return nullptr;
+    (void)QTest::qWaitForWindowExposed(d);
+    clickTab(namedControl<QTabWidget>(d, "PageControl1"), QStringLiteral("上下关系分析"));
+    click(namedControl<QPushButton>(d, "Btn_Edit"));
+    return d->findChild<TNextTermEditFrm*>();
+}
+
 }   // namespace
+
+// The pattern editor keeps the main window and its detail window disabled; the window manager
+// closes the disabled detail window when asked (its close button): the editor goes with it, and the
+// main window takes input again.
+TEST(UnderAWindowManager, TheDetailWindowClosedUnderItsPatternEditorGivesTheMainWindowBack)
+{
+    if (!underWindowManager())
+        GTEST_SKIP() << "needs an X display with a window manager (ctest entry app_window_manager)";
+    XDisplay x;
+    ASSERT_TRUE(x.ok());
+    MainWindowInUse s;
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    QPointer<TNextTermEditFrm> editor = openPatternEditor(w);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    QPointer<TDetailIntegerFrm> d = w.charts().integerDetail();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(w.isEnabled());
+    EXPECT_FALSE(d->isEnabled());
+    x.close(d);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.isNull() && editor.isNull(); }, 3000));
+    EXPECT_TRUE(w.isEnabled());
+    w.close();
+}
 
 // The windows whose frames offer only the buttons their design gives them: 智能统计, 智能选号 and
 // 过滤条件验证 the close button alone (with their system menu), 号码组合出号自动分析 minimise and
