@@ -2,9 +2,10 @@
 // a user can open from it. Every item of the main menu is chosen, and every button and link of
 // every tab sheet (and of every page of a tab) is clicked, as a user does; for each window that
 // opens: it is enabled and so are its input controls (but for the controls kept disabled on
-// purpose, named below with the reason), it lies wholly on the screen, it is centred on the main window
-// (but for the windows placed elsewhere on purpose), and no label, button or check box shows a text
-// wider than itself. The tab sheets themselves are held to the last rule too. Every finding is
+// purpose, named below with the reason), one that locks the main window is owned by it (a window
+// manager keeps it above the main window), it lies wholly on the screen, it is centred on the main
+// window (but for the windows placed elsewhere on purpose), and no label, button or check box shows
+// a text wider than itself. The tab sheets themselves are held to the last rule too. Every finding is
 // collected, and the test fails once, listing them all.
 //
 // The screen size must be set before the application starts, so the sweep runs in a child
@@ -43,6 +44,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -293,6 +295,14 @@ private:
         opened << where;
         if (!w->isEnabled())
             findings << where + QStringLiteral(": the window is disabled");
+        // A window that takes the main window's input away is kept above it by a window manager:
+        // a dialog or tool window the main window owns, or one that stays above every window.
+        if (w->isModal() || !main_.isEnabled()) {
+            const bool owned = (w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool) && w->windowHandle() &&
+                               w->windowHandle()->transientParent() == main_.windowHandle();
+            if (!owned && !(w->windowFlags() & Qt::WindowStaysOnTopHint))
+                findings << where + QStringLiteral(": locks the main window without being owned by it");
+        }
         const QRect frame = w->frameGeometry();
         if (!screen_.contains(frame))
             findings << where + QStringLiteral(": not wholly on the screen (%1,%2 %3x%4)")

@@ -34,7 +34,7 @@ struct FakeFilterHost : FilterHost {
     void useZoneSchemeForAnalysis() override { ++zoneUse; }
     void useMatrixSchemeForAnalysis() override { ++matrixUse; }
     void useExpressionForAnalysis() override { ++exprUse; }
-    void openMatrixView(int scheme, bool betListMode) override { matrixViews.emplace_back(scheme, betListMode); }
+    void openMatrixView(int scheme, bool betListMode, QWidget*) override { matrixViews.emplace_back(scheme, betListMode); }
     QStringList issues() const override { return issueList; }
     const CastItems& castItems() const override { return bets; }
     bool redPicked(int n) const override { return n >= 1 && n <= 33 && pad[size_t(n)]; }
