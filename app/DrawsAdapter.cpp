@@ -154,7 +154,7 @@ void DrawsAdapter::buildHistoryCommands(QWidget* ballButtons, QMenu* ballsMenu, 
     // commands wait while long list work runs (the tables must not change under it).
     auto bind = [this](QToolButton* button, QAction* item, std::function<void()> run, bool changesDraws) {
         auto handler = [this, run, changesDraws] {
-            if (changesDraws && busy())
+            if (changesDraws && busyState().busy())
                 return;
             guarded(run);
         };
@@ -179,7 +179,7 @@ bool DrawsAdapter::eventFilter(QObject* watched, QEvent* e)
     // on to its parents reaches the window too; the control the window keeps as its focus decides,
     // not the application's focus, which is null for a moment after a dialog closed on a real
     // display (the window is not active again yet).
-    if (watched == shell_.mainWindow() && e->type() == QEvent::KeyPress && !busy()) {
+    if (watched == shell_.mainWindow() && e->type() == QEvent::KeyPress && !busyState().busy()) {
         QWidget* focus = shell_.mainWindow()->focusWidget();
         auto* k = static_cast<QKeyEvent*>(e);
         if ((focus == nullptr || focus == shell_.mainWindow() || !focus->isVisible()) && (k->modifiers() & Qt::ControlModifier)) {
@@ -280,7 +280,7 @@ DrawDatabase& DrawsAdapter::drawDatabase() { return shell_.drawDatabase(); }
 QStringList DrawsAdapter::issues() const { return shell_.issues(); }
 QStringList DrawsAdapter::selectedIssues() const { return shell_.selectedIssues(); }
 QString DrawsAdapter::url(int index) const { return shell_.settings().Urls.at(static_cast<size_t>(index)); }
-bool DrawsAdapter::busy() const { return shell_.busyState().busy(); }
+BusyState& DrawsAdapter::busyState() { return shell_.busyState(); }
 
 std::optional<QStringList> DrawsAdapter::zoneSchemeZones(int index) const
 {
@@ -314,7 +314,7 @@ void DrawsAdapter::showOmissionDetail(bool red, int number) { emit omissionDetai
 
 void DrawsAdapter::LoadBallsFromDB() { shell_.LoadBallsFromDB(); }
 
-void DrawsAdapter::terminateProgram() { QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection); }
+void DrawsAdapter::terminateProgram() { shell_.terminate(); }
 
 void DrawsAdapter::endProgram()
 {

@@ -73,7 +73,7 @@ public:
     QStringList issues() const override;
     QStringList selectedIssues() const override;
     QString url(int index) const override;
-    bool busy() const override;
+    BusyState& busyState() override;
     std::optional<QStringList> zoneSchemeZones(int index) const override;
     bool redPicked(int n) const override;
     bool bluePicked(int b) const override;

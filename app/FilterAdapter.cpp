@@ -112,9 +112,9 @@ void FilterAdapter::useZoneSchemeForAnalysis() { emit zoneSchemeUsed(); }
 void FilterAdapter::useMatrixSchemeForAnalysis() { emit matrixSchemeUsed(); }
 void FilterAdapter::useExpressionForAnalysis() { emit expressionUsed(); }
 
-void FilterAdapter::openMatrixView(int scheme, bool betListMode)
+void FilterAdapter::openMatrixView(int scheme, bool betListMode, QWidget* owner)
 {
-    auto* w = new TShowHLTFrm(*this, scheme, betListMode, mainWindow());
+    auto* w = new TShowHLTFrm(*this, scheme, betListMode, owner ? owner : mainWindow());
     w->showMaximized();
 }
 

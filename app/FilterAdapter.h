@@ -38,7 +38,7 @@ public:
     void useZoneSchemeForAnalysis() override;
     void useMatrixSchemeForAnalysis() override;
     void useExpressionForAnalysis() override;
-    void openMatrixView(int scheme, bool betListMode) override;
+    void openMatrixView(int scheme, bool betListMode, QWidget* owner) override;
     const HLTFilterList& matrixSchemes() const override;
     QStringList issues() const override;
     const CastItems& castItems() const override;

@@ -174,9 +174,9 @@ void TMainFrm::connectSubsystems()
     connect(analysis, &AnalysisAdapter::expressionManagerRequested, filter, caught([filter] { filter->openExpressionManager(); }));
     connect(links, &LinksAdapter::expressionManagerRequested, filter, caught([filter] { filter->openExpressionManager(); }));
     connect(analysis, &AnalysisAdapter::matrixViewRequested, filter,
-            caught([filter](int scheme) { filter->openMatrixView(scheme, false); }));
+            caught([this, filter](int scheme) { filter->openMatrixView(scheme, false, this); }));
     connect(bets, &BetsAdapter::matrixViewRequested, filter,
-            caught([filter](int scheme) { filter->openMatrixView(scheme, true); }));
+            caught([this, filter](int scheme) { filter->openMatrixView(scheme, true, this); }));
     connect(bets, &BetsAdapter::batchFilterRequested, run, caught([run] { run->openBatchFilter(); }));
 
     // The filter tab's button column: 投注 and 投注列表缩水 of the bet list, the selection files of

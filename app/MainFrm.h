@@ -54,6 +54,7 @@ public:
     void FormShow();
     bool terminated() const { return m_terminated; }
     void endProgram() override;
+    void terminate() override;
     // A second start asked this instance to come to the front.
     void BringToFront();
 
@@ -112,7 +113,6 @@ private:
     void connectSubsystems();
     void layoutForScreen();
     void maximize(const QSize& screen);
-    void terminate();
     bool CreateSteps();
     void ClearShownDraw();
 

@@ -33,6 +33,9 @@ public:
     // Ends the program without the close question, the settings written as at any close; while
     // long work runs (busy), as soon as it has finished.
     virtual void endProgram() = 0;
+    // The program cannot go on (a broken install): it ends as a failed start does, without the
+    // close question and without writing the settings.
+    virtual void terminate() = 0;
     virtual TPadsPanel& pads() = 0;                     // the number pads of the first tab
     // The draw shown in the first tab's header ([1..6] reds, [7] blue; all 0 when none), its
     // issue, and the item selected in the issue list (-1 when none).

@@ -15,6 +15,7 @@
 #include "charts/TrendTab.h"
 #include "draws/BlueBallTab.h"
 #include "draws/DrawsHost.h"
+#include "platform/BusyGuard.h"
 #include "platform/GridModel.h"
 #include "tests/support/draw_tables.h"
 #include "platform/FileDialogState.h"
@@ -45,7 +46,7 @@ public:
     QStringList issues() const override { return {}; }
     QStringList selectedIssues() const override { return {}; }
     QString url(int) const override { return {}; }
-    bool busy() const override { return false; }
+    BusyState& busyState() override { return busy; }
     std::optional<QStringList> zoneSchemeZones(int) const override { return std::nullopt; }
     bool redPicked(int) const override { return false; }
     bool bluePicked(int) const override { return false; }
@@ -58,6 +59,7 @@ public:
     void showPageStrip(bool) override {}
     mutable QWidget window;
     MainSettings main;
+    BusyState busy;
 };
 
 // Every kind's computation over the whole history (the logic alone).

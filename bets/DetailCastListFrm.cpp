@@ -67,7 +67,8 @@ TdetailCastListFrm::TdetailCastListFrm(const CastItems& items, const DrawTables&
 {
     setObjectName(QStringLiteral("detailCastListFrm"));
     setWindowTitle(QStringLiteral("投注列表详细分析"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
+    // A dialog owned by the main window, which it locks: the window manager keeps it above it.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setMinimumSize(663, 472);
     DeleteFlags.assign(bets_.size(), 0);

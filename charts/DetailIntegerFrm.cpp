@@ -986,6 +986,10 @@ void TDetailIntegerFrm::closeEvent(QCloseEvent* e)
     } catch (...) {
         // A failed write of the options never keeps the window open.
     }
+    // Closed while its pattern editor is open (a window manager closes a disabled window too):
+    // the editor goes first, so that the main window takes input again.
+    for (TNextTermEditFrm* editor : findChildren<TNextTermEditFrm*>(Qt::FindDirectChildrenOnly))
+        editor->closeWithDetail();
     QWidget::closeEvent(e);
 }
 

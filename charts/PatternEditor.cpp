@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/WindowLock.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -106,7 +107,7 @@ QString PatternText(const GridModel& grid)
 
 TNextTermEditFrm::TNextTermEditFrm(const std::vector<int>& values, const std::vector<int>& pattern, QWidget* detail,
                                    QWidget* mainWindow, std::function<void(const QString&)> onClose)
-    : QWidget(detail, Qt::Window), detail_(detail), main_(mainWindow), onClose_(std::move(onClose))
+    : QWidget(detail, OwnedWindowFlags), onClose_(std::move(onClose))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("NextTermEditFrm"));
@@ -135,12 +136,8 @@ TNextTermEditFrm::TNextTermEditFrm(const std::vector<int>& values, const std::ve
     for (int v : values)
         CB_1->addItem(QString::number(v));
     CB_1->hide();
-    // The windows behind stay disabled until this one closes.
-    if (main_)
-        main_->setEnabled(false);
-    if (detail_)
-        detail_->setEnabled(false);
-    setEnabled(true);
+    // The windows behind stay disabled until this one closes (it stays above them).
+    lock_ = new WindowLock(this, {mainWindow, detail});
     PatternGridFill(ESG_1Model, pattern);
     if (!pattern.empty())
         LB_1->setText(PatternPreview(ESG_1Model));
@@ -195,13 +192,16 @@ void TNextTermEditFrm::closeEvent(QCloseEvent* e)
 {
     if (!closed_) {
         closed_ = true;
-        if (main_)
-            main_->setEnabled(true);
-        if (detail_)
-            detail_->setEnabled(true);
+        lock_->release();
         const QString text = PatternText(ESG_1Model);
-        if (onClose_)
+        if (onClose_ && handBack_)
             guarded([this, text] { onClose_(text); });
     }
     QWidget::closeEvent(e);
+}
+
+void TNextTermEditFrm::closeWithDetail()
+{
+    handBack_ = false;
+    close();
 }

@@ -2,7 +2,8 @@
 // The pattern editor 走势编辑窗 (TNextTermEditFrm) of the integer-series detail window: the
 // pattern of the next-value analysis as a grid of rows 序号 / 走势 / 插入 / 删除, one value per
 // row, with a drop-down of the series' values. While it is open the main window and the
-// detail window are disabled; closing it hands the pattern back and re-runs the analysis.
+// detail window are disabled, and it stays above both (a dialog owned by the detail window);
+// closing it enables them and hands the pattern back, which re-runs the analysis.
 // The grid steps are logic over a GridModel (tested directly). GUI thread only.
 #include "platform/GridModel.h"
 
@@ -13,6 +14,7 @@
 class GridView;
 class QComboBox;
 class QLabel;
+class WindowLock;
 
 // Fills the grid for the numbers of a pattern: a title row, one row per number and one
 // empty row at the end.
@@ -43,6 +45,9 @@ public:
     void ESG_1CellClick(int row, int col);
     void CB_1Change();
     void DeletePatternRow(int row);
+    // The detail window closes: so does the editor, enabling the windows behind it, and nothing is
+    // handed back.
+    void closeWithDetail();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -52,8 +57,8 @@ private:
     GridView* ESG_1 = nullptr;
     QComboBox* CB_1 = nullptr;
     int EditRow = 0;   // the row CB_1 writes into
-    QWidget* detail_;
-    QWidget* main_;
+    WindowLock* lock_ = nullptr;   // the main window and the detail window, disabled meanwhile
     std::function<void(const QString&)> onClose_;
     bool closed_ = false;
+    bool handBack_ = true;         // the pattern goes back to the detail window at the close
 };

@@ -212,7 +212,7 @@ void TDailyImport::handlePage(const QByteArray& body, const QByteArray& contentT
         host_.endProgram();
         return;
     }
-    if (host_.busy())
+    if (host_.busyState().busy())
         return;   // the tables are in use: the date stays, the next check imports
     ImportDraws(page.drawLines);
     IniFile(settingsPath()).writeString(kUpdateSection, kDateKey, today());

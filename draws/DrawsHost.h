@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 
+class BusyState;
 class DrawDatabase;
 
 class DrawsHost : public ShellHost {
@@ -21,8 +22,8 @@ public:
     virtual QStringList selectedIssues() const = 0;     // TermList's selected items, in list order
     virtual QString url(int index) const = 0;           // Urls[index], [URLs] U(index+1)
     // Long work (a filter run, a reduction, the batch window) reads the draw tables: nothing may
-    // change table balls or reload them while this is true.
-    virtual bool busy() const = 0;
+    // change table balls or reload them while it is busy; it tells when it turns busy and idle.
+    virtual BusyState& busyState() = 0;
 
     // The zone lists of the user's zone scheme at a 0-based position of CB_redfb_Selfarea (the
     // scheme ComAreaFilters[index + 1]); std::nullopt when there is none.

@@ -35,7 +35,7 @@ const QString kStopped = QStringLiteral("导入过程因错误停止，请检查
 
 bool ImportDrawFileLines(DrawsHost& host, const QStringList& lines, const StatusFn& status)
 {
-    if (host.busy())
+    if (host.busyState().busy())
         return false;
     status(QStringLiteral("开始导入开奖数据..."));
     BusyGuard hourglass;
@@ -119,6 +119,9 @@ TInOutFrm::TInOutFrm(DrawsHost& host, Mode mode, QWidget* owner)
     Btn_SelectFile->setEnabled(importing);
     Btn_Inport->setEnabled(false);
     Btn_Export->setEnabled(!importing);
+    // While long work reads the draw tables 导入 waits for it: disabled, so a click is not lost
+    // without a word.
+    connect(&host_.busyState(), &BusyState::busyChanged, Btn_Inport, [this] { enableImport(); });
 
     // Btn_SelectFileMouseMove, Btn_InportMouseMove, Btn_ExportMouseMove: the hint of the button
     // the pointer moves onto (a box or file dialog closing over a button leaves the result shown).
@@ -149,7 +152,13 @@ void TInOutFrm::Btn_SelectFileClick()
         return;
     const QStringList lines = readTextLines(r.path);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-    Btn_Inport->setEnabled(true);
+    loaded_ = true;
+    enableImport();
+}
+
+void TInOutFrm::enableImport()
+{
+    Btn_Inport->setEnabled(loaded_ && !host_.busyState().busy());
 }
 
 void TInOutFrm::Btn_InportClick()

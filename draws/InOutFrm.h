@@ -4,7 +4,8 @@
 // may be corrected there, and 导入 checks every line before anything is written, then stores
 // all lines in one transaction and reloads the tables (a bad line stores nothing). Export
 // mode: Memo1 holds every stored draw; 导出 saves it (GBK, CR LF, replaced atomically).
-// Owned by the main window, shown modeless; each command makes a new one.
+// Owned by the main window, shown modeless; each command makes a new one. 导入 is disabled while
+// long work reads the draw tables (the host's busy state).
 #include "draws/DrawsHost.h"
 #include "platform/StatusFn.h"
 
@@ -31,7 +32,11 @@ public:
     QStringList memoLines() const;
 
 private:
+    // 导入 takes input once a file was loaded, except while long work reads the draw tables.
+    void enableImport();
+
     DrawsHost& host_;
+    bool loaded_ = false;   // a file was loaded into Memo1 (import mode)
 
     // --- controls ----------------------------------------------------------------
     QPlainTextEdit* Memo1 = nullptr;

@@ -92,6 +92,10 @@ TInsertModifyFrm::TInsertModifyFrm(DrawsHost& host, QWidget* owner)
     for (int f = 1; f <= 7; ++f)
         connect(ED_Red[f], &QLineEdit::textChanged, this, [this, f] { guarded([this, f] { ED_NumberChange(f); }); });
     connect(Btn_Commit, &QPushButton::clicked, this, [this] { guarded([this] { Btn_CommitClick(); }); });
+    // While long work reads the draw tables 提交 waits for it: disabled, so a click is not lost
+    // without a word.
+    Btn_Commit->setEnabled(!host_.busyState().busy());
+    connect(&host_.busyState(), &BusyState::busyChanged, Btn_Commit, [this](bool busy) { Btn_Commit->setEnabled(!busy); });
 }
 
 QString TInsertModifyFrm::blankBallPath(int field) const
@@ -137,7 +141,7 @@ void TInsertModifyFrm::ED_termNoChange()
 
 void TInsertModifyFrm::Btn_CommitClick()
 {
-    if (host_.busy())
+    if (host_.busyState().busy())
         return;
     std::array<QString, 8> fields;
     for (int f = 1; f <= 7; ++f)
@@ -193,7 +197,7 @@ TInsertModifyFrm* OpenDrawEntryForSelectedIssue(DrawsHost& host)
 
 void DeleteSelectedDraws(DrawsHost& host)
 {
-    if (host.busy())
+    if (host.busyState().busy())
         return;
     host.setStatus(QStringLiteral("开始删除选定的记录..."));
     BusyGuard hourglass;

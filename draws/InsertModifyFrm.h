@@ -2,7 +2,8 @@
 // The window 开奖号码添加/修改 (TInsertModifyFrm): one draw typed in (issue and seven numbers,
 // each with the picture of its ball) and stored in table balls, a new row or the stored row
 // overwritten, then the tables reloaded. Also the main window's 添加 / 修改 / 删除 commands.
-// Owned by the main window, shown modeless; every 添加 or 修改 makes a new window.
+// Owned by the main window, shown modeless; every 添加 or 修改 makes a new window. 提交 is
+// disabled while long work reads the draw tables (the host's busy state).
 #include "draws/DrawsHost.h"
 
 #include <QWidget>

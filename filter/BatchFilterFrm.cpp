@@ -7,6 +7,7 @@
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 #include "platform/ScopeGuard.h"
+#include "platform/WindowLock.h"
 #include "platform/WindowPlace.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ const QString kStatusCount = QStringLiteral("当前条件数：");
 }  // namespace
 
 TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
-    : QWidget(host.mainWindow(), Qt::Window), host_(host)
+    : QWidget(host.mainWindow(), OwnedWindowFlags), host_(host)
 {
     setObjectName(QStringLiteral("ComAreaFilterFrm"));
     setWindowTitle(QStringLiteral("批量号码组合过滤"));

@@ -1,10 +1,10 @@
 #pragma once
 // 批量号码组合过滤 (TComAreaFilterFrm): the list of number-group conditions, the run over the bet
 // list, 校验 against every past draw, the batch-filter files, the quick-input menus, and the
-// pickers and the generator of the group editors. Window-modal over the main window. During a run
-// or a check it holds the main window's busy state (the bet-list commands, the draw imports and
-// closing wait), the window and its pickers take no input and its own closing is refused; an idle
-// window holds nothing of the main window.
+// pickers and the generator of the group editors. Window-modal over the main window, a dialog it
+// owns (kept above it). During a run or a check it holds the main window's busy state (the bet-list
+// commands, the draw imports and closing wait), the window and its pickers take no input and its
+// own closing is refused; an idle window holds nothing of the main window.
 // Everything it needs from the main window comes through FilterRunHost.
 #include "filter/BatchFilter.h"
 #include "filter/GroupEditors.h"

@@ -7,6 +7,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/ScrollingPage.h"
+#include "platform/WindowLock.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -44,7 +45,7 @@ QString TexpressionFrm::helpText()
 }
 
 TexpressionFrm::TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store), host_(host)
+    : QWidget(parent, OwnedWindowFlags), store_(store), host_(host)
 {
     setObjectName(QStringLiteral("expressionFrm"));
     setWindowTitle(QStringLiteral("Corvane—表达式管理"));

@@ -16,7 +16,8 @@ class SchemeStore;
 class TexpressionFrm : public QWidget {
     Q_OBJECT
 public:
-    // Window-modal over the main window; reads the expressions into the manager's lists.
+    // Window-modal over the main window, a dialog it owns (kept above it); reads the expressions
+    // into the manager's lists.
     TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* parent = nullptr);
     ~TexpressionFrm() override;
 

@@ -23,8 +23,9 @@ public:
     virtual void useMatrixSchemeForAnalysis() = 0;
     virtual void useExpressionForAnalysis() = 0;
     // The matrix distribution view on matrix scheme `scheme` (1-based), over the draws or over the
-    // bet list (betListMode); window-modal over the main window.
-    virtual void openMatrixView(int scheme, bool betListMode) = 0;
+    // bet list (betListMode); window-modal over `owner`, the window it opens from (the main window
+    // or the matrix-scheme manager), which keeps it above itself.
+    virtual void openMatrixView(int scheme, bool betListMode, QWidget* owner) = 0;
 
     // ---- what the matrix view reads and picks ----
     virtual const HLTFilterList& matrixSchemes() const = 0;   // HLTFilters as they stand now ([0] unused)

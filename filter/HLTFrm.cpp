@@ -440,7 +440,7 @@ void THLTFrm::Btn_AnalysisClick()
         stat_1->setText(QStringLiteral("方案：〖") + name + QStringLiteral("〗的行列数定义可能不正确，请检查。"));
         return;
     }
-    host_.openMatrixView(s, false);
+    host_.openMatrixView(s, false, this);
 }
 
 void THLTFrm::closeEvent(QCloseEvent* event)

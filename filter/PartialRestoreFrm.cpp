@@ -4,6 +4,7 @@
 #include "filter/RollBackFrm.h"
 #include "filter/FilterRunHost.h"
 #include "platform/AppError.h"
+#include "platform/WindowLock.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -50,6 +51,9 @@ TunFilter2Frm::TunFilter2Frm(FilterRunHost& host, TunFilterFrm& rollBack, std::v
     setWindowTitle(QStringLiteral("Corvane—投注列表部分恢复"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
+    // The roll-back window hides while this one shows: the main window it locks owns it, so the
+    // window manager keeps it above that one.
+    SetWindowOwner(this, host.mainWindow());
     RestoreChecks.assign(RestoreItems.size(), 0);
 
     auto* lay = new QVBoxLayout(this);

@@ -1,7 +1,8 @@
 #pragma once
 // Corvane—投注列表部分恢复 (TunFilter2Frm): the bets of a stage that the later steps removed,
 // 100 to a page with a check box each; 恢复 puts the checked ones back into the list.
-// Owned by the roll-back window, which is hidden meanwhile; deletes itself when closed.
+// A child of the roll-back window, which is hidden meanwhile; kept above the main window it locks
+// (its owner to the window manager); deletes itself when closed.
 #include "bets/CastItems.h"
 
 #include <QDialog>

@@ -6,6 +6,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/CornerTitle.h"
 #include "platform/HoverHints.h"
+#include "platform/WindowLock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,7 +98,7 @@ QString DistributionPage(const QString& heading, const QStringList& tables, int 
 QString DistributionFooter() { return QStringLiteral("Corvane 行列图(矩阵)分布"); }
 
 TShowHLTFrm::TShowHLTFrm(FilterHost& host, int scheme, bool betListMode, QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(host), betListMode_(betListMode)
+    : QWidget(parent, OwnedWindowFlags), host_(host), betListMode_(betListMode)
 {
     const HLTFilterList& schemes = host_.matrixSchemes();
     setObjectName(QStringLiteral("ShowHLTFrm"));

@@ -1,8 +1,9 @@
 #pragma once
 // The matrix distribution view (TShowHLTFrm): how draws or bets fall on a matrix scheme, one
 // small HTML table per draw or bet with its six reds marked, and a blank clickable matrix for
-// picking reds on the main window's pad. Window-modal over the main window; it reads the draws,
-// the bet list and the pads through the filter subsystem's host.
+// picking reds on the main window's pad. Window-modal over the window it opens from (the main
+// window, or the matrix-scheme manager), a dialog that window owns (kept above it); it reads the
+// draws, the bet list and the pads through the filter subsystem's host.
 #include "filter/MatrixPageView.h"
 #include "filter/UserSchemes.h"
 

@@ -4,11 +4,14 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <utility>
+
 BusyGuard::BusyGuard() { setWaitCursor(true); }
 
 BusyGuard::BusyGuard(BusyState& state, CursorMode cursor) : state_(&state)
 {
-    ++state_->depth_;
+    if (state_->depth_++ == 0)
+        emit state_->busyChanged(true);
     if (cursor == WaitCursor)
         setWaitCursor(true);
 }
@@ -30,7 +33,8 @@ void BusyGuard::release()
 {
     setWaitCursor(false);
     if (state_) {
-        --state_->depth_;
-        state_ = nullptr;
+        BusyState* state = std::exchange(state_, nullptr);
+        if (--state->depth_ == 0)
+            emit state->busyChanged(false);
     }
 }

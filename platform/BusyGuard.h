@@ -1,14 +1,23 @@
 #pragma once
 // The one busy guard of the program: the wait cursor for the life of the guard and, when it is
 // given the main window's busy state, that state marked busy meanwhile. Closing the main window,
-// the bet-list commands and the draw imports ask BusyState::busy() and wait while it is true.
+// the bet-list commands and the draw imports ask BusyState::busy() and wait while it is true; the
+// windows that store draws disable their commands meanwhile (busyChanged).
 // Guards nest; each ends its own part however its block ends (return or exception). The dialog
 // layer lifts every wait cursor while a box is up and puts it back after (platform/Dialogs).
 // GUI thread only; without a GUI application no cursor is set.
-class BusyState {
+#include <QObject>
+
+class BusyState : public QObject {
+    Q_OBJECT
 public:
     bool busy() const { return depth_ > 0; }
     int depth() const { return depth_; }   // guards now holding the state
+
+signals:
+    // The first guard took the state (true) or the last one let it go (false): a window whose
+    // commands must wait for the work disables them meanwhile.
+    void busyChanged(bool busy);
 
 private:
     friend class BusyGuard;

@@ -147,6 +147,30 @@ TEST(DrawsAdapter, DrawFileImportReachesEveryListAndDeleteAllEmptiesThem)
     EXPECT_EQ(s.w->statusText(), "删除操作完成!");
 }
 
+// Ball pictures gone from the program folder after the start: 添加 says the install is broken, and
+// the program ends as a start that finds it so does, without the close question (though it is on)
+// and without writing the settings.
+TEST(DrawsAdapter, ABrokenInstallFoundByTheEntryWindowEndsTheProgram)
+{
+    Started s;
+    s.w->settings().ExitBoxShow = "";   // a normal close would ask
+    const QString settings = s.folder.path() + "DrenloSet.ini";
+    ASSERT_FALSE(QFile::exists(settings));
+    ASSERT_TRUE(QFile::remove(s.folder.path() + "balls/red.bmp"));
+    s.dlg->shown.clear();
+    click(s.button("Btn_Insert"));
+    ASSERT_GE(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].text, "程序结构不完整,请重新安装!");
+    EXPECT_EQ(s.dlg->shown[0].caption, "Corvane");
+    EXPECT_TRUE(s.w->findChildren<TInsertModifyFrm*>().isEmpty());
+    EXPECT_TRUE(s.w->terminated());
+    // The end of the program's event loop closes its windows (the test runs no such loop: it
+    // closes the main window itself).
+    EXPECT_TRUE(s.w->close());
+    EXPECT_EQ(s.dlg->shown.size(), 1u);   // no close question
+    EXPECT_FALSE(QFile::exists(settings));
+}
+
 namespace {
 
 // The draw-history page served to every request from 127.0.0.1; false when the server cannot listen.

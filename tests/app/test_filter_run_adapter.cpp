@@ -2,7 +2,7 @@
 // check window on the main window's draws (another each press); the batch window opens over a
 // non-empty list, filters it with an undo step, and gives the main window back when it closes; a
 // box shown while the run works comes over an enabled main window whose tabs and menus take no
-// input.
+// input, while the draw windows' 提交 and 导入 wait disabled.
 #include "main_window_fixture.h"
 #include "app/FilterRunAdapter.h"
 #include "app/BetsAdapter.h"
@@ -739,4 +739,77 @@ TEST(FilterRunAdapter, ShowsWhatTheRunTellsInItsOrder)
     EXPECT_EQ(shown, expected);
     EXPECT_GT(w.castItems().size(), 0u);   // the bets the slow worker never reached stay
     EXPECT_TRUE(w.close());
+}
+
+// 过滤 and 批量过滤 read the draw tables while they run: 提交 of an open 添加 window and 导入 of an open
+// import window (its file loaded) wait for the run disabled, instead of storing nothing without a
+// word; once the run has ended they take input and store again. The runs stop at a number no
+// integer holds, with a box shown while they still hold the main window.
+TEST(FilterRunAdapter, TheDrawWindowsWaitDisabledWhileARunReadsTheDraws)
+{
+    enum class Run { Filter, Batch };
+    for (const Run run : {Run::Filter, Run::Batch}) {
+        SCOPED_TRACE(run == Run::Filter ? "过滤" : "批量过滤");
+        OpenMainWindow s;
+        TMainFrm& w = *s.w;
+        castRedsOneToEightBlueOne(w);
+        ASSERT_EQ(w.castItems().size(), 28u);
+        // 添加, with a new draw typed in; 导入, with a file of another new draw loaded.
+        menuItem(w, QStringLiteral("开奖号码(&B)"), QStringLiteral("添加"))->trigger();
+        ASSERT_EQ(w.findChildren<TInsertModifyFrm*>().size(), 1);
+        TInsertModifyFrm* entry = w.findChildren<TInsertModifyFrm*>()[0];
+        const char* fields[] = {"ED_Red1", "ED_Red2", "ED_Red3", "ED_Red4", "ED_Red5", "ED_Red6", "ED_Blue"};
+        const char* numbers[] = {"3", "8", "15", "21", "27", "33", "9"};
+        for (int f = 0; f < 7; ++f)
+            type(namedControl<QLineEdit>(entry, fields[f]), QString::fromLatin1(numbers[f]));
+        auto* commit = namedControl<QPushButton>(entry, "Btn_Commit");
+        menuItem(w, QStringLiteral("开奖号码(&B)"), QStringLiteral("导入"))->trigger();
+        ASSERT_EQ(w.findChildren<TInOutFrm*>().size(), 1);
+        TInOutFrm* files = w.findChildren<TInOutFrm*>()[0];
+        const QString file = s.folder.path() + QStringLiteral("draws.txt");
+        writeTextLines(file, {QStringLiteral("2005004:01-02-03-04-05-06-07")});
+        s.dlg->fileAnswers.push_back({true, file, 1});
+        click(namedControl<QPushButton>(files, "Btn_SelectFile"));
+        auto* importButton = namedControl<QPushButton>(files, "Btn_Inport");
+        ASSERT_TRUE(commit->isEnabled() && importButton->isEnabled());
+
+        struct AtBox {
+            QString text;
+            bool busy, commit, import;
+        };
+        std::vector<AtBox> boxes;
+        s.dlg->onShown = [&](const ShownMessage& m) {
+            boxes.push_back({m.text, w.busyState().busy(), commit->isEnabled(), importButton->isEnabled()});
+        };
+        if (run == Run::Filter) {
+            w.filterModel().setChecked(QStringLiteral("ck_AC"), true);
+            w.filterModel().setText(QStringLiteral("ED_MinAC"), QStringLiteral("4"));
+            w.filterModel().setText(QStringLiteral("ED_MaxAC"), QStringLiteral("99999999999"));
+            click(namedControl<QPushButton>(&w, "Btn_Filter"));
+        } else {
+            namedControl<QAction>(&w, "PopM_ComArea")->trigger();
+            TComAreaFilterFrm* b = w.filterRun().batchWindow();
+            ASSERT_NE(b, nullptr);
+            addCondition(b, QStringLiteral("1 2 99999999999"), QStringLiteral("1"));
+            click(namedControl<QPushButton>(b, "Btn_filter"));
+            b->close();
+        }
+        s.dlg->onShown = nullptr;
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].busy) << boxes[0].text.toStdString();   // shown while the run holds the main window
+        EXPECT_FALSE(boxes[0].commit);
+        EXPECT_FALSE(boxes[0].import);
+        EXPECT_EQ(w.castItems().size(), 28u);
+
+        EXPECT_FALSE(w.busyState().busy());
+        ASSERT_TRUE(commit->isEnabled());
+        ASSERT_TRUE(importButton->isEnabled());
+        s.dlg->shown.clear();
+        click(commit);
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("提交成功!"));
+        click(importButton);
+        EXPECT_EQ(w.issues().mid(w.issues().size() - 2), (QStringList{QStringLiteral("2005003"), QStringLiteral("2005004")}));
+        w.filterRun().killedFile().wait();
+    }
 }

@@ -1,7 +1,8 @@
 // The sweep: the real main window on a screen, and every window a user can open from it. Every
 // item of the main menu is chosen, and every button and link of every tab sheet (and of every page
 // of a tab) is clicked, as a user does; for each window that opens: it is enabled and so are its
-// input controls (but for the controls kept disabled on purpose, named below with the reason), it
+// input controls (but for the controls kept disabled on purpose, named below with the reason), one
+// that locks the main window is owned by it (a window manager keeps it above the main window), it
 // lies wholly on the screen, it is centred on the main window (but for the windows placed elsewhere
 // on purpose), and no label, button or check box shows a text wider than itself. The tab sheets
 // themselves are held to the last rule too, and the main window to the screen: on every page its
@@ -52,6 +53,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -427,6 +429,14 @@ private:
         opened << where;
         if (!w->isEnabled())
             findings << where + QStringLiteral(": the window is disabled");
+        // A window that takes the main window's input away is kept above it by a window manager:
+        // a dialog or tool window the main window owns, or one that stays above every window.
+        if (w->isModal() || !main_.isEnabled()) {
+            const bool owned = (w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool) && w->windowHandle() &&
+                               w->windowHandle()->transientParent() == main_.windowHandle();
+            if (!owned && !(w->windowFlags() & Qt::WindowStaysOnTopHint))
+                findings << where + QStringLiteral(": locks the main window without being owned by it");
+        }
         const QRect frame = w->frameGeometry();
         if (!screen_.contains(frame))
             findings << where + QStringLiteral(": not wholly on the screen (%1,%2 %3x%4)")

@@ -4,6 +4,7 @@
 // host that reloads the draw tables and records what the windows asked of it.
 #include "draws/DrawStore.h"
 #include "draws/DrawsHost.h"
+#include "platform/BusyGuard.h"
 #include "tests/support/balls_db.h"
 #include "platform/FileDialogState.h"
 
@@ -79,8 +80,8 @@ struct FakeDrawsHost : DrawsHost {
     void terminateProgram() override { ++terminations; }
     void endProgram() override { ++endRequests; }
     void showPageStrip(bool shown) override { stripShown += shown ? 1 : 0; }
-    bool isBusy = false;
-    bool busy() const override { return isBusy; }
+    BusyState busy;   // marked by a BusyGuard, as long work marks the main window's
+    BusyState& busyState() override { return busy; }
     MainSettings mainSettings;
     std::array<bool, 34> reds{};
     std::array<bool, 17> blues{};

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include "tests/support/file_bytes.h"
 
 namespace {
@@ -58,6 +60,35 @@ TEST(InOutFrm, ImportsAFileEndingInCrLfAndReloads)
                                                    {2026118, 5, 21, 22, 23, 28, 31, 15},
                                                    {2026119, 33, 1, 17, 5, 9, 2, 16}}));
     EXPECT_EQ(host.issues().last(), "2026119");
+}
+
+// While long work reads the draw tables 导入 is disabled, whether the file was loaded before the
+// work began or during it; it takes input again, and stores, once the work has ended.
+TEST(InOutFrm, ImportWaitsForLongWorkDisabled)
+{
+    for (const bool loadedFirst : {true, false}) {
+        ScriptedDialogsGuard dlg;
+        FakeDrawsHost host(kTwo);
+        const QString file = host.appDir() + "new.txt";
+        PutBytes(file, "2026119:03-08-15-21-27-33-09\r\n");
+        TInOutFrm* w = OpenDrawImportWindow(host);
+        auto* importButton = namedControl<QPushButton>(w, "Btn_Inport");
+        dlg->fileAnswers.push_back({true, file, 1});
+        if (loadedFirst)
+            w->Btn_SelectFileClick();
+        std::optional<BusyGuard> work(std::in_place, host.busy, BusyGuard::NoCursor);
+        EXPECT_FALSE(importButton->isEnabled()) << loadedFirst;
+        if (!loadedFirst)
+            w->Btn_SelectFileClick();
+        EXPECT_FALSE(importButton->isEnabled()) << loadedFirst;
+        w->Btn_InportClick();   // refused all the same
+        EXPECT_EQ(host.stored(), kTwo);
+        work.reset();
+        EXPECT_TRUE(importButton->isEnabled()) << loadedFirst;
+        QTest::mouseClick(importButton, Qt::LeftButton);
+        EXPECT_EQ(host.stored().size(), 3u) << loadedFirst;
+        EXPECT_TRUE(dlg->shown.empty());
+    }
 }
 
 TEST(InOutFrm, ABadLineStoresNothingAndDoesNotReload)

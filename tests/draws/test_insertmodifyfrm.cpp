@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 const std::vector<BallRow> kTwo = {{2026117, 4, 11, 14, 22, 26, 27, 4}, {2026118, 5, 21, 22, 23, 28, 31, 14}};
@@ -180,12 +182,16 @@ TEST(DrawEntry, NothingChangesWhileLongWorkReadsTheTables)
     TInsertModifyFrm* w = OpenDrawEntryForNewIssue(host);
     typeDraw(*w, "2026119", {"", "3", "8", "15", "21", "27", "33", "9"});
     host.selected = {"2026117"};
-    host.isBusy = true;
+    auto* commit = w->findChild<QPushButton*>(QStringLiteral("Btn_Commit"));
+    ASSERT_NE(commit, nullptr);
+    std::optional<BusyGuard> work(std::in_place, host.busy, BusyGuard::NoCursor);
+    EXPECT_FALSE(commit->isEnabled());   // 提交 waits for the work, and shows it
     w->Btn_CommitClick();
     DeleteSelectedDraws(host);
     EXPECT_EQ(host.stored(), kTwo);
     EXPECT_EQ(host.reloads, 0);
-    host.isBusy = false;
+    work.reset();
+    EXPECT_TRUE(commit->isEnabled());
     w->Btn_CommitClick();
     EXPECT_EQ(host.stored().size(), 3u);
 }

@@ -35,7 +35,7 @@ struct FakeFilterHost : FilterHost {
     void useZoneSchemeForAnalysis() override { ++zoneUse; }
     void useMatrixSchemeForAnalysis() override { ++matrixUse; }
     void useExpressionForAnalysis() override { ++exprUse; }
-    void openMatrixView(int scheme, bool betListMode) override { matrixViews.emplace_back(scheme, betListMode); }
+    void openMatrixView(int scheme, bool betListMode, QWidget*) override { matrixViews.emplace_back(scheme, betListMode); }
     const HLTFilterList& matrixSchemes() const override { return matrices; }
     QStringList issues() const override { return issueList; }
     const CastItems& castItems() const override { return bets; }
