@@ -151,15 +151,20 @@ public:
 // The file list's date column holds a whole date of the program's locale: Qt sizes it for an
 // English date, and keeps the widths the user last left, so whenever the list changes its size a
 // narrower date column is widened, the name column giving up the room it takes (as far as the
-// name column keeps a date's width itself).
+// name column keeps a date's width itself). The list is asked nothing while it is being destroyed:
+// its viewport, deleted as one of its children once the list is a list no more, still hears the
+// event of its own end then; only a resize or a show, which nothing destroyed hears, is looked at.
 class WholeDates : public QObject {
 public:
-    explicit WholeDates(QTreeView* view) : QObject(view), view_(view) { view->viewport()->installEventFilter(this); }
+    explicit WholeDates(QTreeView* view) : QObject(view), view_(view), viewport_(view->viewport())
+    {
+        viewport_->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == view_->viewport() && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && watched == viewport_)
             fit();
         return QObject::eventFilter(watched, e);
     }
@@ -185,6 +190,7 @@ private:
     }
 
     QTreeView* view_;
+    QWidget* viewport_;   // only compared in the filter
 };
 
 // Real Qt dialogs, parented to the active window.
