@@ -4,7 +4,6 @@
 #include "bets/CastListPanel.h"
 #include "bets/MasterFrms.h"
 #include "bets/PadsPanel.h"
-#include "draws/WebFrm.h"
 #include "filter/FilterModel.h"
 #include "filter/SchemeStore.h"
 #include "filter/ConditionFile.h"
