@@ -17,7 +17,7 @@ namespace {
 const QString kHan = QStringLiteral("国");
 
 // The number's glyph as drawn here: its outline on a baseline at 0 with its cell starting at 0,
-// and the factor it was grown by (1 where the font's own glyph is tall enough).
+// and the factor it was scaled by (1 where the font's own glyph already has the height).
 struct TallNumber {
     QPainterPath outline;
     qreal scale = 1;
@@ -34,9 +34,9 @@ TallNumber tallNumber(QFont font, QChar c)
     tall.outline.addText(0, 0, font, QString(c));
     han.addText(0, 0, font, kHan);
     const QRectF own = tall.outline.boundingRect(), body = han.boundingRect();
-    if (own.isEmpty() || body.isEmpty() || own.height() >= body.height())
+    if (own.isEmpty() || body.isEmpty() || qFuzzyCompare(own.height(), body.height()))
         return tall;
-    // Grown evenly from the cell's left end, its top moved to the Han characters' top.
+    // Scaled evenly from the cell's left end, its top moved to the Han characters' top.
     tall.scale = body.height() / own.height();
     for (int i = 0; i < tall.outline.elementCount(); ++i) {
         const QPainterPath::Element point = tall.outline.elementAt(i);
@@ -62,8 +62,8 @@ void DrawEnclosedNumber(QPainter& painter, const QFont& font, const QPointF& ori
     const TallNumber tall = tallNumber(font, c);
     painter.save();
     if (font.underline() || font.overline() || font.strikeOut()) {
-        // The lines as the text draws them, along the grown advance: the character laid out in
-        // no colour, spaced out by what the glyph grew.
+        // The lines as the text draws them, along the new advance: the character laid out in
+        // no colour, spaced by what the glyph's scaling added to its advance.
         const qreal own = QFontMetricsF(font).horizontalAdvance(c);
         QFont spaced = font;
         spaced.setLetterSpacing(QFont::AbsoluteSpacing, own * (tall.scale - 1));

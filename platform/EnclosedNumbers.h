@@ -4,8 +4,8 @@
 // ⑴ stand about a fifth lower, with thin strokes), so that in a line of Chinese text or on a
 // button beside 期号 they read as small print. Drawn here, a number keeps its font's own glyph,
 // grown evenly until its ink spans the height of the font's Han characters (from their top to
-// their bottom), and takes the advance it grows to. A font whose number already stands at least
-// as tall as its Han characters has it drawn as it is.
+// their bottom), and takes the advance it grows to; a font that draws the number taller than its
+// Han characters has it shrunk to their height the same way.
 // Used by the HTML view (platform/HtmlView: each number an inline object of its document) and by
 // EnclosedNumberButton. GUI thread; nothing here throws.
 #include <QChar>
@@ -18,7 +18,7 @@ class QPointF;
 // Whether the character is one of the numbers drawn here: ① … ⑳ and ⑴ … ⒇.
 bool IsEnclosedNumber(QChar c);
 
-// The advance of the number `c` of `font` as drawn here (its own advance, grown with its glyph).
+// The advance of the number `c` of `font` as drawn here (its own advance, scaled with its glyph).
 qreal EnclosedNumberAdvance(const QFont& font, QChar c);
 
 // Draws the number `c` of `font` (its underline included, where the font has one) in the

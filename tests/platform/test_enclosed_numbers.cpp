@@ -43,8 +43,8 @@ TEST(EnclosedNumbers, TheNumbersAreTheCircledAndTheParenthesisedOneToTwenty)
 }
 
 // Drawn by the helper beside 国 (as QPainter draws it), each number spans the Han character's
-// height; its advance grows with it, so it stays inside its own cell; an underline runs along
-// the whole advance.
+// height; its advance follows, so it stays inside its own cell; an underline runs along the whole
+// advance.
 TEST(EnclosedNumbers, ANumberStandsAsTallAsTheHanCharacterBesideIt)
 {
     const QString numbers = QStringLiteral("①②③④⑤⑥⑴⑵⑶⑷⑸⑹");
@@ -67,7 +67,6 @@ TEST(EnclosedNumbers, ANumberStandsAsTallAsTheHanCharacterBesideIt)
                 DrawEnclosedNumber(p, font, QPointF(left, baseline), c);
                 p.end();
                 const qreal advance = EnclosedNumberAdvance(font, c);
-                EXPECT_GE(advance, metrics.horizontalAdvance(c)) << what;
                 // The cells a pixel in from either end, where the underline runs all across.
                 const QRect hanCell(int(hanLeft) + 1, 0, int(left - hanLeft - 6) - 2, 50);
                 const QRect cell(int(left) + 1, 0, int(advance) - 2, 50);
