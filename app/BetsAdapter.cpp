@@ -4,7 +4,6 @@
 #include "bets/CastListPanel.h"
 #include "bets/MasterFrms.h"
 #include "bets/PadsPanel.h"
-#include "draws/WebFrm.h"
 #include "filter/FilterModel.h"
 #include "filter/SchemeStore.h"
 #include "filter/ConditionFile.h"
@@ -95,7 +94,7 @@ void BetsAdapter::setUndoEnabled(bool on) { emit undoEnabledChanged(on); }
 void BetsAdapter::setCopyEnabled(bool on) { m_copyItem->setEnabled(on); }
 PadSelection BetsAdapter::selection() const { return shell_.pads().Selection; }
 int BetsAdapter::castType() const { return shell_.pads().castType(); }
-void BetsAdapter::openDownloadPage() { OpenMakerPage(QStringLiteral(CORVANE_URL_HOME), QStringLiteral("未设置网站地址。")); }
+bool BetsAdapter::openDownloadPage() { return OpenMakerPage(QStringLiteral(CORVANE_URL_HOME), QStringLiteral("未设置网站地址。")); }
 
 bool BetsAdapter::pickDesign(int r, QString& masterKey, QStringList& designLines)
 {

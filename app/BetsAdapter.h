@@ -39,7 +39,7 @@ public:
     void setCopyEnabled(bool on) override;
     PadSelection selection() const override;
     int castType() const override;
-    void openDownloadPage() override;
+    bool openDownloadPage() override;
     bool pickDesign(int r, QString& masterKey, QStringList& designLines) override;
     void openMatrixView() override;
     void openBatchFilter() override;

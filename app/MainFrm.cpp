@@ -11,7 +11,6 @@
 #include "bets/PadsPanel.h"
 #include "draws/AboutFrm.h"
 #include "draws/BlueBallTab.h"
-#include "draws/WebFrm.h"
 #include "filter/FilterRun.h"
 #include "filter/FilterTab.h"
 #include "filter/SchemeStore.h"

@@ -60,7 +60,7 @@ struct Host : BetListHost, FilterRunHost {
     void setCopyEnabled(bool) override {}
     PadSelection selection() const override { return pads; }
     int castType() const override { return 0; }
-    void openDownloadPage() override {}
+    bool openDownloadPage() override { return false; }
     bool pickDesign(int, QString&, QStringList&) override { return false; }
     void openMatrixView() override {}
     void openBatchFilter() override {}

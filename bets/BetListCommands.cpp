@@ -13,6 +13,7 @@
 #include "platform/EventPump.h"
 #include "platform/FileDialogState.h"
 #include "platform/ReadAtFile.h"
+#include "platform/StatusFn.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
@@ -107,6 +108,7 @@ void TBetListCommands::Btn_listLoadClick()
         return;
     saveJob_.wait();   // a file being saved is read as saved
     BusyGuard hg;
+    const StatusClearedOnFailure failed([this](const QString& t) { host_.setStatus(t); });
     host_.setStatus(QStringLiteral("打开投注列表..."));
     PumpEvents();
     // A file that cannot be read as a whole, as it was when opened, throws: the list stays.
@@ -147,6 +149,7 @@ void TBetListCommands::PopM_ListAddClick()
         showMessage(QStringLiteral("“加入”过程中是否自动过滤掉重复的投注内容？\n\r\n\r提醒：去掉重复内容速度较慢，需要耐心等待！"),
                     QStringLiteral("请选择"), MsgIcon::Question, BtnYes | BtnNo) == BtnYes;
     BusyGuard hg;
+    const StatusClearedOnFailure failed([this](const QString& t) { host_.setStatus(t); });
     host_.setStatus(QStringLiteral("正在检查加入的投注列表的格式...请等待"));
     PumpEvents();
     BetFileParse parsed = ReadBetFile(file, readOptions_);
@@ -237,12 +240,13 @@ void TBetListCommands::Btn_MasterClick()
     if (!QFileInfo::exists(masterPath())) {
         if (showMessage(MasterDbMissingQuestion(masterPath()), QStringLiteral("询问"), MsgIcon::Question,
                         BtnYes | BtnNo) == BtnYes) {
-            host_.openDownloadPage();
-            host_.setStatus(QStringLiteral("转入“Tessmar彩票”网站下载页面..."));
+            if (host_.openDownloadPage())
+                host_.setStatus(QStringLiteral("转入“Tessmar彩票”网站下载页面..."));
         }
         return;
     }
     BusyGuard hg;
+    const StatusClearedOnFailure failed([this](const QString& t) { host_.setStatus(t); });
     host_.setStatus(QStringLiteral("正在打开矩阵公式管理界面，请稍候..."));
     PumpEvents();
     if (master_)

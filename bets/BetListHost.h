@@ -32,7 +32,9 @@ public:
     // ---- the cast (Btn_CastClick) ----
     virtual PadSelection selection() const = 0;         // the pads
     virtual int castType() const = 0;                   // RG_CastType item index
-    virtual void openDownloadPage() = 0;                // web window "转入“Tessmar彩票”网站下载页面"
+    // The site's download page ("转入“Tessmar彩票”网站下载页面") in the user's browser; false when
+    // nothing was opened (no address set, which a box has said).
+    virtual bool openDownloadPage() = 0;
     // Cast type 4 with "DB/master.mdb" present: the design picker. Returns false when the table has
     // no design for r reds; otherwise fills the chosen key (empty when none was chosen) and its lines.
     virtual bool pickDesign(int r, QString& masterKey, QStringList& designLines) = 0;

@@ -9,6 +9,7 @@
 #include "platform/EventPump.h"
 #include "platform/FileDialogState.h"
 #include "platform/GridView.h"
+#include "platform/StatusFn.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -343,6 +344,7 @@ void TRedBallCountFrm::BitBtn2Click()
         return;
     }
     BusyGuard hg;
+    const StatusClearedOnFailure failed([this](const QString& t) { host_.setStatus(t); });
     host_.setStatus(QStringLiteral("正在进行统计...请等待！"));
     PumpEvents();
     // A file is read by the bet-list reader's rules (only a regular file, as it was when opened;

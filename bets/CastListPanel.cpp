@@ -705,8 +705,8 @@ void TCastListPanel::Btn_CastClick()
         const QString db = host_.appDir() + QStringLiteral("DB/master.mdb");
         auto askDownload = [&](const QString& question) {
             if (showMessage(question, QStringLiteral("询问"), MsgIcon::Question, BtnYes | BtnNo, BtnYes) == BtnYes) {
-                host_.openDownloadPage();
-                host_.setStatus(QString::fromUtf16(DownloadStatus));
+                if (host_.openDownloadPage())
+                    host_.setStatus(QString::fromUtf16(DownloadStatus));
             }
         };
         if (!QFileInfo::exists(db)) {

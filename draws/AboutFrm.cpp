@@ -1,7 +1,6 @@
 #include "draws/AboutFrm.h"
 
 #include "draws/Settings.h"
-#include "draws/WebFrm.h"
 
 #include "platform/AppError.h"
 #include "platform/Shell.h"

@@ -4,7 +4,6 @@
 #include "draws/DrawFiles.h"
 #include "draws/OnlineImport.h"
 #include "draws/PageDownload.h"
-#include "draws/WebFrm.h"
 #include "platform/BusyGuard.h"
 
 #include "platform/AppError.h"

@@ -66,15 +66,6 @@ void TwebFrm::LoadHtml(const QString& text)
     StaB_1->setText(QStringLiteral("完成"));
 }
 
-bool OpenMakerPage(const QString& url, const QString& unset)
-{
-    if (url.trimmed().isEmpty()) {
-        showMessage(unset, QStringLiteral("提示"), MsgIcon::Information);
-        return false;
-    }
-    return shellOpenUrl(url);
-}
-
 bool TwebFrm::Navigate(const QString& url)
 {
     return shellOpenUrl(url);

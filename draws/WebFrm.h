@@ -47,7 +47,3 @@ private:
 // 报告另存为... on its status bar), and shows it. A window made earlier stays open; the shell
 // keeps the newest.
 TwebFrm* OpenReportWindow(QWidget* owner, const QString& caption, const QString& html);
-
-// Opens one of the maker's pages (an address the build set) in the user's browser. With none set,
-// the box `unset` (caption "提示") says so and nothing opens. False when nothing was opened.
-bool OpenMakerPage(const QString& url, const QString& unset);

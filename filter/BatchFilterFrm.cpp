@@ -7,6 +7,7 @@
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 #include "platform/ScopeGuard.h"
+#include "platform/StatusFn.h"
 #include "platform/WindowLock.h"
 #include "platform/WindowPlace.h"
 
@@ -470,6 +471,7 @@ void TComAreaFilterFrm::Btn_saveClick()
         showMessage(QStringLiteral("文件已经存在，继续保存文件将被完全覆盖，是否继续！"), QStringLiteral("提醒"), MsgIcon::Question,
                     BtnYes | BtnNo) != BtnYes)
         return;
+    const StatusClearedOnFailure failed([this](const QString& t) { host_.setStatus(t); });
     host_.setStatus(QStringLiteral("保存条件..."));
     WriteBatchFile(path, list);   // throws on failure: the catcher shows it, no success text
     host_.setStatus(QString());

@@ -6,6 +6,8 @@
 #include "filter/SchemeStore.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/EnclosedNumbers.h"
+#include "platform/HtmlView.h"
 #include "platform/ScrollingPage.h"
 #include "platform/WindowLock.h"
 
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -129,9 +130,11 @@ TexpressionFrm::TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* pa
     };
     int i = 0;
     for (const Tok& t : toks) {
-        auto* b = new QToolButton;
+        const QString caption = QString::fromUtf8(t.caption);
+        // ①…⑥ and ⑴…⑹ stand as tall as 期号 and 清除 beside them.
+        auto* b = caption.size() == 1 && IsEnclosedNumber(caption.front()) ? new EnclosedNumberButton : new QToolButton;
         b->setObjectName(t.name);
-        b->setText(QString::fromUtf8(t.caption));
+        b->setText(caption);
         if (*t.hint) b->setToolTip(QString::fromUtf8(t.hint));
         const QString token = QString::fromUtf8(t.token);
         connect(b, &QToolButton::clicked, this, [this, token] { appendToken(token); });
@@ -153,9 +156,9 @@ TexpressionFrm::TexpressionFrm(SchemeStore& store, FilterHost& host, QWidget* pa
     buttons->addWidget(ok);
     right->addLayout(buttons);
 
-    Memo1 = new QPlainTextEdit(helpText());
+    Memo1 = new HtmlView;
+    Memo1->setPlainText(helpText());
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
     pal.setColor(QPalette::Text, pal.color(QPalette::ToolTipText));

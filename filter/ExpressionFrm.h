@@ -6,11 +6,11 @@
 
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QLabel;
 class FilterHost;
+class HtmlView;
 class SchemeStore;
 
 class TexpressionFrm : public QWidget {
@@ -44,7 +44,7 @@ private:
     QListWidget* ListBox1 = nullptr;
     QLineEdit* Ed_Expression = nullptr;
     QLineEdit* Ed_Name = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    HtmlView* Memo1 = nullptr;   // the help, its ①…⑥ and ⑴…⑹ as tall as its text
     QLabel* StatusPanel0 = nullptr;
     QLabel* StatusPanel1 = nullptr;
 

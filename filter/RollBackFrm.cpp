@@ -6,6 +6,7 @@
 #include "filter/FilterRunHost.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/StatusFn.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,6 +83,7 @@ void TunFilterFrm::FormClose()
         host_.setStatus(t);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    const StatusClearedOnFailure failed([this](const QString& t) { host_.setStatus(t); });
     FullRollBack(host_.castItems(), host_.castHistories(), stage, ck_LoadCondition->isChecked(), host_.filterModel(),
                  host_.appDir(), [&](const QString& t) {
                      if (t.startsWith(QStringLiteral("撤销缩水/过滤操作...重载")))

@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QTreeView>
 
+#include <iterator>
+
 namespace {
 
 QMessageBox::StandardButton toQt(int b)
@@ -128,9 +130,28 @@ void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& capti
 
 namespace {
 
+// A file's size as the file list writes it: bytes up to 1023, then the largest unit of 1024 that
+// the size reaches with two decimals, every unit named in Chinese (Qt's Chinese locale names the
+// bytes "字节" but leaves "KiB", "MiB", … as they are).
+QString chineseDataSize(qint64 bytes)
+{
+    static const char16_t* const units[] = {u"字节", u"千字节", u"兆字节", u"吉字节", u"太字节", u"拍字节", u"艾字节"};
+    const QLocale locale;
+    if (bytes < 1024)
+        return locale.toString(bytes) + QLatin1Char(' ') + QString::fromUtf16(units[0]);
+    double value = double(bytes);
+    size_t power = 0;
+    while (value >= 1024 && power + 1 < std::size(units)) {
+        value /= 1024;
+        ++power;
+    }
+    return locale.toString(value, 'f', 2) + QLatin1Char(' ') + QString::fromUtf16(units[power]);
+}
+
 // Qt's file list writes the modification time and the size of a file in the system's locale
 // (English month names and "bytes" where the system speaks English or none); this view of it
-// writes them in the program's locale (QLocale(), made Chinese with Qt's translations).
+// writes them in the program's locale (QLocale(), made Chinese with Qt's translations), the
+// size in Chinese units.
 class LocaleFileColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -144,22 +165,27 @@ public:
         const QModelIndex source = mapToSource(index);
         if (index.column() == DateColumn)
             return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
-        return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+        return files->isDir(source) ? QString() : chineseDataSize(files->size(source));
     }
 };
 
 // The file list's date column holds a whole date of the program's locale: Qt sizes it for an
 // English date, and keeps the widths the user last left, so whenever the list changes its size a
 // narrower date column is widened, the name column giving up the room it takes (as far as the
-// name column keeps a date's width itself).
+// name column keeps a date's width itself). The list is asked nothing while it is being destroyed:
+// its viewport, deleted as one of its children once the list is a list no more, still hears the
+// event of its own end then; only a resize or a show, which nothing destroyed hears, is looked at.
 class WholeDates : public QObject {
 public:
-    explicit WholeDates(QTreeView* view) : QObject(view), view_(view) { view->viewport()->installEventFilter(this); }
+    explicit WholeDates(QTreeView* view) : QObject(view), view_(view), viewport_(view->viewport())
+    {
+        viewport_->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == view_->viewport() && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && watched == viewport_)
             fit();
         return QObject::eventFilter(watched, e);
     }
@@ -185,6 +211,7 @@ private:
     }
 
     QTreeView* view_;
+    QWidget* viewport_;   // only compared in the filter
 };
 
 // Real Qt dialogs, parented to the active window.

@@ -1,6 +1,7 @@
 #include "platform/HtmlView.h"
 
 #include "platform/CornerBrackets.h"
+#include "platform/EnclosedNumbers.h"
 #include "platform/OfflineHtml.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,19 +17,21 @@
 
 namespace {
 
-// A bracket in the shown document: an object of this type whose format holds the character.
-constexpr int kBracketObject = QTextFormat::UserObject + 1;
-constexpr int kBracketProperty = QTextFormat::UserProperty + 1;
+// A bracket or an enclosed number in the shown document: an object of this type whose format
+// holds the character.
+constexpr int kGlyphObject = QTextFormat::UserObject + 1;
+constexpr int kGlyphProperty = QTextFormat::UserProperty + 1;
 
-QChar bracketOf(const QTextFormat& format)
+QChar glyphOf(const QTextFormat& format)
 {
-    const QString c = format.stringProperty(kBracketProperty);
+    const QString c = format.stringProperty(kGlyphProperty);
     return c.isEmpty() ? QChar() : c.front();
 }
 
-// Draws the bracket objects: the character's advance and its font's height above the baseline,
-// so that the line is laid out as with the character itself.
-class TallBrackets : public QObject, public QTextObjectInterface {
+// Draws the objects: a bracket in the character's advance, a number in the advance it grows to,
+// each its font's height above the baseline, so that the line keeps the height it has with the
+// characters.
+class TallGlyphs : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
@@ -36,14 +39,20 @@ public:
 
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
     {
-        const QFontMetricsF metrics(format.toCharFormat().font());
-        return {metrics.horizontalAdvance(bracketOf(format)), metrics.ascent()};
+        const QFont font = format.toCharFormat().font();
+        const QFontMetricsF metrics(font);
+        const QChar c = glyphOf(format);
+        return {IsEnclosedNumber(c) ? EnclosedNumberAdvance(font, c) : metrics.horizontalAdvance(c), metrics.ascent()};
     }
 
     // The object stands on the baseline: its box ends there.
     void drawObject(QPainter* painter, const QRectF& box, QTextDocument*, int, const QTextFormat& format) override
     {
-        DrawCornerBracket(*painter, format.toCharFormat().font(), box.bottomLeft(), bracketOf(format));
+        const QChar c = glyphOf(format);
+        if (IsEnclosedNumber(c))
+            DrawEnclosedNumber(*painter, format.toCharFormat().font(), box.bottomLeft(), c);
+        else
+            DrawCornerBracket(*painter, format.toCharFormat().font(), box.bottomLeft(), c);
     }
 };
 
@@ -82,13 +91,13 @@ void replaceCharacters(QTextDocument* document, int from, int to, Swap swap)
     cursor.endEditBlock();
 }
 
-// 『 or 』 as the object that draws it.
+// 『, 』 or an enclosed number as the object that draws it.
 bool toObject(QChar& c, QTextCharFormat& format)
 {
-    if (!IsCornerBracket(c))
+    if (!IsCornerBracket(c) && !IsEnclosedNumber(c))
         return false;
-    format.setObjectType(kBracketObject);
-    format.setProperty(kBracketProperty, QString(c));
+    format.setObjectType(kGlyphObject);
+    format.setProperty(kGlyphProperty, QString(c));
     c = QChar::ObjectReplacementCharacter;
     return true;
 }
@@ -96,11 +105,11 @@ bool toObject(QChar& c, QTextCharFormat& format)
 // The object as the character it draws.
 bool toCharacter(QChar& c, QTextCharFormat& format)
 {
-    if (c != QChar::ObjectReplacementCharacter || format.objectType() != kBracketObject)
+    if (c != QChar::ObjectReplacementCharacter || format.objectType() != kGlyphObject)
         return false;
-    c = bracketOf(format);
+    c = glyphOf(format);
     format.clearProperty(QTextFormat::ObjectType);
-    format.clearProperty(kBracketProperty);
+    format.clearProperty(kGlyphProperty);
     return true;
 }
 
@@ -114,7 +123,7 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent)
     setSearchPaths({});
 
     QTextDocument* page = document();
-    page->documentLayout()->registerHandler(kBracketObject, new TallBrackets(this));
+    page->documentLayout()->registerHandler(kGlyphObject, new TallGlyphs(this));
     connect(page, &QTextDocument::contentsChange, this, [this](int from, int, int added) {
         if (replacing_)
             return;

@@ -2,9 +2,9 @@
 // The HTML view of the windows that show pages (the web window, the updater's release notes): a
 // QTextBrowser whose document is an OfflineDocument, so it loads nothing a page names (no
 // picture, no style sheet, no page of its own); links still report anchorClicked and open nothing
-// by themselves. Its 『 and 』 stand as tall as the text around them (platform/CornerBrackets):
-// in the shown document each is an inline object the view draws, and a copy of the page gives
-// them back as the characters.
+// by themselves. Its 『 and 』 stand as tall as the text around them (platform/CornerBrackets), and
+// so do its enclosed numbers ①…⑳ and ⑴…⒇ (platform/EnclosedNumbers): in the shown document each
+// is an inline object the view draws, and a copy of the page gives them back as the characters.
 #include <QTextBrowser>
 
 class HtmlView : public QTextBrowser {
@@ -15,7 +15,7 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 
 protected:
-    // The selection as text and HTML, its brackets as the characters they stand for.
+    // The selection as text and HTML, its brackets and numbers as the characters they stand for.
     QMimeData* createMimeDataFromSelection() const override;
 
 private:

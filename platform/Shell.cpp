@@ -1,5 +1,7 @@
 #include "platform/Shell.h"
 
+#include "platform/Dialogs.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -53,6 +55,15 @@ bool shellOpenUrl(const QString& url)
     if (!isOpenableUrl(url))
         return false;
     return QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::TolerantMode));
+}
+
+bool OpenMakerPage(const QString& url, const QString& unset)
+{
+    if (url.trimmed().isEmpty()) {
+        showMessage(unset, QStringLiteral("提示"), MsgIcon::Information);
+        return false;
+    }
+    return shellOpenUrl(url);
 }
 
 namespace {

@@ -15,6 +15,11 @@ bool isOpenableUrl(const QString& url);
 // nothing) every address isOpenableUrl refuses; false also when the desktop cannot open it.
 bool shellOpenUrl(const QString& url);
 
+// Opens one of the maker's pages (an address the build set) in the user's browser. With none set,
+// the box `unset` (caption "提示") says so and nothing opens. False when nothing was opened. The
+// main program's items and the updater's picture alike.
+bool OpenMakerPage(const QString& url, const QString& unset);
+
 // Starts the program on its own, without arguments, in workDir, in a session of its own, so it
 // outlives us. False when it cannot start. While we run, the event loop reaps it as soon as it ends
 // (it never stays behind as a defunct process). `pid`, when given, receives its process id.

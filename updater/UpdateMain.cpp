@@ -499,7 +499,8 @@ void TUpdateMain::Btn_RunMainClick()
 
 void TUpdateMain::IMG_UpdateClick()
 {
-    shellOpenUrl(config_.homePage);
+    // With no home page set, a box says so, as the main program's 访问网站 does.
+    OpenMakerPage(config_.homePage, u8("未设置网站地址。"));
 }
 
 bool TUpdateMain::eventFilter(QObject* watched, QEvent* event)

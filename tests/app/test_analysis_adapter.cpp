@@ -468,6 +468,8 @@ TEST(AnalysisAdapter, TheViewShowsTheAverageRowAfterEveryBuild)
 // fresh page (building it afresh touched one for every 4 KB of its cells and marks).
 TEST(AnalysisAdapter, RangeChangeOverALongHistoryTakesNoFreshMemory)
 {
+    if (kMemoryIsSanitized)
+        GTEST_SKIP() << kMemoryIsSanitizedReason;
     MainWindowOverFolder over(madeUpDraws(20000));
     ASSERT_TRUE(over.create());
     over.show();

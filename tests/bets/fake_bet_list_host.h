@@ -20,6 +20,7 @@ struct FakeBetListHost : BetListHost {
     QString status;
     bool filterOn = false, undoOn = false, copyOn = false;
     int downloads = 0, matrixViews = 0, batchWindows = 0;
+    bool downloadPageSet = true;   // whether the site's address is set (the page opens)
     mutable QWidget window;
 
     void setStatus(const QString& t) override { status = t; }
@@ -39,7 +40,11 @@ struct FakeBetListHost : BetListHost {
     void setCopyEnabled(bool on) override { copyOn = on; }
     PadSelection selection() const override { return pads; }
     int castType() const override { return type; }
-    void openDownloadPage() override { ++downloads; }
+    bool openDownloadPage() override
+    {
+        ++downloads;
+        return downloadPageSet;
+    }
     bool pickDesign(int, QString&, QStringList&) override { return false; }
     void openMatrixView() override { ++matrixViews; }
     void openBatchFilter() override { ++batchWindows; }

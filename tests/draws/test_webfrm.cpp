@@ -194,22 +194,6 @@ TEST(AboutFrm, ShowsNoContactTheBuildDidNotSet)
     b->close();
 }
 
-// A maker's page the build set opens in the browser; one not set opens nothing and says so.
-TEST(WebFrm, AMakersPageOpensOnlyWhenSet)
-{
-    UrlRecorder urls;
-    ScriptedDialogsGuard dlg;
-    EXPECT_TRUE(OpenMakerPage("https://example.com/help.html", "未设置帮助文档的网址。"));
-    EXPECT_EQ(urls.opened, QStringList({"https://example.com/help.html"}));
-    EXPECT_TRUE(dlg->shown.empty());
-    EXPECT_FALSE(OpenMakerPage(" ", "未设置帮助文档的网址。"));
-    EXPECT_EQ(urls.opened.size(), 1);
-    ASSERT_EQ(dlg->shown.size(), 1u);
-    EXPECT_EQ(dlg->shown[0].text, "未设置帮助文档的网址。");
-    EXPECT_EQ(dlg->shown[0].caption, "提示");
-    EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Information);
-}
-
 TEST(WebFrm, APageNeverMakesTheProgramOpenALocalFile)
 {
     QTemporaryDir dir;

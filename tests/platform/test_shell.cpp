@@ -1,6 +1,9 @@
 #include "platform/Shell.h"
 
+#include "platform/Dialogs.h"
+
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -51,6 +54,45 @@ TEST(Shell, OnlyWebAndMailAddressesAreOpened)
     }
     EXPECT_FALSE(startDetached(QString(), QDir::tempPath()));
     EXPECT_FALSE(startDetached(QDir::temp().filePath("no-such-program-here"), QDir::tempPath()));
+}
+
+namespace {
+
+// Takes the web addresses handed to the user's browser, so that none opens for real.
+class WebAddresses : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+    WebAddresses()
+    {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~WebAddresses() override
+    {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+}   // namespace
+
+// A maker's page the build set opens in the browser; one not set opens nothing and says so.
+TEST(Shell, AMakersPageOpensOnlyWhenSet)
+{
+    WebAddresses urls;
+    ScriptedDialogsGuard dlg;
+    EXPECT_TRUE(OpenMakerPage("https://example.com/help.html", "未设置帮助文档的网址。"));
+    EXPECT_EQ(urls.opened, QStringList({"https://example.com/help.html"}));
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_FALSE(OpenMakerPage(" ", "未设置帮助文档的网址。"));
+    EXPECT_EQ(urls.opened.size(), 1);
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, "未设置帮助文档的网址。");
+    EXPECT_EQ(dlg->shown[0].caption, "提示");
+    EXPECT_EQ(dlg->shown[0].icon, MsgIcon::Information);
 }
 
 namespace {
@@ -370,3 +412,5 @@ TEST(SingleInstance, FallbackFolderThatIsNotPrivateIsNeverUsed)
         }
     }
 }
+
+#include "test_shell.moc"

@@ -7,6 +7,23 @@
 
 #include <cstdio>
 
+// Whether the build checks memory with AddressSanitizer (CORVANE_SANITIZE): freed memory is kept
+// aside for a while (its quarantine) and never handed out again at once, so what the process holds
+// and the pages it touches measure the sanitizer's bookkeeping, not the program's. A test of a
+// bound on memory skips there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kMemoryIsSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kMemoryIsSanitized = true;
+#else
+inline constexpr bool kMemoryIsSanitized = false;
+#endif
+#else
+inline constexpr bool kMemoryIsSanitized = false;
+#endif
+inline const char* const kMemoryIsSanitizedReason = "AddressSanitizer keeps freed memory aside: the process's memory measures it";
+
 // Starts a new peak at what is resident now; false where the system cannot.
 inline bool resetPeakMemory()
 {

@@ -159,6 +159,8 @@ TEST(Fetcher, ADownloadOntoAReallyFullDiskFailsAndLeavesNothing)
 
 TEST(Fetcher, ALargeDownloadDoesNotGatherInMemory)
 {
+    if (kMemoryIsSanitized)
+        GTEST_SKIP() << kMemoryIsSanitizedReason;
     // 64 MB from a server that sends as fast as it can: what the network reads ahead of the
     // disk is bounded, so the peak stays near the memory at rest (without a bound the whole
     // file gathers in the reply's buffers, one and a half times over).

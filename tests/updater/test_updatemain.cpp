@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -680,3 +681,54 @@ TEST_F(UpdaterWindow, HiDpiThePictureIsDrawnAtTheWindowsPixelRatio)
     EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), picture->devicePixelRatioF());
     EXPECT_EQ(pm.size(), QSize(100, 105) * picture->devicePixelRatioF());
 }
+
+namespace {
+
+// Takes the web addresses handed to the user's browser, so that none opens for real.
+class WebAddresses : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+    WebAddresses()
+    {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~WebAddresses() override
+    {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+}   // namespace
+
+// A click on the picture opens the site's home page in the browser; with no home page set it says
+// so as the main program's 访问网站 does ("未设置网站地址。", caption 提示), and opens nothing.
+TEST_F(UpdaterWindow, ThePictureOpensTheHomePageOrSaysThatNoneIsSet)
+{
+    for (const bool set : {true, false}) {
+        WebAddresses urls;
+        scripted->shown.clear();
+        config.homePage = set ? QStringLiteral("https://www.example.com/") : QString();
+        TUpdateMain w(config);
+        w.show();
+        auto* picture = w.findChild<QLabel*>(QStringLiteral("IMG_Update"));
+        ASSERT_NE(picture, nullptr);
+        QTest::mouseClick(picture, Qt::LeftButton);
+        if (set) {
+            EXPECT_EQ(urls.opened, QStringList{QStringLiteral("https://www.example.com/")});
+            EXPECT_TRUE(scripted->shown.empty()) << messages().join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_TRUE(urls.opened.isEmpty()) << urls.opened.join(QLatin1Char('|')).toStdString();
+            ASSERT_EQ(scripted->shown.size(), 1u);
+            EXPECT_EQ(scripted->shown[0].text, u8("未设置网站地址。"));
+            EXPECT_EQ(scripted->shown[0].caption, u8("提示"));
+            EXPECT_EQ(scripted->shown[0].icon, MsgIcon::Information);
+        }
+    }
+}
+
+#include "test_updatemain.moc"
