@@ -6,6 +6,7 @@
 #include "platform/BitCount.h"
 #include "platform/BusyGuard.h"
 #include "platform/EventPump.h"
+#include "platform/FileIO.h"
 #include "platform/IniFile.h"
 #include "platform/NumFormat.h"
 #include "platform/TextFile.h"
@@ -282,7 +283,9 @@ void WriteBatchFile(const QString& path, const std::vector<BatchCondition>& cond
 
 std::vector<BatchCondition> ReadBatchFile(const QString& path)
 {
-    const IniIndex doc(IniFile(path).load());   // one pass over the file, then a hash per value
+    // One pass over the file, then a hash per value. A file that cannot be read throws its read
+    // error: it is not a file without conditions.
+    const IniIndex doc(IniDocument::fromBytes(readFileBytes(path)));
     std::vector<BatchCondition> out;
     for (int k = 1;; ++k) {
         const QString sec = QStringLiteral("F") + QString::number(k);

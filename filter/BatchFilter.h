@@ -100,7 +100,8 @@ QString BatchCheckText(int hits, int failures);
 // AppError when the file cannot be written; the old file stays then.
 void WriteBatchFile(const QString& path, const std::vector<BatchCondition>& conditions);
 // The sections F1, F2, … up to the first whose 号码 or 个数 is missing or empty; rates "?".
-// Linear in the size of the file.
+// Linear in the size of the file. Throws AppError ("无法读取文件：<path>（reason）") when the file
+// cannot be read.
 std::vector<BatchCondition> ReadBatchFile(const QString& path);
 
 // ---- number lists of the menus -------------------------------------------------------------

@@ -484,8 +484,9 @@ void TComAreaFilterFrm::Btn_loadClick()
                                                   host_.appDir());
     if (!r.accepted)
         return;
-    setConditions({});
+    const StatusClearedOnFailure failed([this](const QString& t) { host_.setStatus(t); });
     host_.setStatus(QStringLiteral("载入条件..."));
+    // A file that cannot be read ends here with its reason: the conditions in the grid stay.
     setConditions(ReadBatchFile(r.path));
     host_.setStatus(QString());
     showMessage(QStringLiteral("条件成功载入!"), QStringLiteral("恭喜"), MsgIcon::Information);

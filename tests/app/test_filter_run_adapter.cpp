@@ -22,6 +22,7 @@
 #include "platform/GridView.h"
 #include "platform/TextFile.h"
 #include "platform/Dialogs.h"
+#include "tests/support/changing_files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -465,6 +466,52 @@ QStringList groupsOf(const TComAreaFilterFrm* b)
 }
 
 }   // namespace
+
+// 载入 of the batch window over a file that cannot be read (a pipe, a file that changes while
+// read) says why and keeps the conditions in the grid: it is no file without conditions, and no
+// "条件成功载入!" follows; no status says the load still runs. A file that reads loads as before.
+TEST(FilterRunAdapter, TheBatchWindowsLoadRefusesAFileItCannotRead)
+{
+    OpenMainWindow s;
+    TComAreaFilterFrm* b = openBatchWindow(*s.w);
+    ASSERT_NE(b, nullptr);
+    addCondition(b, QStringLiteral("1 2"), QStringLiteral("1"));
+    addCondition(b, QStringLiteral("3 4"), QStringLiteral("1"));
+    const QString pipePath = s.folder.path() + QStringLiteral("batch-pipe.txt");
+    Pipe pipe(pipePath, std::nullopt);
+    ASSERT_TRUE(pipe.ok());
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {pipePath, QStringLiteral("是管道，不是普通文件")},
+        {QStringLiteral("/proc/self/status"), QStringLiteral("文件在读取过程中被改动")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        s.dlg->shown.clear();
+        s.dlg->fileAnswers.push_back({true, c.path, 1});
+        click(namedControl<QPushButton>(b, "Btn_load"));
+        ASSERT_EQ(s.dlg->shown.size(), 1u);
+        EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("无法读取文件：") + c.path + QStringLiteral("（") + c.reason + QStringLiteral("）"));
+        EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("Corvane"));
+        EXPECT_EQ(groupsOf(b), (QStringList{"1 2", "3 4"}));
+        EXPECT_EQ(s.w->statusText(), QString());
+    }
+    EXPECT_FALSE(pipe.opened());
+
+    const QString file = s.folder.path() + QStringLiteral("batch.txt");
+    writeTextLines(file, {QStringLiteral("[F1]"), QStringLiteral("号码=5 6"), QStringLiteral("个数=0")});
+    s.dlg->shown.clear();
+    s.dlg->fileAnswers.push_back({true, file, 1});
+    click(namedControl<QPushButton>(b, "Btn_load"));
+    EXPECT_EQ(groupsOf(b), (QStringList{"5 6"}));
+    ASSERT_EQ(s.dlg->shown.size(), 1u);
+    EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("条件成功载入!"));
+    b->close();
+    EXPECT_TRUE(s.w->close());
+}
 
 // Btn_deleteClick: the batch grid always has a current row, from the start and after each
 // deletion, so every 删除 deletes one: the first when no row was clicked, the clicked one, then
