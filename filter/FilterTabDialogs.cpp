@@ -43,6 +43,8 @@ bool LoadConditionsWithDialogs(FilterModel& model, FileDialogState& dialogs, con
     const ConditionFileOutcome loaded = LoadConditionFile(model, r.path);
     if (busy)
         busy(false);
+    if (!loaded.done && status)
+        status(QString());   // the box says what went wrong; no status says the load still runs
     if (loaded.notice)
         showNotice(*loaded.notice);
     if (!loaded.done)

@@ -412,7 +412,7 @@ TEST(FilterAdapter, AConditionFileThatCannotBeReadLeavesTheTabAsItWas)
         ASSERT_EQ(s.dlg->shown.size(), 1u) << c.path.toStdString();
         EXPECT_EQ(s.dlg->shown[0].text, QStringLiteral("无法读取文件：") + c.path + QStringLiteral("（") + c.reason + QStringLiteral("）"));
         EXPECT_EQ(s.dlg->shown[0].caption, QStringLiteral("Corvane"));
-        EXPECT_NE(w.statusText(), QStringLiteral("载入条件完成!"));
+        EXPECT_EQ(w.statusText(), QString());   // neither done nor still loading
         EXPECT_TRUE(namedControl<QCheckBox>(tab, QStringLiteral("ck_Sum"))->isChecked()) << c.path.toStdString();
         EXPECT_EQ(namedControl<QLineEdit>(tab, QStringLiteral("ED_minSum"))->text(), QStringLiteral("80"));
     }

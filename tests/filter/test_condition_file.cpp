@@ -499,7 +499,7 @@ TEST_F(ConditionFileTest, LoadCommandShowsTheFormatWarning)
     EXPECT_EQ(guard->shown[0].text, "所选择的文件格式可能不正确，请检查!");
     EXPECT_EQ(guard->shown[0].caption, "Corvane");
     EXPECT_EQ(guard->shown[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(status, QStringList({"载入过滤条件..."}));
+    EXPECT_EQ(status, QStringList({"载入过滤条件...", ""}));   // no status says the failed load still runs
 
     writeFile(path("good.txt"), "[红球和值]\r\n启用=Yes\r\n最小=80\r\n");
     guard->fileAnswers.push_back({true, path("good.txt"), 1});
