@@ -2,6 +2,7 @@
 #include "filter/BatchFilter.h"
 
 #include "draws/Metrics.h"
+#include "filter/SingleLineText.h"
 #include "platform/AppError.h"
 #include "platform/BitCount.h"
 #include "platform/BusyGuard.h"
@@ -275,8 +276,9 @@ void WriteBatchFile(const QString& path, const std::vector<BatchCondition>& cond
 {
     QStringList lines;
     for (size_t i = 0; i < conditions.size(); ++i) {
-        lines << QStringLiteral("[F%1]").arg(i + 1) << QStringLiteral("号码=") + conditions[i].numbers
-              << QStringLiteral("个数=") + conditions[i].counts;
+        // Each value on its line: a line break in it starts no key and no section.
+        lines << QStringLiteral("[F%1]").arg(i + 1) << QStringLiteral("号码=") + OneLine(conditions[i].numbers)
+              << QStringLiteral("个数=") + OneLine(conditions[i].counts);
     }
     writeTextLines(path, lines);
 }

@@ -96,8 +96,9 @@ QString BatchRateText(int hits, int draws);
 QString BatchCheckText(int hits, int failures);
 
 // ---- batch-filter files (GBK, CR LF) ----------------------------------------------------------
-// The sections F1, F2, … with 号码 and 个数, in grid order, replacing the file atomically. Throws
-// AppError when the file cannot be written; the old file stays then.
+// The sections F1, F2, … with 号码 and 个数, in grid order, each value on its line (a line break
+// in it written as a blank), replacing the file atomically. Throws AppError when the file cannot
+// be written; the old file stays then.
 void WriteBatchFile(const QString& path, const std::vector<BatchCondition>& conditions);
 // The sections F1, F2, … up to the first whose 号码 or 个数 is missing or empty; rates "?".
 // Linear in the size of the file. Throws AppError ("无法读取文件：<path>（reason）") when the file

@@ -1,5 +1,6 @@
 #include "filter/BatchFilterFile.h"
 
+#include "filter/SingleLineText.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 
@@ -11,8 +12,9 @@ QStringList BatchFilterLines(const std::vector<BatchFilterEntry>& entries)
     int n = 0;
     for (const BatchFilterEntry& e : entries) {
         ++n;
-        lines << QStringLiteral("[F%1]").arg(n) << QStringLiteral("号码=") + e.numbers
-              << QStringLiteral("个数=") + e.counts;
+        // Each value on its line: a line break in it starts no key and no section.
+        lines << QStringLiteral("[F%1]").arg(n) << QStringLiteral("号码=") + OneLine(e.numbers)
+              << QStringLiteral("个数=") + OneLine(e.counts);
     }
     return lines;
 }

@@ -11,7 +11,8 @@ struct BatchFilterEntry {
     QString counts;    // the text after "个数="
 };
 
-// The file's lines for the entries, numbered from 1.
+// The file's lines for the entries, numbered from 1, each value on its line (a line break in it
+// written as a blank).
 QStringList BatchFilterLines(const std::vector<BatchFilterEntry>& entries);
 // Writes the file; throws AppError when it cannot be written (the old file then stays).
 void WriteBatchFilterFile(const QString& path, const std::vector<BatchFilterEntry>& entries);

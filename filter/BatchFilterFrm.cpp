@@ -2,6 +2,7 @@
 
 #include "draws/Metrics.h"
 #include "filter/QuickInput.h"
+#include "filter/SingleLineEdit.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
@@ -63,6 +64,10 @@ TComAreaFilterFrm::TComAreaFilterFrm(FilterRunHost& host)
     ED_Count->setObjectName(QStringLiteral("ED_Count"));
     ED_Count->setContextMenuPolicy(Qt::CustomContextMenu);
     input->addWidget(ED_Count, 1, 1);
+    // Both texts are written into the condition file as values: a pasted line break becomes a
+    // blank as it enters.
+    for (QLineEdit* e : {ED_ComArea, ED_Count})
+        e->setValidator(new SingleLineValidator(0, nullptr, e));
     SpeedButton1 = new QPushButton(QStringLiteral("..."), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolTip(QStringLiteral("用鼠标选择奖号个数"));

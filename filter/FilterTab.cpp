@@ -9,7 +9,7 @@
 #include "filter/FilterTabDialogs.h"
 #include "filter/NumberListMenu.h"
 #include "filter/QuickInput.h"
-#include "filter/SingleLineText.h"
+#include "filter/SingleLineEdit.h"
 #include "platform/AppError.h"
 #include "platform/BusyGuard.h"
 #include "platform/FlowLayout.h"
@@ -39,7 +39,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <optional>
 #include <utility>
 
@@ -50,30 +49,6 @@ namespace {
 const char* const kControlName = "filterControl";
 // On the buttons of the pages that carry PM_ck1: the page whose conditions the menu ticks.
 const char* const kMenuPage = "filterMenuPage";
-
-// What enters an edit of the tab (SingleLineText.h): each line break becomes a blank, and what
-// the user enters stops at the edit's length limit. Text the tab sets from the model while
-// `fromModel` is true (a loaded file, an undo stage, a list from a menu) keeps its length.
-class SingleLineValidator : public QValidator {
-public:
-    SingleLineValidator(int maxLength, const bool& fromModel, QObject* parent)
-        : QValidator(parent), maxLength_(maxLength), fromModel_(fromModel)
-    {
-    }
-    State validate(QString& input, int& pos) const override
-    {
-        input = OneLine(input, &pos);
-        if (!fromModel_)
-            input = KeepLengthLimit(last_, input, pos, maxLength_);
-        last_ = input;
-        return Acceptable;
-    }
-
-private:
-    int maxLength_;
-    const bool& fromModel_;
-    mutable QString last_;   // the text last taken: what a change starts from
-};
 
 // The edits that carry the number-list menu PM_1.
 bool numberListEdit(const QString& name)
@@ -233,7 +208,7 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
-        edit->setValidator(new SingleLineValidator(def->maxLength, refreshing_, edit));
+        edit->setValidator(new SingleLineValidator(def->maxLength, &refreshing_, edit));
         edit->installEventFilter(this);
         // A filtered edit takes its characters as keys only: no input method composes into it.
         if (def->keys != KeyFilter::None) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -263,7 +238,7 @@ QWidget* FilterTab::makeControl(const QString& name, QWidget* parent)
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(combo, &QComboBox::activated, this, [this, name](int i) { guarded([&] { model_.choose(name, i); }); });
         if (def->typeable) {
-            combo->lineEdit()->setValidator(new SingleLineValidator(def->maxLength, refreshing_, combo->lineEdit()));
+            combo->lineEdit()->setValidator(new SingleLineValidator(def->maxLength, &refreshing_, combo->lineEdit()));
             connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                     [this, name](const QString& t) { guarded([&] { model_.setText(name, t); }); });
         }

@@ -1,9 +1,10 @@
 #pragma once
-// The text of a single-line edit of the filter tab. It stays one line, so that no value the tab
-// writes into a condition file or an undo stage can start a key or a section of its own; and what
-// the user enters (typed, pasted, dropped, committed by an input method) stops at the edit's
-// length limit, as a typed key does. The tab's edits keep both rules as text enters them
-// (FilterTab), and the condition file's writer writes every value as one line (ConditionFile).
+// The text of a single-line edit of the filter tab (or of 批量过滤). It stays one line, so that no
+// value the tab writes into a condition file or an undo stage (or 批量过滤 into its file) can start
+// a key or a section of its own; and what the user enters (typed, pasted, dropped, committed by an
+// input method) stops at the edit's length limit, as a typed key does. The edits keep both rules
+// as text enters them (SingleLineEdit.h), and the files' writers write every value as one line
+// (ConditionFile, BatchFilter, BatchFilterFile).
 #include <QString>
 
 // The text with each line break (CR LF, CR or LF) as one blank. `pos`, a place in the text, moves

@@ -584,6 +584,46 @@ TEST(FilterRunAdapter, TheBatchGroupPastesTheClipboardAtTheCursor)
     b->close();
 }
 
+// The group and count edits of 批量过滤 hold one line: a pasted line break becomes a blank as it
+// enters (by 粘贴（剪贴板） or Ctrl+V), so the saved file holds each condition whole in its own
+// section, and a pasted "[F2]" starts none, and loads back as it was added.
+TEST(FilterRunAdapter, TheBatchEditsHoldOneLine)
+{
+    BatchWindowOpen s;
+    TComAreaFilterFrm* b = s.b;
+    ASSERT_NE(b, nullptr);
+    auto* group = namedControl<QLineEdit>(b, "ED_ComArea");
+    auto* counts = namedControl<QLineEdit>(b, "ED_Count");
+    type(group, QString());
+    QApplication::clipboard()->setText(QStringLiteral("01 02\n[F2]\r\n号码=33"));
+    withContextMenu(group, [&](QMenu* menu) {
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("粘贴（剪贴板）"))
+                a->trigger();
+    });
+    EXPECT_EQ(group->text(), QStringLiteral("01 02 [F2] 号码=33"));
+    type(counts, QString());
+    QApplication::clipboard()->setText(QStringLiteral("1\r2"));
+    QTest::keyClick(counts, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(counts->text(), QStringLiteral("1 2"));
+    click(namedControl<QPushButton>(b, "Btn_add"));
+    ASSERT_EQ(b->conditions().size(), 1u);
+
+    const QString file = s.folder.path() + QStringLiteral("batch.txt");
+    s.dlg->fileAnswers.push_back({true, file, 1});
+    click(namedControl<QPushButton>(b, "Btn_save"));
+    EXPECT_EQ(readTextLines(file), QStringList({"[F1]", "号码=01 02 [F2] 号码=33", "个数=1 2"}));
+    click(namedControl<QPushButton>(b, "Btn_delete"));
+    ASSERT_TRUE(b->conditions().empty());
+    s.dlg->fileAnswers.push_back({true, file, 1});
+    click(namedControl<QPushButton>(b, "Btn_load"));
+    ASSERT_EQ(b->conditions().size(), 1u);
+    EXPECT_EQ(b->conditions()[0].numbers, QStringLiteral("01 02 [F2] 号码=33"));
+    EXPECT_EQ(b->conditions()[0].counts, QStringLiteral("1 2"));
+    b->close();
+}
+
 // pmPM_ComNo: the start items carry "快速输入号码个数：起始", their end items
 // "快速输入号码个数：结束", the item 6 "快速输入号码个数：6", and the menu shows each over its item.
 TEST(FilterRunAdapter, TheBatchCountsMenuShowsItsHints)

@@ -214,6 +214,20 @@ TEST(BatchFilter, FileRoundTripGbkCrLf)
     EXPECT_THROW(WriteBatchFile(dir.filePath("no/such/dir/b.txt"), c), AppError);
 }
 
+// A condition holding a line break (pasted before its edits held one line) is written on its
+// line: it starts no key and no section, and reads back with a blank in its place.
+TEST(BatchFilter, EveryValueIsWrittenAsOneLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("b.txt");
+    WriteBatchFile(path, conds({{"01 02\n[F2]\r\n号码=33", "1\r2"}, {"3", "0"}}));
+    EXPECT_EQ(readTextLines(path), QStringList({"[F1]", "号码=01 02 [F2] 号码=33", "个数=1 2", "[F2]", "号码=3", "个数=0"}));
+    const std::vector<BatchCondition> back = ReadBatchFile(path);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].numbers, "01 02 [F2] 号码=33");
+    EXPECT_EQ(back[1].numbers, "3");
+}
+
 TEST(BatchFilter, QuickInputAndGenerator)
 {
     EXPECT_EQ(QuickGroupCaptions().size(), 39);

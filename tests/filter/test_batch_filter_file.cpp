@@ -82,6 +82,12 @@ TEST(BatchFilterFile, LinesRoundTrip)
     EXPECT_TRUE(same(ReadBatchFilterFile(path), entries));
 }
 
+// Every value is written on its line: a line break in it is written as a blank.
+TEST(BatchFilterFile, EveryValueIsWrittenAsOneLine)
+{
+    EXPECT_EQ(BatchFilterLines({{"01 02\n[F2]", "1\r\n2"}}), (QStringList{"[F1]", "号码=01 02 [F2]", "个数=1 2"}));
+}
+
 TEST(BatchFilterFile, ReaderGivesWhatThePlainReaderGave)
 {
     QTemporaryDir dir;
