@@ -858,9 +858,12 @@ void TDetailIntegerFrm::Btn_EditClick()
 DetailSettings TDetailIntegerFrm::currentSettings() const
 {
     DetailSettings d;
+    // Where its frame stands (the title bar included, as the window is put back) and the size of
+    // what it holds, as resize() takes it: a window opened again stands where the last one was
+    // left, not lower by the height of its title bar at every opening.
     const QRect g = geometry();
-    d.left = g.left();
-    d.top = g.top();
+    d.left = pos().x();
+    d.top = pos().y();
     d.width = g.width();
     d.height = g.height();
     d.selfAIdx = Trend->item();
@@ -972,8 +975,8 @@ void TDetailIntegerFrm::RestoreWindowPos()
 {
     if (saved_.top > 0 && saved_.left > 0 && saved_.width > 100 && saved_.height > 100) {
         // Where the user left it, as far as it stays on the screen (a smaller one than then).
-        setGeometry(saved_.left, saved_.top, saved_.width, saved_.height);
-        PlaceOnScreen(this, pos());
+        resize(saved_.width, saved_.height);
+        PlaceOnScreen(this, QPoint(saved_.left, saved_.top));
         return;
     }
     CentreOnOwner(this, parentWidget());
