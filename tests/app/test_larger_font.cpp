@@ -175,3 +175,55 @@ TEST(LargerFont, DesignPickerShowsItsDesignsWhole)
     ASSERT_GT(widest, 0);
     EXPECT_LE(widest, room);
 }
+
+TEST(LargerFont, PartialRestoreShowsItsBetsWholeInThreeColumns)
+{
+    const FontSize big(14);
+    MainWindowInUse s;
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    // One run of 过滤 (红球和值 21 … 25), so that 撤销过滤操作 has a stage to go back to.
+    clickBox(namedControl<QCheckBox>(&w, "ck_Sum"));
+    type(namedControl<QLineEdit>(&w, "ED_minSum"), QStringLiteral("21"));
+    type(namedControl<QLineEdit>(&w, "ED_MaxSum"), QStringLiteral("25"));
+    click(namedControl<QPushButton>(&w, "Btn_Filter"));
+    click(namedControl<QPushButton>(&w, "Btn_UndoFilter"));
+    QWidget* rollBack = w.findChild<QWidget*>(QStringLiteral("unFilterFrm"));
+    ASSERT_NE(rollBack, nullptr);
+    rollBack->findChild<QListWidget*>(QStringLiteral("ListB_Unfilter"))->setCurrentRow(0);
+    click(rollBack->findChild<QPushButton*>(QStringLiteral("BitBtn2")));   // 部分恢复
+    QWidget* partial = rollBack->findChild<QWidget*>(QStringLiteral("unFilter2Frm"));
+    ASSERT_NE(partial, nullptr);
+    QTest::qWait(20);
+    auto* bets = partial->findChild<QListWidget*>(QStringLiteral("CheckListBox1"));
+    ASSERT_NE(bets, nullptr);
+    ASSERT_GT(bets->count(), 3);
+    EXPECT_LE(bets->sizeHintForColumn(0), bets->gridSize().width());   // each bet whole in its column
+    EXPECT_GE(3 * bets->gridSize().width(), bets->viewport()->width());   // three columns in sight
+    partial->close();
+    rollBack->close();
+}
+
+TEST(LargerFont, BlueReplaceShowsEveryBlueWholeInFourColumns)
+{
+    const FontSize big(14);
+    MainWindowInUse s;
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    namedControl<QAction>(&w, "Menu_BlueReplace")->trigger();
+    auto* window = w.findChild<QWidget*>(QStringLiteral("BlueReplaceFrm"));
+    ASSERT_NE(window, nullptr);
+    auto* blues = window->findChild<QListWidget*>(QStringLiteral("CheckListBox1"));
+    ASSERT_NE(blues, nullptr);
+    ASSERT_EQ(blues->count(), 16);
+    QTest::qWait(20);
+    EXPECT_LE(blues->sizeHintForColumn(0), blues->gridSize().width());
+    for (int i = 0; i < blues->count(); ++i) {   // all sixteen in sight, four to a row
+        const QRect r = blues->visualItemRect(blues->item(i));
+        EXPECT_TRUE(blues->viewport()->rect().contains(r)) << i;
+        EXPECT_EQ(r.top(), blues->visualItemRect(blues->item(i / 4 * 4)).top()) << i;
+    }
+    window->close();
+}

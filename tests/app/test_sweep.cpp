@@ -521,11 +521,14 @@ private:
                                     .arg(box->contentsRect().x()).arg(box->contentsRect().y())
                                     .arg(box->contentsRect().width()).arg(box->contentsRect().height()) +
                             describe(c);
-        // A list of short items (issues, numbers) shows them whole.
-        if (auto* list = qobject_cast<QListView*>(c); list && list->model() && list->model()->rowCount() > 0 &&
-                                                      list->sizeHintForColumn(0) > list->viewport()->width())
-            findings << where + QStringLiteral(": items cut (%1 wide, need %2) ").arg(list->viewport()->width()).arg(list->sizeHintForColumn(0)) +
-                            describe(c);
+        // A list of short items (issues, numbers, bets) shows them whole, in its columns where it
+        // stands its items in columns of a fixed width.
+        if (auto* list = qobject_cast<QListView*>(c); list && list->model() && list->model()->rowCount() > 0) {
+            const int room = list->gridSize().isValid() ? list->gridSize().width() : list->viewport()->width();
+            if (list->sizeHintForColumn(0) > room)
+                findings << where + QStringLiteral(": items cut (%1 wide, need %2) ").arg(room).arg(list->sizeHintForColumn(0)) +
+                                describe(c);
+        }
         if (!qobject_cast<QLabel*>(c) && !qobject_cast<QAbstractButton*>(c))
             return;
         if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap())
