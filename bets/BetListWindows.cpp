@@ -406,13 +406,17 @@ TBlueReplaceFrm::TBlueReplaceFrm(BetListHost& host, std::function<void()> change
     CheckListBox1->setViewMode(QListView::IconMode);
     CheckListBox1->setFlow(QListView::LeftToRight);
     CheckListBox1->setWrapping(true);
-    CheckListBox1->setGridSize(QSize(48, 22));
-    CheckListBox1->setFixedSize(210, 100);
     for (const QString& b : blues) {
         auto* it = new QListWidgetItem(b, CheckListBox1);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Unchecked);
     }
+    // Four columns of 48 x 22 in 210 x 100, or larger where a blue and its box need more at a
+    // larger font.
+    CheckListBox1->ensurePolished();
+    const QSize cell = QSize(48, 22).expandedTo(CheckListBox1->sizeHintForIndex(CheckListBox1->model()->index(15, 0)));
+    CheckListBox1->setGridSize(cell);
+    CheckListBox1->setFixedSize(210 + 4 * (cell.width() - 48), 100 + 4 * (cell.height() - 22));
     LB_Rtype1 = new QLabel(this);
     LB_Rtype1->setObjectName(QStringLiteral("LB_Rtype1"));
     LB_Rtype2 = new QLabel(this);

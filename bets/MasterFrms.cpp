@@ -288,8 +288,12 @@ TmasterFrm::TmasterFrm(const std::vector<DesignKey>& keys, QWidget* parent) : QD
     LST_Master = new QListWidget(this);
     LST_Master->setObjectName(QStringLiteral("LST_Master"));
     LST_Master->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const DesignKey& k : keys)
+    int widest = 0;   // the list is as wide as its longest name needs at a larger font
+    for (const DesignKey& k : keys) {
         LST_Master->addItem(k.text());
+        widest = std::max(widest, ListWidthFor(LST_Master, k.text()));
+    }
+    LST_Master->setMinimumWidth(widest);
     lay->addWidget(LST_Master);
     lay->addWidget(new QLabel(QStringLiteral("提示：选择一行后关闭"), this));
     resize(260, 300);

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
+#include "platform/ScrollingPage.h"
 #include "platform/WindowPlace.h"
 
 #include <QButtonGroup>
@@ -24,12 +25,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -81,6 +86,13 @@ void selectFromFixedCell(GridModel& g, int row, int col)
         g.setSelection(QRect(QPoint(col, 1), QPoint(col, g.rowCount() - 1)));
     else if (col == 0 && row > 0)
         g.setSelection(QRect(QPoint(0, row), QPoint(g.colCount() - 1, row)));
+}
+
+// A count of 下期分析值: at least 18 wide, and as wide as its digits need.
+void setCount(QLabel* label, int count)
+{
+    label->setText(QString::number(count));
+    label->setMinimumWidth(std::max(18, label->sizeHint().width()));
 }
 
 } // namespace
@@ -532,6 +544,14 @@ TDetailIntegerFrm::TDetailIntegerFrm(const DrawTables& tables, const QString& se
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1, 1);
     lay->addWidget(StatusBar1);
+    // 738 x 498, or as large as 上下关系分析 needs at a larger font (placed on the screen, the
+    // window is made no larger than the screen, and the page scrolls).
+    if (auto* area = TabSheet3->findChild<QScrollArea*>()) {
+        const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
+        const QSize page = area->widget()->minimumSizeHint();
+        resize(size().expandedTo(QSize(page.width() + frame, page.height() + frame + PageControl1->tabBar()->sizeHint().height() +
+                                                              StatusBar1->sizeHint().height())));
+    }
     // TabSheet8Show: whenever 分布图 is shown its last row is the current row, in sight.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabSheet8 && ESG_SelfFBModel.rowCount() > 1)
@@ -650,7 +670,13 @@ void TDetailIntegerFrm::buildNextPage()
 {
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    auto* lay = new QVBoxLayout(TabSheet3);
+    // What the page holds scrolls where the window is smaller than it needs (a larger font on a
+    // small screen).
+    auto* holder = new QVBoxLayout(TabSheet3);
+    holder->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    holder->addWidget(ScrollingPage(content, TabSheet3));
+    auto* lay = new QVBoxLayout(content);
     lay->setContentsMargins(2, 2, 2, 2);
     // The top panel: the pattern and its buttons above the tip and 符合条件, and beside them the
     // values that followed, under their heading 下期分析值.
@@ -810,15 +836,15 @@ void TDetailIntegerFrm::BitBtn1Click()
     // The column widths are minimums: every pattern, issue and draw text shows whole in the
     // grid's font.
     ExtStringGrid1->widenColumnsToText(0, ExtStringGrid1Model.colCount());
-    LB_NextAll->setText(QString::number(next_.all));
-    LB_NextO->setText(QString::number(next_.odd));
-    LB_NextE->setText(QString::number(next_.even));
-    LB_NextP->setText(QString::number(next_.prime));
-    LB_NextNP->setText(QString::number(next_.nonPrime));
-    LB_NextB->setText(QString::number(next_.big));
-    LB_NextS->setText(QString::number(next_.small));
-    LB_NextMin->setText(QString::number(next_.min));
-    LB_NextMax->setText(QString::number(next_.max));
+    setCount(LB_NextAll, next_.all);
+    setCount(LB_NextO, next_.odd);
+    setCount(LB_NextE, next_.even);
+    setCount(LB_NextP, next_.prime);
+    setCount(LB_NextNP, next_.nonPrime);
+    setCount(LB_NextB, next_.big);
+    setCount(LB_NextS, next_.small);
+    setCount(LB_NextMin, next_.min);
+    setCount(LB_NextMax, next_.max);
     ExtStringGrid1->setCurrentCell(ExtStringGrid1Model.rowCount() - 1, 0);
     IntSeries nextSeries{next_.nextTerms, next_.nextValues};
     NextTrend->setSeries(nextSeries);
@@ -858,9 +884,12 @@ void TDetailIntegerFrm::Btn_EditClick()
 DetailSettings TDetailIntegerFrm::currentSettings() const
 {
     DetailSettings d;
+    // Where its frame stands (the title bar included, as the window is put back) and the size of
+    // what it holds, as resize() takes it: a window opened again stands where the last one was
+    // left, not lower by the height of its title bar at every opening.
     const QRect g = geometry();
-    d.left = g.left();
-    d.top = g.top();
+    d.left = pos().x();
+    d.top = pos().y();
     d.width = g.width();
     d.height = g.height();
     d.selfAIdx = Trend->item();
@@ -972,8 +1001,8 @@ void TDetailIntegerFrm::RestoreWindowPos()
 {
     if (saved_.top > 0 && saved_.left > 0 && saved_.width > 100 && saved_.height > 100) {
         // Where the user left it, as far as it stays on the screen (a smaller one than then).
-        setGeometry(saved_.left, saved_.top, saved_.width, saved_.height);
-        PlaceOnScreen(this, pos());
+        resize(saved_.width, saved_.height);
+        PlaceOnScreen(this, QPoint(saved_.left, saved_.top));
         return;
     }
     CentreOnOwner(this, parentWidget());

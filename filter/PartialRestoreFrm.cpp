@@ -145,6 +145,9 @@ TunFilter2Frm::TunFilter2Frm(FilterRunHost& host, TunFilterFrm& rollBack, std::v
     if (pages > 0) {
         CB_ListPageCtrl->setCurrentIndex(0);
         ShowRestorePage(0);
+        // 520 wide, or as wide as three columns of whole bets need at a larger font.
+        CheckListBox1->ensurePolished();
+        CheckListBox1->setMinimumWidth(std::max(520, 3 * CheckListBox1->sizeHintForColumn(0) + 2 * CheckListBox1->frameWidth()));
     }
 }
 

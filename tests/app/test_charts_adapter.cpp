@@ -422,6 +422,33 @@ TEST(ChartsAdapter, DistributionPageMakesItsLastRowCurrentWhenShown)
     d->close();
 }
 
+// A detail window opened again stands where the user left the last one, its frame where that
+// one's frame stood (it stood lower at every opening, by its title bar, where the window system
+// draws one).
+TEST(ChartsAdapter, DetailWindowOpensAgainWhereTheLastOneWasLeft)
+{
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    QPointer<TDetailIntegerFrm> d = openOmissionDetail(*s.w);
+    ASSERT_NE(d, nullptr);
+    d->move(d->pos() + QPoint(-30, -40));   // where the user drags it
+    QApplication::processEvents();
+    const QRect left = d->frameGeometry();
+    const QSize size = d->size();
+    d->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(d.isNull());
+    for (int opening = 1; opening <= 3; ++opening) {
+        d = openOmissionDetail(*s.w);
+        ASSERT_NE(d, nullptr) << opening;
+        EXPECT_EQ(d->frameGeometry(), left) << opening;
+        EXPECT_EQ(d->size(), size) << opening;
+        d->close();
+        QApplication::processEvents();
+    }
+}
+
 // The average lines: CT_1's (走势曲线图) in $008A00, CT_2's (下期走势曲线) in $008400.
 TEST_F(ChartsAdapterTest, AverageLinesHaveTheirOwnGreens)
 {

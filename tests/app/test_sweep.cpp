@@ -19,6 +19,10 @@
 // every page belongs to exactly one shard, the last taking whatever no other names. One shard more
 // opens no window: it shows every page of the main window in turn, twice, and holds the main window
 // to the screen at each, before and after the other pages have been made.
+// Another opens the windows a user reaches from another window (the zone picker of 自定义区间管理,
+// the pattern editor of 详细分析, 部分恢复 of the roll-back, the group editors of 批量过滤) or from
+// the main window by a way the clicks of the sweep do not take (a double click on a grid or a
+// chart, a cast of another kind, a condition ticked first), each as a user does.
 #include "main_window_fixture.h"
 #include "app/BetsAdapter.h"
 #include "app/FilterAdapter.h"
@@ -27,9 +31,13 @@
 #include "bets/PadsPanel.h"
 #include "filter/FilterTab.h"
 #include "filter/UserSchemes.h"
+#include "platform/GridView.h"
 #include "tests/support/draw_tables.h"
 
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
+#include <QGraphicsView>
+#include <QListWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +47,7 @@
 #include <QGroupBox>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
@@ -88,6 +97,7 @@ struct Shard {
     std::vector<const char*> prefixes;
     int opened;
     bool tabs = false;
+    bool journeys = false;
 };
 const Shard kShards[] = {
     {"system_balls_castlist", {"增强功能(&M)", "开奖号码(&B)", "投注管理(&L)"}, 12},
@@ -107,6 +117,9 @@ const Shard kShards[] = {
     // of their own (投注&过滤).
     {"page_filter", {" › 投注过滤", " › 选号&开奖号码", " › 投注&过滤"}, 17},
     {"main_window_tabs", {}, 0, true},
+    // The windows opened from other windows, or from the main window by a way the clicks of the
+    // sweep do not take (a double click, a cast of another kind, a condition ticked first).
+    {"windows_of_windows", {}, 16, false, true},
     {"other_pages", {}, 6},
 };
 
@@ -140,6 +153,18 @@ const KeptDisabled kKeptDisabled[] = {
     {"TRedBallCountFrm/Edit1", "the file name serves 列表文件 only"},
     {"TRedBallCountFrm/BitBtn1", "the file button serves 列表文件 only"},
     {"TdetailCastListFrm/Btn_undo", "撤销本次所有删除操作 is disabled until a bet was deleted"},
+    {"TDetailIntegerFrm/CB_lx1", "the value of 连续 is chosen only while 连续 is the item analysed"},
+    {"TDetailIntegerFrm/CB_DX1", "the value of 大小 is chosen only while 大小 is the item analysed"},
+    {"TDetailIntegerFrm/CB_YS1", "the divisor of 余数 is chosen only while 余数 is the item analysed"},
+    {"TDetailIntegerFrm/CB_QJ1", "the zone count of 区间 is chosen only while 区间 is the item analysed"},
+    {"TDetailIntegerFrm/ed_zd1", "the values of 指定 are typed only while 指定 is the item analysed"},
+    {"TunFilter2Frm/SBT_Home", "the page buttons serve a list of more than one page"},
+    {"TunFilter2Frm/SBT_Pre", "the page buttons serve a list of more than one page"},
+    {"TunFilter2Frm/SBT_Next", "the page buttons serve a list of more than one page"},
+    {"TunFilter2Frm/SBT_end", "the page buttons serve a list of more than one page"},
+    {"TunFilter2Frm/CB_ListPageCtrl", "the page box serves a list of more than one page"},
+    {"TDivRandAreaEditFrm/CB_D", "the divisor is chosen once 余数 is chosen as the kind of group"},
+    {"TDivRandAreaEditFrm/CB_A", "the zone count is chosen once 区间 is chosen as the kind of group"},
 };
 
 // Windows placed on purpose elsewhere than the middle of the main window.
@@ -299,7 +324,7 @@ void everyPage(QWidget* root, const std::function<bool(const QString&)>& enter, 
             if (!enter(here))
                 continue;
             t->setCurrentIndex(i);
-            QCoreApplication::processEvents();
+            QTest::qWait(20);   // a page shown the first time lays itself out, level by level
             visit(here);
             everyPage(t->widget(i), enter, visit, here);
         }
@@ -506,11 +531,14 @@ private:
                                     .arg(box->contentsRect().x()).arg(box->contentsRect().y())
                                     .arg(box->contentsRect().width()).arg(box->contentsRect().height()) +
                             describe(c);
-        // A list of short items (issues, numbers) shows them whole.
-        if (auto* list = qobject_cast<QListView*>(c); list && list->model() && list->model()->rowCount() > 0 &&
-                                                      list->sizeHintForColumn(0) > list->viewport()->width())
-            findings << where + QStringLiteral(": items cut (%1 wide, need %2) ").arg(list->viewport()->width()).arg(list->sizeHintForColumn(0)) +
-                            describe(c);
+        // A list of short items (issues, numbers, bets) shows them whole, in its columns where it
+        // stands its items in columns of a fixed width.
+        if (auto* list = qobject_cast<QListView*>(c); list && list->model() && list->model()->rowCount() > 0) {
+            const int room = list->gridSize().isValid() ? list->gridSize().width() : list->viewport()->width();
+            if (list->sizeHintForColumn(0) > room)
+                findings << where + QStringLiteral(": items cut (%1 wide, need %2) ").arg(room).arg(list->sizeHintForColumn(0)) +
+                                describe(c);
+        }
         if (!qobject_cast<QLabel*>(c) && !qobject_cast<QAbstractButton*>(c))
             return;
         if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap())
@@ -566,6 +594,162 @@ void castList(TMainFrm& w)
             QTest::mouseClick(blueBall(w, b), Qt::LeftButton);
     if (QPushButton* cast = w.filter().tab()->findChild<QPushButton*>(QStringLiteral("Btn_Cast")); cast && cast->isEnabled())
         cast->click();
+}
+
+
+// The first window on the screen of class `cls`, waited for while it opens (nullptr: none came).
+QWidget* waitForWindow(const char* cls)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->metaObject()->className() == QByteArray(cls))
+                return w;
+        QTest::qWait(20);
+    } while (waited.elapsed() < 10000);
+    return nullptr;
+}
+
+// A click on the control named `name` in `window`, its tabs brought into sight first.
+void clickNamed(QWidget* window, const char* name)
+{
+    if (!window)
+        return;
+    auto* c = namedControl<QWidget>(window, QString::fromLatin1(name));
+    if (!c)
+        return;
+    reveal(c);
+    if (auto* label = qobject_cast<QLabel*>(c); label && label->text().contains(QStringLiteral("<a ")))
+        clickLink(label);
+    else
+        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+}
+
+// The first button in sight of `window` whose caption is `text`, clicked.
+void clickCaption(QWidget* window, const QString& text)
+{
+    if (!window)
+        return;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text() == text) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            return;
+        }
+}
+
+// A double click on the data cell of column `col` (-1: the column in the middle of the grid's
+// sight) in the row in the middle of its sight.
+void doubleClickCell(QWidget* window, const char* grid, int col)
+{
+    auto* g = namedControl<GridView>(window, QString::fromLatin1(grid));
+    if (!g)
+        return;
+    reveal(g);
+    QTest::qWait(50);   // a sheet made now fills and scrolls to its newest row first
+    const QPoint centre = g->viewport()->rect().center();
+    const int row = std::max(g->cellAt(QPoint(1, centre.y())).y(), 1);   // (the columns may end left of the middle)
+    const QPoint at = g->cellRect(row, col >= 0 ? col : std::max(g->cellAt(centre).x(), 1)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);   // a double click begins with a click
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+}
+
+void doubleClickChart(QWidget* window, const char* chart)
+{
+    auto* view = namedControl<QGraphicsView>(window, QString::fromLatin1(chart));
+    if (!view)
+        return;
+    reveal(view);
+    QCoreApplication::processEvents();
+    const QPoint at = view->viewport()->rect().center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// A check box of the main window ticked by a click on it.
+void tick(TMainFrm& w, const char* box)
+{
+    auto* b = namedControl<QAbstractButton>(&w, QString::fromLatin1(box));
+    if (b && !b->isChecked())
+        clickBox(b);
+}
+
+// The kind of bet `index` of 投注类型 chosen, and 投注 clicked.
+void castAs(TMainFrm& w, int index)
+{
+    auto* kinds = namedControl<QButtonGroup>(&w, QStringLiteral("RG_CastType"));
+    if (!kinds || !kinds->button(index))
+        return;
+    QAbstractButton* kind = kinds->button(index);
+    reveal(kind);
+    QTest::mouseClick(kind, Qt::LeftButton, {}, QPoint(6, kind->height() / 2));
+    clickNamed(&w, "Btn_Cast");
+}
+
+// A window a user opens from another window, or from the main window by a way the clicks of the
+// sweep do not take: the window it is opened from (none: the main window) and how a user opens
+// that one, the class of the window, and how a user opens it there. The window it is opened from
+// stays open meanwhile; it is checked where it is opened from the main window.
+struct Journey {
+    const char* path;
+    const char* from;
+    std::function<void(TMainFrm&)> openFrom;
+    const char* window;
+    std::function<void(TMainFrm&, QWidget* from)> open;
+};
+
+std::vector<Journey> journeys()
+{
+    auto zoneManager = [](TMainFrm& w) { menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义区间管理"))->trigger(); };
+    auto batchFilter = [](TMainFrm& w) { namedControl<QAction>(&w, QStringLiteral("PopM_ComArea"))->trigger(); };
+    auto detailOfRedGrid = [](TMainFrm& w) { doubleClickCell(&w, "RedGrid", 5); };
+    return {
+        {"增强功能(&M) › 自定义区间管理 › ...", "TComAreaFrm", zoneManager, "TNosSelectFrm",
+         [](TMainFrm&, QWidget* z) { clickCaption(z, QStringLiteral("...")); }},
+        {" › 红球分布 › RedGrid (双击)", nullptr, nullptr, "TDetailIntegerFrm", [detailOfRedGrid](TMainFrm& w, QWidget*) { detailOfRedGrid(w); }},
+        {" › 红球分布 › RedGrid (双击) › 编辑...", "TDetailIntegerFrm", detailOfRedGrid, "TNextTermEditFrm",
+         [](TMainFrm&, QWidget* d) { clickNamed(d, "Btn_Edit"); }},
+        {" › 号码分析 › ESG_Detail (双击)", nullptr, nullptr, "TDetailIntegerFrm",
+         [](TMainFrm& w, QWidget*) { doubleClickCell(&w, "ESG_Detail", -1); }},
+        {" › 号码关联 › ESG_Link (双击)", nullptr, nullptr, "TDetailIntegerFrm",
+         [](TMainFrm& w, QWidget*) { doubleClickCell(&w, "ESG_Link", 10); }},
+        {" › 捕蓝特区 › BlueGrid (双击)", nullptr, nullptr, "TDetailIntegerFrm",
+         [](TMainFrm& w, QWidget*) { doubleClickCell(&w, "BlueGrid", 2); }},
+        {" › 捕蓝特区 › CT_BlueKLine (双击)", nullptr, nullptr, "TbigBlueFrm",
+         [](TMainFrm& w, QWidget*) { doubleClickChart(&w, "CT_BlueKLine"); }},
+        {" › 号码关联 › 关联报告", nullptr, nullptr, "TwebFrm",
+         [](TMainFrm& w, QWidget*) {
+             // A report needs a condition: 红1 is set to its first number.
+             if (auto* red1 = namedControl<QComboBox>(&w, QStringLiteral("CB_LinkBall1"))) {
+                 reveal(red1);
+                 red1->setFocus();
+                 QTest::keyClick(red1, Qt::Key_Down);
+             }
+             clickNamed(&w, "LB_LinkReport");
+         }},
+        {" › 投注过滤 › 撤销过滤操作", nullptr, nullptr, "TunFilterFrm", [](TMainFrm& w, QWidget*) { clickNamed(&w, "Btn_UndoFilter"); }},
+        {" › 投注过滤 › 撤销过滤操作 › 部分恢复", "TunFilterFrm", [](TMainFrm& w) { clickNamed(&w, "Btn_UndoFilter"); }, "TunFilter2Frm",
+         [](TMainFrm&, QWidget* rollBack) {
+             if (auto* stages = rollBack->findChild<QListWidget*>(QStringLiteral("ListB_Unfilter")))
+                 stages->setCurrentRow(0);
+             clickNamed(rollBack, "BitBtn2");
+         }},
+        {" › 投注过滤 › 出号和值 › ...", nullptr, nullptr, "TbetterComAreaSumEditFrm",
+         [](TMainFrm& w, QWidget*) {
+             tick(w, "ck_Filter_betterComArea");
+             tick(w, "ck_Filter_betterComArea1");
+             type(namedControl<QLineEdit>(&w, QStringLiteral("ED_Filter_betterComArea1")), QStringLiteral("1 2 3 4 5 6 7"));
+             clickNamed(&w, "SB_Filter_betterComArea");
+         }},
+        {"投注列表右键菜单 › 批量过滤 › ...", "TComAreaFilterFrm", batchFilter, "TComAreaFilterEditFrm",
+         [](TMainFrm&, QWidget* b) { clickNamed(b, "SpeedButton2"); }},
+        {"投注列表右键菜单 › 批量过滤 › 出号/不出号余数和区间数", "TComAreaFilterFrm", batchFilter, "TDivRandAreaEditFrm",
+         [](TMainFrm&, QWidget* b) { clickNamed(b, "BitBtn2"); }},
+        // Last: a cast of another kind replaces the bet list.
+        {" › 投注过滤 › 胆拖 › 投注", nullptr, nullptr, "TdragFrm", [](TMainFrm& w, QWidget*) { castAs(w, 1); }},
+        {" › 投注过滤 › 矩阵缩水 › 投注", nullptr, nullptr, "TmasterFrm", [](TMainFrm& w, QWidget*) { castAs(w, 4); }},
+        {" › 投注过滤 › 冷号注水 › 投注", nullptr, nullptr, "TaffusionFrm", [](TMainFrm& w, QWidget*) { castAs(w, 5); }},
+    };
 }
 
 }   // namespace
@@ -629,6 +813,7 @@ TEST(SweepShards, TogetherOpenEveryWindowOfTheSweep)
     EXPECT_GT(opened, 90);
     EXPECT_TRUE(kShards[std::size(kShards) - 1].prefixes.empty());   // the last takes the rest
     EXPECT_FALSE(kShards[std::size(kShards) - 1].tabs);
+    EXPECT_FALSE(kShards[std::size(kShards) - 1].journeys);
 }
 
 TEST(SweepChild, Run)
@@ -671,6 +856,48 @@ TEST(SweepChild, Run)
         for (const char* round : {"first round", "second round"})
             everyPage(&w, [](const QString&) { return true; },
                       [&](const QString& page) { sweep.checkMainWindow(QString::fromUtf8(round) + page); });
+        EXPECT_TRUE(sweep.findings.isEmpty()) << sweep.findings.size() << " findings:\n"
+                                              << sweep.findings.join(QLatin1Char('\n')).toStdString();
+        w.close();
+        return;
+    }
+    if (shard && shard->journeys) {
+        castList(w);
+        // One run of 过滤 (红球和值 21 … 25), so that 撤销过滤操作 has a stage to go back to.
+        tick(w, "ck_Sum");
+        type(namedControl<QLineEdit>(&w, QStringLiteral("ED_minSum")), QStringLiteral("21"));
+        type(namedControl<QLineEdit>(&w, QStringLiteral("ED_MaxSum")), QStringLiteral("25"));
+        clickNamed(&w, "Btn_Filter");
+        for (const Journey& j : journeys()) {
+            const QString path = QString::fromUtf8(j.path);
+            QPointer<QWidget> from = &w;
+            if (j.from) {
+                j.openFrom(w);
+                from = waitForWindow(j.from);
+                if (!from) {
+                    sweep.findings << path + QStringLiteral(": %1 did not open").arg(QString::fromLatin1(j.from));
+                    continue;
+                }
+            }
+            const qsizetype before = sweep.opened.size();
+            sweep.act(path, [&w, &j, from] {
+                if (from)
+                    j.open(w, from);
+            });
+            if (from && from != &w) {
+                from->close();
+                QCoreApplication::processEvents();
+            }
+            bool came = false;
+            for (qsizetype i = before; i < sweep.opened.size(); ++i)
+                came = came || sweep.opened[i].contains(QStringLiteral(" › %1 \"").arg(QString::fromLatin1(j.window)));
+            if (!came)
+                sweep.findings << path + QStringLiteral(": %1 did not open").arg(QString::fromLatin1(j.window));
+        }
+        for (const QString& o : sweep.opened)
+            std::cout << "opened: " << o.toStdString() << "\n";
+        EXPECT_GE(sweep.opened.size(), shard->opened) << shard->name;
+        EXPECT_FALSE(w.terminated());
         EXPECT_TRUE(sweep.findings.isEmpty()) << sweep.findings.size() << " findings:\n"
                                               << sweep.findings.join(QLatin1Char('\n')).toStdString();
         w.close();

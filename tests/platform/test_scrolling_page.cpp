@@ -3,6 +3,8 @@
 #include "platform/ScrollingPage.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,4 +65,28 @@ TEST(ScrollingPage, TheWindowIsNoLargerThanItsOtherPartsNeedAndThePageScrolls)
     EXPECT_EQ(page->size(), area->viewport()->size());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+}
+
+// A page whose contents come to need more than it had (a label given a longer text) is given it:
+// it grows, and scrolls where the window is smaller.
+TEST(ScrollingPage, APageThatComesToNeedMoreGrows)
+{
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    auto* page = new QWidget;
+    auto* row = new QHBoxLayout(page);
+    auto* count = new QLabel(QStringLiteral("0"), page);
+    row->addWidget(new QLabel(QStringLiteral("符合条件"), page));
+    row->addWidget(count);
+    row->addStretch(1);
+    lay->addWidget(ScrollingPage(page));
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QString& text : {QStringLiteral("123"), QString(40, QLatin1Char('8'))}) {
+        count->setText(text);
+        QTest::qWait(20);
+        EXPECT_GE(count->width(), count->minimumSizeHint().width()) << text.size();
+        EXPECT_GE(page->width(), page->minimumSizeHint().width()) << text.size();
+    }
 }
