@@ -158,8 +158,9 @@ TNextTermEditFrm* openPatternEditor(TMainFrm& w)
 // A click on a window that another locks (its input taken by a modal window, or disabled) brings it
 // to the front: the window that locks it stays above it all the same, so the program never looks
 // hung. 批量过滤 and 表达式管理 over the main window, the matrix view over the matrix-scheme manager
-// it opens from, the partial restore (its roll-back window hidden) over the main window, and the
-// pattern editor over the main window and over its detail window.
+// it opens from, a zone's number picker over the zone manager and the main window, the partial
+// restore (its roll-back window hidden) over the main window, and the pattern editor over the main
+// window and over its detail window.
 TEST(UnderAWindowManager, AClickOnALockedWindowLeavesTheWindowThatLocksItAboveIt)
 {
     if (!underWindowManager())
@@ -201,6 +202,17 @@ TEST(UnderAWindowManager, AClickOnALockedWindowLeavesTheWindowThatLocksItAboveIt
              return shown("TShowHLTFrm");
          },
          [&] { return std::vector<QWidget*>{shown("THLTFrm")}; }},
+        {"区间号码选择 of the zone manager",
+         [&] {
+             menuItem(w, enhance, QStringLiteral("自定义区间管理"))->trigger();
+             QWidget* manager = shown("TComAreaFrm");
+             if (manager) {
+                 (void)QTest::qWaitForWindowExposed(manager);
+                 click(namedControl<QAbstractButton>(manager, "ZonePickButton1"));
+             }
+             return shown("TNosSelectFrm");
+         },
+         [&] { return std::vector<QWidget*>{&w, shown("TComAreaFrm")}; }},
         {"投注列表部分恢复",
          [&] {
              click(namedControl<QPushButton>(&w, "Btn_UndoFilter"));
