@@ -22,6 +22,7 @@
 #include "platform/Pictures.h"
 #include "platform/ScrollingPage.h"
 #include "platform/Shell.h"
+#include "platform/WindowLock.h"
 
 #include "corvane_config.h"
 
@@ -78,6 +79,9 @@ TMainFrm::TMainFrm(const QString& appDir, QWidget* parent)
         m_appDir += '/';
     m_fileDialogs.setFolder(m_appDir);   // the first file dialog starts in the program folder
     setObjectName(QStringLiteral("MainFrm"));
+    // A box, a file dialog or a window that locks others stays above 过滤条件验证, 智能选号 and the
+    // other windows that stay on top.
+    KeepLockingWindowsAbove();
     // The draw history is read on a thread of its own while the window is built; the first
     // load of the tables takes it (FormCreate runs right after the window is made), with the
     // pictures of the last draw, which the load shows first.

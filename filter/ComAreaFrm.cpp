@@ -353,9 +353,7 @@ TNosSelectFrm* TComAreaFrm::PickZoneNumbers(int r)
 {
     if (r < 0 || r >= 10) return nullptr;
     auto* picker = new TNosSelectFrm(ZoneNosEdits[size_t(r)], r, this);
-    setEnabled(false);
-    picker->setEnabled(true);
-    connect(picker, &QObject::destroyed, this, [this] { setEnabled(true); });
+    picker->setWindowModality(Qt::WindowModal);   // the manager takes no input while it is open
     picker->show();
     return picker;
 }

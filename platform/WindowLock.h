@@ -13,6 +13,10 @@
 //   main window and its detail window, and with the main window its other windows), enabled again
 //   when it ends. A window the lock disables that the window manager brings to the front sends the
 //   holder to the front over it. GUI thread only.
+// - KeepLockingWindowsAbove: while a window that locks others (a modal window, a box or file dialog
+//   among them, or the holder of a WindowLock) is in sight, the windows that stay above every window
+//   (过滤条件验证, 智能选号, the pickers of 批量过滤) give that up, those of its own excepted: the
+//   window manager would keep them above the window that locks them.
 #include <QObject>
 #include <QPointer>
 #include <initializer_list>
@@ -27,11 +31,15 @@ inline constexpr Qt::WindowFlags OwnedWindowFlags = Qt::Dialog | Qt::WindowTitle
 // its parent for everything else (its life, its modality's reach).
 void SetWindowOwner(QWidget* window, QWidget* owner);
 
+// Installs the rule for the windows of the application, once; later calls do nothing.
+void KeepLockingWindowsAbove();
+
 class WindowLock : public QObject {
 public:
     // Disables the `locked` windows (null entries are skipped), given from the bottom up (the main
     // window first), for as long as the lock is held. The lock is a child of the holder.
     WindowLock(QWidget* holder, std::initializer_list<QWidget*> locked);
+    ~WindowLock() override;
 
     // Ends the lock: the windows are enabled again. The holder ends its lock when it closes; a
     // holder destroyed without closing (with the program) leaves the windows as they are.

@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -158,8 +159,9 @@ TNextTermEditFrm* openPatternEditor(TMainFrm& w)
 // A click on a window that another locks (its input taken by a modal window, or disabled) brings it
 // to the front: the window that locks it stays above it all the same, so the program never looks
 // hung. 批量过滤 and 表达式管理 over the main window, the matrix view over the matrix-scheme manager
-// it opens from, the partial restore (its roll-back window hidden) over the main window, and the
-// pattern editor over the main window and over its detail window.
+// it opens from, a zone's number picker over the zone manager and the main window, the partial
+// restore (its roll-back window hidden) over the main window, and the pattern editor over the main
+// window and over its detail window.
 TEST(UnderAWindowManager, AClickOnALockedWindowLeavesTheWindowThatLocksItAboveIt)
 {
     if (!underWindowManager())
@@ -201,6 +203,17 @@ TEST(UnderAWindowManager, AClickOnALockedWindowLeavesTheWindowThatLocksItAboveIt
              return shown("TShowHLTFrm");
          },
          [&] { return std::vector<QWidget*>{shown("THLTFrm")}; }},
+        {"区间号码选择 of the zone manager",
+         [&] {
+             menuItem(w, enhance, QStringLiteral("自定义区间管理"))->trigger();
+             QWidget* manager = shown("TComAreaFrm");
+             if (manager) {
+                 (void)QTest::qWaitForWindowExposed(manager);
+                 click(namedControl<QAbstractButton>(manager, "ZonePickButton1"));
+             }
+             return shown("TNosSelectFrm");
+         },
+         [&] { return std::vector<QWidget*>{&w, shown("TComAreaFrm")}; }},
         {"投注列表部分恢复",
          [&] {
              click(namedControl<QPushButton>(&w, "Btn_UndoFilter"));
@@ -344,4 +357,77 @@ TEST(UnderAWindowManager, NextTermStatisticsEndsItsSlideWhollyOnTheScreen)
     EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
                                       << " on " << area.width() << "x" << area.height();
     frms[0]->close();
+}
+
+// 过滤条件验证 stays above every window and leaves the main window usable; a window that locks it
+// (表达式管理, a box of the main window) stands above it on the screen, and once that window has
+// gone 过滤条件验证 stands above the main window again.
+TEST(UnderAWindowManager, AWindowThatLocksStandsAboveAWindowOnTop)
+{
+    if (!underWindowManager())
+        GTEST_SKIP() << "needs an X display with a window manager (ctest entry app_window_manager)";
+    XDisplay x;
+    ASSERT_TRUE(x.ok());
+    MainWindowInUse s;
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    setDialogBackend(nullptr);   // the real boxes
+    click(namedControl<QPushButton>(&w, "Btn_filterChk"));
+    QPointer<QWidget> check = w.findChild<QWidget*>(QStringLiteral("FilterchkFrm"));
+    ASSERT_NE(check, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(check));
+    const struct {
+        const char* what;
+        std::function<void()> lock;
+        const char* window;
+    } cases[] = {
+        {"表达式管理", [&] { menuItem(w, QStringLiteral("增强功能(&M)"), QStringLiteral("自定义表达式管理"))->trigger(); },
+         "TexpressionFrm"},
+        {"the close question",
+         [&] {
+             w.settings().ExitBoxShow = QString();
+             w.close();
+         },
+         "QMessageBox"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return standsAbove(x, check, &w); }, 2000));
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        QPointer<QWidget> locker;
+        bool read = false;
+        // Read once on the screen and the window manager has stacked it (a box from inside its loop).
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (read)
+                return;
+            if (!locker)
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (!before.contains(t) && t->isVisible() && t->inherits(c.window) && t->windowHandle()->isExposed())
+                        locker = t;
+            if (!locker)
+                return;
+            read = true;
+            watch.stop();
+            QTest::qWait(600);   // the window manager acts
+            EXPECT_TRUE(standsAbove(x, locker, check)) << c.window << " over 过滤条件验证";
+            if (auto* box = qobject_cast<QMessageBox*>(locker.data()))
+                box->button(QMessageBox::No)->click();
+            else
+                locker->close();
+        });
+        watch.start();
+        c.lock();
+        (void)QTest::qWaitFor([&] { return read; }, 5000);
+        watch.stop();
+        ASSERT_TRUE(read) << "did not open";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !locker || !locker->isVisible(); }, 2000));
+        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return standsAbove(x, check, &w); }, 2000)) << "过滤条件验证 on top again";
+    }
+    check->close();
+    w.settings().ExitBoxShow = QStringLiteral("1");
+    w.close();
 }

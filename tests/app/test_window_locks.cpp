@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -263,5 +265,110 @@ TEST(WindowLocks, EveryWindowThatLocksAnotherIsOwnedByIt)
         ASSERT_EQ(shownWindows(&w), before);
         ASSERT_TRUE(w.isEnabled());
     }
+    w.close();
+}
+
+// A window that stays above every window (过滤条件验证; a picker of 批量过滤) gives that up while a
+// window that locks it is in sight, and takes it back when that window goes: a window manager keeps
+// a window that stays on top above every other one, so the window that locks it (表达式管理, the
+// pattern editor, a box or a file dialog of the main window or of 批量过滤) would stand under it, the
+// program looking hung. Each is opened as a player opens it; a box or file dialog (the real ones)
+// is read from inside its own loop and answered 否 or cancelled.
+TEST(WindowLocks, AWindowOnTopGivesWayToAWindowThatLocksIt)
+{
+    MainWindowInUse s;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(s.start());
+    TMainFrm& w = *s.w;
+    castRedsOneToEightBlueOne(w);
+    setDialogBackend(nullptr);   // the real boxes and file dialogs
+    const QString enhance = QStringLiteral("增强功能(&M)");
+    const auto onTop = [](QWidget* t) { return bool(t->windowHandle()->flags() & Qt::WindowStaysOnTopHint); };
+    QPointer<QWidget> check, batch;
+    const auto openCheck = [&]() -> QWidget* {
+        if (!check) {
+            click(namedControl<QPushButton>(&w, "Btn_filterChk"));
+            check = shownWindowOf(&w, "TFilterchkFrm");
+        }
+        return check;
+    };
+    const auto openBatchPicker = [&]() -> QWidget* {
+        if (check)
+            check->close();
+        namedControl<QAction>(&w, "PopM_ComArea")->trigger();
+        batch = shownWindowOf(&w, "TComAreaFilterFrm");
+        if (!batch)
+            return nullptr;
+        click(namedControl<QPushButton>(batch, "SpeedButton2"));
+        return batch->findChild<QWidget*>(QStringLiteral("ComAreaFilterEditFrm"));
+    };
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> topmost;   // the window on top, opened as the player opens it
+        std::function<void()> lock;          // then the window that locks it
+        const char* window;                  // the class of that window
+    };
+    const std::vector<Case> cases = {
+        {"表达式管理", openCheck, [&] { menuItem(w, enhance, QStringLiteral("自定义表达式管理"))->trigger(); }, "TexpressionFrm"},
+        {"走势编辑窗", openCheck, [&] { openPatternEditor(openBlueDetail(w)); }, "TNextTermEditFrm"},
+        {"the close question",
+         openCheck,
+         [&] {
+             w.settings().ExitBoxShow = QString();
+             w.close();
+         },
+         "QMessageBox"},
+        {"载入列表's file dialog", openCheck, [&] { click(namedControl<QPushButton>(&w, "Btn_listLoad")); }, "QFileDialog"},
+        {"批量过滤's 载入 under its picker", openBatchPicker, [&] { click(namedControl<QPushButton>(batch, "Btn_load")); },
+         "QFileDialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<QWidget> topmost = c.topmost();
+        ASSERT_NE(topmost, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(topmost));
+        ASSERT_TRUE(topmost->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(onTop(topmost));
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        QPointer<QWidget> locker;
+        bool seen = false;
+        // Read as soon as it is on the screen (a box or file dialog from inside its own loop).
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (seen)
+                return;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (!before.contains(t) && t->isVisible() && t->inherits(c.window))
+                    locker = t;
+            if (!locker)
+                return;
+            seen = true;
+            EXPECT_FALSE(onTop(topmost)) << "the window on top gives way to " << c.window;
+            if (auto* box = qobject_cast<QMessageBox*>(locker.data()))
+                QTimer::singleShot(0, box, [box] { box->button(QMessageBox::No)->click(); });
+            else if (auto* files = qobject_cast<QFileDialog*>(locker.data()))
+                QTimer::singleShot(0, files, [files] { files->reject(); });
+        });
+        watch.start();
+        c.lock();
+        (void)QTest::qWaitFor([&] { return seen; }, 5000);
+        watch.stop();
+        ASSERT_TRUE(seen) << "did not open";
+        if (locker)
+            locker->close();
+        if (auto* d = shownWindowOf(&w, "TDetailIntegerFrm"))
+            d->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !locker || !locker->isVisible(); }, 2000));
+        ASSERT_NE(topmost, nullptr);
+        EXPECT_TRUE(onTop(topmost)) << "back on top";
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.isEnabled());
+    }
+    for (QWidget* t : {static_cast<QWidget*>(check.data()), static_cast<QWidget*>(batch.data())})
+        if (t)
+            t->close();
+    w.settings().ExitBoxShow = QStringLiteral("1");
     w.close();
 }
