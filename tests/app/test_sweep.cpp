@@ -455,10 +455,14 @@ private:
         if (!w->isEnabled())
             findings << where + QStringLiteral(": the window is disabled");
         // A window that takes the main window's input away is kept above it by a window manager:
-        // a dialog or tool window the main window owns, or one that stays above every window.
+        // a dialog or tool window the main window owns, or owns through a window it owns (the
+        // pattern editor over its detail window), or one that stays above every window.
         if (w->isModal() || !main_.isEnabled()) {
-            const bool owned = (w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool) && w->windowHandle() &&
-                               w->windowHandle()->transientParent() == main_.windowHandle();
+            bool owned = w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool;
+            const QWindow* owner = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+            while (owner && owner != main_.windowHandle())
+                owner = owner->transientParent();
+            owned = owned && owner == main_.windowHandle();
             if (!owned && !(w->windowFlags() & Qt::WindowStaysOnTopHint))
                 findings << where + QStringLiteral(": locks the main window without being owned by it");
         }
