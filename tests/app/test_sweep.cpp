@@ -303,6 +303,17 @@ bool isInputControl(QWidget* w)
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
 }
 
+// Lets every pending layout run, level by level, however slow the build (a fixed wait is one pass
+// of the event loop under a sanitizer), then lets the first paints follow.
+void settleLayouts()
+{
+    for (int level = 0; level < 12; ++level) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(20);
+}
+
 // The pages of every tab control in `root` that `enter` lets in, each made current in turn:
 // `visit` runs on each.
 void everyPage(QWidget* root, const std::function<bool(const QString&)>& enter, const std::function<void(const QString&)>& visit,
@@ -324,7 +335,7 @@ void everyPage(QWidget* root, const std::function<bool(const QString&)>& enter, 
             if (!enter(here))
                 continue;
             t->setCurrentIndex(i);
-            QTest::qWait(20);   // a page shown the first time lays itself out, level by level
+            settleLayouts();   // a page shown the first time lays itself out, level by level
             visit(here);
             everyPage(t->widget(i), enter, visit, here);
         }
