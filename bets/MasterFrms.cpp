@@ -41,6 +41,18 @@ protected:
     }
 };
 
+// Fills `list` with the names of the designs, the list at least `least` wide and as wide as its
+// longest name needs (a larger font).
+void listDesigns(QListWidget* list, const std::vector<DesignKey>& keys, int least)
+{
+    int widest = least;
+    for (const DesignKey& k : keys) {
+        list->addItem(k.text());
+        widest = std::max(widest, ListWidthFor(list, k.text()));
+    }
+    list->setMinimumWidth(widest);
+}
+
 } // namespace
 
 TMasterManFrm::TMasterManFrm(const QString& masterPath, QWidget* parent)
@@ -125,12 +137,7 @@ void TMasterManFrm::ListMasters()
 {
     const std::vector<DesignKey> keys = db_->keys();
     LST_Master->clear();
-    int widest = 200;   // the list is as wide as its longest name needs
-    for (const DesignKey& k : keys) {
-        LST_Master->addItem(k.text());
-        widest = std::max(widest, ListWidthFor(LST_Master, k.text()));
-    }
-    LST_Master->setMinimumWidth(widest);
+    listDesigns(LST_Master, keys, 200);
     Stat_2->setText(QStringLiteral("公式数量：") + QString::number(keys.size()));
     if (LST_Master->count() > 0) {
         LST_Master->clearSelection();
@@ -288,12 +295,7 @@ TmasterFrm::TmasterFrm(const std::vector<DesignKey>& keys, QWidget* parent) : QD
     LST_Master = new QListWidget(this);
     LST_Master->setObjectName(QStringLiteral("LST_Master"));
     LST_Master->setSelectionMode(QAbstractItemView::SingleSelection);
-    int widest = 0;   // the list is as wide as its longest name needs at a larger font
-    for (const DesignKey& k : keys) {
-        LST_Master->addItem(k.text());
-        widest = std::max(widest, ListWidthFor(LST_Master, k.text()));
-    }
-    LST_Master->setMinimumWidth(widest);
+    listDesigns(LST_Master, keys, 0);
     lay->addWidget(LST_Master);
     lay->addWidget(new QLabel(QStringLiteral("提示：选择一行后关闭"), this));
     resize(260, 300);
