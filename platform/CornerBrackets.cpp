@@ -24,16 +24,10 @@ constexpr qreal kTallEnough = 0.8;
 // cut across its arm where the longest stretch without a point of it lies, and the two parts are
 // moved apart, to the Han characters' top and bottom: the arm grows, the corner, the arm's end
 // and every stroke keep their shape and weight, and nothing moves sideways.
-QPainterPath tallBracket(QFont font, QChar c)
+QPainterPath tallBracket(const QFont& font, QChar c)
 {
-    // The outline of the glyph alone: QPainterPath::addText adds the underline too.
-    font.setUnderline(false);
-    font.setOverline(false);
-    font.setStrikeOut(false);
-    QPainterPath glyph, han;
-    glyph.addText(0, 0, font, QString(c));
-    han.addText(0, 0, font, kHan);
-    const QRectF own = glyph.boundingRect(), body = han.boundingRect();
+    auto [glyph, body] = OutlineBesideHan(font, c);
+    const QRectF own = glyph.boundingRect();
     if (own.isEmpty() || body.isEmpty() || own.height() >= kTallEnough * body.height())
         return {};
     std::vector<qreal> heights;
@@ -107,6 +101,20 @@ private:
 };
 
 }   // namespace
+
+GlyphBesideHan OutlineBesideHan(QFont font, QChar c)
+{
+    // The outline of the glyph alone: QPainterPath::addText adds the underline too.
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    GlyphBesideHan outlines;
+    outlines.glyph.addText(0, 0, font, QString(c));
+    QPainterPath han;
+    han.addText(0, 0, font, kHan);
+    outlines.han = han.boundingRect();
+    return outlines;
+}
 
 bool IsCornerBracket(QChar c)
 {

@@ -8,12 +8,23 @@
 // strokes. The character keeps its advance, so nothing around it moves. A font whose brackets
 // already stand at least 80 % as tall as its Han characters has them drawn as they are.
 #include <QChar>
+#include <QPainterPath>
+#include <QRectF>
 
 class QFont;
 class QPainter;
 class QPointF;
 class QRectF;
 class QString;
+
+// The outline of `c` alone in `font` (its underline, overline and strike-out left out) and the box
+// the ink of the font's Han characters spans, both on a baseline at 0 with the cell starting at 0:
+// what a glyph drawn at the height of the Han characters is measured against.
+struct GlyphBesideHan {
+    QPainterPath glyph;
+    QRectF han;
+};
+GlyphBesideHan OutlineBesideHan(QFont font, QChar c);
 
 // Whether the character is one of the brackets drawn here.
 bool IsCornerBracket(QChar c);

@@ -1,5 +1,7 @@
 #include "platform/EnclosedNumbers.h"
 
+#include "platform/CornerBrackets.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,10 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-// A Han character whose ink spans the height of the font's Han characters: a box.
+// A Han character, for the height of a button of Han characters.
 const QString kHan = QStringLiteral("国");
 
 // The number's glyph as drawn here: its outline on a baseline at 0 with its cell starting at 0,
@@ -23,17 +26,12 @@ struct TallNumber {
     qreal scale = 1;
 };
 
-TallNumber tallNumber(QFont font, QChar c)
+TallNumber tallNumber(const QFont& font, QChar c)
 {
-    // The outline of the glyph alone: QPainterPath::addText adds the underline too.
-    font.setUnderline(false);
-    font.setOverline(false);
-    font.setStrikeOut(false);
+    auto [glyph, body] = OutlineBesideHan(font, c);
     TallNumber tall;
-    QPainterPath han;
-    tall.outline.addText(0, 0, font, QString(c));
-    han.addText(0, 0, font, kHan);
-    const QRectF own = tall.outline.boundingRect(), body = han.boundingRect();
+    tall.outline = std::move(glyph);
+    const QRectF own = tall.outline.boundingRect();
     if (own.isEmpty() || body.isEmpty() || qFuzzyCompare(own.height(), body.height()))
         return tall;
     // Scaled evenly from the cell's left end, its top moved to the Han characters' top.
