@@ -13,6 +13,7 @@
 #include "tests/bets/pad_ball.h"
 #include "tests/support/named_control.h"
 #include "tests/support/draw_tables.h"
+#include "tests/support/url_recorder.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -38,23 +39,7 @@
 
 // Takes the addresses the program hands to the user's browser or mail program, so no test opens
 // one for real.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QStringList opened;
-    UrlCatcher()
-    {
-        for (const char* scheme : {"http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char* scheme : {"http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-public slots:
-    void open(const QUrl& url) { opened << url.toString(); }
-};
+using UrlCatcher = UrlRecorder;
 
 // A click of the mouse on the link of a link label (on the middle of its text).
 inline void clickLink(QLabel* label)

@@ -7,7 +7,7 @@
 #include "draws/OnlineImport.h"
 #include "draws_host_fixture.h"
 #include "page_server.h"
-#include "url_recorder.h"
+#include "tests/support/url_recorder.h"
 
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"

@@ -3,7 +3,7 @@
 // saved as GBK HTML text; the about window's contents and modality.
 #include "draws/AboutFrm.h"
 #include "draws/WebFrm.h"
-#include "url_recorder.h"
+#include "tests/support/url_recorder.h"
 
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"

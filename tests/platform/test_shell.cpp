@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/listening_socket.h"
+#include "tests/support/url_recorder.h"
 
 #include <memory>
 #include <vector>
@@ -56,33 +57,10 @@ TEST(Shell, OnlyWebAndMailAddressesAreOpened)
     EXPECT_FALSE(startDetached(QDir::temp().filePath("no-such-program-here"), QDir::tempPath()));
 }
 
-namespace {
-
-// Takes the web addresses handed to the user's browser, so that none opens for real.
-class WebAddresses : public QObject {
-    Q_OBJECT
-public:
-    QStringList opened;
-    WebAddresses()
-    {
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~WebAddresses() override
-    {
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-public slots:
-    void open(const QUrl& url) { opened << url.toString(); }
-};
-
-}   // namespace
-
 // A maker's page the build set opens in the browser; one not set opens nothing and says so.
 TEST(Shell, AMakersPageOpensOnlyWhenSet)
 {
-    WebAddresses urls;
+    UrlRecorder urls;
     ScriptedDialogsGuard dlg;
     EXPECT_TRUE(OpenMakerPage("https://example.com/help.html", "未设置帮助文档的网址。"));
     EXPECT_EQ(urls.opened, QStringList({"https://example.com/help.html"}));
@@ -413,4 +391,3 @@ TEST(SingleInstance, FallbackFolderThatIsNotPrivateIsNeverUsed)
     }
 }
 
-#include "test_shell.moc"

@@ -10,6 +10,7 @@
 #include "updater/Installer.h"
 #include "updater_files.h"
 #include "tests/support/listening_socket.h"
+#include "tests/support/url_recorder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -682,35 +683,12 @@ TEST_F(UpdaterWindow, HiDpiThePictureIsDrawnAtTheWindowsPixelRatio)
     EXPECT_EQ(pm.size(), QSize(100, 105) * picture->devicePixelRatioF());
 }
 
-namespace {
-
-// Takes the web addresses handed to the user's browser, so that none opens for real.
-class WebAddresses : public QObject {
-    Q_OBJECT
-public:
-    QStringList opened;
-    WebAddresses()
-    {
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~WebAddresses() override
-    {
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-public slots:
-    void open(const QUrl& url) { opened << url.toString(); }
-};
-
-}   // namespace
-
 // A click on the picture opens the site's home page in the browser; with no home page set it says
 // so as the main program's 访问网站 does ("未设置网站地址。", caption 提示), and opens nothing.
 TEST_F(UpdaterWindow, ThePictureOpensTheHomePageOrSaysThatNoneIsSet)
 {
     for (const bool set : {true, false}) {
-        WebAddresses urls;
+        UrlRecorder urls;
         scripted->shown.clear();
         config.homePage = set ? QStringLiteral("https://www.example.com/") : QString();
         TUpdateMain w(config);
@@ -731,4 +709,3 @@ TEST_F(UpdaterWindow, ThePictureOpensTheHomePageOrSaysThatNoneIsSet)
     }
 }
 
-#include "test_updatemain.moc"

@@ -1,4 +1,4 @@
-#include "url_recorder.h"
+#include "tests/support/url_recorder.h"
 
 namespace {
 const char* const kSchemes[] = {"http", "https", "mailto", "file", "javascript", "ftp"};
