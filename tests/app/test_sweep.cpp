@@ -65,6 +65,7 @@
 #include <QWindow>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <iostream>
 
@@ -193,6 +194,20 @@ QString describe(QWidget* w)
     return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text);
 }
 
+// The size a label's rich text takes laid out on one line (its ideal width, and the height at it);
+// nothing for a label of plain text.
+std::optional<QSizeF> richTextSize(const QLabel* l)
+{
+    const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (!rich)
+        return std::nullopt;
+    QTextDocument doc;
+    doc.setDefaultFont(l->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(l->text());
+    return QSizeF(doc.idealWidth(), doc.size().height());
+}
+
 // The width the text of a label or button needs (-1: nothing to measure).
 int neededTextWidth(QWidget* w)
 {
@@ -206,17 +221,8 @@ int neededTextWidth(QWidget* w)
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
             return -1;
-        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-        int textWidth = 0;
-        if (rich) {
-            QTextDocument doc;
-            doc.setDefaultFont(l->font());
-            doc.setDocumentMargin(0);
-            doc.setHtml(l->text());
-            textWidth = int(std::ceil(doc.idealWidth()));
-        } else {
-            textWidth = lineWidth(l->text());
-        }
+        const std::optional<QSizeF> rich = richTextSize(l);
+        const int textWidth = rich ? int(std::ceil(rich->width())) : lineWidth(l->text());
         return textWidth + 2 * l->margin() + (l->width() - l->contentsRect().width());
     }
     if (auto* c = qobject_cast<QCheckBox*>(w))
@@ -256,17 +262,8 @@ int neededTextHeight(QWidget* w)
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
             return -1;
-        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-        int height = 0;
-        if (rich) {
-            QTextDocument doc;
-            doc.setDefaultFont(l->font());
-            doc.setDocumentMargin(0);
-            doc.setHtml(l->text());
-            height = int(std::ceil(doc.size().height()));
-        } else {
-            height = textHeight(l->text());
-        }
+        const std::optional<QSizeF> rich = richTextSize(l);
+        const int height = rich ? int(std::ceil(rich->height())) : textHeight(l->text());
         return height + 2 * l->margin() + (l->height() - l->contentsRect().height());
     }
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
